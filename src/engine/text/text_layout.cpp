@@ -1,0 +1,216 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/text/markup.h"
+#include "engine/text/shaper.h"
+#include "engine/text/unicode.h"
+
+namespace Ostrevan::inline Engine {
+namespace {
+
+// In ems. The first line's box is centred on the capitals, so that a word sits in the middle of its button.
+constexpr float kFirstLineHeight = 1.1f;
+constexpr float kFirstBaseline = 0.91f;
+constexpr float kLineHeight = 1.25f;
+constexpr float kTallLineHeight = 1.45f;
+constexpr float kEllipsisWidth = 1;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kTolerance = 0.01f;
+
+// Thai and Arabic stack marks above and below their letters, and Arabic letters must touch.
+bool IsStackedScript(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0E00 && c <= 0x0E7F);
+}
+
+struct Line {
+    int begin;
+    int end;
+    bool rightToLeft;
+    bool ellipsis = false;
+};
+
+// Measures the text once, then tries it at smaller and smaller sizes until it fits.
+class Typesetter {
+public:
+    Typesetter(std::string_view text, Font& font, const TextBox& box)
+        : _text(MarkedText::Parse(text, box.colorCodes)), _font(font), _box(box), _fontSize(box.fontSize) {
+        const bool stacked = std::ranges::any_of(_text.characters, IsStackedScript);
+        _tracking = stacked ? 0 : box.spacing.x / box.fontSize;
+        _lineHeight = (stacked ? kTallLineHeight : kLineHeight) + box.spacing.y / box.fontSize;
+        Measure();
+    }
+
+    TextLayout Run() {
+        while (!Fits() && _fontSize > _box.minFontSize) _fontSize = std::max(_box.minFontSize, _fontSize * kShrinkStep);
+        const bool cut = CutToRoom();
+        TextLayout layout = Place();
+        layout.overflows = cut || (_box.height > 0 && layout.size.y > _box.height + kTolerance);
+        return layout;
+    }
+
+private:
+    std::u32string_view Slice(int begin, int end) const {
+        return std::u32string_view(_text.characters).substr(begin, end - begin);
+    }
+
+    void Measure() {
+        const int length = static_cast<int>(_text.characters.size());
+        _emsBefore.assign(length + 1, 0);
+        for (int begin = 0; begin <= length;) {
+            const int end = static_cast<int>(std::min<size_t>(_text.characters.find('\n', begin), length));
+            const bool rightToLeft = Unicode::IsRightToLeft(Slice(begin, end));
+            _paragraphs.push_back({begin, end, rightToLeft});
+            const auto shaped = Shaper::Shape(Slice(begin, end), _font, rightToLeft);
+            for (const ShapedGlyph& glyph : *shaped) _emsBefore[begin + glyph.character + 1] += Advance(glyph);
+            begin = end + 1;
+        }
+        std::partial_sum(_emsBefore.begin(), _emsBefore.end(), _emsBefore.begin());
+    }
+
+    float Advance(const ShapedGlyph& glyph) const { return glyph.advance > 0 ? glyph.advance + _tracking : 0; }
+
+    int TrimEnd(int begin, int end) const {
+        while (end > begin && Unicode::IsSpace(_text.characters[end - 1])) --end;
+        return end;
+    }
+
+    bool FitsWidth(int begin, int end, float extraEms = 0) const {
+        const float ems = _emsBefore[TrimEnd(begin, end)] - _emsBefore[begin] + extraEms;
+        return _box.width <= 0 || ems * _fontSize <= _box.width + kTolerance;
+    }
+
+    float Height(size_t lines) const {
+        return (kFirstLineHeight + _lineHeight * static_cast<float>(lines - 1)) * _fontSize;
+    }
+
+    bool FitsLines(size_t lines) const {
+        if (_box.maxLines > 0 && lines > static_cast<size_t>(_box.maxLines)) return false;
+        return _box.height <= 0 || Height(lines) <= _box.height + kTolerance;
+    }
+
+    // The furthest of `breaks` that a line from `begin` can reach, or `begin` when it reaches none.
+    int LastFitting(const std::vector<int>& breaks, int begin, int end, float extraEms = 0) const {
+        int best = begin;
+        for (auto at = std::ranges::upper_bound(breaks, begin); at != breaks.end() && *at <= end; ++at) {
+            if (!FitsWidth(begin, *at, extraEms)) break;
+            best = *at;
+        }
+        return best;
+    }
+
+    const std::vector<int>& WordBreaks() {
+        if (_wordBreaks.empty()) _wordBreaks = Unicode::LineBreaks(_text.characters);
+        return _wordBreaks;
+    }
+
+    const std::vector<int>& CharacterBreaks() {
+        if (_characterBreaks.empty()) _characterBreaks = Unicode::CharacterBreaks(_text.characters);
+        return _characterBreaks;
+    }
+
+    // Breaks the text into `_lines` at the current size.
+    bool Fits() {
+        bool wordsWhole = true;
+        _lines.clear();
+        for (Line rest : _paragraphs) {
+            while (!FitsWidth(rest.begin, rest.end)) {
+                int end = LastFitting(WordBreaks(), rest.begin, rest.end);
+                if (end == rest.begin) {
+                    wordsWhole = false;
+                    end = std::max(LastFitting(CharacterBreaks(), rest.begin, rest.end),
+                                   *std::ranges::upper_bound(CharacterBreaks(), rest.begin));
+                }
+                if (end >= rest.end) break;
+                _lines.push_back({rest.begin, TrimEnd(rest.begin, end), rest.rightToLeft});
+                rest.begin = end;
+            }
+            _lines.push_back(rest);
+        }
+        return wordsWhole && FitsLines(_lines.size());
+    }
+
+    bool CutToRoom() {
+        size_t count = _lines.size();
+        while (count > 1 && !FitsLines(count)) --count;
+        if (count == _lines.size()) return false;
+        _lines.resize(count);
+        Line& last = _lines.back();
+        last.end = TrimEnd(last.begin, LastFitting(CharacterBreaks(), last.begin, last.end, kEllipsisWidth));
+        last.ellipsis = true;
+        return true;
+    }
+
+    float PlaceLine(const Line& line, float baseline, TextLayout& layout) const {
+        std::u32string characters(Slice(line.begin, line.end));
+        if (line.ellipsis) characters += U'…';
+        const auto shaped = Shaper::Shape(characters, _font, line.rightToLeft);
+        float x = 0;
+        for (const ShapedGlyph& glyph : *shaped) {
+            const int character = line.begin + glyph.character;
+            const Vec2 pen = Vec2(x, baseline) + Vec2(glyph.offsetX, glyph.offsetY) * _fontSize;
+            const float advance = Advance(glyph) * _fontSize;
+            layout.glyphs.push_back({glyph.face, glyph.index, character, pen, advance, _text.colors[character]});
+            layout.missingGlyphs |= glyph.index == 0;
+            x += advance;
+        }
+        return x;
+    }
+
+    TextLayout Place() const {
+        TextLayout layout;
+        layout.fontSize = _fontSize;
+        layout.lineCount = static_cast<int>(_lines.size());
+        layout.rightToLeft = _lines.front().rightToLeft;
+        layout.size.y = Height(_lines.size());
+
+        std::vector<std::pair<size_t, float>> glyphEndAndWidth;
+        float baseline = -kFirstBaseline * _fontSize;
+        for (const Line& line : _lines) {
+            const float width = PlaceLine(line, baseline, layout);
+            glyphEndAndWidth.emplace_back(layout.glyphs.size(), width);
+            layout.size.x = std::max(layout.size.x, width);
+            baseline -= _lineHeight * _fontSize;
+        }
+
+        // Lines that read from the right start flush on the right, even in a label that is set to the left.
+        const float align = layout.rightToLeft && _box.align == 0 ? 1 : _box.align;
+        size_t i = 0;
+        for (const auto& [end, width] : glyphEndAndWidth) {
+            for (; i < end; ++i) layout.glyphs[i].pen.x += (layout.size.x - width) * align;
+        }
+        return layout;
+    }
+
+    const MarkedText _text;
+    Font& _font;
+    const TextBox& _box;
+    float _fontSize;
+    float _tracking = 0;
+    float _lineHeight = 0;
+    std::vector<float> _emsBefore;
+    std::vector<int> _wordBreaks;
+    std::vector<int> _characterBreaks;
+    std::vector<Line> _paragraphs;
+    std::vector<Line> _lines;
+};
+
+}  // namespace
+
+TextLayout TextLayout::Make(std::string_view text, Font& font, const TextBox& box) {
+    if (box.fontSize <= 0) return {};
+    return Typesetter(text, font, box).Run();
+}
+
+Vec2 TextLayout::CaretAt(int character) const {
+    const Glyph* before = nullptr;
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.advance <= 0 || glyph.character >= character) continue;
+        if (!before || glyph.character > before->character) before = &glyph;
+    }
+    if (!before) return {rightToLeft ? size.x : 0, -kFirstBaseline * fontSize};
+    return before->pen + Vec2(rightToLeft ? 0 : before->advance, 0);
+}
+
+}  // namespace Ostrevan::inline Engine

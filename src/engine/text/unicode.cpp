@@ -1,0 +1,148 @@
+#include "engine/text/unicode.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace Ostrevan::inline Engine::Unicode {
+namespace {
+
+bool InCategories(char32_t c, std::uint32_t mask) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & mask) != 0;
+}
+
+std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
+    std::u32string characters = Decode(text);
+    for (char32_t& c : characters) c = map(c);
+    return Encode(characters);
+}
+
+icu::LocalUBreakIteratorPointer OpenBreaks(UBreakIteratorType type) {
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::LocalUBreakIteratorPointer(ubrk_open(type, "", nullptr, 0, &status));
+}
+
+std::vector<int> Breaks(UBreakIterator* iterator, std::u32string_view text) {
+    const int length = static_cast<int>(text.size());
+    std::u16string units;
+    std::vector<int> indexOfUnit;
+    for (int i = 0; i < length; ++i) {
+        if (U16_LENGTH(text[i]) == 1) {
+            units += static_cast<char16_t>(text[i]);
+        } else {
+            units += {U16_LEAD(text[i]), U16_TRAIL(text[i])};
+        }
+        indexOfUnit.resize(units.size(), i);
+    }
+    indexOfUnit.push_back(length);
+
+    UErrorCode status = U_ZERO_ERROR;
+    if (iterator) ubrk_setText(iterator, units.data(), static_cast<int>(units.size()), &status);
+    if (!iterator || U_FAILURE(status) || text.empty()) return {length};
+    std::vector<int> breaks;
+    for (int unit = ubrk_next(iterator); unit != UBRK_DONE; unit = ubrk_next(iterator)) {
+        breaks.push_back(indexOfUnit[unit]);
+    }
+    return breaks;
+}
+
+}  // namespace
+
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const int length = static_cast<int>(text.size());
+    for (int i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        characters += static_cast<char32_t>(c);
+    }
+    return characters;
+}
+
+std::string Encode(std::u32string_view text) {
+    std::string result;
+    for (const char32_t c : text) {
+        char bytes[U8_MAX_LENGTH];
+        int length = 0;
+        U8_APPEND_UNSAFE(bytes, length, c);
+        result.append(bytes, length);
+    }
+    return result;
+}
+
+int Length(std::string_view text) {
+    return static_cast<int>(Decode(text).size());
+}
+
+bool IsLetter(char32_t c) {
+    return InCategories(c, U_GC_L_MASK);
+}
+
+bool IsMark(char32_t c) {
+    return InCategories(c, U_GC_M_MASK);
+}
+
+bool IsNumber(char32_t c) {
+    return InCategories(c, U_GC_N_MASK);
+}
+
+bool IsSpace(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+bool IsControl(char32_t c) {
+    return InCategories(c, U_GC_CC_MASK);
+}
+
+bool IsInvisible(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+char32_t ToLower(char32_t c) {
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+char32_t ToUpper(char32_t c) {
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+}
+
+char32_t FoldCase(char32_t c) {
+    return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
+std::string ToLower(std::string_view text) {
+    return Map(text, ToLower);
+}
+
+std::string ToUpper(std::string_view text) {
+    return Map(text, ToUpper);
+}
+
+bool IsRightToLeft(std::u32string_view text) {
+    for (const char32_t c : text) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(c));
+        if (direction == U_LEFT_TO_RIGHT) return false;
+        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+    }
+    return false;
+}
+
+std::vector<int> LineBreaks(std::u32string_view text) {
+    static const auto iterator = OpenBreaks(UBRK_LINE);
+    std::vector<int> breaks = Breaks(iterator.getAlias(), text);
+    // Unicode lets Korean break between any two syllables, but readers of short texts expect whole words.
+    const auto isHangul = [](char32_t c) { return ublock_getCode(static_cast<UChar32>(c)) == UBLOCK_HANGUL_SYLLABLES; };
+    std::erase_if(breaks, [&](int i) {
+        return i > 0 && i < static_cast<int>(text.size()) && isHangul(text[i]) && !IsSpace(text[i - 1]);
+    });
+    return breaks;
+}
+
+std::vector<int> CharacterBreaks(std::u32string_view text) {
+    static const auto iterator = OpenBreaks(UBRK_CHARACTER);
+    return Breaks(iterator.getAlias(), text);
+}
+
+}  // namespace Ostrevan::inline Engine::Unicode

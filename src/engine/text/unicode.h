@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the game needs to know of Unicode. Every std::string is UTF-8; malformed bytes read as U+FFFD.
+namespace Ostrevan::inline Engine::Unicode {
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+// The number of code points.
+int Length(std::string_view text);
+
+// By general category.
+bool IsLetter(char32_t c);
+bool IsMark(char32_t c);
+bool IsNumber(char32_t c);
+bool IsSpace(char32_t c);
+bool IsControl(char32_t c);
+// Joiners, direction marks and the like, which steer shaping and need no glyph.
+bool IsInvisible(char32_t c);
+
+// One character for one, the same in every language.
+char32_t ToLower(char32_t c);
+char32_t ToUpper(char32_t c);
+char32_t FoldCase(char32_t c);  // Equal for two characters that differ only in case.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+// Whether the first letter that has a direction runs from right to left.
+bool IsRightToLeft(std::u32string_view text);
+
+// The ascending indexes before which a line may break, ending with the text's length.
+std::vector<int> LineBreaks(std::u32string_view text);
+// The same for the boundaries of what a reader sees as one character.
+std::vector<int> CharacterBreaks(std::u32string_view text);
+
+}  // namespace Ostrevan::inline Engine::Unicode
