@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/model/model_fwd.h"
+#include "battle/model/units/unit_flag.h"
+#include "battle/model/units/unit_list.h"
+#include "battle/model/units/unit_pool.h"
+#include "battle/model/units/unit_types.h"
+
+namespace Ostrevan {
+struct Card;
+struct User;
+}  // namespace Ostrevan
+
+namespace Ostrevan::Ingame::View {
+class RecvdPool;
+}
+
+namespace Ostrevan::Ingame::Model {
+
+class UnitCounter;
+class UnitCounterMngr;
+
+// One side of a battle: its units and their pools, its leader or boss, and its team-wide controllers.
+class Team : public UnitList {
+public:
+    static constexpr uint64_t UncountedEnemyMask = UnitFlag::State_DieOrVegetable | UnitFlag::Inborn_NoMove;
+
+    Team(const Setting::TutorialData* tutorialData, int worldMask, int allianceId, int teamId, TeamType teamType,
+         bool monster, View::RecvdPool* recvdPool, std::string_view teamName);
+    ~Team();
+
+    TeamType GetTeamType() const { return _teamType; }
+    bool IsMonster() const { return _monster; }
+    bool IsMyTeam() const { return _teamType == TeamType::MyTeam; }
+    Unit* GetLeaderOrBoss() const { return _leaderOrBoss; }
+    Unit* GetWyvel() const { return _wyvel; }
+    bool IsLeaderInBossRoom() const { return _leaderInBossRoom; }
+    void SetLeaderInBossRoom();
+    GoPoolSet* GetPoolSet() const;
+    void SetUnitCounterMngr(UnitCounterMngr* mngr) { _unitCounterMngr = mngr; }
+    void SetSkillSummaryMngr(SkillSummaryMngr* mngr) { _skillSummaryMngr = mngr; }
+
+    IWyvelSpawner* GetWyvelSpawner() const { return _wyvelSpawner; }
+    void SetWyvelSpawner(IWyvelSpawner* wyvelSpawner) { _wyvelSpawner = wyvelSpawner; }
+    IHeroSpawner* GetHeroSpawner() const { return _heroSpawner; }
+    void SetHeroSpawner(IHeroSpawner* heroSpawner) { _heroSpawner = heroSpawner; }
+    ISpawnPosSelector* GetSpawnPosSelector() const { return _spawnPosSelector; }
+    void SetSpawnPosSelector(ISpawnPosSelector* spawnPosSelector) { _spawnPosSelector = spawnPosSelector; }
+    ISpawner* GetSpawner() const { return _spawner; }
+    void SetSpawner(ISpawner* spawner) { _spawner = spawner; }
+    IBonusBuffCtrl* GetBonusBuffCtrl() const { return _bonusBuffCtrl; }
+    void SetBonusBuffCtrl(IBonusBuffCtrl* bonusBuffCtrl) { _bonusBuffCtrl = bonusBuffCtrl; }
+    ITeamBuffCtrl* GetTeamBuffCtrl() const { return _teamBuffCtrl; }
+    void SetTeamBuffCtrl(ITeamBuffCtrl* teamBuffCtrl) { _teamBuffCtrl = teamBuffCtrl; }
+    IBuffUpDownSumCtrl* GetBuffUpDownSum() const { return _buffUpDownSum; }
+    void SetBuffUpDownSum(IBuffUpDownSumCtrl* buffUpDownSum) { _buffUpDownSum = buffUpDownSum; }
+    ILeaderAuraCtrl* GetLeaderAuraCtrl() const { return _leaderAuraCtrl; }
+    void SetLeaderAuraCtrl(ILeaderAuraCtrl* leaderAuraCtrl) { _leaderAuraCtrl = leaderAuraCtrl; }
+
+    // A unit prepared for a life but not yet in the list; null for a model that was never registered.
+    Unit* MakeUnit(int modelId, bool isLeaderOrBoss, bool isMinionTrapMob, int level, float maxHpRatio);
+    void AddUnit(Unit* unit, int ingameId, RoleType roleType, int level);
+    void DestroyUnit(Unit* unit);
+    Unit* GetEmptyPooledUnit(int modelId);
+    Unit* MakeEmptyUnit(int modelId);
+    void PoolUnit(Unit* unit);
+    View::UnitView* InstantiateUnitView(int modelId);
+    // Empty lists stand for one unit a pick and equal weights.
+    Setting::UnitModelId* RegisterUnitPrefabs(const Setting::UnitPrefab* prefabData,
+                                              const std::vector<int>& coSpawnCounts,
+                                              const std::vector<int>& spawnWeights, int initPoolSize);
+    void ResolveDefenseSpells(Setting::DefenseSetting* defenseSetting);
+
+    bool HasAliveUnits() const;
+    // Whether a living unit is in combat; worked out at most once a step.
+    bool HasCombatUnits();
+    int GetBattleUnitCount();
+    void SetBadBattleUnitCount() { _badBattleUnitCount = true; }
+
+    // Settings of the side; `UnitDataReader` says what each means.
+    void SetUser(User* user);
+    void SetStageId(int stageId, int unitLevel);
+    void SetRacingId(int racingId);
+    void SetTowerId(int towerId, int unitLevel, int levelAdd);
+    void SetSprintId(int sprintId, int unitLevel);
+    void SetThemeId(int themeId);
+    void AddDeckCardItems(const Card* card);
+    void SetSpUpInTower(int stageId);
+    bool TryGetMarbleSpUpRatio(float& value) const;
+    void RegisterWyvelOrBossCard(int cardDotId);
+    void RegisterDefenseTraps(const Setting::DefenseSetting* defenseSetting);
+    int GetDefaultUnitLevel() const;
+    void SetUnitLvLimit(int lvLimit);
+    void SetUnitLvFixed(int racingId);
+    void SetTestLvForRacing(int racingId);
+    void SetTestMaxLevel();
+
+    // Living and summoned units of each deck card. An index outside the deck counts nothing.
+    int GetSummonCardCount() const { return static_cast<int>(_survivorCounter.size()); }
+    void SetSummonCardCount(int count);
+    void IncSurvivorCount(int cardIndex);
+    void DecSurvivorCount(int cardIndex);
+    int GetSurvivorCount(int cardIndex) const;
+    // The number of cards other than the mount's that have a living unit.
+    int GetSurvivalCardCount() const { return _survivalCardCount; }
+    void ClearSurvivorCounts();
+    std::vector<int> GetSummonCumCounts() const;
+
+    void CountTimer(float elapsedTime);
+    void UpdateView();
+    void Reset();
+    void Destroy();
+
+private:
+    UnitCounter* FindCounter(int cardIndex) const;
+    void OnSurvivorCountChanged(int cardIndex, int oldCount, int newCount);
+
+    TeamType _teamType;
+    bool _monster;
+    Unit* _leaderOrBoss = nullptr;
+    Unit* _wyvel = nullptr;
+    bool _hasCombatUnits = false;
+    bool _badCombatUnits = true;
+    int _battleUnitCount = 0;
+    bool _badBattleUnitCount = true;
+    bool _leaderInBossRoom = false;
+
+    IWyvelSpawner* _wyvelSpawner = nullptr;
+    IHeroSpawner* _heroSpawner = nullptr;
+    ISpawnPosSelector* _spawnPosSelector = nullptr;
+    ISpawner* _spawner = nullptr;
+    IBonusBuffCtrl* _bonusBuffCtrl = nullptr;
+    ITeamBuffCtrl* _teamBuffCtrl = nullptr;
+    IBuffUpDownSumCtrl* _buffUpDownSum = nullptr;
+    ILeaderAuraCtrl* _leaderAuraCtrl = nullptr;
+
+    UnitCounterMngr* _unitCounterMngr = nullptr;
+    std::vector<UnitCounter*> _survivorCounter;
+    int _survivalCardCount = 0;
+
+    std::unique_ptr<View::UnitResHandler> _resHandler;
+    std::unique_ptr<UnitDataReader> _dataReader;
+    std::vector<std::unique_ptr<Unit>> _unitStore;  // Every unit object the team has made, alive or pooled.
+    std::map<int, UnitPool> _unitPoolDic;
+    SkillSummaryMngr* _skillSummaryMngr = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::Model

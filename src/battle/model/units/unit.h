@@ -1,0 +1,282 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/model/model_fwd.h"
+#include "battle/model/stats/stat.h"
+#include "battle/model/timer.h"
+#include "battle/model/units/unit_cache.h"
+#include "battle/model/units/unit_flag.h"
+#include "battle/model/units/unit_id.h"
+#include "battle/model/units/unit_phy.h"
+#include "battle/model/units/unit_types.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// Every actor of a battle: leader, mount, minion, monster, trap, switch or wave base.
+//
+// A unit is a composite. It owns its flags, physics state and stats, holds the controllers that other parts of the
+// model attach when it is summoned, and passes each step and frame on to them in a fixed order. The object outlives
+// its lives: its team pools it and prepares it again, so whoever remembers a unit across steps holds a `UnitCache`.
+class Unit {
+public:
+    static constexpr uint64_t NoRandomCoolMask = UnitFlag::Inborn_Leader | UnitFlag::Inborn_NoMove;
+    static constexpr uint64_t OverAirMask = UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover;
+
+    Unit(const void* dicKey, int modelId, Setting::UnitData* unitData, View::UnitView* unitView);
+    ~Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    // A life, in the order of the calls.
+    void Init(TeamType teamType, bool monster);
+    void SetTeam(TeamType teamType, bool monster);
+    void SetRole(RoleType roleType);
+    void SetId(UnitId* id);
+    void SummonReady();
+    void Destroy();
+    void DestroyCtrls();
+    void NullCtrls();
+
+    // Steps and frames.
+    void CountTimer(float elapsedTime);
+    void CountCtrlTimer(float elapsedTime);
+    void UpdatePhy(float interval);
+    void UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
+    void UpdateCtrlView(float timeAfterLastPhyUpdate, float timeRatio);
+    void HandleAnimEvents();
+    void TriggerPassiveSkillEvents(int index);
+    void TriggerWyvelSkillEvents(int index);
+    void TriggerBoxOpenEvents();
+
+    // Identity. The id is null, and its numbers may not be asked for, until the unit first joins a team.
+    UnitId* GetId() const { return _id; }
+    int GetIngameId() const { return _id->ingameId; }
+    int GetWorldMask() const { return _id->worldMask; }
+    int GetAllianceId() const { return _id->allianceId; }
+    int GetTeamId() const { return _id->teamId; }
+    int GetModelId() const { return _modelId; }
+    const void* GetDicKey() const { return _dicKey; }
+    int GetCardIndex() const { return _cardIndex; }
+    void SetCardIndex(int cardIndex) { _cardIndex = cardIndex; }
+    // The team that made the object, and takes it back even if it never joins.
+    Team* GetMakerTeam() const { return _makerTeam; }
+    void SetMakerTeam(Team* team) { _makerTeam = team; }
+
+    const UnitFlag& GetFlag() const { return _flag; }
+    bool IsFlagOn(uint64_t mask) const { return _flag.IsOn(mask); }
+    void SetFlag(uint64_t flag, bool onOff) { _flag.Set(flag, onOff); }
+    bool IsMonster() const { return IsFlagOn(UnitFlag::Inborn_Monster); }
+    bool IsMyTeam() const { return IsFlagOn(UnitFlag::Inborn_MyTeam); }
+    bool IsMyMainEnemyTeam() const { return IsFlagOn(UnitFlag::Inborn_MyMainEnemyTeam); }
+    bool IsLeaderOrBoss() const { return IsFlagOn(UnitFlag::Inborn_LeaderOrBoss); }
+    bool IsLeader() const { return IsFlagOn(UnitFlag::Inborn_Leader); }
+    bool IsBoss() const { return IsFlagOn(UnitFlag::Inborn_Boss); }
+    bool IsWyvel() const { return IsFlagOn(UnitFlag::Inborn_Wyvel); }
+    bool IsMyLeader() const { return _flag.IsMyLeader(); }
+    bool IsMyBoss() const { return _flag.IsMyBoss(); }
+    bool IsMyWyvel() const { return _flag.IsMyWyvel(); }
+    bool IsTrap() const { return IsFlagOn(UnitFlag::Inborn_Obstacle); }
+    bool IsRoamer() const;
+
+    // State of this life.
+    void SetSummoning(bool onOff);
+    void SetSummoningUndetected(bool onOff) { SetFlag(UnitFlag::State_SummoningUndetected, onOff); }
+    void SetVegetable() { SetFlag(UnitFlag::State_Vegetable, true); }
+    void SetBirthTime();
+    float GetAge() const;
+    void SetNoAction(bool onOff) { _noAction = onOff; }
+    void SetNoActionTime(float time) { _noActionTimer.Start(time); }
+    bool IsNoAction() const { return _noAction || _noActionTimer.IsOnCount(); }
+    float GetMoveSpeed() const;
+    bool IsAfterFirstHit() const { return _afterFirstHit; }
+    void SetAfterFirstHit() { _afterFirstHit = true; }
+    bool CanBeHitByAllianceTraps() const { return _canBeHitByAllianceTraps; }
+    void SetCanBeHitByAllianceTraps() { _canBeHitByAllianceTraps = true; }
+
+    // Combat and knowledge of enemies.
+    bool IsCombat() const { return _combat; }
+    bool DoesKnowEnemies() const { return _doesKnowEnemies; }
+    float GetCombatTime() const;
+    void Combat(bool onOff, Unit* from);
+    void SetKnowEnemies(bool onOff);
+
+    // Targets. Each reads as null once the life of the unit it names has ended.
+    Unit* GetTarget() const { return _target.GetUnit(); }
+    void ClearTarget() { _target.Clear(); }
+    void SetTarget(Unit* target, bool isKnownEnemy);
+    void SetNullTargetPos(const Vec3& pos);
+    const Vec3& GetTargetPos() const { return _targetPos; }
+    Vec3 GetNullTargetPos(float atkDist) const;
+    void UpdateTargetPos();
+    void LookAtTarget(bool zeroDelay);
+    // Locks the target until the unit's animation events are next handled.
+    void IgnoreTargetChange(bool onOff) { _ignoreTargetChange = onOff; }
+    void ClearTargetingHistory();
+    Unit* GetMarkedTarget() const { return _markedTarget.GetUnit(); }
+    void ClearMarkedTarget() { _markedTarget.Clear(); }
+    void SetMarkedTarget(Unit* markedTarget, bool noHUD);
+    bool IsMarkedTargetInRange() const { return _markedTargetInRange; }
+    Unit* GetLastValidTargetEnemy() const { return _lastValidTargetEnemy.GetUnit(); }
+    void ClearLastValidTargetEnemy() { _lastValidTargetEnemy.Clear(); }
+    void SetLastValidTargetEnemy(Unit* target);
+
+    // Parts.
+    Setting::UnitData* GetUnitData() const { return _unitData; }
+    View::UnitView* GetView() const { return _view; }
+    UnitPhy* GetPhy() { return &_phy; }
+    const UnitPhy* GetPhy() const { return &_phy; }
+    Stat* GetStat() { return &_stat; }
+    const Stat* GetStat() const { return &_stat; }
+    // Only the leader of a player's team has these two.
+    Sp* GetSp() const { return _sp.get(); }
+    AtkSuccessSpUpChecker* GetAtkSucSpUpChecker() const { return _atkSucSpUpChecker.get(); }
+    HistoryUnit* GetTargetingHistoryUnit() const { return _targetingHistoryUnit; }
+    HistoryRecorder* GetTargetingHistoryRecorder() const { return _targetingHistoryRecorder; }
+    void SetTargetingHistoryItems(HistoryUnit* unit, HistoryRecorder* recorder);
+    std::vector<Setting::SkillData>* GetSkillData() const { return _skillData; }
+    void SetSkillData(std::vector<Setting::SkillData>* skillData) { _skillData = skillData; }
+    Setting::ModelEventParam* GetModelEventParam() const { return _eventParam; }
+    void SetModelEventParam(Setting::ModelEventParam* eventParam) { _eventParam = eventParam; }
+    SkillSummary* GetSkillSummary() const { return _skillSummary; }
+    void SetSkillSummary(SkillSummary* skillSummary) { _skillSummary = skillSummary; }
+
+    // Where the unit comes from and what it belongs to.
+    ISpawner* GetSpawner() const { return _spawner; }
+    void SetSpawner(ISpawner* spawner) { _spawner = spawner; }
+    IFieldMobSpawner* GetFieldMobSpawner() const { return _fieldMobSpawner; }
+    void SetFieldMobSpawner(IFieldMobSpawner* fieldMobSpawner) { _fieldMobSpawner = fieldMobSpawner; }
+    IHeroSpawner* GetHeroSpawner() const { return _heroSpawner; }
+    void SetHeroSpawner(IHeroSpawner* heroSpawner) { _heroSpawner = heroSpawner; }
+    IBldgGroup* GetBldgGroup() const { return _bldgGroup; }
+    void SetBldgGroup(IBldgGroup* bldgGroup) { _bldgGroup = bldgGroup; }
+    ISquadMember* GetSquadMember() const { return _squadMember; }
+    void SetSquadMember(ISquadMember* squadMember) { _squadMember = squadMember; }
+    IDie* GetDie() const { return _die; }
+    void SetDie(IDie* die) { _die = die; }
+    IMonsterGroup* GetMonsterGroup() const { return _monsterGroup; }
+    void SetMonsterGroup(IMonsterGroup* monsterGroup);
+    ISquad* GetSquad() const { return _squad; }
+    void SetSquad(ISquad* squad);
+
+    // Controller slots. The unit destroys what is in them when its life ends.
+    IMoverInTileMap* GetMoverInTileMap() const { return _moverInTileMap; }
+    void SetMoverInTileMap(IMoverInTileMap* moverInTileMap) { _moverInTileMap = moverInTileMap; }
+    ITrap* GetTrap() const { return _trap; }
+    void SetTrap(ITrap* trap) { _trap = trap; }
+    IBarricade* GetBarricade() const { return _barricade; }
+    void SetBarricade(IBarricade* barricade) { _barricade = barricade; }
+    IActionCtrl* GetActionCtrl() const { return _actionCtrl; }
+    void SetActionCtrl(IActionCtrl* actionCtrl) { _actionCtrl = actionCtrl; }
+    IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
+    void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) { _buffUpDown = buffUpDown; }
+    ITargeting* GetTargeting() const { return _targeting; }
+    void SetTargeting(ITargeting* targeting) { _targeting = targeting; }
+    ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
+    void SetSkillCtrl(ISkillCtrl* skillCtrl) { _skillCtrl = skillCtrl; }
+    IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
+    void SetAlertCtrl(IAlertCtrl* alertCtrl) { _alertCtrl = alertCtrl; }
+    ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
+    void SetLocalAvoidance(ILocalAvoidance* localAvoidance) { _localAvoidance = localAvoidance; }
+    IBodyguarding* GetBodyguarding() const { return _bodyguarding; }
+    void SetBodyguarding(IBodyguarding* bodyguarding) { _bodyguarding = bodyguarding; }
+    IMoveToInput* GetMoveToInput() const { return _moveToInput; }
+    void SetMoveToInput(IMoveToInput* moveToInput) { _moveToInput = moveToInput; }
+    IFollowedMode* GetFollowedMode() const { return _followedMode; }
+    void SetFollowedMode(IFollowedMode* followedMode) { _followedMode = followedMode; }
+    IFollowingMode* GetFollowingMode() const { return _followingMode; }
+    void SetFollowingMode(IFollowingMode* followingMode) { _followingMode = followingMode; }
+    IRoaming* GetRoaming() const { return _roaming; }
+    void SetRoaming(IRoaming* roaming) { _roaming = roaming; }
+    IDetectorCtrl* GetDetectorCtrl() const { return _detectorCtrl; }
+    void SetDetectorCtrl(IDetectorCtrl* detectorCtrl) { _detectorCtrl = detectorCtrl; }
+    IDealOnHit* GetDealOnHit() const { return _dealOnHit; }
+    void SetDealOnHit(IDealOnHit* dealOnHit) { _dealOnHit = dealOnHit; }
+    IBerserker* GetBerserker() const { return _berserker; }
+    void SetBerserker(IBerserker* berserker) { _berserker = berserker; }
+    IMarbleUnit* GetMarbleUnit() const { return _marbleUnit; }
+    void SetMarbleUnit(IMarbleUnit* marbleUnit) { _marbleUnit = marbleUnit; }
+    // These three also keep the state bit of the same name.
+    ILevitation* GetLevitation() const { return _levitation; }
+    void SetLevitation(ILevitation* levitation);
+    IBuffOnOff* GetImmortal() const { return _immortal; }
+    void SetImmortal(IBuffOnOff* immortal);
+    IBuffOnOff* GetImmuneCC() const { return _immuneCC; }
+    void SetImmuneCC(IBuffOnOff* immuneCC);
+
+private:
+    void ClearTargets();
+
+    // Fixed for the object's existence.
+    const void* _dicKey;
+    int _modelId;
+    Team* _makerTeam = nullptr;
+    Setting::UnitData* _unitData;
+    View::UnitView* _view;
+
+    UnitId* _id = nullptr;
+    UnitFlag _flag;
+    int _cardIndex = -1;
+    UnitPhy _phy;
+    Stat _stat;
+    std::vector<Setting::SkillData>* _skillData = nullptr;
+    Setting::ModelEventParam* _eventParam = nullptr;
+    SkillSummary* _skillSummary = nullptr;
+    std::unique_ptr<Sp> _sp;
+    std::unique_ptr<AtkSuccessSpUpChecker> _atkSucSpUpChecker;
+
+    ISpawner* _spawner = nullptr;
+    IFieldMobSpawner* _fieldMobSpawner = nullptr;
+    IHeroSpawner* _heroSpawner = nullptr;
+    IBldgGroup* _bldgGroup = nullptr;
+    ISquadMember* _squadMember = nullptr;
+    IDie* _die = nullptr;
+    IMonsterGroup* _monsterGroup = nullptr;
+    ISquad* _squad = nullptr;
+
+    UnitCache _target;
+    UnitCache _markedTarget;
+    UnitCache _lastValidTargetEnemy;
+    HistoryUnit* _targetingHistoryUnit = nullptr;
+    HistoryRecorder* _targetingHistoryRecorder = nullptr;
+    Vec3 _targetPos{};
+    bool _ignoreTargetChange = false;
+    bool _markedTargetInRange = false;
+
+    bool _afterFirstHit = false;
+    bool _combat = false;
+    bool _doesKnowEnemies = false;
+    bool _hasCombatStartTime = false;
+    float _combatStartTime = 0;
+    bool _canBeHitByAllianceTraps = false;
+    float _summonTime = 0;
+    Timer _noActionTimer;
+    bool _noAction = false;
+
+    IMoverInTileMap* _moverInTileMap = nullptr;
+    ITrap* _trap = nullptr;
+    IBarricade* _barricade = nullptr;
+    IActionCtrl* _actionCtrl = nullptr;
+    ILevitation* _levitation = nullptr;
+    IBuffOnOff* _immortal = nullptr;
+    IBuffOnOff* _immuneCC = nullptr;
+    IBuffUpDownUnit* _buffUpDown = nullptr;
+    ITargeting* _targeting = nullptr;
+    ISkillCtrl* _skillCtrl = nullptr;
+    IAlertCtrl* _alertCtrl = nullptr;
+    ILocalAvoidance* _localAvoidance = nullptr;
+    IBodyguarding* _bodyguarding = nullptr;
+    IMoveToInput* _moveToInput = nullptr;
+    IFollowedMode* _followedMode = nullptr;
+    IFollowingMode* _followingMode = nullptr;
+    IRoaming* _roaming = nullptr;
+    IDetectorCtrl* _detectorCtrl = nullptr;
+    IDealOnHit* _dealOnHit = nullptr;
+    IBerserker* _berserker = nullptr;
+    IMarbleUnit* _marbleUnit = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "battle/model/units/unit_id.h"
+
+namespace Ostrevan::Ingame::Model {
+
+class Unit;
+
+// Walks a list of pointers from its last slot down and skips the empty ones, for use in a range-based for.
+// The list may change under the walk: entries added are not visited, and after a visit that removed entries the
+// walk goes on inside the shortened list.
+template <class T>
+class LastToFirst {
+public:
+    explicit LastToFirst(const std::vector<T*>& list) : _list(&list), _index(static_cast<int>(list.size())) { ++*this; }
+
+    LastToFirst begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+    bool operator==(std::default_sentinel_t) const { return _index < 0; }
+    T* operator*() const { return (*_list)[_index]; }
+
+    LastToFirst& operator++() {
+        _index = std::min(_index, static_cast<int>(_list->size())) - 1;
+        while (_index >= 0 && !(*_list)[_index]) --_index;
+        return *this;
+    }
+
+private:
+    const std::vector<T*>* _list;
+    int _index;
+};
+
+// The living units of a team, each in the slot that its id names. Slot 0 stays empty; there are no other gaps.
+class UnitList {
+public:
+    UnitList(int worldMask, int allianceId, int teamId)
+        : _worldMask(worldMask), _allianceId(allianceId), _teamId(teamId) {}
+
+    int GetWorldMask() const { return _worldMask; }
+    int GetAllianceId() const { return _allianceId; }
+    int GetTeamId() const { return _teamId; }
+    const std::vector<Unit*>& GetUnits() const { return _units; }
+
+    // Begins a life: the unit gets a new id.
+    void AddToList(int ingameId, Unit* unit);
+    // Ends a life: the id turns invalid and the last unit moves into the freed slot.
+    void RemoveFromList(Unit* unit);
+    // The unit living under `id`. An id that no longer matches its slot is made invalid.
+    Unit* GetUnit(UnitId* id) const;
+
+private:
+    int _worldMask;
+    int _allianceId;
+    int _teamId;
+    std::vector<Unit*> _units{nullptr};
+    std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/model/geometry/sector.h"
+#include "battle/model/model_fwd.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// Where a unit is and how much room it takes.
+//
+// A step has two phases. Movement code writes the "next" position and facing, which the view interpolates towards;
+// the following step begins by making them current (`UpdateToNext`). Everything derived from them is cached behind a
+// `_bad` marker and worked out on first use, so a unit that nobody asks about costs nothing.
+class UnitPhy {
+public:
+    using Colliders = std::vector<GeoMath::IHitCollider*>;
+
+    UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView);
+    ~UnitPhy();
+
+    const Vec3& GetRootPos() const { return _rootPos; }
+    const Vec3& GetRootForwardXZNorm() const { return _rootForwardXZNorm; }
+    const Vec3& GetNextRootPos() const { return _nextRootPos; }
+    const Vec3& GetNextRootForwardXZNorm() const { return _nextRootForwardXZNorm; }
+    const Vec3& GetLastOnGroundPos() const { return _lastOnGroundPos; }
+    // Whether a next position was set in this step.
+    bool HasNextRootPos() const;
+
+    void SetRootPos(const Vec3& rootPos);
+    void SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround);
+    // A teleport; the height is raised to the ground.
+    void ResetRootPos(const Vec3& rootPos);
+    void InitRootPos(const Vec3& rootPos) { ResetRootPos(rootPos); }
+    // A unit whose view has a rotation node of its own keeps its facing here; only that node turns.
+    void SetRootForwardXZNorm(const Vec3& forward);
+    void ResetRootForwardXZNorm(const Vec3& forward);
+    void SetNextRootForwardXZNorm(const Vec3& forward);
+    void ResetRootForward(const Vec3& dir);
+    void InitRootForward(const Vec3& dir);
+    void UpdateToNext();
+    void ResetPhy();
+
+    bool IsOnTurn() const { return _onTurn; }
+    float GetTurnAngle() const { return _turnAngle; }
+    float GetTurnTime() const { return _turnTime; }
+    void ClearTurn();
+    void RecordTurn(float angle, float duration);
+
+    const Setting::FloorInfo* GetFloorLimit() const { return _floorLimit; }
+    void SetFloorLimit(const Setting::FloorInfo* floorLimit) { _floorLimit = floorLimit; }
+    float GetBodyRadius() const { return _bodyRadius; }
+    float GetNavRadius() const { return _navRadius; }
+    float GetDetectRange() const { return _detectRange; }
+    void UpdateDetectRangeOnceCombat(const Setting::UnitData* unitData);
+    void ResetDetectRange(const Setting::UnitData* unitData);
+
+    // What the zones found out about the unit in this step.
+    bool IsInEscalator() const { return _inEscalator; }
+    const Vec3& GetEscalatorDirXZNorm() const { return _escalatorDirXZNorm; }
+    float GetEscalatorSpeed() const { return _escalatorSpeed; }
+    bool IsInShield() const { return _inShield; }
+    void ClearZoneInfo() { _inEscalator = _inShield = false; }
+    void SetInEscalator(const Vec3& dirXZNorm, float speed);
+    void SetInShield() { _inShield = true; }
+
+    void UpdateTileId();
+    void GetTileId(int& tileIdX, int& tileIdZ);
+    bool IsInBossRoom();
+    // True from the moment a leader, boss or mount is first found inside the boss room until its life ends.
+    bool DoesNeedKeepInBossRoom();
+    void SetUpdateKeepInBossRoom(bool onOff) { _updateKeepInBossRoom = _badKeepInBossRoom = onOff; }
+
+    const Colliders& GetHitColliders();
+    const Colliders& GetHitColliderDeltas();
+    bool HasBodySectorSum() const { return _hasBodySectorSum; }
+    const GeoMath::Sector& GetBodySectorSum();
+    const GeoMath::Sector& GetBodyDeltaSectorSum();
+    const GeoMath::Sector& GetNavSector();
+    const GeoMath::Sector& GetNextNavSector();
+    void UpdateHitColliders();
+    void UpdateHitColliderDeltas();
+    void UpdateNavSector();
+    void UpdateNextNavSector();
+
+private:
+    static constexpr float FloatToler = 1e-4f;
+
+    bool HasRotationRoot() const;
+    int GetWorldMask() const;
+    void MarkRootChanged();
+    void MarkNextChanged();
+    void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
+
+    View::UnitView* _view;
+    Vec3 _rootPos{};
+    Vec3 _rootForwardXZNorm{};
+    Vec3 _nextRootPos{};
+    Vec3 _nextRootForwardXZNorm{};
+    Vec3 _lastOnGroundPos{};
+    bool _nextIsOnGround = false;
+    bool _onTurn = false;
+    float _turnAngle = 0;
+    float _turnTime = 0;
+    const Setting::FloorInfo* _floorLimit = nullptr;
+    float _bodyRadius;
+    float _navRadius;
+    float _bodyToNavRadius;
+    float _detectRange = 0;
+    bool _inEscalator = false;
+    Vec3 _escalatorDirXZNorm{};
+    float _escalatorSpeed = 0;
+    bool _inShield = false;
+
+    // Derived values and their stale markers.
+    int _tileIdX = 0;
+    int _tileIdZ = 0;
+    bool _badTileId = true;
+    bool _isInBossRoom = false;
+    bool _badInBossRoom = true;
+    bool _keepInBossRoom = false;
+    bool _badKeepInBossRoom = false;
+    bool _updateKeepInBossRoom = false;
+    std::unique_ptr<GeoMath::IHitCollider> _body;
+    Colliders _hitColliders;
+    bool _badHitColliders = true;
+    bool _badHitColliderDeltas = true;
+    bool _zeroHitColliderDeltas = true;
+    bool _hasBodySectorSum = false;  // Several colliders, so their united boxes are kept.
+    GeoMath::Sector _bodySectorSum;
+    GeoMath::Sector _bodyDeltaSectorSum;
+    GeoMath::Sector _navSector;
+    bool _badNavSector = true;
+    GeoMath::Sector _nextNavSector;
+    bool _badNextNavSector = true;
+};
+
+}  // namespace Ostrevan::Ingame::Model
