@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/model/control/unit_ai.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// Decides for the boss of a monster team.
+class AiBoss final : public IUnitAi {
+public:
+    void UpdateAi(Unit* unit) override;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "battle/model/control/pooled.h"
+#include "battle/model/model_fwd.h"
+
+namespace Ostrevan::Ingame::Model {
+
+class Alert;
+
+// A unit's ground warnings, which the events of its clips start and stop by element number.
+class IAlertCtrl {
+public:
+    virtual void StartAlert(int paramElem) = 0;
+    virtual void StopAlert(int paramElem) = 0;
+    virtual void StopAllAlerts() = 0;
+    virtual void UpdatePhy(float interval) = 0;
+    virtual void CountTimer(float elapsedTime) = 0;
+    virtual void UpdateView(float timeAfterLastPhyUpdate, float timeRatio) = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IAlertCtrl() = default;
+};
+
+// Holds the running alerts of one unit.
+class AlertCtrl final : public Pooled<AlertCtrl>, public IAlertCtrl {
+public:
+    void SetUnit(Unit* unit, LinkedListNodePool<Alert>& alertPool);
+
+    void StartAlert(int paramElem) override;
+    void StopAlert(int paramElem) override;
+    void StopAllAlerts() override;
+    void UpdatePhy(float interval) override;
+    void CountTimer(float elapsedTime) override;
+    void UpdateView(float timeAfterLastPhyUpdate, float timeRatio) override;
+    void Destroy() override;
+
+private:
+    Unit* _owner = nullptr;
+    LinkedList<Alert> _list;
+    LinkedListNodePool<Alert>* _alertPool = nullptr;
+};
+
+// Gives units their alert controllers.
+class AlertCtrlMngr {
+public:
+    void MakeCtrl(Unit* unit);
+
+private:
+    LinkedListNodePool<AlertCtrl> _pool;
+    LinkedListNodePool<Alert> _alertPool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

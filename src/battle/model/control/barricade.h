@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/model/control/pooled.h"
+#include "battle/model/model_fwd.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// What makes a unit block the map for other alliances.
+class IBarricade {
+public:
+    virtual BarricadeRange* GetBarricadeRange() const = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IBarricade() = default;
+};
+
+// Ties a fence or gate to the rectangle that the tile map keeps for it.
+class Barricade final : public Pooled<Barricade>, public IBarricade {
+public:
+    void SetUnit(Unit* unit, BarricadeRange* range);
+
+    BarricadeRange* GetBarricadeRange() const override { return _range; }
+    void Destroy() override;
+
+private:
+    Unit* _owner = nullptr;
+    BarricadeRange* _range = nullptr;
+};
+
+// Turns placed units into barricades.
+class BarricadeMngr {
+public:
+    void Make(Unit* unit);
+
+private:
+    LinkedListNodePool<Barricade> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "battle/model/control/pooled.h"
+#include "battle/model/model_fwd.h"
+#include "battle/model/units/unit_cache.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// The decisions of a unit that guards another. Both answer whether they took the decision.
+class IBodyguarding {
+public:
+    virtual bool TryFollow() = 0;
+    virtual bool TryMoveToParentTarget() = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IBodyguarding() = default;
+};
+
+// Keeps a unit near its parent and sends it after the parent's target.
+class Bodyguarding final : public Pooled<Bodyguarding>, public IBodyguarding {
+public:
+    void SetUnit(Unit* unit, Unit* parent);
+
+    bool TryFollow() override;
+    bool TryMoveToParentTarget() override;
+    void Destroy() override;
+
+private:
+    Unit* _owner = nullptr;
+    UnitCache _parentCache;
+    bool _onFollowing = false;
+};
+
+// Makes units bodyguards.
+class BodyguardingMngr {
+public:
+    void MakeCtrl(Unit* unit, Unit* parent);
+
+private:
+    LinkedListNodePool<Bodyguarding> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "battle/model/control/pooled.h"
+#include "battle/model/model_fwd.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// The sweep of a unit's detect arcs. Angles are degrees from the unit's facing.
+class IDetectorCtrl {
+public:
+    virtual bool IsOnCtrl() const = 0;
+    // The angle at the unit's last decision.
+    virtual float GetLastAngle() const = 0;
+    // The angle at the end of this step.
+    virtual float GetNextAngle() const = 0;
+    virtual void ClearRotationHistory() = 0;
+    // Switches the detector off for this long.
+    virtual void ResvStart(float delay) = 0;
+    virtual void UpdatePhy(float interval) = 0;
+    virtual void UpdateView(float timeRatio) = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IDetectorCtrl() = default;
+};
+
+// Turns the detect arcs through the unit's list of rotation segments, and the shown range with them.
+class DetectorCtrl final : public Pooled<DetectorCtrl>, public IDetectorCtrl {
+public:
+    static constexpr float FloatToler = 1e-4f;
+
+    void SetUnit(Unit* unit);
+
+    bool IsOnCtrl() const override { return _onCtrl; }
+    float GetLastAngle() const override { return _lastAngle; }
+    float GetNextAngle() const override { return _nextAngle; }
+    void ClearRotationHistory() override { _lastAngle = _nextAngle; }
+    void ResvStart(float delay) override;
+    void UpdatePhy(float interval) override;
+    void UpdateView(float timeRatio) override;
+    void Destroy() override;
+
+private:
+    bool StartRotate(int index);
+    float TurnThroughSegments(float interval);
+
+    Unit* _owner = nullptr;
+    bool _onRot = false;
+    float _angle = 0;
+    bool _angleDirty = false;
+    float _nextAngle = 0;
+    bool _hasNextAngle = false;
+    int _nextRotIndex = 0;
+    float _turnAnglePerSec = 0;
+    float _restTurnTime = 0;
+    bool _continuousTurn = false;
+    float _lastAngle = 0;
+    bool _onCtrl = false;
+    bool _resvStart = false;
+    float _startRestTime = 0;
+};
+
+// Gives a detector to each unit that has detect arcs.
+class DetectorCtrlMngr {
+public:
+    void MakeCtrl(Unit* unit);
+
+private:
+    LinkedListNodePool<DetectorCtrl> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "battle/model/control/pooled.h"
+#include "battle/model/model_fwd.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// A leader's call to its followers, which the player switches on and off.
+class IFollowedMode {
+public:
+    virtual bool IsActivated() const = 0;
+    virtual void Activate(bool onOff) = 0;
+    virtual Vec3 GetPos() const = 0;
+    virtual bool HasSelectingRange() const = 0;
+    virtual float GetSelectingRange() const = 0;
+    virtual float GetMeetingRange() const = 0;
+    virtual float GetMaxAwayRange() const = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IFollowedMode() = default;
+};
+
+// While it is on, the leader's team moves with its follow stats and gathers round the leader.
+class FollowedMode final : public Pooled<FollowedMode>, public IFollowedMode {
+public:
+    static float GetFollowSpeedScale();
+
+    void SetUnit(Unit* unit);
+
+    bool IsActivated() const override { return _activated; }
+    void Activate(bool onOff) override;
+    Vec3 GetPos() const override;
+    bool HasSelectingRange() const override;
+    float GetSelectingRange() const override;
+    float GetMeetingRange() const override;
+    float GetMaxAwayRange() const override;
+    void Destroy() override;
+
+private:
+    bool TryActivate(bool onOff);
+    void UpdateHoldFire();
+
+    Unit* _owner = nullptr;
+    bool _activated = false;
+    // How many followers show the hold-fire mark.
+    int _noLeaderRandomCountMin = 0;
+    int _noLeaderRandomCountMax = 0;
+};
+
+// Gives leaders their followed modes.
+class FollowedModeMngr {
+public:
+    void MakeCtrl(Unit* unit);
+
+private:
+    LinkedListNodePool<FollowedMode> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

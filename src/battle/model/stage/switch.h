@@ -1,0 +1,65 @@
+#pragma once
+
+#include "battle/model/model_fwd.h"
+#include "battle/model/units/unit_cache.h"
+#include "core/linked_list.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// A lever or gold box that the leader presses with the attack button. It either toggles or is used up.
+class Switch : public LinkedListNode<Switch> {
+public:
+    // A locked switch opens when its unit learns of enemies.
+    void Set(Unit* switchUnit, bool locked);
+    void Clear();
+
+    // A used-up switch lives on while it has a message to show.
+    bool IsAlive() const { return _alive || _lockMsgData; }
+    bool IsGoldBox(int worldMask) const { return _isGoldBox && (_worldMask & worldMask); }
+    bool IsInSwitchRange(const Unit* unit) const;
+
+    void CountTimer(float elapsedTime);
+    void UpdateView(const Unit* myLeader);
+    // Whether the switch reacted, if only with its message.
+    bool TryPressSwitch(Unit* pressUnit);
+
+private:
+    Unit* GetLivingUnit();
+    bool CanShowMessageTo(const Unit* pressUnit) const;
+    void Press(Unit* switchUnit, Unit* pressUnit);
+
+    UnitCache _switchUnitCache;
+    const Setting::SwitchViewData* _lockMsgData = nullptr;
+    bool _alive = false;
+    bool _isGoldBox = false;
+    int _worldMask = 0;
+    Vec3 _switchPos{};
+    float _switchRadius = 0;
+    bool _locked = false;
+    bool _detected = false;
+    bool _onOff = false;
+    bool _onCool = false;
+    float _restCool = 0;
+    bool _onLockedMsg = false;
+    float _restLockedMsgTime = 0;
+    bool _destroyed = false;
+};
+
+// The switches of a battle, in the order they were placed.
+class SwitchMngr {
+public:
+    void MakeSwitch(Unit* switchUnit, bool locked);
+    void ResetMngr();
+    void CountTimer(float elapsedTime);
+    void UpdateView(const Unit* myLeader);
+    // Presses one switch at most.
+    bool TryPressSwitch(Unit* pressUnit);
+    void KillGoldBoxs(int worldMask);
+
+private:
+    LinkedList<Switch> _list;
+    LinkedListNodePool<Switch> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model
