@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/model/geometry/sector.h"
+#include "battle/model/geometry/hit_collider.h"
 #include "battle/model/model_fwd.h"
 #include "engine/math/math.h"
 
@@ -16,8 +16,6 @@ namespace Ostrevan::Ingame::Model {
 // `_bad` marker and worked out on first use, so a unit that nobody asks about costs nothing.
 class UnitPhy {
 public:
-    using Colliders = std::vector<GeoMath::IHitCollider*>;
-
     UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView);
     ~UnitPhy();
 
@@ -73,11 +71,11 @@ public:
     bool DoesNeedKeepInBossRoom();
     void SetUpdateKeepInBossRoom(bool onOff) { _updateKeepInBossRoom = _badKeepInBossRoom = onOff; }
 
-    const Colliders& GetHitColliders();
-    const Colliders& GetHitColliderDeltas();
+    GeoMath::HitColliders GetHitColliders();
+    GeoMath::HitColliders GetHitColliderDeltas();
     bool HasBodySectorSum() const { return _hasBodySectorSum; }
-    const GeoMath::Sector& GetBodySectorSum();
-    const GeoMath::Sector& GetBodyDeltaSectorSum();
+    GeoMath::Sector GetBodySectorSum();
+    GeoMath::Sector GetBodyDeltaSectorSum();
     const GeoMath::Sector& GetNavSector();
     const GeoMath::Sector& GetNextNavSector();
     void UpdateHitColliders();
@@ -124,7 +122,7 @@ private:
     bool _badKeepInBossRoom = false;
     bool _updateKeepInBossRoom = false;
     std::unique_ptr<GeoMath::IHitCollider> _body;
-    Colliders _hitColliders;
+    std::vector<GeoMath::IHitCollider*> _hitColliders;
     bool _badHitColliders = true;
     bool _badHitColliderDeltas = true;
     bool _zeroHitColliderDeltas = true;

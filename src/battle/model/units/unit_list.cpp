@@ -1,0 +1,37 @@
+#include "battle/model/units/unit_list.h"
+
+#include "battle/model/units/unit.h"
+
+namespace Ostrevan::Ingame::Model {
+
+void UnitList::AddToList(int ingameId, Unit* unit) {
+    if (!unit) return;
+    RemoveFromList(unit);
+    const int slot = static_cast<int>(_units.size());
+    unit->SetId(&_ids.emplace_back(ingameId, _worldMask, _allianceId, _teamId, slot));
+    _units.push_back(unit);
+}
+
+void UnitList::RemoveFromList(Unit* unit) {
+    UnitId* id = unit ? unit->GetId() : nullptr;
+    if (!GetUnit(id)) return;
+    id->valid = false;
+
+    Unit* last = _units.back();
+    _units.pop_back();
+    if (last == unit) return;
+    _units[id->recordId] = last;
+    last->GetId()->recordId = id->recordId;
+}
+
+Unit* UnitList::GetUnit(UnitId* id) const {
+    if (!id || !id->valid) return nullptr;
+    if (id->recordId >= 0 && id->recordId < std::ssize(_units)) {
+        Unit* unit = _units[id->recordId];
+        if (unit && unit->GetId() == id) return unit;
+    }
+    id->valid = false;
+    return nullptr;
+}
+
+}  // namespace Ostrevan::Ingame::Model
