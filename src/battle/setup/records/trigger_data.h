@@ -10,47 +10,51 @@
 
 namespace Ostrevan::Ingame::Setting {
 
+// The kinds of map event.
+enum class MapEventType {
+    None,
+    BlackOut,
+    BossGaugeOn,
+    KillNormalMonster,
+    NoMoreSummon,
+    ShowDefeatResult,
+    ShowWarning,
+    ShowWinResult,
+    ShowEventUi,
+    CameraShake,
+    PauseAiUpdate,
+    CameraFollow,
+};
+
+// A map event. What the values mean depends on its type.
+struct EventData {
+    static constexpr int EncodedSize = 21;
+
+    MapEventType type = MapEventType::None;
+    int intVal = 0;
+    float floatVal = 0;
+    float floatVal2 = 0;
+    Handle<Node> trVal;
+    bool boolVal = false;
+
+    OSV_FIELDS(type, intVal, floatVal, floatVal2, Optional(trVal), boolVal)
+
+    bool IsBossGaugeOn() const { return type == MapEventType::BossGaugeOn; }
+    static bool HasBossGaugeOn(const std::vector<EventData>& events);
+    void CopyFrom(const EventData* src);
+
+    static void Encode(const EventData& eventData, FromToByte& encoded, ClassToId<Node>& objs);
+    static EventData Decode(FromToByte& encoded, const std::vector<Handle<Node>>& objs);
+    static void EncodeArray(const std::vector<EventData>& events, FromToByte& encoded, ClassToId<Node>& objs);
+    static std::vector<EventData> DecodeArray(FromToByte& encoded, const std::vector<Handle<Node>>& objs);
+    static int GetEncodedArraySize(const std::vector<EventData>& events);
+};
+
 // A trigger placed in a stage: what it waits for and what it then does.
 class TriggerData : public Component {
 public:
-    enum class EventType {
-        None,
-        BlackOut,
-        BossGaugeOn,
-        KillNormalMonster,
-        NoMoreSummon,
-        ShowDefeatResult,
-        ShowWarning,
-        ShowWinResult,
-        ShowEventUi,
-        CameraShake,
-        PauseAiUpdate,
-        CameraFollow,
-    };
-
-    // A map event. What the values mean depends on its type.
-    struct EventData {
-        static constexpr int EncodedSize = 21;
-
-        EventType type = EventType::None;
-        int intVal = 0;
-        float floatVal = 0;
-        float floatVal2 = 0;
-        Handle<Node> trVal;
-        bool boolVal = false;
-
-        OSV_FIELDS(type, intVal, floatVal, floatVal2, Optional(trVal), boolVal)
-
-        bool IsBossGaugeOn() const { return type == EventType::BossGaugeOn; }
-        static bool HasBossGaugeOn(const std::vector<EventData>& events);
-        void CopyFrom(const EventData* src);
-
-        static void Encode(const EventData& eventData, FromToByte& encoded, ClassToId<Node>& objs);
-        static EventData Decode(FromToByte& encoded, const std::vector<Handle<Node>>& objs);
-        static void EncodeArray(const std::vector<EventData>& events, FromToByte& encoded, ClassToId<Node>& objs);
-        static std::vector<EventData> DecodeArray(FromToByte& encoded, const std::vector<Handle<Node>>& objs);
-        static int GetEncodedArraySize(const std::vector<EventData>& events);
-    };
+    using EventType = MapEventType;
+    using EventData = Setting::EventData;
 
     static constexpr int EncodedFlagSize = 2;
     static constexpr int EncodedSize_Const = 58;
