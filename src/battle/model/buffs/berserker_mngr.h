@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/model/buffs/i_berserker.h"
+#include "core/linked_list.h"
+
+namespace Ostrevan::Ingame::Model {
+
+class Unit;
+
+// The berserk state of one unit.
+class Berserker final : public LinkedListNode<Berserker>, public IBerserker {
+public:
+    void SetPool(LinkedListNodePool<Berserker>* pool) { _pool = pool; }
+    void SetUnit(Unit& unit);
+
+    bool IsActivated() const override { return _activated; }
+    void Activate() override;
+    void CountTimer(float elapsedTime) override;
+    void Destroy() override;
+
+private:
+    Unit* _owner = nullptr;
+    bool _activated = false;
+    float _restTime = 0;
+    LinkedListNodePool<Berserker>* _pool = nullptr;
+};
+
+// Gives a unit its berserker.
+class BerserkerMngr {
+public:
+    void MakeBerserker(Unit* unit);
+
+private:
+    LinkedListNodePool<Berserker> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

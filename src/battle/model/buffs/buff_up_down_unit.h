@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/model/buffs/buff_up_down_stat.h"
+#include "battle/model/buffs/i_buff_up_down.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// The buffs of one unit, three levels deep: an entry for each impact type, in it a group for each authored impact, in
+// that an instance for each buff id. A stat is always recomputed from its base and the live totals, never adjusted, so
+// it returns to exactly its old value when its buffs end.
+class BuffUpDownUnit final : public LinkedListNode<BuffUpDownUnit>, public IBuffUpDownUnit {
+public:
+    void SetPool(LinkedListNodePool<BuffUpDownUnit>* pool, LinkedListNodePool<BuffUpDownStat>* statPool,
+                 LinkedListNodePool<BuffUpDown>* buffPool, LinkedListNodePool<BuffUpDownValue::Recvd>* recvdPool);
+    void SetUnit(Unit& unit);
+
+    void Add(int64_t buffId, float buffVal, float duration, const Setting::IBuffData* buffData, const Vec3& hitDir,
+             UnitId* makerId, bool withUI) override;
+    void SetBuffSumVal(int impactId, int count, float addBuff, float mulBuff, bool applyToUnitInstantly) override;
+    void StopFx(Setting::ImpactType impactType) override;
+    void CountTimer(float elapsedTime) override;
+    void Destroy() override;
+
+private:
+    BuffUpDown& GetOrMakeBuff(const Setting::IBuffData& buffData);
+    void UpdateStat(const BuffUpDown& buff);
+
+    Unit* _owner = nullptr;
+    BuffUpDownStatDic _statDic;
+    BuffUpDownDic _buffDic;
+    BuffUpDownValue::RecvdDic _recvdDic;
+    LinkedListNodePool<BuffUpDownUnit>* _pool = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/linked_list.h"
+
+namespace Ostrevan::Ingame::Setting {
+struct SkillData;
+}
+
+namespace Ostrevan::Ingame::Model {
+
+class Cool;
+class SkillRandomStartCtrl;
+
+// One skill of one unit: its cool-down, its uses so far, and the conditions under which it may start.
+class Skill : public LinkedListNode<Skill> {
+public:
+    void SetPool(LinkedListNodePool<Skill>* pool) { _pool = pool; }
+    // Without a spreader, the start time is an ordinary random draw.
+    void Init(int skillIndex, const Setting::SkillData& skillData, SkillRandomStartCtrl* randomStartCtrl);
+    void Destroy();
+
+    int GetSkillIndex() const { return _skillIndex; }
+    const Setting::SkillData* GetSkillData() const { return _skillData; }
+
+    bool CanStartSkill(float combatTime, float age, float hpRatio, bool isBerserker) const;
+    void IncUseCount();
+    void SetAllowedByZone() { _allowedByZone = true; }
+
+    bool HasCool() const { return _cool != nullptr; }
+    // Also true while the skill has no cool at all.
+    bool IsOnCool() const;
+    void MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool);
+    // A card's cool takes the place of the skill's own.
+    void SetSummonCool(Cool* cool);
+    void ApplyAttackSpeed(float attackSpeed);
+
+    // These act on the skill's own cool only.
+    void StartCool();
+    void StartCool(float cool);
+    void StartRandomCool();
+    void CountTimer(float elapsedTime);
+
+private:
+    void DestroySkillCool();
+
+    int _skillIndex = 0;
+    const Setting::SkillData* _skillData = nullptr;
+    Cool* _cool = nullptr;       // The one that gates the skill: its own, or that of its card.
+    Cool* _skillCool = nullptr;  // Its own.
+    int _useCount = 0;
+    float _startTime = 0;
+    bool _allowedByZone = false;
+    LinkedListNodePool<Skill>* _pool = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/linked_list.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// The small key under which recorders know one life of a unit.
+class HistoryUnit : public LinkedListNode<HistoryUnit> {
+public:
+    static constexpr int NullKey = 0;
+
+    int GetKey() const { return _key; }
+    void SetKey(int key) { _key = key; }
+    void SetPool(LinkedListNodePool<HistoryUnit>* pool) { _pool = pool; }
+    void Destroy();
+
+private:
+    int _key = NullKey;
+    LinkedListNodePool<HistoryUnit>* _pool = nullptr;
+};
+
+// A set of units: the ones that someone has already targeted, or that a piercing missile or a zone has already hit.
+// It is a bit set over their keys, held as a chain of chunks that grows only as far as its highest key.
+class HistoryRecorder : public LinkedListNode<HistoryRecorder> {
+public:
+    // The bits of 64 consecutive keys.
+    class DataChunk : public LinkedListNode<DataChunk> {
+    public:
+        static constexpr int ByteCount = 8;
+        static constexpr int ShiftForChunk = 6;
+        static constexpr int IndexMask = 63;
+        using Bytes = std::array<uint8_t, ByteCount>;
+
+        void Reset() { _bytes = {}; }
+        Bytes& GetBytes() { return _bytes; }
+
+    private:
+        Bytes _bytes{};
+    };
+
+    static int GetChunkNumber(int index) { return index >> DataChunk::ShiftForChunk; }
+    static void GetChunkByteNumber(int index, int& byteNumberInChunk, int& byteMask);
+
+    void Record(const HistoryUnit* unit);
+    void RecOnOff(int key, bool onOff);
+    void RecOnOff(int chunkNumber, int byteNumberInChunk, int byteMask, bool onOff);
+    bool IsRecorded(const HistoryUnit* unit);
+    bool IsRecorded(int chunkNumber, int byteNumberInChunk, int byteMask);
+    bool HasRecorded();
+    void ClearRecord();
+    DataChunk* GetChunk(int chunkNumber, bool makeIfNull);
+
+    bool IsAssigned() const { return _assigned; }
+    void SetAssigned();
+    void SetChunkPool(LinkedListNodePool<DataChunk>* pool) { _chunkPool = pool; }
+    void Destroy();
+
+private:
+    int _chunkCount = 0;
+    DataChunk* _chunkHead = nullptr;
+    bool _hasRecorded = false;
+    bool _badRecorded = false;
+    bool _assigned = false;
+    LinkedListNodePool<DataChunk>* _chunkPool = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::Model

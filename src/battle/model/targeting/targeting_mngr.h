@@ -1,0 +1,17 @@
+#pragma once
+
+#include "battle/model/targeting/targeting.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// Gives each unit its targeting, and owns the pools that those share.
+class TargetingMngr {
+public:
+    void MakeCtrl(Unit* unit);
+
+private:
+    LinkedListNodePool<Targeting> _pool;
+    LinkedListNodePool<CandidateList> _candidatePool;
+};
+
+}  // namespace Ostrevan::Ingame::Model
