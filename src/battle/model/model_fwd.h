@@ -60,8 +60,6 @@ class BarricadeRange;
 class BoolGrid;
 class BossTimeBuff;
 class BuffIdMaker;
-class DealAreaSize;
-class Dealer;
 class HistoryRecorder;
 class HistoryUnit;
 class IActionCtrl;
@@ -113,6 +111,8 @@ class Unit;
 class UnitDataReader;
 class UnitPhy;
 class UserInputCache;
+struct DealAreaSize;
+struct Dealer;
 struct SummonArgs;
 struct UnitId;
 }  // namespace Ostrevan::Ingame::Model
