@@ -31,7 +31,7 @@ struct FxParam final : IHasPrefab {
 
     // Copies every field but the pool.
     void CopyTo(FxParam& to) const;
-    void CopyFrom(const FxParam* src);
+    void CopyFrom(const FxParam& src);
 };
 
 // A sound effect: which template and for how long (0: until its clip ends).
@@ -46,7 +46,7 @@ struct SoundParam final : IHasPrefab {
     Node* GetPrefab() const override { return prefab; }
     void SetObjPool(GoPool* pool) override { objPool = pool; }
 
-    void CopyFrom(const SoundParam* src);
+    void CopyFrom(const SoundParam& src);
 };
 
 }  // namespace Ostrevan::Ingame::Setting

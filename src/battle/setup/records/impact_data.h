@@ -27,7 +27,7 @@ struct ImpactAreaParam {
 
     OSV_FIELDS(shape, radiusOrLength, angleOrWidth, runeToRadiusOrLength, runeToAngleOrWidth)
 
-    void CopyFrom(const ImpactAreaParam* src);
+    void CopyFrom(const ImpactAreaParam& src);
 };
 
 // One effect of a hit, and whom it reaches. Buffs reuse the movement fields: see the `IBuffData` operations.
@@ -59,7 +59,7 @@ struct ImpactParam final : IBuffData {
 
     // The HP absorb that equipment gives its wearer.
     static ImpactParam MakeItemAbsorbHp(float buffVal);
-    void CopyFrom(const ImpactParam* src);
+    void CopyFrom(const ImpactParam& src);
 
     ImpactType GetBuffType() const override { return type; }
     float GetBuffVal() const override { return value; }
@@ -93,7 +93,7 @@ struct ImpactData {
     bool HasImpactsToEnemyMapObjects() const { return _hasImpactsToEnemyMapObjects; }
     bool HasImpactsToTeamMapObjects() const { return _hasImpactsToTeamMapObjects; }
 
-    void CopyFrom(const ImpactData* src);
+    void CopyFrom(const ImpactData& src);
 
 private:
     mutable bool _compiledStats = false;

@@ -63,7 +63,7 @@ struct MissileParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
     void SetAlertPool(GoPool* pool) override { alertPool = pool; }
 
     // Copies what is authored; pools and compiled flags stay this record's own.
-    void CopyFrom(const MissileParam* src);
+    void CopyFrom(const MissileParam& src);
 };
 
 }  // namespace Ostrevan::Ingame::Setting

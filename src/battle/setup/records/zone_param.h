@@ -14,7 +14,7 @@ struct ZoneParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
 
         OSV_FIELDS(duration, offset)
 
-        void CopyFrom(const Move* src);
+        void CopyFrom(const Move& src);
     };
 
     struct Rotate {
@@ -23,7 +23,7 @@ struct ZoneParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
 
         OSV_FIELDS(duration, angle)
 
-        void CopyFrom(const Rotate* src);
+        void CopyFrom(const Rotate& src);
     };
 
     Vec3 offset{0};
@@ -86,7 +86,7 @@ struct ZoneParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
     void SetAlertPool(GoPool* pool) override { alertPool = pool; }
 
     // Copies what is authored; pools and compiled flags stay this record's own.
-    void CopyFrom(const ZoneParam* src);
+    void CopyFrom(const ZoneParam& src);
 };
 
 }  // namespace Ostrevan::Ingame::Setting

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/view/anim_event_recver.h"
+#include "battle/view/resources/param_mappings.h"
+
+namespace Ostrevan::Ingame::View {
+
+// One unit template as a side registered it: the node that holds its instances, and the pools of its records.
+class UnitResInfo {
+public:
+    UnitResInfo(Node* prefabGo, Node* teamParentTr, const Setting::UnitViewData& unitViewData,
+                const Setting::ModelEventParam* modelEventParam, const Setting::AnimEventParam* animEventParam,
+                const Setting::ModelEventParam* runeSkillModelEventParam,
+                const Setting::AnimEventParam* runeSkillAnimEventParam, GoPoolSet* objPoolSet, int initPoolSize);
+
+    std::unique_ptr<UnitView> InstantiateUnitView(const CommonMapping& commonMapping,
+                                                  AnimEventRecver::RecvdPool* recvdPool) const;
+    const std::vector<SummonMapping>& GetSummonMappings() const { return _modelParamMapping.GetSummonMappings(); }
+    const std::vector<SummonMapping>& GetRuneSkillSummonMappings() const {
+        return _runeSkillModelParamMapping.GetSummonMappings();
+    }
+
+private:
+    void MakeParentTr(Node* teamParentTr);
+    void Resolve(Setting::UnitViewData& unitViewData, UnitAnimCtrl* anim, const CommonMapping& commonMapping) const;
+
+    Handle<Node> _prefab;
+    Handle<Node> _parentTr;
+    ModelEventParamMapping _modelParamMapping;
+    AnimEventParamMapping _animParamMapping;
+    ModelEventParamMapping _runeSkillModelParamMapping;
+    AnimEventParamMapping _runeSkillAnimParamMapping;
+    PrefabMapping _monsterAdSoundMapping;
+    std::vector<PrefabMapping> _reviveFxMappings;
+    PrefabMapping _reviveSoundMapping;
+    std::vector<PrefabMapping> _berserkerFxMappings;
+    PrefabMapping _berserkerSoundMapping;
+};
+
+}  // namespace Ostrevan::Ingame::View

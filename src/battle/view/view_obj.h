@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/node.h"
+
+namespace Ostrevan::Ingame::View {
+
+// A node that the model moves. The model gives its position and facing at the start and at the end of each step, and
+// every frame shows a blend of the two: the screen is one step behind the model, and smooth.
+class ViewObj {
+public:
+    ViewObj() = default;
+    // `rotationTr` turns in place of `tr` when it is given.
+    ViewObj(Node* tr, Node* rotationTr);
+
+    Node* GetTr() const { return _tr; }
+    void SetTr(Node* tr) { _tr = _rotationTr = tr; }
+    Node* PopTr();
+    Vec3 GetTrPos() const;
+    Vec3 GetTrForward() const;
+    void SetTrPosY(float posY);
+    void ShowObj(bool onOff);
+
+    // Places the object: it stays there until a next position is set.
+    void SetLastPos(Vec3 pos);
+    void SetNextPos(Vec3 pos);
+    void UpdateToNextPos();
+    Vec3 GetLastPos() const { return _lastPos; }
+    Vec3 GetNextPos() const { return _nextPos; }
+    bool HasNextPos() const { return _hasNextPos; }
+
+    void SetLastForwardNorm(Vec3 forwardNorm);
+    void SetNextForwardNorm(Vec3 forwardNorm);
+    void UpdateToNextForward();
+    Vec3 GetLastForwardNorm() const { return _lastForwardNorm; }
+    Vec3 GetNextForwardNorm() const { return _nextForwardNorm; }
+
+    void UpdateView(float timeRatio);
+
+private:
+    Handle<Node> _tr;
+    Handle<Node> _rotationTr;
+    Vec3 _lastPos{0};
+    Vec3 _nextPos{0};
+    bool _hasNextPos = false;
+    bool _posDirty = false;
+    Vec3 _lastForwardNorm{0};
+    Vec3 _nextForwardNorm{0};
+    bool _hasNextForward = false;
+    bool _forwardDirty = false;
+};
+
+}  // namespace Ostrevan::Ingame::View
