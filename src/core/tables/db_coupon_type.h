@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/tables/db_table.h"
+
+namespace Ostrevan {
+
+OSV_COLUMNS(DbCouponType, Ints(), Floats(), Bools(), Strs(reward), IntArrs(), Locals());
+
+// One kind of coupon.
+class DbCouponType_Record : public DbRecord<DbCouponType_Columns> {};
+
+// The rewards of coupons, by coupon type. The game does not load this table.
+class DbCouponType : public DbTable<DbCouponType, DbCouponType_Record> {};
+
+}  // namespace Ostrevan
