@@ -1,0 +1,98 @@
+#include "battle/model/geometry/hit_circle.h"
+
+namespace Ostrevan::Ingame::GeoMath {
+
+HitCircle::HitCircle(const Vec3& baseOffset, float baseRadius, float baseHeight)
+    : _baseOffset(baseOffset),
+      _baseRadius(baseRadius),
+      _baseHeight(baseHeight),
+      _radius(baseRadius),
+      _height(baseHeight) {}
+
+void HitCircle::SetCenter(const Vec3& center) {
+    _center = center;
+    UpdateSector();
+}
+
+void HitCircle::SetRadius(float radius) {
+    _radius = radius;
+    _circleSector.UpdateCircleSector(_center, _radius);
+}
+
+void HitCircle::SetDelta(const Vec3& delta) {
+    _delta = delta;
+    UpdateDeltaSector();
+}
+
+void HitCircle::SetZeroDelta() {
+    _delta = Vec3(0.0f);
+    _posDeltaSector = _posSector;
+    _circleDeltaSector = _circleSector;
+}
+
+float HitCircle::GetDistXZFrom(const Vec3& pos, bool zeroRadius) const {
+    const Vec3 toCenter = OnGround(_center - pos);
+    if (IsZeroVector(toCenter)) return 0.0f;
+    return std::max(0.0f, std::sqrt(SqrLenOnGround(toCenter)) - (zeroRadius ? 0.0f : _radius));
+}
+
+bool HitCircle::DoesOverlapCircle(const IHitCollider* circle) const {
+    float dist;
+    return DoesOverlapCircle(circle, dist);
+}
+
+bool HitCircle::DoesOverlapCircle(const IHitCollider* circle, float& distXZIfYes) const {
+    distXZIfYes = kNoDistance;
+    if (!circle || !circle->GetEntireSector().DoesOverlap(_circleSector)) return false;
+    distXZIfYes = circle->GetDistXZFrom(_center, false);
+    return distXZIfYes < _radius;
+}
+
+bool HitCircle::DoesOverlapCircle(const Vec3& center, float radius, const Sector& sector) const {
+    const float reach = _radius + radius;
+    return sector.DoesOverlap(_circleSector) && SqrLenOnGround(center - _center) < reach * reach;
+}
+
+bool HitCircle::DoesOverlapCircles(HitColliders circles) const {
+    return AnyCollider(circles, [this](const IHitCollider* circle) { return DoesOverlapCircle(circle); });
+}
+
+void HitCircle::SetRoot(const Vec3& rootPos, const Vec3& rootForwardXZNorm) {
+    SetCenter(CalcCenter(rootPos, rootForwardXZNorm));
+}
+
+void HitCircle::SetRootDelta(const Vec3& nextRootPos, const Vec3& nextRootForwardXZNorm) {
+    SetDelta(CalcCenter(nextRootPos, nextRootForwardXZNorm) - _center);
+}
+
+void HitCircle::SetScale(float scale) {
+    _scale = scale;
+    SetRadius(_baseRadius * scale);
+    _height = (_baseHeight + _extraHeight) * scale;
+}
+
+void HitCircle::SetExtraHeight(float extraHeight) {
+    _extraHeight = extraHeight;
+    _height = (_baseHeight + extraHeight) * _scale;
+}
+
+void HitCircle::SetCircle(const Vec3& circleCenter, float circleRadius) {
+    _radius = circleRadius;
+    SetCenter(circleCenter);
+}
+
+void HitCircle::UpdateSector() {
+    _posSector.UpdateSector(_center);
+    _circleSector.UpdateCircleSector(_center, _radius);
+}
+
+void HitCircle::UpdateDeltaSector() {
+    _posDeltaSector.UpdateSector(_center, _center + _delta);
+    _circleDeltaSector.UpdateMovingCircleSector(_center, _center + _delta, _radius);
+}
+
+Vec3 HitCircle::CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const {
+    return rootPos + FromBodyFrame(_baseOffset, rootForwardXZNorm);
+}
+
+}  // namespace Ostrevan::Ingame::GeoMath

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "battle/model/geometry/hit_collider.h"
+#include "battle/model/geometry/plane.h"
+
+namespace Ostrevan::Ingame::GeoMath {
+
+// A round collider. Its boxes are empty until it is first placed.
+class HitCircle final : public IHitCollider {
+public:
+    HitCircle(const Vec3& baseOffset, float baseRadius, float baseHeight);
+
+    bool IsRectangle() const override { return false; }
+    Vec3 GetCenter() const override { return _center; }
+    float GetRadius() const override { return _radius; }
+    Vec3 GetForwardXZNorm() const override { return Vec3(0.0f); }
+    Quat GetRotToForward() const override { return NoYaw(); }
+    Quat GetRevRotToForward() const override { return NoYaw(); }
+    float GetHalfWidth() const override { return _radius; }
+    float GetHalfLength() const override { return _radius; }
+    Sector GetPosSector() const override { return _posSector; }
+    Sector GetEntireSector() const override { return _circleSector; }
+    Sector GetSector(bool zeroRadius) const override { return zeroRadius ? _posSector : _circleSector; }
+    float GetHeight() const override { return _height; }
+    Vec3 GetDelta() const override { return _delta; }
+    Sector GetPosDeltaSector() const override { return _posDeltaSector; }
+    Sector GetEntireDeltaSector() const override { return _circleDeltaSector; }
+    Sector GetDeltaSector(bool zeroRadius) const override { return zeroRadius ? _posDeltaSector : _circleDeltaSector; }
+
+    void SetCenter(const Vec3& center) override;
+    void SetRadius(float radius) override;
+    void SetForwardXZNorm(const Vec3&) override {}
+    void SetSize(float, float) override {}
+    void SetHeight(float height) override { _height = height; }
+    void SetDelta(const Vec3& delta) override;
+    void SetZeroDelta() override;
+
+    float GetDistXZFrom(const Vec3& pos, bool zeroRadius) const override;
+    bool DoesOverlapCircle(const IHitCollider* circle) const override;
+    bool DoesOverlapCircle(const IHitCollider* circle, float& distXZIfYes) const;
+    bool DoesOverlapCircle(const Vec3& center, float radius, const Sector& sector) const;
+    bool DoesOverlapCircles(HitColliders circles) const;
+
+    void SetRoot(const Vec3& rootPos, const Vec3& rootForwardXZNorm) override;
+    void SetRootDelta(const Vec3& nextRootPos, const Vec3& nextRootForwardXZNorm) override;
+    void SetScale(float scale) override;
+    void SetExtraHeight(float extraHeight) override;
+
+    void SetCircle(const Vec3& circleCenter, float circleRadius);
+    void UpdateSector();
+    void UpdateDeltaSector();
+    Vec3 CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const;
+
+private:
+    Vec3 _baseOffset;
+    float _baseRadius;
+    float _baseHeight;
+
+    Vec3 _center{0.0f};
+    float _radius;
+    Sector _posSector;
+    Sector _circleSector;
+    float _height;
+    float _extraHeight = 0.0f;
+    float _scale = 1.0f;
+
+    Vec3 _delta{0.0f};
+    Sector _posDeltaSector;
+    Sector _circleDeltaSector;
+};
+
+}  // namespace Ostrevan::Ingame::GeoMath

@@ -1,0 +1,85 @@
+#include "battle/model/geometry/sector.h"
+
+#include <algorithm>
+
+#include "battle/model/geometry/plane.h"
+
+namespace Ostrevan::Ingame::GeoMath {
+namespace {
+
+template <class... Points>
+void Enclose(Sector& sector, const Vec3& first, const Points&... others) {
+    Sector::VectorMinMax bounds(first);
+    (bounds.Expand(others), ...);
+    sector.UpdateSector(bounds.xMin, bounds.xMax, bounds.zMin, bounds.zMax);
+}
+
+}  // namespace
+
+void Sector::VectorMinMax::Expand(const Vec3& vec) {
+    xMin = std::min(xMin, vec.x);
+    xMax = std::max(xMax, vec.x);
+    zMin = std::min(zMin, vec.z);
+    zMax = std::max(zMax, vec.z);
+}
+
+void Sector::SetFieldInfo(float fieldStartX, float fieldStartZ) {
+    FieldStartX = fieldStartX;
+    FieldStartZ = fieldStartZ;
+}
+
+void Sector::Expand(const Sector& sector) {
+    _minX = std::min(_minX, sector._minX);
+    _maxX = std::max(_maxX, sector._maxX);
+    _minZ = std::min(_minZ, sector._minZ);
+    _maxZ = std::max(_maxZ, sector._maxZ);
+}
+
+void Sector::UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax) {
+    _minX = GetSectorXId(posXMin);
+    _maxX = GetSectorXId(posXMax);
+    _minZ = GetSectorZId(posZMin);
+    _maxZ = GetSectorZId(posZMax);
+}
+
+void Sector::UpdateSector(const Vec3& pos) {
+    Enclose(*this, pos);
+}
+
+void Sector::UpdateSector(const Vec3& a, const Vec3& b) {
+    Enclose(*this, a, b);
+}
+
+void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c) {
+    Enclose(*this, a, b, c);
+}
+
+void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
+    Enclose(*this, a, b, c, d);
+}
+
+void Sector::UpdateCircleSector(const Vec3& center, float radius) {
+    UpdateSector(center.x - radius, center.x + radius, center.z - radius, center.z + radius);
+}
+
+void Sector::UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius) {
+    VectorMinMax path(startCenter);
+    path.Expand(endCenter);
+    UpdateSector(path.xMin - radius, path.xMax + radius, path.zMin - radius, path.zMax + radius);
+}
+
+void Sector::UpdateRectSector(const Vec3& center, const Vec3& forwardXZNorm, float halfWidth, float halfLength) {
+    const Vec3 side = LeftOf(forwardXZNorm) * halfWidth;
+    const Vec3 along = -forwardXZNorm * halfLength;
+    UpdateSector(center + (side + along), center + (side - along), center - (side + along), center - (side - along));
+}
+
+void Sector::UpdateMovingRectSector(const Vec3& startCenter, const Vec3& endCenter, const Vec3& forwardXZNorm,
+                                    float halfWidth, float halfLength) {
+    Sector atEnd;
+    atEnd.UpdateRectSector(endCenter, forwardXZNorm, halfWidth, halfLength);
+    UpdateRectSector(startCenter, forwardXZNorm, halfWidth, halfLength);
+    Expand(atEnd);
+}
+
+}  // namespace Ostrevan::Ingame::GeoMath

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::GeoMath {
+
+// An inclusive box in the ground plane, in fixed point relative to the field's origin. Every shape keeps
+// one, so that most overlap tests end after four integer comparisons. A new box is empty.
+struct Sector {
+    static constexpr int FRACTIONAL_BITS = 10;
+    static constexpr int ONE = 1 << FRACTIONAL_BITS;
+
+    // The float bounds of a set of points.
+    struct VectorMinMax {
+        explicit VectorMinMax(const Vec3& vec) : xMin(vec.x), xMax(vec.x), zMin(vec.z), zMax(vec.z) {}
+        void Expand(const Vec3& vec);
+
+        float xMin, xMax, zMin, zMax;
+    };
+
+    // Boxes computed before a change of origin keep their old values until their owner refreshes them.
+    static void SetFieldInfo(float fieldStartX, float fieldStartZ);
+    static int GetSectorXId(float x) { return ToInt((x - FieldStartX) * ONE); }
+    static int GetSectorZId(float z) { return ToInt((z - FieldStartZ) * ONE); }
+
+    // Boxes that only touch overlap.
+    bool DoesOverlap(const Sector& with) const {
+        return _minX <= with._maxX && _maxX >= with._minX && _minZ <= with._maxZ && _maxZ >= with._minZ;
+    }
+
+    void ResetSector() { *this = Sector(); }
+    void Copy(const Sector& sector) { *this = sector; }
+    void Expand(const Sector& sector);
+
+    void UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax);
+    void UpdateSector(const Vec3& pos);
+    void UpdateSector(const Vec3& a, const Vec3& b);
+    void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c);
+    void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+    void UpdateCircleSector(const Vec3& center, float radius);
+    void UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius);
+    void UpdateRectSector(const Vec3& center, const Vec3& forwardXZNorm, float halfWidth, float halfLength);
+    void UpdateMovingRectSector(const Vec3& startCenter, const Vec3& endCenter, const Vec3& forwardXZNorm,
+                                float halfWidth, float halfLength);
+
+    static inline float FieldStartX = 0.0f;
+    static inline float FieldStartZ = 0.0f;
+
+    int32_t _minX = std::numeric_limits<int32_t>::max();
+    int32_t _maxX = std::numeric_limits<int32_t>::min();
+    int32_t _minZ = std::numeric_limits<int32_t>::max();
+    int32_t _maxZ = std::numeric_limits<int32_t>::min();
+};
+
+}  // namespace Ostrevan::Ingame::GeoMath
