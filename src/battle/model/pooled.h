@@ -6,10 +6,16 @@
 
 namespace Ostrevan::Ingame::Model {
 
-// The base of an object that gives itself back to the pool it came from. Giving it back twice does nothing.
+// A pool node that knows its way back, and takes it only once however often it is destroyed.
 template <class T>
 class Pooled : public LinkedListNode<T> {
 public:
+    static T* Make(LinkedListNodePool<T>& pool) {
+        T* item = pool.MakeItem();
+        item->SetPool(&pool);
+        return item;
+    }
+
     void SetPool(LinkedListNodePool<T>* pool) { _pool = pool; }
 
 protected:
@@ -20,13 +26,5 @@ protected:
 private:
     LinkedListNodePool<T>* _pool = nullptr;
 };
-
-// An object of the pool that knows its way back.
-template <class T>
-T* TakeFrom(LinkedListNodePool<T>& pool) {
-    T* item = pool.MakeItem();
-    item->SetPool(&pool);
-    return item;
-}
 
 }  // namespace Ostrevan::Ingame::Model

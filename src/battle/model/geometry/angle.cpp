@@ -30,8 +30,8 @@ void Angle::Set(const Vec3& pivotPos, float degree, const Vec3& toA, const Vec3&
     _pivot = pivotPos;
     _fullDegree = std::abs(degree) > kAlmostFullTurn;
     _reflex = std::abs(degree) > kHalfTurn;
-    _splitA.Set(Vec3(0.0f), toA);
-    _splitB.Set(Vec3(0.0f), toB);
+    _splitA.Set(kZero3, toA);
+    _splitB.Set(kZero3, toB);
     _isInPlusA = _splitA.IsInPlusRegion(offsetInAngle);
     _isInPlusB = _splitB.IsInPlusRegion(offsetInAngle);
 }

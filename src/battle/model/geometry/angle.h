@@ -40,7 +40,7 @@ public:
     const Vec3& pivot() const { return _pivot; }
 
 private:
-    Vec3 _pivot{0.0f};
+    Vec3 _pivot;
     bool _fullDegree = false;
     bool _reflex = false;
     PlaneSplitter _splitA;

@@ -12,8 +12,7 @@ namespace {
 constexpr float kFarReach = 100.0f;
 
 Vec3 Turned(const Vec3& dir, float degree) {
-    const float radians = glm::radians(degree);
-    return FromBodyFrame(dir, Vec3(std::sin(radians), 0.0f, std::cos(radians)));
+    return FromBodyFrame(dir, DirectionOfYaw(degree));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
     float GetDistXZToRect(const IHitCollider* rect, bool& overlap) const;
 
 private:
-    Vec3 _center{0.0f};
+    Vec3 _center;
     float _radius = 0.0f;
     Sector _sector;
 };

@@ -35,17 +35,17 @@ std::optional<float> FindEntry(float w, float l, const Vec3& start, const Vec3& 
 bool DoesLineHitCircle(const Vec3& startDiff, const Vec3& deltaDiff, float hitDist, float minLineRatio,
                        bool hasMaxLineRatio, float maxLineRatio, bool needFirstHit, float& hitLineRatio) {
     hitLineRatio = kNoDistance;
-    const float a = SqrLenOnGround(deltaDiff);
-    const float along = DotOnGround(startDiff, deltaDiff);
+    const float a = SqrLengthXZ(deltaDiff);
+    const float along = DotXZ(startDiff, deltaDiff);
     const bool approaches = a > FloatToler && -along / a > minLineRatio;
 
     float t = approaches ? -along / a : minLineRatio;
     if (approaches && hasMaxLineRatio && t > maxLineRatio) t = maxLineRatio;
-    if (hitDist * hitDist <= SqrLenOnGround(startDiff + deltaDiff * t)) return false;
+    if (hitDist * hitDist <= SqrLengthXZ(startDiff + deltaDiff * t)) return false;
 
     if (needFirstHit && approaches) {
         const float b = 2.0f * along;
-        const float disc = b * b - 4.0f * a * (SqrLenOnGround(startDiff) - hitDist * hitDist);
+        const float disc = b * b - 4.0f * a * (SqrLengthXZ(startDiff) - hitDist * hitDist);
         if (disc <= 0.0f) return false;
         t = (-b - std::sqrt(disc)) / (2.0f * a);
         if (t < minLineRatio) {

@@ -25,15 +25,15 @@ void HitCircle::SetDelta(const Vec3& delta) {
 }
 
 void HitCircle::SetZeroDelta() {
-    _delta = Vec3(0.0f);
+    _delta = kZero3;
     _posDeltaSector = _posSector;
     _circleDeltaSector = _circleSector;
 }
 
 float HitCircle::GetDistXZFrom(const Vec3& pos, bool zeroRadius) const {
-    const Vec3 toCenter = OnGround(_center - pos);
-    if (IsZeroVector(toCenter)) return 0.0f;
-    return std::max(0.0f, std::sqrt(SqrLenOnGround(toCenter)) - (zeroRadius ? 0.0f : _radius));
+    const Vec3 toCenter = FlatXZ(_center - pos);
+    if (IsZero(toCenter)) return 0.0f;
+    return std::max(0.0f, LengthXZ(toCenter) - (zeroRadius ? 0.0f : _radius));
 }
 
 bool HitCircle::DoesOverlapCircle(const IHitCollider* circle) const {
@@ -50,7 +50,7 @@ bool HitCircle::DoesOverlapCircle(const IHitCollider* circle, float& distXZIfYes
 
 bool HitCircle::DoesOverlapCircle(const Vec3& center, float radius, const Sector& sector) const {
     const float reach = _radius + radius;
-    return sector.DoesOverlap(_circleSector) && SqrLenOnGround(center - _center) < reach * reach;
+    return sector.DoesOverlap(_circleSector) && SqrLengthXZ(center - _center) < reach * reach;
 }
 
 bool HitCircle::DoesOverlapCircles(HitColliders circles) const {

@@ -13,9 +13,9 @@ public:
     bool IsRectangle() const override { return false; }
     Vec3 GetCenter() const override { return _center; }
     float GetRadius() const override { return _radius; }
-    Vec3 GetForwardXZNorm() const override { return Vec3(0.0f); }
-    Quat GetRotToForward() const override { return NoYaw(); }
-    Quat GetRevRotToForward() const override { return NoYaw(); }
+    Vec3 GetForwardXZNorm() const override { return kZero3; }
+    Quat GetRotToForward() const override { return {}; }
+    Quat GetRevRotToForward() const override { return {}; }
     float GetHalfWidth() const override { return _radius; }
     float GetHalfLength() const override { return _radius; }
     Sector GetPosSector() const override { return _posSector; }
@@ -56,7 +56,7 @@ private:
     float _baseRadius;
     float _baseHeight;
 
-    Vec3 _center{0.0f};
+    Vec3 _center;
     float _radius;
     Sector _posSector;
     Sector _circleSector;
@@ -64,7 +64,7 @@ private:
     float _extraHeight = 0.0f;
     float _scale = 1.0f;
 
-    Vec3 _delta{0.0f};
+    Vec3 _delta;
     Sector _posDeltaSector;
     Sector _circleDeltaSector;
 };

@@ -61,7 +61,7 @@ void HitRect::SetExtraHeight(float extraHeight) {
 void HitRect::SetRotation(const Vec3& rectForwardXZNorm) {
     _forwardXZNorm = rectForwardXZNorm;
     _revRotToForward = YawOnto(rectForwardXZNorm);
-    _rotToForward = glm::conjugate(_revRotToForward);
+    _rotToForward = Inverse(_revRotToForward);
 }
 
 void HitRect::UpdateSector() {

@@ -23,7 +23,7 @@ public:
     Sector GetEntireSector() const override { return _rectSector; }
     Sector GetSector(bool) const override { return _rectSector; }
     float GetHeight() const override { return _height; }
-    Vec3 GetDelta() const override { return Vec3(0.0f); }
+    Vec3 GetDelta() const override { return kZero3; }
     Sector GetPosDeltaSector() const override { return _rectSector; }
     Sector GetEntireDeltaSector() const override { return _rectSector; }
     Sector GetDeltaSector(bool) const override { return _rectSector; }
@@ -58,10 +58,10 @@ private:
     float _baseHalfLength;
     float _baseHeight;
 
-    Vec3 _center{0.0f};
-    Vec3 _forwardXZNorm{0.0f};
-    Quat _rotToForward = NoYaw();
-    Quat _revRotToForward = NoYaw();
+    Vec3 _center;
+    Vec3 _forwardXZNorm;
+    Quat _rotToForward;
+    Quat _revRotToForward;
     float _halfWidth;
     float _halfLength;
     Sector _rectSector;

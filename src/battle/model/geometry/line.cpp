@@ -25,7 +25,7 @@ void Line::Set(const Vec3& pivotPos, const Vec3& deltaPos, float lineRadius) {
     _pivot = pivotPos;
     _delta = deltaPos;
     _radius = lineRadius;
-    _toLeftEnd = lineRadius < FloatToler ? Vec3(0.0f) : LeftOf(DirOnGround(deltaPos)) * lineRadius;
+    _toLeftEnd = lineRadius < FloatToler ? kZero3 : LeftOf(DirXZ(deltaPos)) * lineRadius;
     _sector.UpdateMovingCircleSector(pivotPos, pivotPos + deltaPos, lineRadius);
 }
 

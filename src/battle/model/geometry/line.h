@@ -48,9 +48,9 @@ public:
                          float lineRatio, float& yLineRatioMin, float& yLineRatioMax) const;
 
 private:
-    Vec3 _pivot{0.0f};
-    Vec3 _delta{0.0f};
-    Vec3 _toLeftEnd{0.0f};
+    Vec3 _pivot;
+    Vec3 _delta;
+    Vec3 _toLeftEnd;
     float _radius = 0.0f;
     Sector _sector;
 };

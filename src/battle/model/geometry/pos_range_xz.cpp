@@ -40,7 +40,7 @@ bool PosRangeXZ::DoesOverlap(const PosRangeXZ* subject) const {
 }
 
 PosRangeXZ* PosRangeXZMngr::Make(float min_x, float max_x, float min_z, float max_z) {
-    PosRangeXZ* range = TakeFrom(_pool);
+    PosRangeXZ* range = PosRangeXZ::Make(_pool);
     range->Set(min_x, max_x, min_z, max_z);
     return range;
 }

@@ -9,13 +9,13 @@ using GeoMathUtil::FloatToler;
 void Rectangle::Set(const Vec3& pivotPos, const Vec3& dirXZNorm, float width, float length, bool pivotIsBottom) {
     _pivotIsBottom = pivotIsBottom;
     _pivot = pivotPos;
-    _rotToForward = YawFrom(dirXZNorm);
+    _rotToForward = Inverse(YawOnto(dirXZNorm));
     _halfWidth = width * 0.5f;
     _halfLength = length * 0.5f;
 
     const Vec3 side = LeftOf(dirXZNorm) * _halfWidth;
     const Vec3 front = dirXZNorm * (pivotIsBottom ? length : _halfLength);
-    const Vec3 back = pivotIsBottom ? Vec3(0.0f) : -front;
+    const Vec3 back = pivotIsBottom ? kZero3 : -front;
     _posA = pivotPos + side + back;
     _posB = pivotPos + side + front;
     _posC = pivotPos - side + front;
@@ -45,7 +45,7 @@ bool Rectangle::DoesOverlapCircle(const IHitCollider* circle, bool zeroRadius) c
     const float reach = zeroRadius ? FloatToler : circle->GetRadius();
     if (excess.x < 0.0f) return excess.z < reach;
     if (excess.z < 0.0f) return excess.x < reach;
-    return SqrLenOnGround(excess) < (zeroRadius ? FloatToler : reach * reach);
+    return SqrLengthXZ(excess) < (zeroRadius ? FloatToler : reach * reach);
 }
 
 bool Rectangle::DoesOverlapRect(const IHitCollider* rect) const {

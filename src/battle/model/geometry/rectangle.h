@@ -25,11 +25,11 @@ private:
     Vec3 GetExcess(const Vec3& pos) const;
 
     bool _pivotIsBottom = false;
-    Vec3 _pivot{0.0f};
-    Quat _rotToForward = NoYaw();
+    Vec3 _pivot;
+    Quat _rotToForward;
     float _halfWidth = 0.0f;
     float _halfLength = 0.0f;
-    Vec3 _posA{0.0f}, _posB{0.0f}, _posC{0.0f}, _posD{0.0f};
+    Vec3 _posA, _posB, _posC, _posD;
     Sector _sector;
     Sector _sectorAB, _sectorAD, _sectorCB, _sectorCD;
 };

@@ -10,9 +10,9 @@ void TriangleInternal::Set(const Vec3& pivotPos, const Vec3& a, const Vec3& b) {
     _pivot = pivotPos;
     _toPosA = a - pivotPos;
     _toPosB = b - pivotPos;
-    _dotAA = DotOnGround(_toPosA, _toPosA);
-    _dotBB = DotOnGround(_toPosB, _toPosB);
-    _dotAB = DotOnGround(_toPosA, _toPosB);
+    _dotAA = DotXZ(_toPosA, _toPosA);
+    _dotBB = DotXZ(_toPosB, _toPosB);
+    _dotAB = DotXZ(_toPosA, _toPosB);
     const float denom = _dotAA * _dotBB - _dotAB * _dotAB;
     _valid = std::abs(denom) >= FloatToler;
     _barycentricInvDenom = _valid ? 1.0f / denom : 0.0f;
@@ -20,8 +20,8 @@ void TriangleInternal::Set(const Vec3& pivotPos, const Vec3& a, const Vec3& b) {
 
 bool TriangleInternal::DoesIncludePos(const Vec3& pos) const {
     if (!_valid) return false;
-    const float alongA = DotOnGround(pos - _pivot, _toPosA);
-    const float alongB = DotOnGround(pos - _pivot, _toPosB);
+    const float alongA = DotXZ(pos - _pivot, _toPosA);
+    const float alongB = DotXZ(pos - _pivot, _toPosB);
     const float weightB = _barycentricInvDenom * (_dotAA * alongB - _dotAB * alongA);
     const float weightA = _barycentricInvDenom * (_dotBB * alongA - _dotAB * alongB);
     return weightB >= 0.0f && weightA >= 0.0f && weightB + weightA < 1.0f;

@@ -19,9 +19,9 @@ public:
 
 private:
     bool _valid = false;
-    Vec3 _pivot{0.0f};
-    Vec3 _toPosA{0.0f};
-    Vec3 _toPosB{0.0f};
+    Vec3 _pivot;
+    Vec3 _toPosA;
+    Vec3 _toPosB;
     float _dotAA = 0.0f;
     float _dotBB = 0.0f;
     float _dotAB = 0.0f;

@@ -45,17 +45,13 @@ public:
     std::vector<Handle<Node>> ground_Normal_randoms;
     std::vector<int> ground_Normal_randomPriors;  // The weight of each variant.
 
-// The fields above, for the field lists of the themes that extend this class.
-#define OSV_MAP_BLOCK_MAKER_FIELDS                                                                              \
-    Optional(maker2), Optional(maker3), themeId, Optional(ground_Normal), Optional(ground_Drop_1),              \
-        Optional(ground_Drop_2_1), Optional(ground_Drop_2_2), Optional(ground_Drop_3), Optional(ground_Drop_4), \
-        Optional(ground_Drop_5), Optional(wall_1), Optional(wall_2_1), Optional(wall_2_2), Optional(wall_3),    \
-        Optional(wall_4), Optional(wall_5), Optional(underneath), Optional(ground_Normal_Slope_1_of_3),         \
-        Optional(ground_Normal_Slope_2_of_3), Optional(ground_Normal_Slope_3_of_3),                             \
-        Optional(ground_Normal_Slope_1_of_2), Optional(ground_Normal_Slope_2_of_2), ground_Normal_randoms,      \
-        ground_Normal_randomPriors
-
-    OSV_FIELDS(OSV_MAP_BLOCK_MAKER_FIELDS)
+    OSV_FIELDS(Optional(maker2), Optional(maker3), themeId, Optional(ground_Normal), Optional(ground_Drop_1),
+               Optional(ground_Drop_2_1), Optional(ground_Drop_2_2), Optional(ground_Drop_3), Optional(ground_Drop_4),
+               Optional(ground_Drop_5), Optional(wall_1), Optional(wall_2_1), Optional(wall_2_2), Optional(wall_3),
+               Optional(wall_4), Optional(wall_5), Optional(underneath), Optional(ground_Normal_Slope_1_of_3),
+               Optional(ground_Normal_Slope_2_of_3), Optional(ground_Normal_Slope_3_of_3),
+               Optional(ground_Normal_Slope_1_of_2), Optional(ground_Normal_Slope_2_of_2), ground_Normal_randoms,
+               ground_Normal_randomPriors)
 
     // Pools and summed weights that exist already stay as they are.
     void CopyBlockPrefabsFrom(const MapBlockMaker* src);
@@ -63,12 +59,8 @@ public:
     // Choosing pieces.
     static SlopeType GetSlopeType(int maxSlopePieceNumber, int slopePieceNumber);
     static int GetPrefabType(PrefabMainType mainType, PrefabSubType subType, SlopeType slopeType);
-    static void AddBorder(int dir, int& borderType) {
-        borderType |= dir;
-    }
-    static bool HasBorder(int borderType, int dir) {
-        return (borderType & dir) != 0;
-    }
+    static void AddBorder(int dir, int& borderType) { borderType |= dir; }
+    static bool HasBorder(int borderType, int dir) { return (borderType & dir) != 0; }
     static int GetBorderType(bool sameTopLeft, bool sameTop, bool sameTopRight, bool sameLeft, bool sameRight,
                              bool sameBottomLeft, bool sameBottom, bool sameBottomRight);
     static bool TryGetPrefabSubType(int borderType, PrefabSubType& prefabSubType, bool needEulerAngleY,

@@ -19,7 +19,7 @@ public:
     static constexpr int EncodedSize_Const = 28;
 
     bool battleAreaIsRect = false;
-    Vec3 battleAreaCenter{0.0f};
+    Vec3 battleAreaCenter;
     float battleAreaRadius = 9.0f;       // Of the circle, or half the rectangle's width along x.
     float battleAreaHalfLength = 22.0f;  // Half the rectangle's length along z.
     float mapStartDelay = 0.0f;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "battle/model/model_fwd.h"
+#include "battle/model/pooled.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// Gives a team's leader an aura when enough of its cards have living units.
+class ILeaderAuraCtrl {
+public:
+    virtual void MakeAura() = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~ILeaderAuraCtrl() = default;
+};
+
+// Makes the aura zone once for every change of the count.
+class LeaderAuraCtrl final : public Pooled<LeaderAuraCtrl>, public ILeaderAuraCtrl {
+public:
+    void SetTeam(Team* team);
+    void MakeAura() override;
+    void Destroy() override;
+
+private:
+    Team* _team = nullptr;
+    int _survivalCardCount = -1;
+};
+
+// Gives teams their aura controllers.
+class LeaderAuraMngr {
+public:
+    void MakeCtrl(Team* team);
+
+private:
+    LinkedListNodePool<LeaderAuraCtrl> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/model/model_fwd.h"
+#include "battle/model/pooled.h"
+#include "battle/model/units/unit_flag.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// The place that the player sent a single unit to.
+class IMoveToInput {
+public:
+    virtual void MoveTo(const Vec3& pos, bool ignoreEnemy) = 0;
+    // True while the order keeps the unit busy. Answers only for orders given with the same `ignoreEnemy`.
+    virtual bool TryMove(bool ignoreEnemy) = 0;
+    virtual void Destroy() = 0;
+
+protected:
+    ~IMoveToInput() = default;
+};
+
+// Turns the order into a walk whenever the unit's decision asks.
+class MoveToInput final : public Pooled<MoveToInput>, public IMoveToInput {
+public:
+    static constexpr float MaxMoveEndDistSqr = 0.0025f;
+    static constexpr uint64_t NoMoveMask =
+        UnitFlag::State_OutOfControl | UnitFlag::State_UnmovableAir | UnitFlag::Inborn_NoMove;
+
+    void SetUnit(Unit* unit);
+    void MoveTo(const Vec3& pos, bool ignoreEnemy) override;
+    bool TryMove(bool ignoreEnemy) override;
+    void Destroy() override;
+
+private:
+    Unit* _owner = nullptr;
+    Vec3 _dstPos;
+    bool _hasDst = false;
+    bool _dstDirty = false;
+    bool _ignoreEnemy = false;
+};
+
+}  // namespace Ostrevan::Ingame::Model
