@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/control/pooled.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 

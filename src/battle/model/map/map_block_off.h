@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -44,6 +44,6 @@ private:
 };
 
 // The records by block; a block that the shrink does not reach has none.
-using MapBlockOffGrid = Grid<std::optional<MapBlockOff>>;
+using MapBlockOffGrid = Array2D<std::optional<MapBlockOff>>;
 
 }  // namespace Ostrevan::Ingame::Model

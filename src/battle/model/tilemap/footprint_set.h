@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/model/tilemap/tile_ranges.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -13,7 +13,7 @@ namespace Ostrevan::Ingame::Model {
 template <class Footprint>
 class FootprintSet {
 public:
-    using Board = Grid<const Footprint*>;
+    using Board = Array2D<const Footprint*>;
 
     FootprintSet(int tileMax_x, int tileMax_z) : _tileMax_x(tileMax_x), _tileMax_z(tileMax_z) {}
 

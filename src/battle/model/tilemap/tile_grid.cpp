@@ -41,7 +41,7 @@ bool BoolGrid::IsAnyOn(const IntRange& range) const {
 }
 
 void RunTable::Measure(const BoolGrid& onOff) {
-    if (_runs.empty()) _runs = Grid<IntRange>(onOff.sizeX(), onOff.sizeZ());
+    if (_runs.empty()) _runs = Array2D<IntRange>(onOff.sizeX(), onOff.sizeZ());
     for (int x = 0; x < onOff.sizeX(); ++x) MeasureLines_z(onOff, x);
     for (int z = 0; z < onOff.sizeZ(); ++z) MeasureLines_x(onOff, z);
 }

@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "battle/model/tilemap/tile_ranges.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // A board: one flag a tile, on where the tile is passable (or, on the special boards, marked).
-class BoolGrid : public Grid<uint8_t> {
+class BoolGrid : public Array2D<uint8_t> {
 public:
-    using Grid::Grid;
+    using Array2D::Array2D;
 
     // The range must lie on the board.
     void FillRange(const IntRange& range, bool onOff);
@@ -44,7 +44,7 @@ private:
     void MeasureLines_z(const BoolGrid& onOff, int x);
 
     // An off tile holds runs that start beyond every tile and end before every tile.
-    Grid<IntRange> _runs;
+    Array2D<IntRange> _runs;
 };
 
 }  // namespace Ostrevan::Ingame::Model

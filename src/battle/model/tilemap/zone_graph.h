@@ -97,7 +97,7 @@ private:
     std::vector<TileZone> _zones;  // Those past the count are spares that keep their path tables' memory.
     int _zoneCount = 0;
     std::vector<TileLink> _links;
-    Grid<ZoneList> _tileToZones;
+    Array2D<ZoneList> _tileToZones;
     std::vector<TileZone*> _tileZones;
     std::vector<uint8_t> _pathDirty;
     std::vector<uint8_t> _nextPathDirty;

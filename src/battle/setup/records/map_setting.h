@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/setup/records/map_block_setting.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "engine/scene/task.h"
 
 namespace Ostrevan::inline Tool {
@@ -23,7 +23,7 @@ namespace Ostrevan::Ingame::Setting {
 class MapSetting : public Component {
 public:
     using BlockType = MapBlockSetting::BlockType;
-    using BlockGrid = Grid<MapBlockSetting*>;
+    using BlockGrid = Array2D<MapBlockSetting*>;
     using BlockHandler = std::function<void(MapBlockSetting*)>;
 
     // One column of the compact form.
