@@ -1,0 +1,71 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace Ostrevan::inline Engine {
+namespace {
+
+std::vector<Camera*> enabledCameras;
+
+}  // namespace
+
+void Camera::OnEnable() { enabledCameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(enabledCameras, this); }
+
+Camera* Camera::main() {
+    const auto camera = std::ranges::find_if(enabledCameras, &Camera::isMain);
+    return camera == enabledCameras.end() ? nullptr : *camera;
+}
+
+std::vector<Camera*> Camera::All() {
+    std::vector<Camera*> cameras = enabledCameras;
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    return cameras;
+}
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+Mat4 Camera::worldToCamera() const {
+    const Quat back = Inverse(node()->Rotation());
+    return Compose(back * -node()->Position(), back, kOne3);
+}
+
+Mat4 Camera::projection() const {
+    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect(), nearClip, farClip);
+    const Vec2 half = HalfExtent(0);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+}
+
+Vec2 Camera::HalfExtent(float distance) const {
+    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegToRad / 2);
+    return {height * aspect(), height};
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+    const Vec3 local = Inverse(node()->Rotation()) * (point - node()->Position());
+    const Vec2 half = HalfExtent(local.z);
+    return half.y == 0 ? Vec3(0.5f, 0.5f, local.z) : Vec3(Vec2(local) / half * 0.5f + 0.5f, local.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& point) const { return WorldToViewportPoint(point) * Vec3(pixelWidth(), pixelHeight(), 1); }
+
+Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
+    return node()->Position() + node()->Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfExtent(point.z), point.z);
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const { return ViewportToWorldPoint(point / Vec3(pixelWidth(), pixelHeight(), 1)); }
+
+Ray Camera::ScreenPointToRay(const Vec2& pixel) const {
+    const Vec2 side = pixel / Vec2(pixelWidth(), pixelHeight()) * 2.0f - 1.0f;
+    const Vec3 direction = orthographic ? kForward : Normalized(Vec3(side * HalfExtent(1), 1));
+    return {ScreenToWorldPoint({pixel, nearClip}), node()->Rotation() * direction};
+}
+
+}  // namespace Ostrevan::inline Engine

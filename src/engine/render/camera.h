@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+
+namespace Ostrevan::inline Engine {
+
+class Texture;
+
+// The layer of the interface, which a camera sees only when its mask says so.
+inline constexpr int kUiLayer = 5;
+
+// Looks along its node's +z. Enabled cameras draw from the lowest depth up, those with a target texture first.
+// Screen points are pixels from the bottom left and viewport points run from 0 to 1; z is the distance in front of
+// the camera. All of it works without a renderer.
+class Camera : public Component {
+public:
+    enum class Clear {
+        Sky,    // the Environment's sky; only such a camera has its sun, shadows and fog
+        Color,  // `background`
+        Depth,  // keeps the picture of the cameras before it
+    };
+
+    // The first enabled camera with `isMain`.
+    static Camera* main();
+    // The enabled cameras, in order of drawing.
+    static std::vector<Camera*> All();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+    // The node's scale plays no part.
+    Mat4 worldToCamera() const;
+    Mat4 projection() const;
+
+    Vec3 WorldToViewportPoint(const Vec3& point) const;
+    Vec3 WorldToScreenPoint(const Vec3& point) const;
+    Vec3 ViewportToWorldPoint(const Vec3& point) const;
+    Vec3 ScreenToWorldPoint(const Vec3& point) const;
+    // From the near plane, with a direction of length 1.
+    Ray ScreenPointToRay(const Vec2& pixel) const;
+
+    bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
+    void SetSees(int layer, bool on) { cullingMask = on ? cullingMask | 1u << layer : cullingMask & ~(1u << layer); }
+
+    bool isMain = false;
+    bool orthographic = false;
+    float fieldOfView = 30;      // from bottom to top, in degrees
+    float orthographicSize = 5;  // half the height
+    float nearClip = 1;          // may be negative when orthographic
+    float farClip = 500;
+    float depth = 0;
+    Clear clear = Clear::Sky;
+    Color background{0, 0, 0, 0};
+    std::uint32_t cullingMask = ~(1u << kUiLayer);
+    OSV_FIELDS(isMain, orthographic, fieldOfView, orthographicSize, nearClip, farClip, depth, clear, background, cullingMask)
+
+    // A texture of the format Target to draw into in place of the screen.
+    std::shared_ptr<Texture> targetTexture;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Half the width and height of what is seen at a distance.
+    Vec2 HalfExtent(float distance) const;
+};
+
+// Drains the colour from what the camera on its node draws.
+class ColorCorrection : public Component {
+public:
+    float saturation = 1;  // 0 is grey
+    OSV_FIELDS(saturation)
+};
+
+}  // namespace Ostrevan::inline Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::inline Engine {
+
+void RegisterRenderComponents();
+
+}  // namespace Ostrevan::inline Engine

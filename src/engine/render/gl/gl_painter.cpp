@@ -1,0 +1,145 @@
+#include "engine/render/gl/gl_painter.h"
+
+#include <cstddef>
+
+#include "engine/render/batch_2d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/scatter.h"
+
+namespace Ostrevan::inline Engine {
+namespace {
+
+constexpr int kGrainSize = 256;
+
+void Set(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+// Smooth noise that repeats after `cells` cells, that is once across the texture.
+float Noise(int x, int y, int cells) {
+    const int size = kGrainSize / cells;
+    const auto corner = [&](int right, int down) {
+        return Scatter(((y / size + down) % cells * cells + (x / size + right) % cells) * 131 + cells).Next();
+    };
+    const Vec2 share = glm::smoothstep(0.0f, 1.0f, Vec2(x % size, y % size) / static_cast<float>(size));
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), share.x), Lerp(corner(0, 1), corner(1, 1), share.x), share.y);
+}
+
+// Red holds patches with ragged edges and alpha a slow swell.
+std::vector<ColorBytes> MakeGrain() {
+    std::vector<ColorBytes> texels;
+    for (int y = 0; y < kGrainSize; ++y) {
+        for (int x = 0; x < kGrainSize; ++x) {
+            const float patches = 0.45f * Noise(x + y, y, 8) + 0.3f * Noise(x, y, 16) + 0.17f * Noise(x, y, 32) + 0.08f * Noise(x, y, 64);
+            texels.push_back({ToByte(patches), 0, 0, ToByte(0.7f * Noise(x, y, 4) + 0.3f * Noise(x, y + x, 16))});
+        }
+    }
+    return texels;
+}
+
+}  // namespace
+
+GlPainter::GlPainter(const GlResources& resources)
+    : _resources(resources),
+      _effects(sizeof(EffectVertex), {{3, GL_FLOAT, offsetof(EffectVertex, position)},
+                                      {2, GL_FLOAT, offsetof(EffectVertex, uv)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, style)}}),
+      _grain(kGrainSize, kGrainSize, GL_RGBA8) {
+    _grain.Bind(GlProgram::kGrainUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kGrainSize, kGrainSize, GL_RGBA, GL_UNSIGNED_BYTE, MakeGrain().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGenBuffers(1, &_viewBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlPainter::~GlPainter() { glDeleteBuffers(1, &_viewBuffer); }
+
+bool GlPainter::BuildPrograms(std::string& error) {
+    if (!_sky.Build(Shaders::kSky, error) || !_toon.Build(Shaders::kToon, error) || !_shadow.Build(Shaders::kShadow, error) ||
+        !_effect.Build(Shaders::kEffect, error) || !_flat.Build(Shaders::kFlat, error)) {
+        return false;
+    }
+    _uniforms = {_toon.Uniform("bones"),   _toon.Uniform("tint"),    _toon.Uniform("flash"), _toon.Uniform("figure"),
+                 _shadow.Uniform("bones"), _flat.Uniform("toWorld"), _flat.Uniform("clip"),  _flat.Uniform("fade")};
+    return true;
+}
+
+void GlPainter::SetView(const Shaders::View& view) const { glBufferData(GL_UNIFORM_BUFFER, sizeof(view), &view, GL_STREAM_DRAW); }
+
+void GlPainter::Switch(const GlProgram& program, bool testsDepth, bool isSolid) {
+    program.Use();
+    Set(GL_DEPTH_TEST, testsDepth);
+    Set(GL_CULL_FACE, isSolid);
+    Set(GL_BLEND, !isSolid);
+    glDepthMask(isSolid);
+}
+
+void GlPainter::Call(const GlGeometry& geometry, std::size_t first, std::size_t count) {
+    geometry.Draw(first, count);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(count / 3);
+}
+
+void GlPainter::PaintSky() {
+    Switch(_sky, true, false);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void GlPainter::Paint(const DrawList& list, bool skyBehind) {
+    _effects.Fill(std::as_bytes(list.effectVertices()), list.effectIndices(), GL_STREAM_DRAW);
+    for (const DrawList::Draw& draw : list.draws()) {
+        const bool hides = draw.kind == DrawList::Draw::Kind::Solid && draw.tint.a >= 1;
+        if (!hides && std::exchange(skyBehind, false)) PaintSky();
+        switch (draw.kind) {
+            case DrawList::Draw::Kind::Solid: PaintSolid(list, draw); break;
+            case DrawList::Draw::Kind::Effect: PaintEffect(list, draw); break;
+            case DrawList::Draw::Kind::Flat: PaintFlat(*draw.batch); break;
+        }
+    }
+    if (skyBehind) PaintSky();
+}
+
+void GlPainter::PaintDepths(const DrawList& list) {
+    Switch(_shadow, true, true);
+    glDisable(GL_CULL_FACE);
+    for (const DrawList::Draw& draw : list.draws()) {
+        glUniform4fv(_uniforms.shadowBones, draw.count, &list.boneRows()[draw.first].x);
+        Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+    }
+}
+
+void GlPainter::PaintSolid(const DrawList& list, const DrawList::Draw& draw) {
+    Switch(_toon, true, true);
+    if (draw.tint.a < 1) glEnable(GL_BLEND);
+    glUniform4fv(_uniforms.bones, draw.count, &list.boneRows()[draw.first].x);
+    glUniform4f(_uniforms.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    glUniform4f(_uniforms.flash, draw.flash.r, draw.flash.g, draw.flash.b, draw.flash.a);
+    glUniform1f(_uniforms.figure, draw.isFigure ? 1 : 0);
+    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+}
+
+void GlPainter::PaintEffect(const DrawList& list, const DrawList::Draw& draw) {
+    Switch(_effect, !draw.onTop, false);
+    _resources.Bind(list.usesSprites() ? EffectSprite::Sheet() : nullptr, 0);
+    Call(_effects, draw.first, draw.count);
+}
+
+void GlPainter::PaintFlat(Batch2D& batch) {
+    constexpr float kFarAway = 1e9f;
+    constexpr float kHardEdge = 1e-3f;
+    Switch(_flat, false, false);
+    for (int slot = 0; slot < Batch2D::kTextureSlots; ++slot) _resources.Bind(batch.textures[slot].get(), slot);
+    const Clip2D clip = batch.clip.value_or(Clip2D{Vec2(-kFarAway), Vec2(kFarAway), Vec2(1)});
+    glUniformMatrix4fv(_uniforms.toWorld, 1, GL_FALSE, &batch.localToWorld[0].x);
+    glUniform4f(_uniforms.clip, clip.min.x, clip.min.y, clip.max.x, clip.max.y);
+    glUniform3f(_uniforms.fade, 1 / std::max(clip.softness.x, kHardEdge), 1 / std::max(clip.softness.y, kHardEdge), batch.alpha);
+    Call(GlResources::Of(batch), 0, batch.indices.size());
+}
+
+}  // namespace Ostrevan::inline Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/body_plan.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/handle.h"
+
+namespace Ostrevan::inline Engine {
+
+class Animator;
+
+// Draws a figure in one call, in the pose of the Animator on its node or above it. Bones are not nodes: the pose is
+// sampled only when the figure is drawn.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    // Lights the figure up for a moment, as when it is hit.
+    void Flash(const Color& color = {});
+
+    // Where a bone of the mesh's plan is now, in the node's space.
+    Mat4 BoneToLocal(int bone);
+
+    // Makes this a combined renderer, which has no mesh and draws these figures on their behalf (their own renderers
+    // are then disabled). Each keeps its place, pose and tint.
+    void SetCombined(std::vector<Handle<SkinnedMeshRenderer>> figures) { _combined = std::move(figures); }
+    const std::vector<Handle<SkinnedMeshRenderer>>& combined() const { return _combined; }
+
+    void Submit(DrawList& list) override;
+    void Check(std::vector<std::string>& problems) const override;
+
+    Asset<Mesh> mesh;
+    std::string clip = "idle";  // loops when there is no animator, or its state names no clip of the plan
+    float clipSeconds = 1.6f;
+    OSV_DERIVED_FIELDS(Renderer, Optional(mesh), clip, clipSeconds)
+
+private:
+    struct Playing {
+        const BodyPlan::Clip* clip = nullptr;
+        float time = 0;
+    };
+
+    struct Pose {
+        Playing current;
+        Playing next;
+        float fade = 0;
+    };
+
+    Pose CurrentPose();
+    Mat4 BoneToParent(const Pose& pose, int bone) const;
+    void SubmitFigure(DrawList& list);
+
+    Handle<Animator> _animator;
+    std::vector<Handle<SkinnedMeshRenderer>> _combined;
+    Color _flashColor;
+    double _flashEnd = 0;
+};
+
+}  // namespace Ostrevan::inline Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/handle.h"
+
+namespace Ostrevan::inline Engine {
+
+class SkinnedMeshRenderer;
+
+// The fading sheet that a blade sweeps: it records the path of two points and draws a ribbon between them.
+// It is active from the moment its node is shown.
+class WeaponTrail : public Renderer {
+public:
+    WeaponTrail();
+
+    // Finds the bone and makes room for the path; done by itself when the trail is first shown.
+    void Init();
+    // Starts a fresh ribbon.
+    void Activate();
+    // Drops the ribbon and stops recording.
+    void Deactivate();
+    // Fades out over that many seconds and then deactivates.
+    void StopSmoothly(float fadeTime);
+    bool isActive() const { return _isActive; }
+    int sampleCount() const { return static_cast<int>(_samples.size()); }
+
+    void Submit(DrawList& list) override;
+
+    std::string bone;  // of the figure on this node or above it; without one the points go with the node
+    Vec3 base{0, 0, 0.3f};
+    Vec3 tip{0, 0, 1.3f};
+    float time = 0.18f;  // how long the ribbon lasts
+    float minSpeed = 0;  // with a bone: shows only where the tip swung faster than this, so it can be left on
+    OSV_DERIVED_FIELDS(Renderer, bone, base, tip, time, minSpeed)
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    struct Sample {
+        Vec3 base;
+        Vec3 tip;
+        float age;
+        float strength;
+    };
+
+    void Record(float deltaTime);
+
+    Handle<SkinnedMeshRenderer> _figure;
+    int _boneIndex = -1;
+    std::vector<Sample> _samples;  // oldest first
+    Vec3 _lastLocalTip;
+    bool _isActive = false;
+    float _fade = 1;
+    float _fadeSpeed = 0;
+};
+
+}  // namespace Ostrevan::inline Engine
