@@ -1,0 +1,11 @@
+#include "app/components.h"
+
+#include "engine/anim/components.h"
+
+namespace Ostrevan {
+
+void RegisterAllComponents() {
+    RegisterAnimComponents();
+}
+
+}  // namespace Ostrevan

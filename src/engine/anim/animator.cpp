@@ -1,0 +1,209 @@
+#include "engine/anim/animator.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::inline Engine {
+namespace {
+
+constexpr float kTimeTolerance = 1e-5f;
+constexpr float kShortestClip = 1e-3f;
+// States whose transitions all hold at once would pass the turn round for ever.
+constexpr int kMostTransitionsInAFrame = 32;
+
+float LengthOf(const AnimState& state) {
+    return std::max(state.length, kShortestClip);
+}
+
+}  // namespace
+
+int Animator::IndexOfParameter(int id) const {
+    if (!graph) return -1;
+    const std::vector<int>& ids = graph->GetLinks().parameterIds;
+    const auto place = std::ranges::find(ids, id);
+    return place == ids.end() ? -1 : static_cast<int>(place - ids.begin());
+}
+
+float Animator::ValueAt(int index) const {
+    return _values.empty() ? graph->parameters[index].value : _values[index];
+}
+
+void Animator::SetFloat(int id, float value) {
+    const int index = IndexOfParameter(id);
+    if (index < 0) return;
+    if (_values.empty()) {
+        _values.reserve(graph->parameters.size());
+        for (const AnimParameter& parameter : graph->parameters) _values.push_back(parameter.value);
+    }
+    _values[index] = value;
+}
+
+float Animator::GetFloat(int id) const {
+    const int index = IndexOfParameter(id);
+    return index < 0 ? 0 : ValueAt(index);
+}
+
+int Animator::GetInt(int id) const {
+    return ToInt(GetFloat(id));
+}
+
+void Animator::Play(int stateId) {
+    for (int index = 0; graph && index < std::ssize(graph->states); ++index) {
+        if (graph->GetLinks().states[index].id != stateId) continue;
+        _current = {index};
+        _next = {};
+        ++_jumps;
+        return;
+    }
+}
+
+Animator::StateInfo Animator::Describe(const Playback& playback) const {
+    if (!graph || graph->states.empty() || playback.state < 0) return {};
+    const AnimState& state = graph->states[playback.state];
+    return {&state, graph->GetLinks().states[playback.state].id, state.loop,
+            static_cast<float>(playback.laps) + playback.time / LengthOf(state)};
+}
+
+void Animator::OnAnimate() {
+    Advance(realTime ? std::min(Time::RealDeltaTime(), Clocks::kLongestFrame) : Time::DeltaTime());
+}
+
+void Animator::OnDisable() {
+    if (node()->IsActiveInTree()) return;
+    _values.clear();
+    _current = {0};
+    _next = {};
+    ++_jumps;
+}
+
+void Animator::Advance(float seconds) {
+    if (!graph || graph->states.empty()) return;
+    const int jumps = _jumps;
+    float rest = seconds * speed;
+    for (int transitions = 0; jumps == _jumps;) {
+        const bool mayChange = transitions < kMostTransitionsInAFrame;
+        if (mayChange && TakeTransition()) ++transitions;
+        if (!(rest > 0)) return;
+
+        const float slice = mayChange ? std::min(rest, TimeToNextCut()) : rest;
+        rest -= slice;
+        Run(_current, slice);
+        if (!IsInTransition()) continue;
+        Run(_next, slice);
+        _fadeTime += slice;
+        if (IsInTransition() && _fadeTime + kTimeTolerance >= _fadeLength) _current = std::exchange(_next, {});
+    }
+}
+
+bool Animator::TakeTransition() {
+    const AnimGraph::Links& links = graph->GetLinks();
+    const int leading = IsInTransition() ? _next.state : _current.state;
+    for (const Transition& transition : links.anyState) {
+        if ((transition.to == leading && !transition.authored->toSelf) || !Holds(transition)) continue;
+        Begin(transition);
+        return true;
+    }
+    if (IsInTransition()) return false;
+    for (const Transition& transition : links.states[_current.state].transitions) {
+        if (!Holds(transition)) continue;
+        Begin(transition);
+        return true;
+    }
+    return false;
+}
+
+bool Animator::Holds(const Transition& transition) const {
+    for (const auto& [parameter, comparison, limit] : transition.conditions) {
+        const float value = ValueAt(parameter);
+        const bool holds = comparison == '='   ? value == limit
+                           : comparison == '!' ? value != limit
+                           : comparison == '<' ? value < limit
+                                               : value > limit;
+        if (!holds) return false;
+    }
+    const std::optional<float>& exitTime = transition.authored->exitTime;
+    const float length = LengthOf(graph->states[_current.state]);
+    return !exitTime || _current.time + kTimeTolerance >= (*exitTime - static_cast<float>(_current.laps)) * length;
+}
+
+void Animator::Begin(const Transition& transition) {
+    for (const auto& condition : transition.conditions) {
+        const bool isTrigger = graph->parameters[condition.parameter].kind == AnimParameter::Kind::Trigger;
+        if (isTrigger) ResetTrigger(graph->GetLinks().parameterIds[condition.parameter]);
+    }
+    if (IsInTransition()) _current = std::exchange(_next, {});
+    _fadeTime = 0;
+    _fadeLength = transition.authored->fade;
+    (_fadeLength > kTimeTolerance ? _next : _current) = {transition.to};
+}
+
+float Animator::RateOf(const Playback& playback) const {
+    const int parameter = graph->GetLinks().states[playback.state].speedParameter;
+    const float rate = graph->states[playback.state].speed * (parameter < 0 ? 1 : ValueAt(parameter));
+    return std::isfinite(rate) && rate > 0 ? rate : 0;
+}
+
+// The next moment at which something other than time passing may happen: an event may set a parameter.
+float Animator::TimeToNextCut() const {
+    float soonest = IsInTransition() ? _fadeLength - _fadeTime : kFloatMax;
+    for (const Playback* playback : {&_current, &_next}) {
+        if (playback->state < 0) continue;
+        const AnimState& state = graph->states[playback->state];
+        const float rate = RateOf(*playback);
+        const auto consider = [&](float clipTime) {
+            const float ahead = clipTime - playback->time;
+            if (rate > 0 && ahead > kTimeTolerance) soonest = std::min(soonest, ahead / rate);
+        };
+        if (playback->nextEvent < state.events.size()) consider(state.events[playback->nextEvent].time);
+        if (state.loop) consider(LengthOf(state));
+        for (const AnimTransition& transition : state.transitions) {
+            if (transition.exitTime)
+                consider((*transition.exitTime - static_cast<float>(playback->laps)) * LengthOf(state));
+        }
+    }
+    return std::max(soonest, kTimeTolerance);
+}
+
+void Animator::Run(Playback& playback, float seconds) {
+    const AnimState& state = graph->states[playback.state];
+    const int jumps = _jumps;
+    playback.time += seconds * RateOf(playback);
+    while (true) {
+        while (playback.nextEvent < state.events.size() &&
+               state.events[playback.nextEvent].time <= playback.time + kTimeTolerance) {
+            Fire(state.events[playback.nextEvent++]);
+            if (jumps != _jumps) return;
+        }
+        if (!state.loop || playback.time + kTimeTolerance < LengthOf(state)) return;
+        playback = {playback.state, playback.laps + 1, std::max(playback.time - LengthOf(state), 0.0f)};
+        if (playback.time == 0) return;
+    }
+}
+
+void Animator::Fire(const ClipEvent& event) {
+    for (Component* component : node()->Components()) {
+        const ComponentType::Method method = component->IsDestroyed() ? nullptr : FindMethod(*component, event.call);
+        if (method) return method(*component, static_cast<double>(event.value));
+    }
+    Log::Warning("Nothing on {} takes the clip event {}", node()->Path(), event.call);
+}
+
+void Animator::Check(std::vector<std::string>& problems) const {
+    if (!graph || graph->states.empty()) return problems.push_back("the graph has no states");
+    const std::vector<std::string>& linking = graph->GetLinks().problems;
+    problems.insert(problems.end(), linking.begin(), linking.end());
+    const std::vector<Component*> components = node()->GetComponents<Component>();
+    for (const AnimState& state : graph->states) {
+        for (const ClipEvent& event : state.events) {
+            if (std::ranges::any_of(components,
+                                    [&](const Component* component) { return FindMethod(*component, event.call); }))
+                continue;
+            problems.push_back(fmt::format("nothing on this node takes the event {} of '{}'", event.call, state.name));
+        }
+    }
+}
+
+}  // namespace Ostrevan::inline Engine

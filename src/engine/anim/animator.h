@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/anim_graph.h"
+#include "engine/scene/component.h"
+
+namespace Ostrevan::inline Engine {
+
+// Plays an AnimGraph: its states, transitions and clip events, but no poses. Hits and deaths are clip events, so an
+// animator runs whether or not anything is drawn; a skinned mesh asks it what to show.
+//
+// A frame is cut at each exit time and at the end of each cross-fade, so a long frame skips no event and gives the
+// same order of events as many short ones. Deactivation returns it to the entry state and the authored parameters.
+class Animator final : public Component {
+public:
+    struct StateInfo {
+        const AnimState* state = nullptr;
+        int id = 0;
+        bool loop = false;
+        // In lengths of the clip; it goes on counting past 1.
+        float normalizedTime = 0;
+    };
+
+    // Parameters are named by AnimId("Name"); one that the graph lacks is ignored and reads as zero.
+    void SetBool(int id, bool value) { SetFloat(id, value ? 1 : 0); }
+    void SetInt(int id, int value) { SetFloat(id, static_cast<float>(value)); }
+    void SetFloat(int id, float value);
+    void SetTrigger(int id) { SetBool(id, true); }
+    void ResetTrigger(int id) { SetBool(id, false); }
+    bool GetBool(int id) const { return GetFloat(id) != 0; }
+    int GetInt(int id) const;
+    float GetFloat(int id) const;
+    bool HasParameter(int id) const { return IndexOfParameter(id) >= 0; }
+
+    // Jumps to the start of a state.
+    void Play(int stateId);
+    // At 0 the clips stand still, though transitions are still taken.
+    void SetSpeed(float value) { speed = value; }
+
+    StateInfo Current() const { return Describe(_current); }
+    bool IsInTransition() const { return _next.state >= 0; }
+    // The state being faded in, and how far the fade has come from 0 to 1.
+    StateInfo Next() const { return Describe(_next); }
+    float FadeWeight() const { return IsInTransition() ? _fadeTime / _fadeLength : 0; }
+
+    // What each frame does, with the frame's time.
+    void Advance(float seconds);
+
+    void Check(std::vector<std::string>& problems) const override;
+
+    std::shared_ptr<const AnimGraph> graph;
+    float speed = 1;
+    // Runs on while the time scale is 0.
+    bool realTime = false;
+    OSV_FIELDS(graph, speed, realTime)
+
+private:
+    using Transition = AnimGraph::Links::Transition;
+
+    struct Playback {
+        int state = -1;
+        int laps = 0;
+        float time = 0;  // Seconds into this lap.
+        size_t nextEvent = 0;
+    };
+
+    void OnAnimate() override;
+    void OnDisable() override;
+
+    int IndexOfParameter(int id) const;
+    float ValueAt(int index) const;
+    StateInfo Describe(const Playback& playback) const;
+    float RateOf(const Playback& playback) const;
+    bool TakeTransition();
+    bool Holds(const Transition& transition) const;
+    void Begin(const Transition& transition);
+    float TimeToNextCut() const;
+    void Run(Playback& playback, float seconds);
+    void Fire(const ClipEvent& event);
+
+    std::vector<float> _values;  // Empty until a parameter is set.
+    Playback _current{0};
+    Playback _next;
+    float _fadeTime = 0;
+    float _fadeLength = 0;
+    int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+};
+
+}  // namespace Ostrevan::inline Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::inline Engine {
+
+void RegisterAnimComponents();
+
+}  // namespace Ostrevan::inline Engine

@@ -1,0 +1,75 @@
+#include "engine/scene/node.h"
+
+namespace Ostrevan::inline Engine {
+
+void Node::SetLocalPosition(const Vec3& position) {
+    if (_localPosition == position) return;
+    _localPosition = position;
+    MarkMoved();
+}
+
+void Node::SetLocalRotation(const Quat& rotation) {
+    if (_localRotation == rotation) return;
+    _localRotation = rotation;
+    MarkMoved();
+}
+
+void Node::SetLocalScale(const Vec3& scale) {
+    if (_localScale == scale) return;
+    _localScale = scale;
+    MarkMoved();
+}
+
+void Node::ResetLocal() {
+    SetLocalPosition(kZero3);
+    SetLocalRotation({});
+    SetLocalScale(kOne3);
+}
+
+Quat Node::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+Vec3 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
+
+void Node::SetPosition(const Vec3& position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Node::SetRotation(const Quat& rotation) {
+    SetLocalRotation(_parent ? glm::normalize(Inverse(_parent->Rotation()) * rotation) : rotation);
+}
+
+void Node::SetForward(const Vec3& direction) {
+    if (Normalized(direction) != kZero3) SetRotation(LookRotation(direction));
+}
+
+// Undone level by level rather than through an inverse matrix: exact under plain offsets, and safe at scale zero.
+Vec3 Node::InverseTransformPoint(const Vec3& point) const {
+    Vec3 local = (_parent ? _parent->InverseTransformPoint(point) : point) - _localPosition;
+    if (_localRotation != Quat()) local = Inverse(_localRotation) * local;
+    for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] == 0 ? 0 : local[axis] / _localScale[axis];
+    return local;
+}
+
+void Node::ClearChanged() {
+    WorldMatrix();
+    _changed = false;
+}
+
+void Node::MarkMoved() {
+    if (_worldStale) return;
+    _worldStale = _changed = true;
+    for (const std::unique_ptr<Node>& child : _children) child->MarkMoved();
+}
+
+void Node::UpdateWorld() const {
+    _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
+    if (_parent) _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
+    _worldStale = false;
+    ++_placementVersion;
+}
+
+}  // namespace Ostrevan::inline Engine
