@@ -1,0 +1,44 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include "app/components.h"
+#include "engine/base/content.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/device.h"
+#include "engine/services/preferences.h"
+#include "engine/services/settings.h"
+
+namespace Ostrevan {
+
+Game::~Game() {
+    _world.NotifyQuit();
+}
+
+std::optional<std::string> Game::Start(const GameOptions& options) {
+    if (!Content::IsBaked()) {
+        return fmt::format("The game's content is missing from {}; scripts/play builds it.",
+                           Content::Folder().string());
+    }
+    if (!options.dataFolder.empty()) {
+        if (std::optional<std::string> failure = DataFolder::Open(options.dataFolder)) return failure;
+    }
+    Settings::Override(DataFolder::Get() / "settings.json");
+    Preferences::Open(DataFolder::Get() / "preferences.json");
+    Random::Seed(options.seed);
+    RegisterAllComponents();
+
+    if (!Templates::Load("scenes/" + options.scene)) return fmt::format("There is no scene '{}'.", options.scene);
+    Scenes::LoadNow(options.scene);
+    return std::nullopt;
+}
+
+Path DefaultDataFolder() {
+    const Path folder = Device::UserFolder("Palunex", "Ostrevan");
+    return folder.empty() ? Files::ProgramFolder() / "data" : folder;
+}
+
+}  // namespace Ostrevan

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/files.h"
+#include "engine/scene/world.h"
+
+namespace Ostrevan {
+
+struct GameOptions {
+    // Empty for a fresh folder that is removed afterwards.
+    Path dataFolder;
+    // "KIND:ID" opens that battle by itself.
+    std::string stage;
+    // The scene to begin with.
+    std::string scene = "title";
+    uint64_t seed = 1;
+};
+
+// The whole game without its window: what the program, the drive tool and the tests have in common. Whoever owns it
+// runs the world's frames.
+class Game {
+public:
+    ~Game();
+
+    // Opens the player's files and the first scene. On failure, one sentence for the player.
+    std::optional<std::string> Start(const GameOptions& options);
+
+    World& world() { return _world; }
+
+private:
+    World _world;
+};
+
+// Where a player's files are kept unless --data-dir says otherwise.
+Path DefaultDataFolder();
+
+}  // namespace Ostrevan

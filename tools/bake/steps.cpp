@@ -1,0 +1,62 @@
+#include "bake/steps.h"
+
+#include "app/components.h"
+#include "bake/templates/bake_templates.h"
+#include "engine/base/content.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace Ostrevan::Baking {
+namespace {
+
+const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
+
+const std::vector<Shorthand> kShorthands = {};
+
+const std::vector<Finisher> kFinishers = {};
+
+void BakeSettings(Bake& bake) {
+    bake.Write("settings.json", bake.LoadYaml("settings.yaml").Dump(2) + '\n');
+}
+
+struct BakeStep {
+    std::string name;
+    void (*run)(Bake&);
+};
+
+// A step may read what those before it wrote, through Content. Templates come last, since they refer to all else.
+const std::vector<BakeStep> kSteps = {
+    {"settings", BakeSettings},
+    {"templates",
+     [](Bake& bake) {
+         BakeTemplates(bake, {kTemplateFolders, kShorthands, kFinishers});
+     }},
+};
+
+}  // namespace
+
+std::vector<std::string> StepNames() {
+    std::vector<std::string> names;
+    for (const BakeStep& step : kSteps) names.push_back(step.name);
+    return names;
+}
+
+bool RunSteps(Bake& bake, const std::vector<std::string>& only) {
+    Content::SetFolder(bake.Output());
+    Files::Remove(bake.Output() / Content::kBakedStamp);
+    RegisterAllComponents();
+    World world;
+    for (const BakeStep& step : kSteps) {
+        if (!only.empty() && std::ranges::find(only, step.name) == only.end()) continue;
+        const double start = Time::Stopwatch();
+        bake.Attempt([&] { step.run(bake); });
+        Log::Info("{}: {:.2f} s", step.name, Time::Stopwatch() - start);
+    }
+    if (!bake.Problems().empty()) return false;
+    if (only.empty()) bake.RemoveStaleOutput();
+    bake.Write(Content::kBakedStamp, "");
+    return true;
+}
+
+}  // namespace Ostrevan::Baking

@@ -1,0 +1,168 @@
+#include "drive/driver.h"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "drive/commands.h"
+#include "engine/base/format.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/time.h"
+#include "engine/services/device.h"
+#include "engine/services/http.h"
+#include "engine/services/wall_clock.h"
+
+namespace Ostrevan::Driving {
+namespace {
+
+constexpr float kDefaultPatience = 30;
+constexpr int kDeepestInclude = 16;
+
+void CollectNodes(const Node& parent, std::string_view tail, bool includeInactive, std::vector<Node*>& found) {
+    for (Node* node : parent.Children()) {
+        if (node->IsDestroyed() || !(includeInactive || node->IsActive())) continue;
+        if (tail.ends_with(node->Name()) && ('/' + node->Path()).ends_with(tail)) found.push_back(node);
+        CollectNodes(*node, tail, includeInactive, found);
+    }
+}
+
+}  // namespace
+
+const std::string& Arguments::Text(size_t index) const {
+    if (index >= Count()) throw DriveError("an argument is missing");
+    return _words[index];
+}
+
+double Arguments::Number(size_t index) const {
+    const std::optional<double> number = ParseNumber<double>(Text(index));
+    if (!number || !std::isfinite(*number)) throw DriveError(fmt::format("'{}' is no number", Text(index)));
+    return *number;
+}
+
+std::string Arguments::Rest(size_t index) const {
+    std::string rest = Text(index);
+    while (++index < Count()) rest += ' ' + _words[index];
+    return rest;
+}
+
+Driver::Driver(const DriveOptions& options, std::ostream& output)
+    : _options(options), _output(output), _sink([this](LogLevel level, std::string_view message) {
+          const std::lock_guard lock(_logMutex);
+          if (level != LogLevel::Info) _loggedProblems.emplace_back(message);
+      }) {
+    WallClock::SetVirtual(options.clock);
+    // No time passes within a frame, so long work never gives up its frame and every run is the same.
+    Time::SetStopwatch([] { return Time::clocks.realTime; });
+    _game.emplace();
+    Screen::SetSize(options.width, options.height);
+    Device::SetLocale("en_US");
+    Device::SetUrlOpener([this](const std::string& url) {
+        Print("open " + url);
+        return true;
+    });
+    AddBasicCommands();
+    AddAllCommands(*this);
+    if (const std::optional<std::string> failure = _game->Start(options.game)) throw DriveError(*failure);
+}
+
+Driver::~Driver() {
+    _game.reset();
+    Time::SetStopwatch(nullptr);
+    WallClock::UseMachine();
+}
+
+void Driver::AddBasicCommands() {
+    AddCommand("wait", [](Driver& driver, const Arguments& args) { driver.RunSeconds(args.Float(0)); });
+    AddCommand("wait-for", [](Driver& driver, const Arguments& args) {
+        for (int frames = RoundToInt(args.FloatOr(1, kDefaultPatience) / kFrameTime);
+             driver.FindNodes(args.Text(0)).empty(); --frames) {
+            if (frames <= 0) throw DriveError(fmt::format("{} did not appear", args.Text(0)));
+            driver.RunFrames();
+        }
+    });
+    AddCommand("clock", [](Driver&, const Arguments& args) { WallClock::Advance(args.Number(0)); });
+    AddCommand("allow-log", [](Driver& driver, const Arguments& args) { driver._allowedLog.push_back(args.Rest(0)); });
+    AddCommand("include",
+               [](Driver& driver, const Arguments& args) { driver.RunFile(driver._scriptFolder / args.Text(0)); });
+}
+
+void Driver::RunLine(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) return;
+    std::istringstream stream{std::string(line)};
+    std::string name;
+    stream >> name;
+    std::vector<std::string> words;
+    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+
+    const auto command = _commands.find(name);
+    if (command == _commands.end()) throw DriveError(fmt::format("there is no command '{}'", name));
+    command->second(*this, Arguments(std::move(words)));
+    // What was logged at start-up can still be allowed by the script's first lines.
+    if (name != "allow-log") CheckLog();
+}
+
+void Driver::RunScript(std::istream& script, const Path& name) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("{}:{}: {}: {}", name.string(), number, Trim(line), error.what()));
+        }
+    }
+}
+
+void Driver::RunFile(const Path& file) {
+    std::ifstream script(file);
+    if (!script) throw DriveError(fmt::format("cannot read {}", file.string()));
+    if (++_includeDepth > kDeepestInclude) throw DriveError("these includes run in a circle");
+    const Path outerFolder = std::exchange(_scriptFolder, file.parent_path());
+    RunScript(script, file);
+    _scriptFolder = outerFolder;
+    --_includeDepth;
+}
+
+void Driver::Finish() {
+    _game.reset();
+    CheckLog();
+}
+
+void Driver::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Http::WaitForAnswers();
+        WallClock::Advance(kFrameTime);
+        Input::BeginFrame();
+        _game->world().RunFrame(kFrameTime);
+    }
+}
+
+void Driver::Print(std::string_view line) {
+    _output << line << std::endl;
+}
+
+std::vector<Node*> Driver::FindNodes(std::string_view tail, bool includeInactive) const {
+    std::vector<Node*> found;
+    for (const Node* root : World::Current().SceneRoots())
+        CollectNodes(*root, fmt::format("/{}", tail), includeInactive, found);
+    return found;
+}
+
+Node& Driver::FindNode(std::string_view tail) const {
+    const std::vector<Node*> found = FindNodes(tail);
+    if (found.empty())
+        throw DriveError(fmt::format("{} {}", tail, FindNodes(tail, true).empty() ? "does not exist" : "is hidden"));
+    return *found.front();
+}
+
+void Driver::CheckLog() {
+    const std::lock_guard lock(_logMutex);
+    for (const std::string& message : std::exchange(_loggedProblems, {})) {
+        const auto allows = [&message](const std::string& part) { return message.find(part) != std::string::npos; };
+        if (std::ranges::none_of(_allowedLog, allows)) throw DriveError("the log says: " + message);
+    }
+}
+
+}  // namespace Ostrevan::Driving

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/base/log.h"
+
+namespace Ostrevan::Driving {
+
+// Fails the command being run.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The words after a command's name. Double quotes keep spaces in a word.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
+
+    size_t Count() const { return _words.size(); }
+    // These fail the command when the word is missing or no number.
+    const std::string& Text(size_t index) const;
+    double Number(size_t index) const;
+    float Float(size_t index) const { return static_cast<float>(Number(index)); }
+    int Int(size_t index) const { return ToInt(Number(index)); }
+    float FloatOr(size_t index, float fallback) const { return index < Count() ? Float(index) : fallback; }
+    // The words from `index` on, joined by spaces.
+    std::string Rest(size_t index) const;
+
+private:
+    std::vector<std::string> _words;
+};
+
+struct DriveOptions {
+    GameOptions game;
+    int width = 1920;
+    int height = 1080;
+    // The wall clock at the start: a Monday noon in UTC.
+    double clock = 1798459200;
+    std::string language;
+};
+
+// Plays the whole game from a script, without a window and on virtual time.
+class Driver {
+public:
+    static constexpr float kFrameTime = 1.0f / 60;
+    using Command = std::function<void(Driver&, const Arguments&)>;
+
+    // Starts the game; throws DriveError when it cannot.
+    Driver(const DriveOptions& options, std::ostream& output);
+    ~Driver();
+
+    // Each throws DriveError at the first command that fails or logs a problem which was not allowed.
+    void RunLine(std::string_view line);
+    void RunScript(std::istream& script, const Path& name);
+    void RunFile(const Path& file);
+    // Ends the game, and fails for what is logged on the way out.
+    void Finish();
+
+    // For commands.
+    void AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
+    const DriveOptions& Options() const { return _options; }
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
+    void Print(std::string_view line);
+    // The nodes whose path ends in `tail`, in the order of the tree.
+    std::vector<Node*> FindNodes(std::string_view tail, bool includeInactive = false) const;
+    // The first active one; fails the command when there is none.
+    Node& FindNode(std::string_view tail) const;
+
+private:
+    void AddBasicCommands();
+    void CheckLog();
+
+    DriveOptions _options;
+    std::ostream& _output;
+    std::map<std::string, Command, std::less<>> _commands;
+    Path _scriptFolder;
+    int _includeDepth = 0;
+    std::vector<std::string> _allowedLog;
+    std::vector<std::string> _loggedProblems;
+    std::mutex _logMutex;
+    LogSink _sink;
+    std::optional<Game> _game;
+};
+
+}  // namespace Ostrevan::Driving

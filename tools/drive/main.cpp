@@ -1,0 +1,33 @@
+#include <iostream>
+
+#include "app/command_line.h"
+#include "drive/driver.h"
+
+using namespace Ostrevan::Driving;
+
+int main(int argc, char** argv) {
+    DriveOptions options;
+    std::string script;
+
+    CLI::App command("Plays the game from a script, without a window and on virtual time.");
+    Ostrevan::AddGameOptions(command, options.game, options.width, options.height);
+    command.add_option("--seed", options.game.seed, "The seed of the random source");
+    command.add_option("--clock", options.clock, "The wall clock at the start")->type_name("UNIX");
+    command.add_option("--language", options.language, "The language to play in")->type_name("NAME");
+    command.add_option("script", script, "A file of commands, or - for standard input")->required();
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        Driver driver(options, std::cout);
+        if (script == "-") {
+            driver.RunScript(std::cin, "input");
+        } else {
+            driver.RunFile(script);
+        }
+        driver.Finish();
+    } catch (const DriveError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
