@@ -22,7 +22,7 @@ function(ostrevan_tests folder shards)
     endforeach()
 endfunction()
 
-ostrevan_tests(engine 2 ostrevan_engine)
+ostrevan_tests(engine 2 ostrevan_engine PkgConfig::SERVER)
 ostrevan_tests(core 1 ostrevan_core)
 ostrevan_tests(player 2 ostrevan_server)
 ostrevan_tests(server 1 ostrevan_server PkgConfig::SERVER)

@@ -38,6 +38,7 @@ World::~World() {
         Destroy((_sceneRoots.empty() ? _templateRoots : _sceneRoots).back().get());
         FlushDestroyed();
     }
+    _steps->StopAllOf(nullptr);
     _steps->FreeEnded();
     _afterFrame.clear();
     _hooks = {};

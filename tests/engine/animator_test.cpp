@@ -1,0 +1,87 @@
+#include "engine/anim/animator.h"
+
+#include "engine/scene/probe.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+constexpr std::string_view kGraph = R"({
+    "parameters": [{"name": "Skill", "kind": "int", "value": -1}, {"name": "Die", "kind": "trigger"},
+                   {"name": "Hit", "kind": "trigger"}, {"name": "Rate", "kind": "float", "value": 1}],
+    "anyState": [{"to": "Dead", "when": ["Die"]}],
+    "states": [
+        {"name": "Idle", "loop": true, "events": [{"time": 0.5, "call": "Mark", "value": 0}],
+         "transitions": [{"to": "Attack", "when": ["Skill == 2"]}, {"to": "Idle", "when": ["Hit"]}]},
+        {"name": "Attack", "speedParameter": "Rate",
+         "events": [{"time": 0, "call": "Mark", "value": 1}, {"time": 0.9, "call": "Mark", "value": 3}],
+         "transitions": [{"to": "Recover", "exitTime": 0.75, "fade": 0.25}]},
+        {"name": "Recover", "events": [{"time": 0.1, "call": "Mark", "value": 2}, {"time": 1, "call": "Mark", "value": 4}],
+         "transitions": [{"to": "Idle", "exitTime": 1, "when": ["Skill < 0"]}]},
+        {"name": "Dead"}]})";
+
+class AnimatorTest : public ProbeTest {
+protected:
+    AnimatorTest() {
+        animator->graph = std::make_shared<AnimGraph>(*ParseRecord<AnimGraph>(kGraph));
+        probe->on["3"] = [this] { animator->SetInt(AnimId("Skill"), -1); };
+        Journal();
+    }
+
+    Probe* probe = Make("p");
+    Animator* animator = probe->node()->AddComponent<Animator>();
+};
+
+TEST_F(AnimatorTest, OneLongFrameFiresWhatManyShortOnesDo) {
+    for (const int frames : {1, 7, 240}) {
+        animator->Play(AnimId("Idle"));
+        animator->SetInt(AnimId("Skill"), 2);
+        for (int frame = 0; frame < frames; ++frame) animator->Advance(4.0f / frames);
+        EXPECT_EQ(Journal(), "p.1 p.2 p.3 p.4 p.0 p.0") << frames;
+        EXPECT_NEAR(animator->Current().normalizedTime, 2.25f, 1e-3f);
+    }
+}
+
+TEST_F(AnimatorTest, SpeedsScaleTheClipAndZeroHoldsIt) {
+    animator->SetInt(AnimId("Skill"), 2);
+    animator->SetFloat(AnimId("Rate"), 2);
+    animator->Advance(0.5f);
+    EXPECT_EQ(animator->Current().id, AnimId("Attack"));
+    EXPECT_EQ(animator->Next().id, AnimId("Recover"));
+    animator->SetSpeed(0);
+    animator->Advance(9);
+    EXPECT_NEAR(animator->FadeWeight(), 0.5f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsUntilItIsUsed) {
+    animator->SetInt(AnimId("Skill"), 2);
+    animator->SetTrigger(AnimId("Hit"));
+    animator->Advance(0.8f);
+    EXPECT_TRUE(animator->GetBool(AnimId("Hit")) && animator->IsInTransition());
+    animator->SetTrigger(AnimId("Die"));
+    animator->Advance(0);
+    EXPECT_EQ(animator->Current().id, AnimId("Dead"));
+    EXPECT_FALSE(animator->GetBool(AnimId("Die")) || animator->Current().loop);
+}
+
+TEST_F(AnimatorTest, AnEventMayDeactivateItsOwnNode) {
+    probe->on["1"] = [this] { probe->node()->SetActive(false); };
+    animator->SetInt(AnimId("Skill"), 2);
+    animator->Advance(3);
+    EXPECT_EQ(Journal(), "p.1 p.disable");
+    EXPECT_EQ(animator->Current().id, AnimId("Idle"));
+    EXPECT_EQ(animator->GetInt(AnimId("Skill")), -1);
+}
+
+TEST_F(AnimatorTest, BrokenGraphsAreReported) {
+    animator->graph = std::make_shared<AnimGraph>(
+        AnimGraph{.states = {{.name = "A",
+                              .events = {{2, "Nothing"}},
+                              .transitions = {{.to = "B"}, {.to = "A", .when = {"X"}}, {.to = "A"}}}}});
+    std::vector<std::string> problems;
+    animator->Check(problems);
+    EXPECT_EQ(problems.size(), 4u);
+    animator->Advance(1);  // A state that leaves for itself at once must not hang.
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing

@@ -1,0 +1,145 @@
+#include "engine/anim/animator.h"
+#include "engine/scene/probe.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+using LifeCycle = ProbeTest;
+
+Task NoteAfter(Probe* probe, Wait wait, std::string what) {
+    co_await wait;
+    probe->Note(what);
+}
+
+TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
+    Probe* a = Make("a");
+    Destroy(Make("doomed")->node());
+    a->StartStep(NoteAfter(a, EndOfFrame(), "end"));
+    a->StartStep(NoteAfter(a, NextFrame(), "step"));
+    a->node()->AddComponent<Animator>()->graph =
+        std::make_shared<AnimGraph>(AnimGraph{.states = {{.events = {{0, "Mark", 7}}}}});
+    world.AddHook(FramePhase::Draw, [a] { a->Note("draw"); });
+    world.AddHook(FramePhase::Layout, [a] { a->Note("layout"); });
+    world.AddHook(FramePhase::Input, [a] { a->Note("input"); });
+    world.AfterFrame([a] { a->Note("after"); });
+    EXPECT_EQ(Journal(), "a.create a.enable doomed.create doomed.enable doomed.disable");
+
+    RunFrames();
+    EXPECT_EQ(Journal(), "a.input a.start a.update a.step a.7 a.late a.end a.layout a.draw doomed.destroy a.after");
+    world.SetPaused(true);
+    world.SetPaused(true);
+    world.SetPaused(false);
+    world.NotifyQuit();
+    EXPECT_EQ(Journal(), "a.pause a.resume a.quit");
+}
+
+TEST_F(LifeCycle, TheThreeFlagsAreApart) {
+    Probe* parent = Make("parent", nullptr, false);
+    Probe* child = Make("child", parent->node());
+    Probe* disabled = Make("disabled", parent->node());
+    Make("hidden", parent->node(), false);
+    disabled->SetEnabled(false);
+    EXPECT_EQ(Journal(), "");
+    EXPECT_TRUE(child->node()->IsActive() && !child->node()->IsActiveInTree());
+
+    parent->node()->SetActive(true);
+    EXPECT_EQ(Journal(), "parent.create child.create disabled.create parent.enable child.enable");
+    EXPECT_EQ(parent->node()->GetComponentsInChildren<Probe>().size(), 3u);
+    EXPECT_EQ(parent->node()->GetComponentsInChildren<Probe>(true).size(), 4u);
+
+    RunFrames();
+    Journal();
+    parent->node()->SetActive(false);
+    child->node()->SetParent(nullptr);
+    RunFrames();
+    EXPECT_EQ(Journal(), "parent.disable child.disable child.enable child.update child.late");
+}
+
+TEST_F(LifeCycle, HooksMaySwitchMoveAndDestroy) {
+    Probe* root = Make("root", nullptr, false);
+    Probe* rescued = Make("rescued", root->node());
+    Handle killed = Make("killed", root->node());
+    root->on["enable"] = [&] { Destroy(killed->node()); };
+    root->node()->SetActive(true);
+    EXPECT_EQ(Journal(), "root.create rescued.create killed.create root.enable rescued.enable");
+    EXPECT_FALSE(killed);
+
+    Probe* shy = Make("shy", nullptr, false);
+    shy->on["enable"] = [shy] { shy->node()->SetActive(false); };
+    shy->node()->SetActive(true);
+    EXPECT_EQ(Journal(), "shy.create shy.enable shy.disable");
+
+    root->on["update"] = [root] { Destroy(root->node()); };
+    root->on["disable"] = [rescued] { rescued->node()->SetParent(nullptr); };
+    root->on["destroy"] = [shy] { Destroy(shy->node()); };
+    RunFrames();
+    EXPECT_EQ(Journal(),
+              "root.start rescued.start root.update root.disable rescued.update rescued.late killed.destroy "
+              "root.destroy shy.destroy");
+    EXPECT_EQ(world.NodeCount(), 1);
+}
+
+TEST_F(LifeCycle, AComponentEnabledInAPassStartsBeforeItsFirstHook) {
+    Probe* late = Make("b", nullptr, false);
+    Make("a")->on["update"] = [late] { late->node()->SetActive(true); };
+    Journal();
+    RunFrames();
+    EXPECT_EQ(Journal(), "a.start a.update b.create b.enable b.start a.late b.late");
+}
+
+TEST_F(LifeCycle, HandlesEmptyAtOnceAndStayEmptyWhenTheirSlotIsReused) {
+    Probe* parent = Make("parent");
+    const Handle<Component> child = Make("child", parent->node());
+    const Handle<Node> node = parent->node();
+    Destroy(parent->node());
+    const Handle<Node> orphan = Node::Create("orphan", parent->node());
+    EXPECT_FALSE(child || node || orphan || Handle(parent));
+    RunFrames();
+    for (int count = 0; count < 10; ++count) Make("new");
+    EXPECT_FALSE(child || node);
+
+    Node* holder = Node::Create("holder");
+    Destroy(holder->AddComponent<Probe>());
+    EXPECT_EQ(holder->GetComponent<Probe>(), nullptr);
+    RunFrames();
+    EXPECT_THAT(Probe::journal, testing::Contains("holder.destroy"));
+}
+
+TEST_F(LifeCycle, ClocksAreScaledAndCapped) {
+    Time::SetScale(0.5f);
+    world.RunFrame(10);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Clocks::kLongestFrame / 2);
+    EXPECT_FLOAT_EQ(Time::RealNow(), 10);
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
+TEST_F(LifeCycle, ReparentingAppendsAndCanKeepTheWorldPlacement) {
+    Node* parent = Node::Create("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEuler({0, 90, 0});
+    parent->SetLocalScale(Vec3(2));
+    Node* first = Node::Create("first", parent);
+    first->SetLocalPosition(kForward);
+    EXPECT_LT(Distance(first->Position(), {12, 0, 0}), 1e-4f);
+
+    Node* moved = Node::Create("moved");
+    moved->SetPosition({1, 2, 3});
+    moved->SetParent(parent);
+    EXPECT_LT(Distance(moved->Position(), {1, 2, 3}) + Distance(moved->Forward(), kForward) +
+                  Distance(moved->WorldScale(), kOne3),
+              1e-4f);
+    first->SetParent(parent);
+    EXPECT_EQ(parent->Child(1), first);
+
+    moved->ClearChanged();
+    parent->SetLocalScale(kZero3);
+    EXPECT_TRUE(moved->HasChanged());
+    moved->SetPosition(kOne3);
+    EXPECT_TRUE(IsFinite(moved->LocalPosition()));
+    parent->SetParent(moved);
+    EXPECT_TRUE(log.Has("under itself"));
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing
