@@ -14,7 +14,7 @@ TEST(Math, FollowsTheWorldsConventions) {
     EXPECT_EQ(Normalized(kZero3), kZero3);
     EXPECT_EQ(LookRotation(kZero3), Quat());
     EXPECT_EQ(DeltaAngle(350, 10), 20);
-    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(300, 45, 0), Vec3(90, 70, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(300, 45, 0), Vec3(90, 70, 0)}) {
         EXPECT_LT(Distance(ToEuler(Euler(angles)), angles), 0.05f);
         const Vec3 forward = Euler(angles) * kForward;
         EXPECT_LT(Distance(LookRotation(forward) * kForward, forward), 1e-4f);

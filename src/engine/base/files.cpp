@@ -50,7 +50,9 @@ bool KeepBackup(const Path& path, const Path& backup) {
         const std::optional<std::string> old = Files::Read(path);
         if (!old || !WriteAndFlush(temporary, *old)) return false;
     }
-    return ::rename(temporary.c_str(), backup.c_str()) == 0;
+    if (::rename(temporary.c_str(), backup.c_str()) != 0) return false;
+    Files::Remove(temporary);  // Renaming does nothing when both names are the same file already.
+    return true;
 }
 
 }  // namespace
