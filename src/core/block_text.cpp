@@ -9,7 +9,7 @@ namespace {
 std::vector<std::optional<int>> ParsePieces(std::string_view text) {
     std::vector<std::optional<int>> pieces;
     if (text.empty()) return pieces;
-    for (std::string_view piece : SplitAt(text, ' ')) pieces.push_back(ParseInt(piece));
+    for (std::string_view piece : Split(text, ' ')) pieces.push_back(ParseInt(piece));
     return pieces;
 }
 

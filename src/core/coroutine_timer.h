@@ -1,17 +1,15 @@
 #pragma once
 
+#include "engine/scene/task.h"
+
 namespace Ostrevan::inline Tool {
 
 // The work slice of a long asynchronous step, which keeps a loading frame from stalling the display:
 //
 //     timer.Start();
-//     for (each unit of work) {
-//         if (timer.IsTimeOver()) {
-//             timer.Stop();
-//             co_await NextFrame();
-//             timer.Start();
-//         }
-//         ...
+//     for (Block& block : blocks) {
+//         co_await timer.YieldIfTimeOver();
+//         Build(block);
 //     }
 class CoroutineTimer {
 public:
@@ -21,9 +19,11 @@ public:
     void Start();
     void Stop();
     bool IsTimeOver() const;
+    // When the slice is spent, waits for the next frame and starts a new one.
+    Task YieldIfTimeOver() { return IsTimeOver() ? NextSlice() : Task(); }
 
 private:
-    double ElapsedSeconds() const;
+    Task NextSlice();
 
     bool _running = false;
     double _startedAt = 0;

@@ -7,7 +7,7 @@ namespace Ostrevan::inline Tool {
 std::vector<int> IntArrConverter::ConvertStringToIntArr(std::string_view str) {
     std::vector<int> values;
     if (str.empty()) return values;
-    for (std::string_view piece : SplitAt(str, ' ')) values.push_back(ParseInt(piece).value_or(0));
+    for (std::string_view piece : Split(str, ' ')) values.push_back(ParseInt(piece).value_or(0));
     return values;
 }
 

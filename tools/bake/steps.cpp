@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "app/components.h"
+#include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
@@ -28,6 +29,7 @@ struct BakeStep {
 // A step may read what those before it wrote, through Content. Templates come last, since they refer to all else.
 const std::vector<BakeStep> kSteps = {
     {"settings", BakeSettings},
+    {"tables", BakeTables},
     {"templates",
      [](Bake& bake) {
          BakeTemplates(bake, {kTemplateFolders, kShorthands, kFinishers});

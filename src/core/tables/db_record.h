@@ -11,6 +11,9 @@
 
 namespace Ostrevan {
 
+// What fills the {0} and {1} of a label's text, in braces: `SetLocalLabel(label, column, {count, name})`.
+using LabelArgs = std::initializer_list<FormatArg>;
+
 // A row's key and its cells, by kind.
 class DbRecordBase {
 public:
@@ -88,8 +91,8 @@ public:
     static void SetStrLabel(Label* label, const DbRecord* record, Str t) {
         DbLabelUtil::ShowText(label, record ? record->GetStrLabelText(t) : "");
     }
-    static void SetLocalLabel(Label* label, const DbRecord* record, Local t, const FormatArgs& args = {}) {
-        DbLabelUtil::ShowText(label, record ? FormatText(record->GetLocalLabelText(t), args) : "");
+    static void SetLocalLabel(Label* label, const DbRecord* record, Local t, LabelArgs args = {}) {
+        DbLabelUtil::ShowText(label, record ? FormatTextWith(record->GetLocalLabelText(t), args) : "");
     }
     static void SetIntSprite(Sprite* sprite, const DbRecord* record, Int t) {
         const Atlas* atlas = nullptr;
@@ -117,9 +120,7 @@ public:
     void SetIntLabel(Label* label, Int t) const { SetIntLabel(label, this, t); }
     void SetFloatLabel(Label* label, Float t) const { SetFloatLabel(label, this, t); }
     void SetStrLabel(Label* label, Str t) const { SetStrLabel(label, this, t); }
-    void SetLocalLabel(Label* label, Local t, const FormatArgs& args = {}) const {
-        SetLocalLabel(label, this, t, args);
-    }
+    void SetLocalLabel(Label* label, Local t, LabelArgs args = {}) const { SetLocalLabel(label, this, t, args); }
     void SetIntSprite(Sprite* sprite, Int t) const { SetIntSprite(sprite, this, t); }
     void SetStrSprite(Sprite* sprite, Str t) const { SetStrSprite(sprite, this, t); }
     void SetIntButton(Button* button, Int t, bool setNormal, bool setPressed, bool setDisabled) const {

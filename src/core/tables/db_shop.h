@@ -54,7 +54,7 @@ public:
     }
 
 protected:
-    std::string GetFloatLabelText(Float t) const override { return FormatN0(GetFloat(t)); }
+    std::string GetFloatLabelText(Float t) const override { return FormatNumber(GetFloat(t), "N0"); }
 
 private:
     CachedReward _cachedRewardFig;

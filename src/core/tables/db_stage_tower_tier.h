@@ -19,7 +19,7 @@ public:
 
 protected:
     std::string GetIntLabelText(Int t) const override {
-        return t >= Int::reward_1 && t <= Int::reward_6 ? FormatN0(GetInt(t)) : "";
+        return t >= Int::reward_1 && t <= Int::reward_6 ? FormatNumber(GetInt(t), "N0") : "";
     }
 };
 

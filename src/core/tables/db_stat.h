@@ -37,7 +37,7 @@ OSV_COLUMNS(DbStat, Ints(), Floats(), Bools(), Strs(icon, expression), IntArrs()
 // One stat. Its `expression` is the pattern that formats a value.
 class DbStat_Record : public DbRecord<DbStat_Columns> {
 public:
-    std::string GetStatValue(const FormatArg& value) const { return FormatText(GetStr(Str::expression), {value}); }
+    std::string GetStatValue(const FormatArg& value) const { return FormatText(GetStr(Str::expression), value); }
 
 protected:
     std::string GetLocalLabelText(Local t) const override {

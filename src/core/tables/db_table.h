@@ -116,7 +116,7 @@ public:
     void SetIntLabel(Label* label, Row row, Int t) const { Record::SetIntLabel(label, row, t); }
     void SetFloatLabel(Label* label, Row row, Float t) const { Record::SetFloatLabel(label, row, t); }
     void SetStrLabel(Label* label, Row row, Str t) const { Record::SetStrLabel(label, row, t); }
-    void SetLocalLabel(Label* label, Row row, Local t, const FormatArgs& args = {}) const {
+    void SetLocalLabel(Label* label, Row row, Local t, LabelArgs args = {}) const {
         Record::SetLocalLabel(label, row, t, args);
     }
     void SetIntSprite(Sprite* sprite, Row row, Int t) const { Record::SetIntSprite(sprite, row, t); }

@@ -14,8 +14,8 @@ public:
     std::string GetTalentInfoLocal(float statValue) const {
         const DbStat_Record* stat = DbStat::instance()->GetRecord(GetInt(Int::stat));
         if (!stat) return {};
-        return FormatText(GetLocalStr(Local::info),
-                          {stat->GetLocalStr(DbStat_Local::name), stat->GetStatValue(statValue)});
+        return FormatText(GetLocalStr(Local::info), stat->GetLocalStr(DbStat_Local::name),
+                          stat->GetStatValue(statValue));
     }
 
     std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {

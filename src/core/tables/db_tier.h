@@ -28,7 +28,7 @@ public:
     // The top tier and an unknown tier are their own next.
     int GetNextTierId(int tierId) const;
     void SetNoNumberedNameLabel(Label* label, Row row) const;
-    void SetPointLabel(Label* label, int point) const { DbLabelUtil::SetText(label, FormatN0(point)); }
+    void SetPointLabel(Label* label, int point) const { DbLabelUtil::SetText(label, FormatNumber(point, "N0")); }
 };
 
 }  // namespace Ostrevan

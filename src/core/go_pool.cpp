@@ -1,0 +1,102 @@
+#include "core/go_pool.h"
+
+#include "engine/scene/templates.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::inline Tool {
+namespace {
+
+// A destroyed child keeps its place until the frame ends.
+Node* LastLivingChild(const Node& parent) {
+    for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+        if (!parent.Child(i)->IsDestroyed()) return parent.Child(i);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GoRecycle::Add(Node* tr) {
+    if (!tr) return;
+    _onRecycling = true;
+    _recyclingStartFrame = Time::FrameCount();
+    tr->SetParent(node());
+}
+
+void GoRecycle::StopRecycling(Node* objsParent) {
+    if (!objsParent || !_onRecycling || _recyclingStartFrame == Time::FrameCount()) return;
+    _onRecycling = false;
+    while (Node* held = LastLivingChild(*node())) held->SetParent(objsParent);
+}
+
+GoPool* GoPool::Make(Node* prefab, Node* parent, bool setPrefabNameAndTrLocal, bool staticBatching) {
+    if (!prefab) return nullptr;
+
+    const PoolNodes nodes = PoolNodes::Make(*prefab, parent);
+    GoPool* pool = nodes.pool->AddComponent<GoPool>();
+    pool->_prefab = prefab;
+    pool->_recycle = nodes.recycle->AddComponent<GoRecycle>();
+    pool->_options = {setPrefabNameAndTrLocal, staticBatching};
+    return pool;
+}
+
+void GoPool::Pooling(Node* tr, GoPool* pool) {
+    if (!tr) return;
+    tr->SetActive(false);
+    if (!pool) return Destroy(tr);
+    if (!pool->_recycle) return tr->SetParent(pool->node());
+
+    pool->_recycle->StopRecycling(pool->node());
+    pool->_recycle->Add(tr);
+}
+
+Node* GoPool::GetItem(bool makeIfNull) {
+    if (_recycle) _recycle->StopRecycling(node());
+
+    Node* item = LastLivingChild(*node());
+    if (!item) return makeIfNull ? InstantiatePrefab(nullptr) : nullptr;
+    item->SetParent(node()->Parent());
+    return item;
+}
+
+void GoPool::SetPooledCount(int count) {
+    const int held = _recycle ? _recycle->node()->ChildCount() : 0;
+    for (int pooled = node()->ChildCount() + held; pooled < count; ++pooled) InstantiatePrefab(node(), nullptr);
+}
+
+Node* GoPool::InstantiatePrefab(Node* parent, Node* customPrefab) {
+    const Node* prefab = customPrefab ? customPrefab : _prefab.get();
+    Node* copy = Instantiate(prefab, parent);
+    if (copy) _options.Finish(*copy, *prefab);
+    return copy;
+}
+
+GoPool* GoPoolSet::GetPool(Node* prefab) {
+    if (!prefab) return nullptr;
+    for (GoPool* pool : _pools) {
+        if (pool && pool->GetPrefab() == prefab) return pool;
+    }
+    return _pools.emplace_back(GoPool::Make(prefab, node()));
+}
+
+void GoPoolSet::SetPooledCount(int count) {
+    for (GoPool* pool : _pools) {
+        if (pool) pool->SetPooledCount(count);
+    }
+}
+
+Task GoPoolSet::SetPooledCountAsync(int count, CoroutineTimer* timer) {
+    if (count <= 0 || _pools.empty()) co_return;
+
+    CoroutineTimer ownTimer;
+    if (!timer) timer = &ownTimer;
+    timer->Start();
+    // A copy, since the step belongs to the caller and may outlive this set.
+    const std::vector<Handle<GoPool>> pools = _pools;
+    for (const Handle<GoPool>& pool : pools) {
+        co_await timer->YieldIfTimeOver();
+        if (pool) pool->SetPooledCount(count);
+    }
+}
+
+}  // namespace Ostrevan::inline Tool

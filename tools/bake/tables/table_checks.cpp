@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "bake/tables/table_set.h"
+#include "core/parse.h"
+#include "core/tables/db_quest.h"
+#include "core/tables/db_trap_skill.h"
+
+namespace Ostrevan::Baking {
+namespace {
+
+using Row = TableSource::Row;
+
+// Columns, separated by spaces, whose numbers are keys of another table; 0 is none.
+struct Reference {
+    std::string_view table;
+    std::string_view columns;
+    std::string_view target;
+};
+
+constexpr Reference kReferences[] = {
+    {"Ability", "stat", "Stat"},
+    {"Card", "ability1_id ability2_id ability3_id ability4_id ability5_id", "Ability"},
+    {"Card", "uIds gradeUnit sameUnit", "Unit"},
+    {"Item", "cardskill_id", "CardSkill"},
+    {"Item", "stat", "Stat"},
+    {"Item", "type", "Scroll"},
+    {"ItemSecondary", "stat", "Stat"},
+    {"LvItem", "grade", "Grade"},
+    {"Quest", "type", "QuestType"},
+    {"QuestType", "card_id", "Card"},
+    {"Shop", "ad", "Ad"},
+    {"SprintTier", "chestId", "Chest"},
+    {"Stage", "type", "StageType"},
+    {"Talent", "type", "TalentType"},
+    {"TalentType", "stat", "Stat"},
+    {"Trap", "type1_uIds type2_uIds type3_uIds sameUnit", "Unit"},
+};
+
+bool IsRewardColumn(std::string_view column) {
+    return column == "reward" || column == "rewardJson" || column.ends_with("Reward");
+}
+
+void CheckJson(const Row& row, std::string_view column, nlohmann::json::value_t shape) {
+    const std::string_view text = row.Text(column);
+    if (text.empty() || text == "null" || nlohmann::json::parse(text, nullptr, false).type() == shape) return;
+    row.Fail(fmt::format("{}: '{}' is not a JSON {}", column, text, nlohmann::json(shape).type_name()));
+}
+
+void CheckCells(const TableSource& table, const TextSource& texts) {
+    for (std::string_view column : table.schema().Columns(DbKind::Local)) {
+        for (const Row& row : table.rows()) {
+            const int id = row.Int(column);
+            if (id != 0 && !texts.Has(id)) row.Fail(fmt::format("{}: there is no text {}", column, id));
+        }
+    }
+    for (std::string_view column : table.schema().Columns(DbKind::Str)) {
+        for (const Row& row : table.rows()) {
+            if (IsRewardColumn(column)) CheckJson(row, column, nlohmann::json::value_t::object);
+            if (column == "skills") CheckJson(row, column, nlohmann::json::value_t::array);
+        }
+    }
+}
+
+void CheckReference(const TableSet& tables, const Reference& reference) {
+    for (std::string_view column : Split(reference.columns, ' ')) {
+        for (const Row& row : tables[reference.table].rows()) {
+            for (int key : row.Ints(column)) {
+                if (key != 0 && !tables[reference.target].Find(key))
+                    row.Fail(fmt::format("{}: Db{} has no row {}", column, reference.target, key));
+            }
+        }
+    }
+}
+
+// The game finds level n of a levelled skill at the first level's id + n - 1, and without that row the skill is lost.
+void CheckSkills(const TableSet& tables, std::string_view user, std::string_view columnPrefix) {
+    const int topUnitLevel = tables.TopUnitLevel();
+    const int topTrapLevel = tables.TopTrapLevel();
+    for (std::string_view column : tables[user].schema().Columns(DbKind::Int)) {
+        if (!column.starts_with(columnPrefix)) continue;
+        for (const Row& row : tables[user].rows()) {
+            const int id = row.Int(column);
+            if (id == 0) continue;
+
+            const bool ofTrap = DbTrapSkill::IsValidId(id);
+            const TableSource& skills = tables[ofTrap ? "TrapSkill" : "CardSkill"];
+            if (!skills.Find(id)) row.Fail(fmt::format("{}: {} has no row {}", column, skills.schema().className, id));
+
+            const bool levelled = ofTrap ? DbTrapSkill::IsLeveled(id) : skills.Find(id)->Int("haveSkillLevel") != 0;
+            const int top = ofTrap ? topTrapLevel : topUnitLevel;
+            for (int level = 2; levelled && level <= top; ++level) {
+                if (!skills.Find(id + level - 1))
+                    row.Fail(fmt::format("{}: skill {} has no row for level {} of {}", column, id, level, top));
+            }
+        }
+    }
+}
+
+void CheckRatios(const TableSource& stages) {
+    for (const Row& row : stages.rows()) {
+        for (std::string_view column : {"hp_ratio", "atk_ratio"}) {
+            if (ParseFloat(row.Text(column)).value_or(0) <= 0)
+                row.Fail(fmt::format("{} must be above 0; it multiplies the enemies' stat", column));
+        }
+    }
+}
+
+void CheckStageIds(const TableSet& tables) {
+    for (const Row& stage : tables["Stage"].rows()) {
+        const Row* type = tables["StageType"].Find(stage.Int("type"));
+        if (!type) stage.Fail("a stage needs a type");
+        if (stage.key < type->Int("stage_min") || stage.key > type->Int("stage_max") ||
+            stage.key != type->Int("stage_min") + stage.Int("level") - 1) {
+            stage.Fail("stage ids must be consecutive: the type's stage_min + level - 1, up to its stage_max");
+        }
+    }
+    for (const Row& type : tables["StageType"].rows()) {
+        for (int id = type.Int("stage_min"); id != 0 && id <= type.Int("stage_max"); ++id) {
+            const Row* stage = tables["Stage"].Find(id);
+            if (!stage || stage->Int("type") != type.key)
+                type.Fail(fmt::format("stage ids must be consecutive, but the type has no stage {}", id));
+        }
+    }
+}
+
+void CheckConsecutive(const TableSource& table) {
+    const auto lowest = std::ranges::min_element(table.rows(), {}, &Row::key);
+    for (const Row& row : table.rows()) {
+        if (row.key != lowest->key && !table.Find(row.key - 1))
+            row.Fail(fmt::format("the ids must be consecutive, but {} is missing", row.key - 1));
+    }
+}
+
+void CheckFileOrders(const TableSet& tables) {
+    std::map<int, int> trapLevels;
+    for (const Row& row : tables["LvTrap"].rows()) {
+        if (row.Int("level") != ++trapLevels[row.Int("type")])
+            row.Fail("a trap type's levels must follow each other in the file, from 1");
+    }
+    std::map<int, int> quests;
+    for (const Row& row : tables["Quest"].rows()) {
+        if (++quests[row.Int("type")] > DbQuest_Record::kMaxOrder)
+            row.Fail(fmt::format("a quest type holds at most {} quests", DbQuest_Record::kMaxOrder));
+    }
+}
+
+}  // namespace
+
+void CheckTables(const TableSet& tables) {
+    for (const auto& [name, table] : tables.tables()) CheckCells(table, tables.texts());
+    for (const Reference& reference : kReferences) CheckReference(tables, reference);
+
+    CheckSkills(tables, "Unit", "skill_");
+    for (std::string_view name : {"Stage", "StageTower", "StageSprint"}) CheckSkills(tables, name, "boss_skill");
+    for (std::string_view name : {"Stage", "StageSprint"}) CheckRatios(tables[name]);
+
+    CheckStageIds(tables);
+    for (std::string_view name : {"StageTower", "LvUnit", "LvAbility", "LvItem", "LvLeader", "LvUser"})
+        CheckConsecutive(tables[name]);
+    CheckFileOrders(tables);
+}
+
+}  // namespace Ostrevan::Baking
