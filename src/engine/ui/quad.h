@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/render/batch_2d.h"
+
+namespace Ostrevan::inline Engine {
+
+// The piece that every widget is drawn from: four corners, anticlockwise from the bottom left.
+struct Quad {
+    // `style` gives the corners everything but their place.
+    static Quad Make(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, const Vertex2D& style,
+                     const std::shared_ptr<Texture>& texture);
+
+    std::array<Vertex2D, 4> corners;
+    std::shared_ptr<Texture> texture;  // None is plain white.
+};
+
+using Quads = std::vector<Quad>;
+
+std::array<std::uint8_t, 4> ToBytes(const Color& color);
+
+}  // namespace Ostrevan::inline Engine
