@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kMainFamily = "Noto Sans";
 
 std::string currentLanguage = "en";
+int languageChanges = 0;
 
 const char* HanFamily(std::string_view language) {
     if (language == "ja") return "Noto Sans CJK JP";
@@ -55,6 +56,7 @@ private:
         if (isNew && FT_New_Face(_freeType, file.c_str(), index, &face.handle) == 0) {
             FT_Set_Pixel_Sizes(face.handle, 0, Font::kPixelsPerEm);
             face.id = static_cast<int>(_faces.size());
+            face.bearsWeight = std::string_view(face.handle->family_name) == kMainFamily;
         }
         return face.handle ? &face : nullptr;
     }
@@ -82,10 +84,11 @@ Font& Font::Get(std::string_view family, bool bold) {
 
 void Font::SetLanguage(std::string_view tag) {
     currentLanguage = tag;
+    ++languageChanges;
 }
 
-const std::string& Font::language() {
-    return currentLanguage;
+int Font::languageVersion() {
+    return languageChanges;
 }
 
 const Face* Font::FaceFor(char32_t c) {

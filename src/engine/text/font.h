@@ -14,6 +14,7 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 struct Face {
     FT_FaceRec_* handle = nullptr;
     int id = 0;
+    bool bearsWeight = true;  // False for scripts whose fine strokes would run together if they were thickened.
 };
 
 // A family of installed fonts, backed by others for the scripts it lacks.
@@ -28,7 +29,8 @@ public:
     // Chinese, Japanese and Korean share characters but draw them differently. `tag` is "ja", "ko", "zh-Hans",
     // "zh-Hant" or any other language's; every label follows a change.
     static void SetLanguage(std::string_view tag);
-    static const std::string& language();
+    // Differs after every change of language.
+    static int languageVersion();
 
     // The first face that has the character, else none.
     const Face* FaceFor(char32_t c);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::inline Engine {
+
+void RegisterUiComponents();
+
+}  // namespace Ostrevan::inline Engine
