@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
@@ -75,7 +76,7 @@ void Canvas::Open(const UiOrder::Item& item) {
     batch.textures = {};
     batch.localToWorld = entry.panel->node()->WorldMatrix();
     batch.clip = entry.clip ? std::optional(LocalClip(entry)) : std::nullopt;
-    batch.layer = UiRoot::kLayer;
+    batch.layer = kUiLayer;
     batch.renderQueue = kFirstQueue + kQueueStep * static_cast<int>(_callCount);
     ++_callCount;
     _openPanel = item.panel;

@@ -22,7 +22,7 @@ void Include(std::optional<Rect>& bounds, Vec2 point) {
 void IncludeTree(std::optional<Rect>& bounds, const Node& node, const Mat4& toSpace, bool isTop, bool includeInactive) {
     const auto include = [&](const Rect& rect) {
         if (rect.Size() == Vec2(0)) return;
-        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
             Include(bounds, Vec2(toSpace * Vec4(corner, 0, 1)));
         }
     };

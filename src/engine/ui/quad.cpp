@@ -16,9 +16,4 @@ Quad Quad::Make(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, const Vert
     return quad;
 }
 
-std::array<std::uint8_t, 4> ToBytes(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 }  // namespace Ostrevan::inline Engine

@@ -6,6 +6,7 @@
 
 #include "engine/math/shapes.h"
 #include "engine/render/batch_2d.h"
+#include "engine/render/color_bytes.h"
 
 namespace Ostrevan::inline Engine {
 
@@ -20,7 +21,5 @@ struct Quad {
 };
 
 using Quads = std::vector<Quad>;
-
-std::array<std::uint8_t, 4> ToBytes(const Color& color);
 
 }  // namespace Ostrevan::inline Engine

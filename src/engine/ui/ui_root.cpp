@@ -34,7 +34,7 @@ struct UiSystem {
         camera->clear = Camera::Clear::Color;
         for (Camera* other : Camera::All()) {
             if (other == camera) continue;
-            other->SetSees(UiRoot::kLayer, false);
+            other->SetSees(kUiLayer, false);
             if (!other->targetTexture) camera->clear = Camera::Clear::Depth;
         }
     }
@@ -47,7 +47,7 @@ struct UiSystem {
         camera->farClip = kCameraReach;
         camera->depth = kCameraDepth;
         camera->background = {0, 0, 0, 1};
-        camera->cullingMask = 1u << UiRoot::kLayer;
+        camera->cullingMask = 1u << kUiLayer;
     }
 
     std::vector<UiRoot*> roots;
