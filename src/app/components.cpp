@@ -2,11 +2,13 @@
 
 #include "core/components.h"
 #include "engine/anim/components.h"
+#include "engine/ui/components.h"
 
 namespace Ostrevan {
 
 void RegisterAllComponents() {
     RegisterAnimComponents();
+    RegisterUiComponents();
     RegisterCoreComponents();
 }
 
