@@ -2,6 +2,8 @@
 
 #include "core/components.h"
 #include "engine/anim/components.h"
+#include "engine/audio/components.h"
+#include "engine/render/components.h"
 #include "engine/ui/components.h"
 
 namespace Ostrevan {
@@ -10,6 +12,8 @@ void RegisterAllComponents() {
     RegisterAnimComponents();
     RegisterUiComponents();
     RegisterCoreComponents();
+    RegisterRenderComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace Ostrevan

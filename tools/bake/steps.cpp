@@ -1,6 +1,8 @@
 #include "bake/steps.h"
 
 #include "app/components.h"
+#include "bake/models/bake_models.h"
+#include "bake/sound/bake_sound.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
 #include "engine/base/content.h"
@@ -30,6 +32,9 @@ struct BakeStep {
 const std::vector<BakeStep> kSteps = {
     {"settings", BakeSettings},
     {"tables", BakeTables},
+    {"models", BakeModels},
+    {"sprites", BakeEffectSprites},
+    {"sound", BakeSound},
     {"templates",
      [](Bake& bake) {
          BakeTemplates(bake, {kTemplateFolders, kShorthands, kFinishers});

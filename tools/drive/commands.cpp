@@ -1,9 +1,12 @@
 #include "drive/commands.h"
 
 #include "drive/driver.h"
+#include "drive/picture_commands.h"
 
 namespace Ostrevan::Driving {
 
-void AddAllCommands([[maybe_unused]] Driver& driver) {}
+void AddAllCommands(Driver& driver) {
+    AddPictureCommands(driver);
+}
 
 }  // namespace Ostrevan::Driving

@@ -19,10 +19,18 @@ constexpr float kWidestPan = 0.45f;
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() { return Create(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    return Create(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_STEREO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY,
+                              kLoopbackRate,
+                              0};
     return Create(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 
@@ -62,11 +70,17 @@ void AudioDevice::Update() {
     for (Voice& voice : _voices) {
         if (!std::exchange(voice.isWanted, false) && std::exchange(voice.playing, 0) != 0) alSourceStop(voice.id);
     }
-    std::ranges::sort(_waiting, {}, [](const AudioSource* source) { return std::pair(source->priority, source->_playing); });
+    std::ranges::sort(_waiting, {},
+                      [](const AudioSource* source) { return std::pair(source->priority, source->_playing); });
     for (const AudioSource* source : _waiting) {
         const auto voice = std::ranges::find(_voices, 0u, &Voice::playing);
         if (voice != _voices.end()) Start(*voice, *source);
     }
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (std::exchange(_isSuspended, suspended) == suspended) return;
+    (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(static_cast<ALCdevice*>(_device));
 }
 
 void AudioDevice::Start(Voice& voice, const AudioSource& source) {
@@ -82,7 +96,8 @@ void AudioDevice::Adjust(Voice& voice, const AudioSource& source) {
     float gain = source.mute ? 0 : std::max(source.volume, 0.0f);
     float pan = 0;
     if (const AudioListener* listener = AudioListener::Current(); listener && source.range > 0) {
-        const Vec3 offset = Inverse(listener->node()->Rotation()) * (source.node()->Position() - listener->node()->Position());
+        const Vec3 offset =
+            Inverse(listener->node()->Rotation()) * (source.node()->Position() - listener->node()->Position());
         gain *= InverseLerp(source.range, source.range * kNearShare, Length(offset));
         pan = Clamp(offset.x / source.range, -kWidestPan, kWidestPan);
     }

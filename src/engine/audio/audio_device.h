@@ -23,6 +23,8 @@ public:
 
     // Once a frame: starts, stops and adjusts voices to match the sources.
     void Update();
+    // Silences everything while the game is in the background.
+    void SetSuspended(bool suspended);
     // The next stretch of a loopback device's sound, left and right in turn.
     std::vector<float> Render(int frames);
 
@@ -46,6 +48,7 @@ private:
 
     void* _device = nullptr;
     void* _context = nullptr;
+    bool _isSuspended = false;
     std::vector<Voice> _voices;
     std::vector<Buffer> _buffers;
     std::vector<const AudioSource*> _waiting;

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include <SDL_image.h>
@@ -14,7 +15,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       SDL_FreeSurface);
     if (!read) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
@@ -27,11 +29,23 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     return image;
 }
 
-bool Image::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                             4 * width, SDL_PIXELFORMAT_RGBA32),
+std::string Image::EncodePng() const {
+    if (pixels.empty()) return {};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, 4 * width, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    // Room for a picture that does not shrink at all.
+    std::string bytes(pixels.size() + pixels.size() / 8 + height + 1024, 0);
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    bytes.resize(surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0 ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+bool Image::SavePng(const std::string& file) const {
+    const std::string bytes = EncodePng();
+    return !bytes.empty() &&
+           std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush().good();
 }
 
 }  // namespace Ostrevan::inline Engine

@@ -16,6 +16,8 @@ struct Image {
 
     // Reads the bytes of a PNG, JPEG or SVG file; nothing when they are not a picture.
     static std::optional<Image> Decode(std::string_view bytes);
+    // The bytes of a PNG file; empty when there are no pixels.
+    std::string EncodePng() const;
     bool SavePng(const std::string& file) const;
 };
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-#include <glm/geometric.hpp>
 
 #include "engine/render/scatter.h"
 
-namespace Ostrevan::Bake {
+namespace Ostrevan::Baking {
 namespace {
 
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kTurn = 2 * kPi;
 constexpr float kAlwaysSmooth = 180;
 
 using Ring = std::vector<Vec3>;
@@ -222,4 +219,4 @@ void Roughen(Shape& shape, float amount, std::uint32_t seed) {
     for (Vec3& point : shape.points) point += scatter.InCube() * amount;
 }
 
-}  // namespace Ostrevan::Bake
+}  // namespace Ostrevan::Baking

@@ -7,7 +7,7 @@
 
 #include "engine/math/math.h"
 
-namespace Ostrevan::Bake {
+namespace Ostrevan::Baking {
 
 // The bare surface of one primitive, centred on its own origin. Its triangles are clockwise seen from outside.
 struct Shape {
@@ -40,4 +40,4 @@ void Taper(Shape& shape, float topScale);
 // Moves each point by up to `amount` along every axis, the same way for the same seed.
 void Roughen(Shape& shape, float amount, std::uint32_t seed);
 
-}  // namespace Ostrevan::Bake
+}  // namespace Ostrevan::Baking

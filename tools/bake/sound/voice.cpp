@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
-#include "engine/math/math.h"
 #include "engine/render/scatter.h"
 
-namespace Ostrevan::Bake {
+namespace Ostrevan::Baking {
 namespace {
 
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kTurn = 2 * kPi;
 constexpr float kRate = kSampleRate;
 // Pitch, filters and envelope are worked out once for this many samples.
 constexpr int kBlock = 16;
 constexpr float kDecayExponent = 4.6f;  // leaves a hundredth
 
-float At(const Sweep& sweep, float progress) { return sweep.from * std::pow(sweep.to / sweep.from, progress); }
+float At(const Sweep& sweep, float progress) { return sweep.x * std::pow(sweep.y / sweep.x, progress); }
 
 // Rounds off the jump of a saw or square, which would otherwise alias into a whistle.
 float SoftenJump(float phase, float step) {
@@ -59,10 +57,10 @@ private:
     static float Saw(float phase, float step) { return 2 * phase - 1 - SoftenJump(phase, step); }
 
     float Sine(float step, float brightness) {
-        if (_voice.fmDepth == 0) return std::sin(kTurn * _phase);
-        _modulator += step * _voice.fmRatio;
+        if (_voice.fm.y == 0) return std::sin(kTurn * _phase);
+        _modulator += step * _voice.fm.x;
         _modulator -= std::floor(_modulator);
-        return std::sin(kTurn * _phase + _voice.fmDepth * brightness * std::sin(kTurn * _modulator));
+        return std::sin(kTurn * _phase + _voice.fm.y * brightness * std::sin(kTurn * _modulator));
     }
 
     float Pluck() {
@@ -120,11 +118,19 @@ float Envelope(const Voice& voice, float time, float held) {
         level = std::lerp(voice.sustain, 1.0f, std::exp(-kDecayExponent * (time - voice.attack) / voice.decay));
     }
     const float left = time <= held ? 1 : std::max(1 - (time - held) / std::max(voice.release, 1 / kRate), 0.0f);
-    const float tremolo = 1 - voice.tremoloDepth * (0.5f - 0.5f * std::cos(kTurn * voice.tremoloRate * time));
+    const float tremolo = 1 - voice.tremolo.y * (0.5f - 0.5f * std::cos(kTurn * voice.tremolo.x * time));
     return level * left * left * tremolo;
 }
 
 }  // namespace
+
+bool Voice::IsSane() const {
+    constexpr float kLongest = 30;
+    const auto isAudible = [](const std::optional<Sweep>& sweep) { return !sweep || std::min(sweep->x, sweep->y) >= 1; };
+    const auto isTime = [](float seconds) { return seconds >= 0 && seconds <= kLongest; };
+    return std::ranges::all_of(std::array{pitch, lowpass, bandpass, highpass}, isAudible) &&
+           std::ranges::all_of(std::array{delay, length.value_or(0), attack, decay, release}, isTime) && ratio > 0 && resonance > 0 && glide.value_or(1) > 0;
+}
 
 int ToSamples(float seconds) { return ToInt(seconds * kRate + 0.5f); }
 
@@ -139,7 +145,7 @@ void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<
     const std::array<float, 3> tunings{1, spread, 1 / spread};
     std::vector<Oscillator> oscillators;
     for (int i = 0; i < (voice.detune > 0 ? 3 : 1); ++i) {
-        oscillators.emplace_back(voice, pitch.from * tunings[i], 0.37f * static_cast<float>(i));
+        oscillators.emplace_back(voice, pitch.x * tunings[i], 0.37f * static_cast<float>(i));
     }
     const float share = 1 / std::sqrt(static_cast<float>(oscillators.size()));
 
@@ -148,7 +154,7 @@ void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<
     for (int block = 0; block < count; block += kBlock) {
         const float time = static_cast<float>(block + kBlock) / kRate;
         const float progress = std::min(time / voice.glide.value_or(held), 1.0f);
-        const float vibrato = voice.vibratoDepth * std::sin(kTurn * voice.vibratoRate * time);
+        const float vibrato = voice.vibrato.y * std::sin(kTurn * voice.vibrato.x * time);
         const float step = At(pitch, progress) * std::exp2(vibrato / 12) / kRate;
         if (voice.lowpass) lowpass.Tune(At(*voice.lowpass, progress), voice.resonance);
         if (voice.bandpass) bandpass.Tune(At(*voice.bandpass, progress), voice.resonance);
@@ -168,4 +174,4 @@ void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<
     }
 }
 
-}  // namespace Ostrevan::Bake
+}  // namespace Ostrevan::Baking

@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
-namespace Ostrevan::Bake {
+#include "engine/base/fields.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Baking {
 
 constexpr int kSampleRate = 32000;
 
-// A frequency that glides from one value to another, evenly to the ear.
-struct Sweep {
-    float from = 0;
-    float to = 0;
-};
+// A frequency that glides from x to y, evenly to the ear.
+using Sweep = Vec2;
 
 // One oscillator with its envelope and filters. Instruments and effects are a few of these sounded together.
 struct Voice {
@@ -21,12 +21,9 @@ struct Voice {
     std::optional<Sweep> pitch;  // in hertz; without it the voice follows the notes
     float ratio = 1;             // of the note's frequency
     float detune = 0;            // cents between three copies
-    float fmRatio = 0;
-    float fmDepth = 0;
-    float vibratoRate = 0;
-    float vibratoDepth = 0;  // semitones
-    float tremoloRate = 0;
-    float tremoloDepth = 0;
+    Vec2 fm;       // the modulator's ratio and depth, which fades with the note
+    Vec2 vibrato;  // hertz and semitones
+    Vec2 tremolo;  // hertz and share
 
     float delay = 0;
     std::optional<float> length;  // seconds held; without it, as long as the note
@@ -42,6 +39,10 @@ struct Voice {
     float resonance = 0.8f;
     float drive = 0;
     float gain = 1;
+
+    OSV_FIELDS(wave, pitch, ratio, detune, fm, vibrato, tremolo, delay, length, attack, decay, sustain, release, glide, lowpass, bandpass, highpass, resonance, drive, gain)
+
+    bool IsSane() const;
 };
 
 // Adds one note of the voice to `samples`, lengthening it as needed.
@@ -49,4 +50,4 @@ void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<
 
 int ToSamples(float seconds);
 
-}  // namespace Ostrevan::Bake
+}  // namespace Ostrevan::Baking

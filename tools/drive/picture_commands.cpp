@@ -1,0 +1,39 @@
+#include "drive/picture_commands.h"
+
+#include "drive/driver.h"
+#include "engine/base/json.h"
+#include "engine/render/offscreen.h"
+
+namespace Ostrevan::Driving {
+namespace {
+
+// Opened by the first command that needs it, so that a script without pictures needs no graphics driver.
+struct PictureService {
+    std::unique_ptr<Offscreen> offscreen;
+};
+
+Offscreen& GetOffscreen() {
+    std::unique_ptr<Offscreen>& offscreen = World::Current().Service<PictureService>().offscreen;
+    std::string error;
+    if (!offscreen) offscreen = Offscreen::Open(error);
+    if (!offscreen) throw DriveError(error);
+    return *offscreen;
+}
+
+}  // namespace
+
+void AddPictureCommands(Driver& driver) {
+    driver.AddCommand("shot", [](Driver&, const Arguments& arguments) {
+        const std::string& file = arguments.Text(0);
+        if (!GetOffscreen().Capture().SavePng(file)) throw DriveError("cannot write " + file);
+    });
+    driver.AddCommand("stats", [](Driver& driver, const Arguments&) {
+        const DrawStats stats = GetOffscreen().Measure();
+        driver.Print(Json::Object({{"drawCalls", stats.drawCalls},
+                                   {"triangles", stats.triangles},
+                                   {"nodes", World::Current().NodeCount()}})
+                         .Dump());
+    });
+}
+
+}  // namespace Ostrevan::Driving
