@@ -131,6 +131,7 @@ private:
 
     Setting::UnitViewData* _unitViewData;
     Handle<UnitAnimCtrl> _anim;
+    std::vector<Handle<SkinnedMeshRenderer>> _figures;
     UnitParts _parts;
     PartsOnOffCtrl _partsOnOffCtrl;
     FxCtrl* _fxCtrl = nullptr;

@@ -6,7 +6,9 @@ class Atlas;
 class AudioClip;
 class AudioSource;
 class Camera;
+class ColorCorrection;
 class Node;
+class SkinnedMeshRenderer;
 }  // namespace Ostrevan::inline Engine
 
 namespace Ostrevan::inline Tool {

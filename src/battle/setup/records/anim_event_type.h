@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/fields.h"
-
 namespace Ostrevan::Ingame::Setting {
 
 // The kinds of event that a clip or an event list sends to a unit.

@@ -138,9 +138,9 @@ struct TurnAtkParam : ImpactData {
     float duration = 0;
     float animBaseDuration = 0;
 
-    OSV_FIELDS_BASE(ImpactData, hasInitBodyTurn, initBodyTurn, bodyTurnSpeed, endByBodyTurn, bodyTurnCount,
-                    bodyTurnEndAngle, batPos, batAngle, batLen, runeToBatLen, batTurnSpeed, batLenVar, moveSpeed,
-                    moveDir, onlyHitTarget, canHitAgain, duration, animBaseDuration)
+    OSV_DERIVED_FIELDS(ImpactData, hasInitBodyTurn, initBodyTurn, bodyTurnSpeed, endByBodyTurn, bodyTurnCount,
+                       bodyTurnEndAngle, batPos, batAngle, batLen, runeToBatLen, batTurnSpeed, batLenVar, moveSpeed,
+                       moveDir, onlyHitTarget, canHitAgain, duration, animBaseDuration)
 };
 
 // A leap that hits on landing.
@@ -151,7 +151,7 @@ struct LeapAtkParam : ImpactData {
     bool runeToMaxDist = false;
     int curveId = 0;
 
-    OSV_FIELDS_BASE(ImpactData, ySpeed, height, maxDist, runeToMaxDist, curveId)
+    OSV_DERIVED_FIELDS(ImpactData, ySpeed, height, maxDist, runeToMaxDist, curveId)
 };
 
 // A charge that hits what it runs over.
@@ -163,7 +163,7 @@ struct RushParam : ImpactData {
     bool onlyHitTarget = false;
     bool stopIfTarget = false;
 
-    OSV_FIELDS_BASE(ImpactData, speed, duration, runeToDuration, hitWidth, onlyHitTarget, stopIfTarget)
+    OSV_DERIVED_FIELDS(ImpactData, speed, duration, runeToDuration, hitWidth, onlyHitTarget, stopIfTarget)
 };
 
 }  // namespace Ostrevan::Ingame::Setting

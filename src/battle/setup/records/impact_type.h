@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/fields.h"
+#include "engine/base/enum_names.h"
 
 namespace Ostrevan::Ingame::Setting {
 
@@ -51,3 +51,7 @@ using EnumInpactType = ImpactType;
 enum class DamageType { Normal, Slash, Piercing, Strike, Magic, Switchable = 999 };
 
 }  // namespace Ostrevan::Ingame::Setting
+
+template <>
+struct Ostrevan::ExtraEnumValues<Ostrevan::Ingame::Setting::DamageType>
+    : EnumValues<Ingame::Setting::DamageType::Switchable> {};

@@ -50,12 +50,12 @@ struct MissileParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
     Handle<GoPool> objPool;    // bound at run time
     Handle<GoPool> alertPool;  // bound at run time
 
-    OSV_FIELDS_BASE(ImpactData, summonUnit, summonUnitIndex, Optional(prefab), startType, Optional(startPos),
-                    startOffset, startRandom, startRandomRange, dirType, customDir, speed, duration, runeToDuration,
-                    hitRadius, ignoreWall, ignoreGround, ignoreUnits, hitOnlyTarget, hitTeammates, pierce, guided,
-                    curve, curveId, height, fixHeight, Optional(gunBarrel), multiShot, multiShotCount,
-                    multiShotInterval, multiShotUntilSkillEnd, Optional(alertPrefab), fireDelayAfterAlert, fxParams,
-                    soundParam, events)
+    OSV_DERIVED_FIELDS(ImpactData, summonUnit, summonUnitIndex, Optional(prefab), startType, Optional(startPos),
+                       startOffset, startRandom, startRandomRange, dirType, customDir, speed, duration, runeToDuration,
+                       hitRadius, ignoreWall, ignoreGround, ignoreUnits, hitOnlyTarget, hitTeammates, pierce, guided,
+                       curve, curveId, height, fixHeight, Optional(gunBarrel), multiShot, multiShotCount,
+                       multiShotInterval, multiShotUntilSkillEnd, Optional(alertPrefab), fireDelayAfterAlert, fxParams,
+                       soundParam, events)
 
     Node* GetPrefab() const override { return prefab; }
     void SetObjPool(GoPool* pool) override { objPool = pool; }

@@ -71,14 +71,14 @@ struct ZoneParam final : ImpactData, IHasPrefab, IHasAlertPrefab {
     Handle<GoPool> objPool;    // bound at run time, when `prefab` is a plain object
     Handle<GoPool> alertPool;  // bound at run time, when `prefab` is a ground warning
 
-    OSV_FIELDS_BASE(ImpactData, offset, moves, hasRadiusOrLengthChange, radiusOrLengthChangeTime, radiusOrLengthEnd,
-                    hasAngleOrWidthChange, angleOrWidthChangeTime, angleOrWidthEnd, Optional(prefab),
-                    Optional(startFxInBody), soundParam, tillCasterDie, tillSkillEnd, duration, tick,
-                    keepImpactsOnlyInArea, followTarget, hasRotate, startRotAngle, rotates, tillRotEnd, keepRotAngle,
-                    shield, missilesIntoShield, knockbackTrap, knockbackResetDuration, deathFall, escalator,
-                    escalatorSpeed, mine, mineMissile, mineMissileIndex, mineSkill, mineSkillIndex, mineTime,
-                    oneShotMine, mineCoolTime, Optional(mineCountdownFx), mineTileUpDown, mineTileUpDownDist,
-                    mineTileDownTime, mineTileUpTime)
+    OSV_DERIVED_FIELDS(ImpactData, offset, moves, hasRadiusOrLengthChange, radiusOrLengthChangeTime, radiusOrLengthEnd,
+                       hasAngleOrWidthChange, angleOrWidthChangeTime, angleOrWidthEnd, Optional(prefab),
+                       Optional(startFxInBody), soundParam, tillCasterDie, tillSkillEnd, duration, tick,
+                       keepImpactsOnlyInArea, followTarget, hasRotate, startRotAngle, rotates, tillRotEnd, keepRotAngle,
+                       shield, missilesIntoShield, knockbackTrap, knockbackResetDuration, deathFall, escalator,
+                       escalatorSpeed, mine, mineMissile, mineMissileIndex, mineSkill, mineSkillIndex, mineTime,
+                       oneShotMine, mineCoolTime, Optional(mineCountdownFx), mineTileUpDown, mineTileUpDownDist,
+                       mineTileDownTime, mineTileUpTime)
 
     Node* GetPrefab() const override { return prefab; }
     void SetObjPool(GoPool* pool) override { objPool = pool; }

@@ -23,7 +23,7 @@ private:
     Task Show(float duration);
     void ApplyRatio(float ratio);
 
-    TaskHandle _show;
+    StepHandle _show;
 };
 
 }  // namespace Ostrevan::Ingame::View

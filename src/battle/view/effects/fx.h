@@ -15,6 +15,9 @@ public:
 
     static constexpr float FloatToler = 1e-4f;
 
+    // An effect on a camera would outlive the battle.
+    ~Fx() { Destroy(_fxTr); }
+
     // `fxParams` is the group that the effect was started with, by which it can be stopped.
     void Set(int makerIngameId, const Setting::FxParam* fxParam, Node* parent, Vec3 hitDir, DupHandler::Tag* tag,
              const FxParams* fxParams);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battle/view/view_fwd.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "core/linked_list.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
@@ -43,7 +43,7 @@ private:
     Handle<Node> _fxRoot;
     LinkedList<MapBlockOffFx> _list;
     LinkedListNodePool<MapBlockOffFx> _pool;
-    std::optional<Grid<MapBlockOffFx*>> _fxArr;
+    std::optional<Array2D<MapBlockOffFx*>> _fxArr;
     int _blockMax_x = -1;
     int _blockMax_z = -1;
     std::optional<BlockRange> _bossRoomWall;

@@ -1,0 +1,171 @@
+#include "battle/view/camera/cam_mngr.h"
+
+#include "battle/setup/records/shared_system_data.h"
+#include "battle/view/battle_ui.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/label.h"
+
+namespace Ostrevan::Ingame::View {
+
+using Setting::SharedSystemData;
+
+namespace {
+
+// The pitch that the rig's camera is authored with; the tuning label adds it to the root's.
+constexpr float kLabelPitchOffset = 35;
+
+std::optional<float> StoredCamDist() {
+    const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
+    return std::isfinite(dist) && dist > 0 ? std::optional(dist) : std::nullopt;
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    const float angle = 2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.0f)) * kRadToDeg;
+    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
+}
+
+}  // namespace
+
+void CamMngr::InitMngr() {
+    _cam = Camera::main();
+    if (!_cam) return;
+    Node& camTr = *_cam->node();
+    if (!camTr.Parent()) camTr.SetParent(Node::Create("Camera Root"));
+    _camRoot = camTr.Parent();
+    _cam->SetSees(kWallLayer, true);
+    _cam->SetSees(kHideWallLayer, false);
+
+    _defaultCamLocalRot = camTr.LocalRotation();
+    _defaultCamLocalPosNorm = Normalized(camTr.LocalPosition());
+    _defaultCamLocalLength = Length(camTr.LocalPosition());
+    _colorCurves = camTr.GetComponent<ColorCorrection>();
+    if (_colorCurves) _saturation = _colorCurves->saturation;
+    Reset();
+}
+
+void CamMngr::Reset() {
+    ResetZoom();
+    StopShake();
+    _camShakeOffset = kZero3;
+    ClearBlackOut();
+    StopLongTapMove();
+    _camRootDamping = false;
+
+    if (const std::optional<float> stored = StoredCamDist()) {
+        _defaultCamLocalLength = *stored;
+    } else if (const SharedSystemData* settings = SharedSystemData::instance()) {
+        _defaultCamLocalLength = settings->GetCamDist(0.5f);
+    }
+    if (_cam) _cam->node()->SetLocalPosition(_defaultCamLocalPosNorm * _defaultCamLocalLength);
+    _forceUpdateCam = true;
+}
+
+void CamMngr::OnLateUpdate() {
+    const SharedSystemData* settings = SharedSystemData::instance();
+    if (!settings || !_cam || !_camRoot) return;
+    UpdateLongTapMove(*settings);
+    if (IBattleUi* ui = IBattleUi::instance(); ui && std::exchange(_badCamDistSlider, false))
+        ui->ShowCamDist(_defaultCamLocalLength);
+    UpdateCam(*settings);
+}
+
+void CamMngr::UpdateCam(const SharedSystemData& settings) {
+    if (!std::exchange(_forceUpdateCam, false) && Time::DeltaTime() == 0) return;
+    if (_hasTargetPos) {
+        MoveRoot(settings);
+        TurnRoot(settings);
+    }
+    PlaceCam(settings);
+}
+
+void CamMngr::MoveRoot(const SharedSystemData& settings) {
+    if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
+    Vec3 pos = _targetPos;
+    if (_camRootDamping) {
+        const Vec3 from = _camRoot->Position();
+        if (SqrLength(_targetPos - from) <= settings.camDampingOffDelta) CameraDamping(false);
+        pos = MoveTowards(from, _targetPos, settings.camSpeed * Time::DeltaTime());
+    }
+    _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+void CamMngr::TurnRoot(const SharedSystemData& settings) {
+    const float deltaTime = Time::DeltaTime();
+    const Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
+    const Vec3 current = ToEuler(_camRoot->Rotation());
+    const float pitch =
+        MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
+    const float yaw =
+        MoveTowardsAngle(current.y - _userCamAngle_y.GetAngle(), wanted.y, settings.camSpeedHorizontal * deltaTime);
+
+    _userCamAngle_x.Limit(pitch + ToEuler(_cam->node()->LocalRotation()).x, settings.camUpDownAngleMin,
+                          settings.camUpDownAngleMax);
+    _userCamAngle_x.Advance(settings.GetUserCamUpDownAngleTime(), deltaTime);
+    _userCamAngle_y.Advance(settings.GetUserCamLeftRightAngleTime(), deltaTime);
+
+    const Vec3 angles{pitch + _userCamAngle_x.GetAngle(), yaw + _userCamAngle_y.GetAngle(), 0};
+    _camRoot->SetRotation(Euler(angles));
+    if (Label* label = settings.camAngle ? settings.camAngle->GetComponent<Label>() : nullptr) {
+        label->SetText(fmt::format("({:.1f}, {:.1f}, {:.1f})", angles.x + kLabelPitchOffset, angles.y, angles.z));
+    }
+}
+
+// The higher the target stands, the further the camera looks down.
+Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
+    if (!_idleLookAt) _idleLookAt = Normalized(FlatXZ(_camRoot->Forward()));
+    const bool onGround = std::abs(targetY) < PosToler;
+    const float tilt = onGround ? 0 : settings.camTiltMaxDownAngle * InverseLerp(0, settings.camTiltMaxHeight, targetY);
+    return {tilt, YawOf(*_idleLookAt), 0};
+}
+
+void CamMngr::PlaceCam(const SharedSystemData& settings) {
+    Node& camTr = *_cam->node();
+    const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist);
+    // The zoom slides the camera along its line until its z has changed by the offset.
+    camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
+    camTr.SetLocalRotation(
+        RotateTowards(camTr.LocalRotation(), _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()));
+}
+
+void CamMngr::SetDefaultTarget(Node* target) {
+    _defaultTarget = target;
+    if (!target) return;
+    _targetPos = target->Position();
+    _hasTargetPos = true;
+}
+
+bool CamMngr::SetTempTarget(Node* target, float duration, bool damping) {
+    if (!target || !node()->IsActiveInTree()) return false;
+    _tempTarget = target;
+    _targetPos = target->Position();
+    _hasTargetPos = true;
+    _tempTargeting.Stop();
+    _dampingOnTempTargeting = damping;
+    CameraDamping(damping);
+    _tempTargeting = StartStep(HoldTempTarget(duration));
+    return true;
+}
+
+Task CamMngr::HoldTempTarget(float duration) {
+    do {
+        co_await NextFrame();
+        duration -= Time::DeltaTime();
+    } while (duration > 0);
+    _tempTarget = nullptr;
+    CameraDamping(_dampingOnTempTargeting);
+}
+
+void CamMngr::InitTargetPos() {
+    _hasTargetPos = false;
+    _defaultTarget = _tempTarget = nullptr;
+    _tempTargeting.Stop();
+}
+
+void CamMngr::CameraDamping(bool onOff) {
+    _camRootDamping = onOff;
+    if (IBattleUi* ui = IBattleUi::instance()) ui->InputOnOff(!onOff, false);
+}
+
+}  // namespace Ostrevan::Ingame::View

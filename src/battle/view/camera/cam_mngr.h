@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "battle/view/camera/user_cam_angle.h"
+#include "battle/view/view_fwd.h"
+#include "core/mngr.h"
+#include "engine/math/random.h"
+#include "engine/scene/node.h"
+#include "engine/scene/task.h"
+
+namespace Ostrevan::Ingame::Setting {
+class SharedSystemData;
+}  // namespace Ostrevan::Ingame::Setting
+
+namespace Ostrevan::Ingame::View {
+
+// The battle camera: a root that follows a target and turns, and the main camera as its child, at a distance that the
+// player chooses. It lives in the root scene and outlasts the battles, so it holds their nodes weakly.
+class CamMngr : public Mngr<CamMngr> {
+public:
+    static constexpr float FloatToler = 1e-4f;
+    static constexpr float PosToler = 0.001f;
+    static constexpr std::string_view CamDistKey = "CamDist";
+
+    static constexpr int kWallLayer = 8;
+    static constexpr int kHideWallLayer = 9;
+
+    Node* camRoot() const { return _camRoot; }
+    // For a new battle. The targets and the player's angles stay.
+    void Reset();
+
+    // Without a target the camera stays where the last one was.
+    void SetDefaultTarget(Node* target);
+    bool SetTempTarget(Node* target, float duration, bool damping);
+    void InitTargetPos();
+    // While damping, the root glides to its target and the player's input is blocked.
+    void CameraDamping(bool onOff);
+
+    // The zoom's offset stays after its end.
+    void Zoom(float duration, float power, int curveIndex);
+    void NoMoreZoom() { _noMoreZoom = true; }
+    void StopZoom() { _camZoomStep.Stop(); }
+    void ResetZoom();
+    void Shake(float duration, float power, int curveIndex);
+    void StopShake() { _camShakeStep.Stop(); }
+    // Drains the picture of its colour.
+    void BlackOut();
+    void ClearBlackOut();
+
+    void SetCamDist(float dist);
+    void SetCamDistScale(float scale);
+    void SetBadCamDistSlider() { _badCamDistSlider = true; }
+
+    // Each `StartChangeCamAngle` allows one change.
+    void StartChangeCamAngle() { _canUserCamAngle = true; }
+    void ChangeCamAngle(float move_x, float move_y);
+    static float Get180Angle(float angle) { return DeltaAngle(0, angle); }
+
+    // The pull-back for an overview, held by a long tap or switched by a button.
+    void StartLongTapMove();
+    void PauseLongTapMove() { _onLongTapMovePaused = true; }
+    void StopLongTapMove();
+    void AutoLongTapMoveOnOff(bool onOff);
+    void InitLongTap();
+
+protected:
+    void InitMngr() override;
+    void OnLateUpdate() override;
+
+private:
+    static constexpr float kDefaultCamOffset = -6;
+
+    void UpdateLongTapMove(const Setting::SharedSystemData& settings);
+    void UpdateCam(const Setting::SharedSystemData& settings);
+    void MoveRoot(const Setting::SharedSystemData& settings);
+    void TurnRoot(const Setting::SharedSystemData& settings);
+    void PlaceCam(const Setting::SharedSystemData& settings);
+    Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
+    Task HoldTempTarget(float duration);
+    Task DoZoom(float duration, float power, int curveIndex);
+    Task DoShake(float duration, float power, int curveIndex);
+    Task DoBlackOut();
+
+    // The rig as authored, and the player's distance.
+    Handle<Camera> _cam;
+    Handle<Node> _camRoot;
+    Vec3 _defaultCamLocalPosNorm{0};
+    float _defaultCamLocalLength = 0;
+    Quat _defaultCamLocalRot;
+    Handle<ColorCorrection> _colorCurves;
+    float _saturation = 1;
+    std::optional<Vec3> _idleLookAt;  // the root's level heading, taken once
+    bool _badCamDistSlider = true;
+    bool _forceUpdateCam = false;  // update even though the game's time stands still
+
+    // Following.
+    Vec3 _targetPos{0};
+    bool _hasTargetPos = false;
+    Handle<Node> _defaultTarget;
+    Handle<Node> _tempTarget;
+    bool _camRootDamping = false;
+    bool _dampingOnTempTargeting = false;
+    StepHandle _tempTargeting;
+
+    // The player's angles.
+    bool _canUserCamAngle = false;
+    UserCamAngle _userCamAngle_x;
+    UserCamAngle _userCamAngle_y;
+    int _userCamAngleIndex_y = 0;
+
+    // Effects.
+    float _camOffset = kDefaultCamOffset;
+    bool _noMoreZoom = false;
+    StepHandle _camZoomStep;
+    Vec3 _camShakeOffset{0};
+    RandomStream _shakeRandom;
+    StepHandle _camShakeStep;
+    StepHandle _blackOutStep;
+
+    // The pull-back.
+    float _camLongTapMoveDist = 0;
+    bool _onLongTapMove = false;
+    bool _onLongTapMovePaused = false;
+    bool _onLongTapMoveAuto = false;
+    bool _onLongTapMoveAutoPaused = false;
+};
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,82 @@
+// What the battle does to the camera: zooms, shakes and the black-out.
+#include "battle/setup/records/shared_system_data.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::View {
+
+namespace {
+
+constexpr float kBlackOutTime = 2;
+
+// 1 where there is no such curve.
+float CurveFactor(int curveIndex, float ratio) {
+    const Setting::SharedSystemData* settings = Setting::SharedSystemData::instance();
+    if (!settings || curveIndex < 0 || curveIndex >= std::ssize(settings->curves)) return 1;
+    return settings->curves[curveIndex].Evaluate(ratio);
+}
+
+}  // namespace
+
+void CamMngr::Zoom(float duration, float power, int curveIndex) {
+    if (curveIndex < 0 || _noMoreZoom || !node()->IsActiveInTree()) return;
+    StopZoom();
+    if (duration > 0) _camZoomStep = StartStep(DoZoom(duration, power, curveIndex));
+}
+
+void CamMngr::ResetZoom() {
+    StopZoom();
+    _camOffset = kDefaultCamOffset;
+    _noMoreZoom = false;
+}
+
+Task CamMngr::DoZoom(float duration, float power, int curveIndex) {
+    for (float elapsed = 0; elapsed < duration;) {
+        _camOffset = power * CurveFactor(curveIndex, elapsed / duration);
+        elapsed += Time::DeltaTime();
+        co_await NextFrame();
+    }
+    _camOffset = power * CurveFactor(curveIndex, 1);
+}
+
+void CamMngr::Shake(float duration, float power, int curveIndex) {
+    if (!node()->IsActiveInTree()) return;
+    StopShake();
+    _camShakeOffset = kZero3;
+    if (duration > 0) _camShakeStep = StartStep(DoShake(duration, power, curveIndex));
+}
+
+Task CamMngr::DoShake(float duration, float power, int curveIndex) {
+    const auto jitter = [this] { return _shakeRandom.Range(-1.0f, 1.0f); };
+    for (float elapsed = 0; elapsed < duration;) {
+        const float ratio = elapsed / duration;
+        const float fade = Clamp01(ratio * 4 - 3);  // over the last quarter
+        _camShakeOffset = Vec3{jitter(), jitter(), jitter()} * power * (1 - fade) * CurveFactor(curveIndex, ratio);
+        elapsed += Time::DeltaTime();
+        co_await NextFrame();
+    }
+    _camShakeOffset = kZero3;
+}
+
+void CamMngr::BlackOut() {
+    if (!_colorCurves || !node()->IsActiveInTree()) return;
+    _blackOutStep.Stop();
+    _blackOutStep = StartStep(DoBlackOut());
+}
+
+Task CamMngr::DoBlackOut() {
+    const float start = _colorCurves->saturation;
+    for (float elapsed = 0; _colorCurves && elapsed < kBlackOutTime; elapsed += Time::DeltaTime()) {
+        _colorCurves->saturation = Lerp(start, 0.0f, elapsed / kBlackOutTime);
+        co_await NextFrame();
+    }
+    if (_colorCurves) _colorCurves->saturation = 0;
+}
+
+void CamMngr::ClearBlackOut() {
+    _blackOutStep.Stop();
+    if (_colorCurves) _colorCurves->saturation = _saturation;
+}
+
+}  // namespace Ostrevan::Ingame::View

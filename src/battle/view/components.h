@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Ingame::View {
+
+void RegisterViewComponents();
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,75 @@
+#include "battle/view/sound/ingame_sound_mngr.h"
+
+#include "battle/view/sound/outgame_sound.h"
+
+namespace Ostrevan::Ingame::View {
+
+using Setting::SoundParam;
+
+IngameSoundMngr::IngameSoundMngr() {
+    _systemSoundCtrl.SetPool(nullptr, &_soundPool);
+    _systemSoundCtrl.SetDupHandler(&_dupHandler);
+}
+
+void IngameSoundMngr::OnStart() {
+    const IOutgameSound* outgame = IOutgameSound::instance();
+    SetMusicOn(outgame && outgame->IsMusicOn(), true);
+    SetSoundOn(outgame && outgame->IsSoundOn(), true);
+    if (!_listener) AttachListener(nullptr);
+}
+
+// The listener rides on the camera, which outlives the battle, and carries the music with it.
+void IngameSoundMngr::OnDestroy() {
+    if (_listener) Destroy(_listener->node());
+}
+
+IngameSoundCtrl* IngameSoundMngr::MakeSoundCtrl(UnitParts* unitParts) {
+    IngameSoundCtrl* ctrl = _ctrlPool.MakeItem();
+    ctrl->SetPool(&_ctrlPool, &_soundPool);
+    ctrl->SetDupHandler(&_dupHandler);
+    ctrl->SetUnitParts(unitParts);
+    return ctrl;
+}
+
+void IngameSoundMngr::StartSound(int makerIngameId, const SoundParam* soundParam, Vec3 pos) {
+    _systemSoundCtrl.StartSound(makerIngameId, soundParam, node(), node()->InverseTransformPoint(pos), false);
+}
+
+void IngameSoundMngr::StartSound(int makerIngameId, const SoundParam* soundParam, Node* anchor) {
+    _systemSoundCtrl.StartSound(makerIngameId, soundParam, anchor, kZero3, true);
+}
+
+void IngameSoundMngr::StopSound(int makerIngameId, const SoundParam* soundParam) {
+    _systemSoundCtrl.StopSound(makerIngameId, soundParam);
+}
+
+void IngameSoundMngr::SetSoundOn(bool onOff, bool reset) {
+    if (!reset && onOff == _soundOn) return;
+    _soundOn = onOff;
+    AudioListener::SetPaused(!onOff);
+}
+
+void IngameSoundMngr::SetMusicOn(bool onOff, bool reset) {
+    if (!reset && onOff == _musicOn) return;
+    _musicOn = onOff;
+    if (_bgm) _bgm->mute = !onOff;
+}
+
+void IngameSoundMngr::AttachListener(Node* parentTr) {
+    Node* listenerTr = _listener ? _listener->node() : Node::Create("Audio Listener");
+    listenerTr->SetParent(parentTr ? parentTr : node());
+    listenerTr->SetLocalPosition(kZero3);
+    listenerTr->SetLocalRotation(Quat());
+    if (_listener) return;
+
+    _listener = listenerTr->AddComponent<AudioListener>();
+    if (IOutgameSound* outgame = IOutgameSound::instance()) outgame->SetListenerOn(false);
+    AttachBgmToListener(_bgm);
+    AttachBgmToListener(_defaultBgm);
+}
+
+void IngameSoundMngr::StopListener() {
+    if (_listener) _listener->SetEnabled(false);
+}
+
+}  // namespace Ostrevan::Ingame::View
