@@ -9,6 +9,15 @@
 
 namespace Ostrevan::Ingame::View {
 
+// A clip event that waits for the model, or is remembered against repeats.
+struct RecvdAnimEvent : LinkedListNode<RecvdAnimEvent> {
+    Setting::AnimEventType type = Setting::AnimEventType::None;
+    int paramElem = 0;
+};
+
+// One pool serves all the units of a battle.
+class RecvdPool : public LinkedListNodePool<RecvdAnimEvent> {};
+
 // Routes one unit's clip events. Clips fire between the model's steps: what is only seen or heard happens at once, as
 // do `Deal` and `TimeScale`; the rest is queued and handed to the model in its next step.
 //
@@ -18,12 +27,9 @@ class AnimEventRecver {
 public:
     using EventSets = std::vector<Setting::PassiveSkillParamSet>;
 
-    struct Recvd : LinkedListNode<Recvd> {
-        Setting::AnimEventType type = Setting::AnimEventType::None;
-        int paramElem = 0;
-    };
+    using Recvd = RecvdAnimEvent;
     using RecvdList = LinkedList<Recvd>;
-    using RecvdPool = LinkedListNodePool<Recvd>;
+    using RecvdPool = View::RecvdPool;
 
     void SetEventParams(Setting::AnimEventParam* animEvParam, const EventSets* passiveSkillEvents,
                         const EventSets* wyvelSkillEvents, const Setting::PassiveSkillParamSet* boxOpenEvents);
