@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "battle/setup/records/components.h"
+#include "battle/view/components.h"
 #include "core/components.h"
 #include "engine/anim/components.h"
 #include "engine/audio/components.h"
@@ -14,6 +16,8 @@ void RegisterAllComponents() {
     RegisterCoreComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
+    Ingame::Setting::RegisterRecordComponents();
+    Ingame::View::RegisterViewComponents();
 }
 
 }  // namespace Ostrevan

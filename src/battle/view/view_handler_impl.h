@@ -194,7 +194,7 @@ private:
     Handle<CamMngr> _camMngr;
     FxMngr _fxMngr;
     Handle<IngameSoundMngr> _soundMngr;
-    std::unique_ptr<UseMap::UseMapCam> _useMapCam;
+    std::shared_ptr<UseMap::UseMapCam> _useMapCam;
     Handle<Node> _camLookAt;
     MineTileViewMngr _mineTileViewMngr;
     MapBlockOffFxMngr _mapBlockOffFxMngr;

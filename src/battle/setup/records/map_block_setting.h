@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/setup/records/map_block_maker.h"
+#include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Setting {
 

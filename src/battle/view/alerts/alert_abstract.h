@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
 

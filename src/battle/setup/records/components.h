@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Ingame::Setting {
+
+void RegisterRecordComponents();
+
+}  // namespace Ostrevan::Ingame::Setting
