@@ -13,7 +13,7 @@ void DbAbility_Record::SetDescription(Label* label, int abilLevel) const {
     SetLocalLabel(label, Local::description, {GetStat(abilLevel)});
 }
 
-std::string DbAbility_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
+std::string DbAbility_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
     atlas = SpriteData::FindAtlas(&SpriteData::skillAtlas);
     return GetStr(t);
 }

@@ -12,7 +12,7 @@ class DbAbility_Record : public DbRecord<DbAbility_Columns> {
 public:
     float GetStat(int abilLevel) const;
     void SetDescription(Label* label, int abilLevel) const;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 };
 
 // The abilities in the slots of cards, by ability id.

@@ -12,7 +12,7 @@ OSV_COLUMNS(DbBox, Ints(), Floats(), Bools(), Strs(icon_001, icon_002), IntArrs(
 // One box.
 class DbBox_Record : public DbRecord<DbBox_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::boxAtlas);
         return GetStr(t);
     }

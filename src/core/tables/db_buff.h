@@ -12,7 +12,7 @@ OSV_COLUMNS(DbBuff, Ints(statType, time), Floats(statVal), Bools(), Strs(icon), 
 // One buff; it lasts `time` seconds.
 class DbBuff_Record : public DbRecord<DbBuff_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::buffAtlas);
         return GetStr(t);
     }

@@ -34,18 +34,18 @@ public:
     void SetNameAndCardGet(Label* label) const;
     void SetNameAndLevelUp(Label* label) const;
 
-    static const Atlas* GetCardAtlas();
+    static Asset<Atlas> GetCardAtlas();
     // A sprite that depends only on a value: a job, attack, card or stat type, or a grade.
-    static std::string GetSpriteName(CardSpriteType spriteType, int value, const Atlas*& atlas);
+    static std::string GetSpriteName(CardSpriteType spriteType, int value, Asset<Atlas>& atlas);
     static std::string GetBossTypeSpriteName(std::string_view iconSpriteName);
     static std::vector<std::string> GetCardTypeWhiteSpriteNames();
     static std::vector<std::string> GetCardTypeBlackSpriteNames();
     static std::vector<std::string> GetCardTypeBlackBigSpriteNames();
     static std::vector<std::string> GetStatTypeSpriteNames();
-    std::string GetRecordSpriteName(CardSpriteType spriteType, const Atlas*& atlas, int grade = 0) const;
+    std::string GetRecordSpriteName(CardSpriteType spriteType, Asset<Atlas>& atlas, int grade = 0) const;
     void SetRecordSprite(Sprite* sprite, CardSpriteType spriteType, int grade = 0) const;
-    std::string GetIntSpriteName(Int t, const Atlas*& atlas) const override;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetIntSpriteName(Int t, Asset<Atlas>& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 
 protected:
     std::string GetIntLabelText(Int t) const override;

@@ -4,7 +4,7 @@
 
 namespace Ostrevan {
 
-std::string DbCardSkill_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
+std::string DbCardSkill_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
     atlas = SpriteData::FindAtlas(&SpriteData::skillAtlas);
     return GetStr(t);
 }

@@ -21,7 +21,7 @@ OSV_COLUMNS(DbCardSkill,
 // One skill at one level.
 class DbCardSkill_Record : public DbRecord<DbCardSkill_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 
 protected:
     std::string GetIntLabelText(Int t) const override;

@@ -17,7 +17,7 @@ std::string Off(const std::string& name) {
 
 }  // namespace
 
-const Atlas* DbCard_Record::GetCardAtlas() {
+Asset<Atlas> DbCard_Record::GetCardAtlas() {
     return SpriteData::FindAtlas(&SpriteData::cardAtlas);
 }
 
@@ -54,13 +54,13 @@ std::vector<std::string> DbCard_Record::GetStatTypeSpriteNames() {
             data->cardStatIdleMoveSpd};
 }
 
-std::string DbCard_Record::GetSpriteName(CardSpriteType spriteType, int value, const Atlas*& atlas) {
+std::string DbCard_Record::GetSpriteName(CardSpriteType spriteType, int value, Asset<Atlas>& atlas) {
     using enum CardSpriteType;
     const auto pick = [&](DbSpriteUtil::Names names, SpriteData::AtlasField field) {
         return SpriteData::Pick(names, value, field, atlas);
     };
 
-    atlas = nullptr;
+    atlas = {};
     switch (spriteType) {
         case JobType: return pick(kJobTypeSpriteNames, &SpriteData::cardAtlas);
         case JobTypeOff: return Off(GetSpriteName(JobType, value, atlas));
@@ -89,7 +89,7 @@ std::string DbCard_Record::GetBossTypeSpriteName(std::string_view iconSpriteName
         iconSpriteName.substr(0, first == iconSpriteName.npos ? first : iconSpriteName.find('_', first + 1)));
 }
 
-std::string DbCard_Record::GetRecordSpriteName(CardSpriteType spriteType, const Atlas*& atlas, int grade) const {
+std::string DbCard_Record::GetRecordSpriteName(CardSpriteType spriteType, Asset<Atlas>& atlas, int grade) const {
     using enum CardSpriteType;
     const std::string& icon = GetStr(Str::icon);
 
@@ -110,7 +110,7 @@ std::string DbCard_Record::GetRecordSpriteName(CardSpriteType spriteType, const 
         case CardTypeWhite:
         case CardTypeBlack:
         case CardTypeBlackBig: return GetSpriteName(spriteType, GetInt(Int::type), atlas);
-        default: atlas = nullptr; return {};
+        default: atlas = {}; return {};
     }
 }
 
@@ -118,13 +118,13 @@ void DbCard_Record::SetRecordSprite(Sprite* sprite, CardSpriteType spriteType, i
     DbCard::instance()->SetSprite(sprite, this, spriteType, grade);
 }
 
-std::string DbCard_Record::GetIntSpriteName(Int t, const Atlas*& atlas) const {
+std::string DbCard_Record::GetIntSpriteName(Int t, Asset<Atlas>& atlas) const {
     if (t == Int::atkType) return GetRecordSpriteName(CardSpriteType::AtkType, atlas);
     if (t == Int::jobType) return GetRecordSpriteName(CardSpriteType::JobType, atlas);
     return DbRecord::GetIntSpriteName(t, atlas);
 }
 
-std::string DbCard_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
+std::string DbCard_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
     if (t == Str::icon) return GetRecordSpriteName(CardSpriteType::Icon, atlas);
     if (t == Str::iconOff) return GetRecordSpriteName(CardSpriteType::IconOff, atlas);
     if (t == Str::icon_token) return GetRecordSpriteName(CardSpriteType::Token, atlas);
@@ -132,13 +132,13 @@ std::string DbCard_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
 }
 
 void DbCard::SetSprite(Sprite* sprite, CardSpriteType spriteType, int value) const {
-    const Atlas* atlas = nullptr;
+    Asset<Atlas> atlas;
     const std::string name = Record::GetSpriteName(spriteType, value, atlas);
     DbSpriteUtil::SetSprite(sprite, atlas, name);
 }
 
 void DbCard::SetSprite(Sprite* sprite, Row row, CardSpriteType spriteType, int grade) const {
-    const Atlas* atlas = nullptr;
+    Asset<Atlas> atlas;
     const std::string name = row ? row->GetRecordSpriteName(spriteType, atlas, grade) : "";
     DbSpriteUtil::SetSprite(sprite, atlas, name);
 }

@@ -18,8 +18,8 @@ const std::string kItemTypeBgSpriteNames[] = {"icon_itemslot_type_gray_off", "ic
 
 }  // namespace
 
-std::string DbGrade_Record::GetGradeSpriteName(int grade, GradeSpriteType spriteType, const Atlas*& atlas) {
-    atlas = nullptr;
+std::string DbGrade_Record::GetGradeSpriteName(int grade, GradeSpriteType spriteType, Asset<Atlas>& atlas) {
+    atlas = {};
     switch (spriteType) {
         case GradeSpriteType::CardFrame:
             return SpriteData::Pick(kCardFrameSpriteNames, grade, &SpriteData::cardAtlas, atlas);
@@ -34,7 +34,7 @@ void DbGrade_Record::SetGradeSprite(Sprite* sprite, GradeSpriteType spriteType) 
     DbGrade::instance()->SetGradeSprite(sprite, GetKey(), spriteType);
 }
 
-std::string DbGrade_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
+std::string DbGrade_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
     atlas = SpriteData::FindAtlas(t == Str::icon_item ? &SpriteData::itemAtlas : &SpriteData::cardAtlas);
     return GetStr(t);
 }
@@ -60,7 +60,7 @@ int DbGrade::GetRandom(int min, int max) const {
 }
 
 void DbGrade::SetGradeSprite(Sprite* sprite, int grade, GradeSpriteType spriteType) const {
-    const Atlas* atlas = nullptr;
+    Asset<Atlas> atlas;
     const std::string name = GetGradeSpriteName(grade, spriteType, atlas);
     DbSpriteUtil::SetSprite(sprite, atlas, name);
 }

@@ -13,9 +13,9 @@ OSV_COLUMNS(DbGrade, Ints(maxLevel_item, weight, price_card, composeCost, decomp
 class DbGrade_Record : public DbRecord<DbGrade_Columns> {
 public:
     // Grade 0 gives the look of an empty slot.
-    static std::string GetGradeSpriteName(int grade, GradeSpriteType spriteType, const Atlas*& atlas);
+    static std::string GetGradeSpriteName(int grade, GradeSpriteType spriteType, Asset<Atlas>& atlas);
     void SetGradeSprite(Sprite* sprite, GradeSpriteType spriteType) const;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 };
 
 // The grades of cards and items, from 1.
@@ -26,7 +26,7 @@ public:
     // Draws by weight, both ends included; `min` when the range holds no weight.
     int GetRandom(int min, int max) const;
 
-    static std::string GetGradeSpriteName(int grade, GradeSpriteType spriteType, const Atlas*& atlas) {
+    static std::string GetGradeSpriteName(int grade, GradeSpriteType spriteType, Asset<Atlas>& atlas) {
         return Record::GetGradeSpriteName(grade, spriteType, atlas);
     }
     void SetGradeSprite(Sprite* sprite, int grade, GradeSpriteType spriteType) const;

@@ -27,14 +27,14 @@ void DbItem_Record::SetItemLevelUpScroll(Label* label, const DbItem_Record* reco
     DbLabelUtil::SetText(label, std::to_string(owned) + "/" + std::to_string(needed));
 }
 
-std::string DbItem_Record::GetSpriteName(const DbItem_Record* record, ItemSpriteType spriteType, const Atlas*& atlas,
+std::string DbItem_Record::GetSpriteName(const DbItem_Record* record, ItemSpriteType spriteType, Asset<Atlas>& atlas,
                                          int grade) {
-    atlas = nullptr;
+    atlas = {};
     return record ? record->GetRecordSpriteName(spriteType, atlas, grade) : "";
 }
 
-std::string DbItem_Record::GetRecordSpriteName(ItemSpriteType spriteType, const Atlas*& atlas, int grade) const {
-    atlas = nullptr;
+std::string DbItem_Record::GetRecordSpriteName(ItemSpriteType spriteType, Asset<Atlas>& atlas, int grade) const {
+    atlas = {};
     switch (spriteType) {
         case ItemSpriteType::Icon:
             atlas = SpriteData::FindAtlas(&SpriteData::itemAtlas);
@@ -51,11 +51,11 @@ void DbItem_Record::SetRecordSprite(Sprite* sprite, ItemSpriteType spriteType, i
     DbItem::instance()->SetSprite(sprite, this, spriteType, grade);
 }
 
-std::string DbItem_Record::GetIntSpriteName(Int t, const Atlas*& atlas) const {
+std::string DbItem_Record::GetIntSpriteName(Int t, Asset<Atlas>& atlas) const {
     return t == Int::type ? GetRecordSpriteName(ItemSpriteType::Type, atlas) : DbRecord::GetIntSpriteName(t, atlas);
 }
 
-std::string DbItem_Record::GetStrSpriteName(Str, const Atlas*& atlas) const {
+std::string DbItem_Record::GetStrSpriteName(Str, Asset<Atlas>& atlas) const {
     return GetRecordSpriteName(ItemSpriteType::Icon, atlas);
 }
 
@@ -73,7 +73,7 @@ int DbItem::GetRandomId(int type) const {
 }
 
 void DbItem::SetSprite(Sprite* sprite, Row row, ItemSpriteType spriteType, int grade) const {
-    const Atlas* atlas = nullptr;
+    Asset<Atlas> atlas;
     const std::string name = Record::GetSpriteName(row, spriteType, atlas, grade);
     DbSpriteUtil::SetSprite(sprite, atlas, name);
 }

@@ -19,12 +19,12 @@ public:
     static void SetItemLevelUpScroll(Label* label, const DbItem_Record* record, int level);
     void SetItemLevelUpScroll(Label* label, int level) const { SetItemLevelUpScroll(label, this, level); }
 
-    static std::string GetSpriteName(const DbItem_Record* record, ItemSpriteType spriteType, const Atlas*& atlas,
+    static std::string GetSpriteName(const DbItem_Record* record, ItemSpriteType spriteType, Asset<Atlas>& atlas,
                                      int grade = 0);
-    std::string GetRecordSpriteName(ItemSpriteType spriteType, const Atlas*& atlas, int grade = 0) const;
+    std::string GetRecordSpriteName(ItemSpriteType spriteType, Asset<Atlas>& atlas, int grade = 0) const;
     void SetRecordSprite(Sprite* sprite, ItemSpriteType spriteType, int grade = 0) const;
-    std::string GetIntSpriteName(Int t, const Atlas*& atlas) const override;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetIntSpriteName(Int t, Asset<Atlas>& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 };
 
 // Equipment, by item id.

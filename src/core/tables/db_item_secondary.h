@@ -10,7 +10,7 @@ OSV_COLUMNS(DbItemSecondary, Ints(stat), Floats(value), Bools(), Strs(icon), Int
 // One secondary stat.
 class DbItemSecondary_Record : public DbRecord<DbItemSecondary_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::itemAtlas);
         return GetStr(t);
     }

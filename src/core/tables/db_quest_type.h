@@ -11,7 +11,7 @@ OSV_COLUMNS(DbQuestType, Ints(tab, category, card_id, card_abilNum, item_type, i
 // One line; its `category` decides what it counts.
 class DbQuestType_Record : public DbRecord<DbQuestType_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::questAtlas);
         return GetStr(t);
     }

@@ -72,12 +72,12 @@ public:
         return DbLocal::instance()->TryGetStr(GetLocalId(t), value);
     }
 
-    virtual std::string GetIntSpriteName(Int, const Atlas*& atlas) const {
-        atlas = nullptr;
+    virtual std::string GetIntSpriteName(Int, Asset<Atlas>& atlas) const {
+        atlas = {};
         return {};
     }
-    virtual std::string GetStrSpriteName(Str t, const Atlas*& atlas) const {
-        atlas = nullptr;
+    virtual std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
+        atlas = {};
         return GetStr(t);
     }
 
@@ -95,24 +95,24 @@ public:
         DbLabelUtil::ShowText(label, record ? FormatTextWith(record->GetLocalLabelText(t), args) : "");
     }
     static void SetIntSprite(Sprite* sprite, const DbRecord* record, Int t) {
-        const Atlas* atlas = nullptr;
+        Asset<Atlas> atlas;
         const std::string name = record ? record->GetIntSpriteName(t, atlas) : "";
         DbSpriteUtil::SetSprite(sprite, atlas, name);
     }
     static void SetStrSprite(Sprite* sprite, const DbRecord* record, Str t) {
-        const Atlas* atlas = nullptr;
+        Asset<Atlas> atlas;
         const std::string name = record ? record->GetStrSpriteName(t, atlas) : "";
         DbSpriteUtil::SetSprite(sprite, atlas, name);
     }
     static void SetIntButton(Button* button, const DbRecord* record, Int t, bool setNormal, bool setPressed,
                              bool setDisabled) {
-        const Atlas* unused = nullptr;
+        Asset<Atlas> unused;
         DbSpriteUtil::SetButton(button, record ? record->GetIntSpriteName(t, unused) : "", setNormal, setPressed,
                                 setDisabled);
     }
     static void SetStrButton(Button* button, const DbRecord* record, Str t, bool setNormal, bool setPressed,
                              bool setDisabled) {
-        const Atlas* unused = nullptr;
+        Asset<Atlas> unused;
         DbSpriteUtil::SetButton(button, record ? record->GetStrSpriteName(t, unused) : "", setNormal, setPressed,
                                 setDisabled);
     }

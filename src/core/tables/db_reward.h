@@ -37,11 +37,11 @@ public:
     void SetCountLabel(Label* label, RewardType rewardType, const IRewardBundle* rewardFig, int rewardNumber) const;
     void SetCountLabel(Label* label, const Reward* reward) const;
 
-    std::string GetSpriteName(RewardType rewardType, const Atlas*& atlas, int dbKey, int grade) const;
+    std::string GetSpriteName(RewardType rewardType, Asset<Atlas>& atlas, int dbKey, int grade) const;
     std::string GetSpriteName(RewardType rewardType, int dbKey, int grade) const;
-    std::string GetSpriteName(RewardType rewardType, const IRewardBundle* rewardFig, const Atlas*& atlas,
+    std::string GetSpriteName(RewardType rewardType, const IRewardBundle* rewardFig, Asset<Atlas>& atlas,
                               int rewardNumber) const;
-    std::string GetSpriteName(const Reward* reward, const Atlas*& atlas) const;
+    std::string GetSpriteName(const Reward* reward, Asset<Atlas>& atlas) const;
     // These also give the sprite its type's size.
     void SetSprite(Sprite* sprite, RewardType rewardType, int dbKey, int grade) const;
     void SetSprite(Sprite* sprite, RewardType rewardType, const IRewardBundle* rewardFig, int rewardNumber) const;

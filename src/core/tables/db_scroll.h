@@ -10,7 +10,7 @@ OSV_COLUMNS(DbScroll, Ints(price), Floats(), Bools(), Strs(icon), IntArrs(), Loc
 // One kind of scroll.
 class DbScroll_Record : public DbRecord<DbScroll_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::scrollAtlas);
         return GetStr(t);
     }

@@ -40,13 +40,13 @@ OSV_COLUMNS(DbShop, Ints(costType, discount, discountMaxStack, rewardType, ad, b
 // One offer.
 class DbShop_Record : public DbRecord<DbShop_Columns> {
 public:
-    static std::string GetSpriteName(const DbShop_Record* record, ShopSpriteType spriteType, const Atlas*& atlas);
+    static std::string GetSpriteName(const DbShop_Record* record, ShopSpriteType spriteType, Asset<Atlas>& atlas);
     static void SetSprite(Sprite* sprite, const DbShop_Record* record, ShopSpriteType spriteType);
-    std::string GetRecordSpriteName(ShopSpriteType spriteType, const Atlas*& atlas) const {
+    std::string GetRecordSpriteName(ShopSpriteType spriteType, Asset<Atlas>& atlas) const {
         return GetSpriteName(this, spriteType, atlas);
     }
     void SetRecordSprite(Sprite* sprite, ShopSpriteType spriteType) const { SetSprite(sprite, this, spriteType); }
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 
     template <class Figure = RewardFigure>
     const Figure* GetCachedRewardFigure() const {

@@ -10,7 +10,7 @@ OSV_COLUMNS(DbSprintRanker, Ints(reward), Floats(), Bools(), Strs(icon), IntArrs
 // One rank.
 class DbSprintRanker_Record : public DbRecord<DbSprintRanker_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::tierAtlasEx);
         return GetStr(t);
     }

@@ -21,7 +21,7 @@ public:
     // Racing weaker rivals costs points.
     int GetPointChange(int rank, int avgEnemyTier) const;
 
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::tierAtlasEx);
         return GetStr(t);
     }

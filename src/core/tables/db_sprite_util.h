@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/asset.h"
+
 namespace Ostrevan::inline Engine {
 class Atlas;
 class Button;
@@ -20,10 +22,10 @@ class DbSpriteUtil {
 public:
     using Names = std::span<const std::string>;
 
-    static void SetSprite(Sprite* sprite, const Atlas* atlas, std::string_view spriteName);
+    static void SetSprite(Sprite* sprite, const Asset<Atlas>& atlas, std::string_view spriteName);
     // The sprite keeps its atlas.
     static void SetSprite(Sprite* sprite, std::string_view spriteName);
-    static void SetSprite(Sprite* sprite, const Atlas* atlas, Names spriteNameArr, int spriteNameIndex);
+    static void SetSprite(Sprite* sprite, const Asset<Atlas>& atlas, Names spriteNameArr, int spriteNameIndex);
     static void SetButton(Button* button, std::string_view spriteName, bool setNormal, bool setPressed,
                           bool setDisabled);
 

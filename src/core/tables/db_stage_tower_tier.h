@@ -12,7 +12,7 @@ OSV_COLUMNS(DbStageTowerTier,
 // One tier.
 class DbStageTowerTier_Record : public DbRecord<DbStageTowerTier_Columns> {
 public:
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::tierAtlasEx);
         return GetStr(t);
     }

@@ -25,6 +25,7 @@ public:
     // Ascending.
     const std::vector<int>& GetKeys() const;
     const std::vector<int>& GetKeysInFileOrder() const { return _fileOrder; }
+    const DbRecordBase* Find(int key) const;
     bool HasData(int key) const { return _dic.contains(key); }
 
 protected:
@@ -34,7 +35,6 @@ protected:
     virtual void ClearKeys() { _keys.reset(); }
     virtual void OnReadCompleted() {}
 
-    const DbRecordBase* Find(int key) const;
     int FirstKeyOr(int none) const { return _dic.empty() ? none : GetKeys().front(); }
     int LastKeyOr(int none) const { return _dic.empty() ? none : GetKeys().back(); }
 

@@ -18,7 +18,7 @@ public:
                           stat->GetStatValue(statValue));
     }
 
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::talentAtlas);
         return GetStr(t);
     }

@@ -14,7 +14,7 @@ public:
     // "Gold 3" gives "Gold".
     static std::string RemoveNumbersAtEnd(std::string_view text);
     void SetNoNumberedNameLabel(Label* label) const;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override {
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override {
         atlas = SpriteData::FindAtlas(&SpriteData::tierAtlas);
         return GetStr(t);
     }

@@ -54,7 +54,7 @@ void DbTrap_Record::SetNameAndLevelUp(Label* label) const {
     SetNameAndText(label, this, LevelUpLocalId);
 }
 
-std::string DbTrap_Record::GetStrSpriteName(Str t, const Atlas*& atlas) const {
+std::string DbTrap_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) const {
     atlas = SpriteData::FindAtlas(&SpriteData::trapAtlas);
     if (!atlas) atlas = SpriteData::FindAtlas(&SpriteData::trapAtlasEx);
     return GetStr(t);

@@ -42,7 +42,7 @@ public:
     static void SetStatTypeLabel(Label* label, TrapStatType trapStatType);
     void SetNameAndTrapGet(Label* label) const;
     void SetNameAndLevelUp(Label* label) const;
-    std::string GetStrSpriteName(Str t, const Atlas*& atlas) const override;
+    std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 
 protected:
     std::string GetIntLabelText(Int t) const override;

@@ -26,16 +26,16 @@ public:
 
     using AtlasField = Asset<Atlas> SpriteData::*;
 
-    // Null when that atlas, or the registry itself, is missing.
-    static const Atlas* FindAtlas(AtlasField field) {
+    // Empty when that atlas, or the registry itself, is missing.
+    static Asset<Atlas> FindAtlas(AtlasField field) {
         const SpriteData* data = instance();
-        return data ? (data->*field).get() : nullptr;
+        return data ? data->*field : Asset<Atlas>();
     }
 
     // One of `names` with its atlas; neither for an index outside them.
-    static std::string Pick(std::span<const std::string> names, int index, AtlasField field, const Atlas*& atlas) {
+    static std::string Pick(std::span<const std::string> names, int index, AtlasField field, Asset<Atlas>& atlas) {
         const bool inRange = index >= 0 && index < std::ssize(names);
-        atlas = inRange ? FindAtlas(field) : nullptr;
+        atlas = inRange ? FindAtlas(field) : Asset<Atlas>();
         return inRange ? names[index] : "";
     }
 

@@ -26,6 +26,7 @@ public:
     std::string GetStr(int key) const;
     bool TryGetStr(int key, std::string& value) const;
     bool HasData(int key) const { return Find(key) != nullptr; }
+    bool IsEmpty() const { return _dics.front().empty(); }
 
 private:
     const std::string* Find(int key) const;
