@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "server/request.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Ostrevan::Server {
+
+// Stands in for the game's and the publisher's servers: the tower, the sprint race, the network time, coupons and the
+// support reward. It listens on threads of its own until it is destroyed, and reads the time from WallClock.
+class GameServer {
+public:
+    struct Options {
+        Path dataFolder;
+        std::string host = "127.0.0.1";
+        int port = 0;  // 0 takes a free one.
+        int threads = 2;
+    };
+
+    GameServer(ServerSettings settings, ServerRules rules);
+    ~GameServer();
+
+    // On failure, one sentence on why.
+    std::optional<std::string> Start(const Options& options);
+    // "http://host:port", once started.
+    const std::string& Address() const { return _address; }
+
+private:
+    void AddRoutes();
+    Reply Transact(const std::function<Reply(Request&)>& work);
+
+    const ServerSettings _settings;
+    const ServerRules _rules;
+    std::mutex _databaseMutex;
+    std::unique_ptr<Database> _database;
+    std::unique_ptr<httplib::Server> _http;
+    std::thread _listener;
+    std::string _address;
+};
+
+}  // namespace Ostrevan::Server

@@ -1,0 +1,161 @@
+#include "server/game_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "competitive/records/sprint_run.h"
+#include "engine/base/temp_folder.h"
+#include "engine/services/wall_clock.h"
+#include "player/message_codec.h"
+
+namespace Ostrevan::Server {
+namespace {
+
+constexpr double kMondayNoon = 1798459200;
+constexpr double kWeek = 7 * 24 * 3600;
+
+class GameServerTest : public testing::Test {
+protected:
+    GameServerTest() {
+        WallClock::SetVirtual(kMondayNoon);
+        Restart();
+    }
+    ~GameServerTest() override { WallClock::UseMachine(); }
+
+    void Restart() {
+        const ServerRules rules{.towerFloors = 10,
+                                .towerTiers = {{1, 5}, {2, 10}},
+                                .sprintTiers = {{1, 0, {3, 4}, {{1, {30, 20, 10, 0, -5, -10}}}}, {2, 100, {5}, {}}}};
+        server.reset();
+        server.emplace(ServerSettings{.coupons = {{"A&B", 7}}, .supportRewards = {{"ann", 25}}}, rules);
+        ASSERT_EQ(server->Start({folder.path()}), std::nullopt);
+    }
+
+    std::pair<int, std::string> Post(const std::string& path, const std::string& body, const char* type,
+                                     httplib::Headers headers = {}) {
+        httplib::Client client(server->Address());
+        client.set_url_encode(false);
+        const httplib::Result result = client.Post(path, headers, body, type);
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
+    }
+    // The reply, or the status of a refusal.
+    Json Ask(const std::string& path, Json body, const Json::Members& more = {}) {
+        for (const auto& [key, value] : more) body.Set(key, value);
+        const auto [status, reply] = Post(path, MessageCodec::EncodeMsg(body.Dump()), "application/json");
+        return status == Reply::kOk ? Json::Parse(MessageCodec::DecodeMsg(reply)).value() : Json(status);
+    }
+    Json Join(const std::string& name) {
+        Json user = Json::Object({{"id", 0}, {"uuid", name + "-secret"}, {"name", name}});
+        user.Set("id", *Json::Parse(Ask("/infiniteTower/get", user)["cert"].AsString()));
+        return user;
+    }
+    Json PlayFloor(const Json& user, bool continues, bool wins) {
+        const Json start = Ask("/infiniteTower/start", user, {{"continue", int{continues}}});
+        lastResult = {{"cert", start["cert"]},
+                      {"currentLevel", start["currentLevel"]},
+                      {"currentTime", start["currentTime"].AsInt() + 10}};
+        return Ask(wins ? "/infiniteTower/result" : "/infiniteTower/end", user, lastResult);
+    }
+    Json RaceReport(Json user, const Json& start, int rank) {
+        user.Set("cert", start["cert"]);
+        user.Set("rank", rank);
+        return Json::Object({{"player", user}, {"mapType", start["enemyData"].At(0)["mapType"]}, {"playData", run}});
+    }
+
+    TempFolder folder;
+    std::optional<GameServer> server;
+    Json::Members lastResult;
+    const std::string run = SprintRunEncoder::EncodeToStr(SprintRun::MakeTestRun(20, 30, -1));
+};
+
+TEST_F(GameServerTest, ATowerRunKeepsItsCheckpointOverARestartAndIsRewardedNextSeason) {
+    const Json ann = Join("ann");
+    for (int floor = 1; floor <= 7; ++floor) PlayFloor(ann, floor > 1, true);
+    EXPECT_EQ(Ask("/infiniteTower/result", ann, lastResult)["totalLevel"], Json(8)) << "sent twice, it counts once";
+    PlayFloor(ann, true, false);
+    Restart();
+    const Json resumed = Ask("/infiniteTower/start", ann, {{"continue", 0}});
+    EXPECT_EQ(resumed["currentLevel"], Json(6));
+    EXPECT_EQ(resumed["currentTime"], Json(50));
+    EXPECT_EQ(resumed["totalTime"], Json(70));
+
+    WallClock::Advance(kWeek);
+    const Json next = Ask("/infiniteTower/get", ann);
+    EXPECT_EQ(next["pre_seasonNum"].AsInt(), resumed["pre_seasonNum"].AsInt() + 1);
+    EXPECT_GT(next["pre_rank"].AsInt(), 0);
+    EXPECT_EQ(std::tuple(next["pre_tier"].AsInt(), next["tier"].AsInt(), next["totalLevel"].AsInt()),
+              std::tuple(1, 2, 1));
+    EXPECT_EQ(next["members"].Size(), 20u);
+}
+
+TEST_F(GameServerTest, RacesUseStoredRunsFirstAndAnUnreportedOneIsLost) {
+    const Json ann = Join("ann");
+    const Json report = RaceReport(ann, Ask("/sprint/start", ann, {{"mapType", 4}}), 1);
+    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(Ask("/sprint/result", report)["point"], Json(30));
+
+    const Json start = Ask("/sprint/start", Join("bob"), {{"mapType", 4}});
+    EXPECT_EQ(start["enemyData"].At(0)["playData"].AsString(), run);
+    std::set<uint64_t> ids;
+    for (const Json& enemy : start["enemyData"].Elements()) {
+        ids.insert(enemy["player"]["id"].AsUInt64());
+        EXPECT_FALSE(SprintRunEncoder::DecodeFromStr(enemy["playData"].AsString()).progress.empty());
+    }
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_THAT(start.Dump(), testing::Not(testing::AnyOf(testing::HasSubstr("secret"), testing::HasSubstr("uuid"))));
+
+    EXPECT_EQ(Ask("/sprint/start", ann, {{"mapType", 99}})["enemyData"].At(0)["mapType"], Json(3));
+    EXPECT_EQ(Ask("/sprint/get", ann)["point"], Json(20));
+    WallClock::Advance(kWeek);
+    const Json mine = Ask("/sprint/get", ann)["rankers"].At(0);
+    EXPECT_EQ(std::tuple(mine["id"], mine["pre_point"], mine["point"]), std::tuple(ann["id"], Json(20), Json(0)));
+}
+
+TEST_F(GameServerTest, ForgedAndMalformedRequestsAreRefused) {
+    const Json ann = Join("ann");
+    EXPECT_EQ(Join("ann")["id"], ann["id"]);
+    EXPECT_EQ(Ask("/sprint/get", ann, {{"id", 42}, {"uuid", "moved'; --"}})["cert"], Json("42"));
+
+    const Json start = Ask("/infiniteTower/start", ann, {{"continue", 0}});
+    const Json race = Ask("/sprint/start", ann, {{"mapType", 3}});
+    const std::pair<Json, int> cases[] = {
+        {Ask("/infiniteTower/get", ann, {{"uuid", "other"}}), 403},
+        {Ask("/sprint/start", ann, {{"id", 42}, {"mapType", 3}}), 403},
+        {Ask("/infiniteTower/result", ann, {{"cert", ""}}), 403},
+        {Ask("/infiniteTower/result", ann, {{"cert", race["cert"]}}), 403},
+        {Ask("/infiniteTower/result", ann, {{"cert", start["cert"]}, {"currentLevel", 9}, {"currentTime", 5}}), 400},
+        {Ask("/sprint/result", RaceReport(ann, race, 7)), 400},
+        {Ask("/sprint/result", RaceReport(ann, race, 1), {{"playData", "AAAA"}}), 400},
+        {Ask("/sprint/get", ann, {{"id", -1}}), 400},
+        {Ask("/sprint/get", ann, {{"name", std::string(100, 'x')}}), 400},
+        {Ask("/sprint/get", ann, {{"cards", *Json::Parse(R"([{"a": [[[[[[[1]]]]]]]}])")}}), 400},
+        {Ask("/sprint/get", Json::List()), 400},
+        {Post("/sprint/get", "\xFF{", "application/json").first, 400},
+        {Post("/sprint/get", std::string(70000, 'A'), "application/json").first, 413},
+        {Post("/nowhere", "", "application/json").first, 404},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(cases[index].first.AsInt(), cases[index].second) << index;
+
+    server.reset();
+    EXPECT_THAT(*Files::Read(folder.path() / "server.db"), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(GameServerTest, CouponsAndRewardsArePaidOnceAndTheDateIsTold) {
+    const auto coupon = [this](const std::string& code, const std::string& player) {
+        return Post("/PalunexGameData/CouponCheck.aspx?coupon=" + code, "", "text/plain", {{"X-Player", player}})
+            .second;
+    };
+    EXPECT_EQ(coupon("A%26B", "ann"), "OK7");
+    EXPECT_EQ(coupon("A%26B", "ann"), "ERR2");
+    EXPECT_EQ(coupon("A%26B", "bob"), "OK7");
+    EXPECT_EQ(coupon("A", "ann"), "ERR1");
+    for (const char* gems : {"25", "0"}) {
+        EXPECT_EQ(
+            Post("/PalunexGameData/GameReward.aspx", "idx=ann&gameid=1", "application/x-www-form-urlencoded").second,
+            gems);
+    }
+    EXPECT_EQ(httplib::Client(server->Address()).Get("/")->get_header_value("Date"), "Mon, 28 Dec 2026 12:00:00 GMT");
+}
+
+}  // namespace
+}  // namespace Ostrevan::Server
