@@ -4,6 +4,7 @@
 
 #include "app/components.h"
 #include "engine/base/content.h"
+#include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -30,10 +31,24 @@ std::optional<std::string> Game::Start(const GameOptions& options) {
     Preferences::Open(DataFolder::Get() / "preferences.json");
     Random::Seed(options.seed);
     RegisterAllComponents();
+    StartOwnServer();
 
     if (!Templates::Load("scenes/" + options.scene)) return fmt::format("There is no scene '{}'.", options.scene);
     Scenes::LoadNow(options.scene);
     return std::nullopt;
+}
+
+// Without its server the game goes on; only the tower, the sprint race and coupons fail.
+void Game::StartOwnServer() {
+    if (Settings::Get("gameServer").AsString().empty()) {
+        const Path folder = DataFolder::Get() / "server";
+        _server.emplace(Server::ServerSettings::Load(folder), Server::ServerRules::FromContent());
+        if (const std::optional<std::string> failure = _server->Start({folder})) Log::Warning("{}", *failure);
+        Settings::Set("gameServer", _server->Address());
+    }
+    for (const char* key : {"timeServer", "publisherServer"}) {
+        if (Settings::Get(key).AsString().empty()) Settings::Set(key, Settings::Get("gameServer"));
+    }
 }
 
 Path DefaultDataFolder() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/scene/world.h"
+#include "server/game_server.h"
 
 namespace Ostrevan {
 
@@ -30,6 +31,9 @@ public:
     World& world() { return _world; }
 
 private:
+    void StartOwnServer();
+
+    std::optional<Server::GameServer> _server;
     World _world;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "server/server_rules.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -21,6 +22,9 @@ const std::vector<Finisher> kFinishers = {};
 
 void BakeSettings(Bake& bake) {
     bake.Write("settings.json", bake.LoadYaml("settings.yaml").Dump(2) + '\n');
+    const Json server = bake.LoadYaml("server.yaml");
+    bake.Read<Server::ServerSettings>(server);
+    bake.Write("server.json", server.Dump(2) + '\n');
 }
 
 struct BakeStep {
