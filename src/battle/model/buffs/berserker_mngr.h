@@ -1,16 +1,15 @@
 #pragma once
 
 #include "battle/model/buffs/i_berserker.h"
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 class Unit;
 
 // The berserk state of one unit.
-class Berserker final : public LinkedListNode<Berserker>, public IBerserker {
+class Berserker final : public Pooled<Berserker>, public IBerserker {
 public:
-    void SetPool(LinkedListNodePool<Berserker>* pool) { _pool = pool; }
     void SetUnit(Unit& unit);
 
     bool IsActivated() const override { return _activated; }
@@ -22,7 +21,6 @@ private:
     Unit* _owner = nullptr;
     bool _activated = false;
     float _restTime = 0;
-    LinkedListNodePool<Berserker>* _pool = nullptr;
 };
 
 // Gives a unit its berserker.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -12,9 +12,8 @@ class BuffIdMaker;
 class Team;
 
 // Draws a side's bonuses and remembers them for the units that join later.
-class BonusBuffCtrl final : public LinkedListNode<BonusBuffCtrl>, public IBonusBuffCtrl {
+class BonusBuffCtrl final : public Pooled<BonusBuffCtrl>, public IBonusBuffCtrl {
 public:
-    void SetPool(LinkedListNodePool<BonusBuffCtrl>* pool) { _pool = pool; }
     void SetTeam(Team& team, BuffIdMaker& buffIdMaker);
 
     void ApplyAllBuffsToUnit(Unit* unit) override;
@@ -34,7 +33,6 @@ private:
     Team* _team = nullptr;
     BuffIdMaker* _buffIdMaker = nullptr;
     std::vector<Buff> _buffs;
-    LinkedListNodePool<BonusBuffCtrl>* _pool = nullptr;
 };
 
 // Gives a side its bonus buff controller.

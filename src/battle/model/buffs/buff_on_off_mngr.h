@@ -3,15 +3,14 @@
 #include "battle/model/buffs/buff_icon_on_off.h"
 #include "battle/model/buffs/i_buff_on_off.h"
 #include "battle/model/combat/fx_on_off.h"
+#include "battle/model/pooled.h"
 #include "battle/model/processors/sound_on_off.h"
-#include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // One on/off buff on one unit, with its icon, effect and sound.
-class BuffOnOff final : public LinkedListNode<BuffOnOff>, public IBuffOnOff {
+class BuffOnOff final : public Pooled<BuffOnOff>, public IBuffOnOff {
 public:
-    void SetPool(LinkedListNodePool<BuffOnOff>* pool) { _pool = pool; }
     void SetUnit(Unit& unit, const Setting::IBuffData& buffData, float duration, const Vec3& hitDir, UnitId* makerId);
 
     void Add(const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId) override;
@@ -27,7 +26,6 @@ private:
     BuffIconOnOff _buffIconOnOff;
     Setting::ImpactType _buffType = Setting::ImpactType::Immortal;
     float _restTime = 0;
-    LinkedListNodePool<BuffOnOff>* _pool = nullptr;
 };
 
 // Starts or extends the on/off buffs of units.

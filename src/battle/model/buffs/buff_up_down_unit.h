@@ -2,17 +2,17 @@
 
 #include "battle/model/buffs/buff_up_down_stat.h"
 #include "battle/model/buffs/i_buff_up_down.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // The buffs of one unit, three levels deep: an entry for each impact type, in it a group for each authored impact, in
 // that an instance for each buff id. A stat is always recomputed from its base and the live totals, never adjusted, so
 // it returns to exactly its old value when its buffs end.
-class BuffUpDownUnit final : public LinkedListNode<BuffUpDownUnit>, public IBuffUpDownUnit {
+class BuffUpDownUnit final : public Pooled<BuffUpDownUnit>, public IBuffUpDownUnit {
 public:
-    void SetPool(LinkedListNodePool<BuffUpDownUnit>* pool, LinkedListNodePool<BuffUpDownStat>* statPool,
-                 LinkedListNodePool<BuffUpDown>* buffPool, LinkedListNodePool<BuffUpDownValue::Recvd>* recvdPool);
-    void SetUnit(Unit& unit);
+    void SetUnit(Unit& unit, LinkedListNodePool<BuffUpDownStat>& statPool, LinkedListNodePool<BuffUpDown>& buffPool,
+                 LinkedListNodePool<BuffUpDownValue::Recvd>& recvdPool);
 
     void Add(int64_t buffId, float buffVal, float duration, const Setting::IBuffData* buffData, const Vec3& hitDir,
              UnitId* makerId, bool withUI) override;
@@ -29,7 +29,6 @@ private:
     BuffUpDownStatDic _statDic;
     BuffUpDownDic _buffDic;
     BuffUpDownValue::RecvdDic _recvdDic;
-    LinkedListNodePool<BuffUpDownUnit>* _pool = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -84,7 +84,7 @@ public:
     bool HasRecvds() const { return _recvdList.GetCount() > 0; }
     int GetActiveCount() const;
 
-    void Add(int64_t buffId, bool isMulBuff, float buffVal, float duration, float tick, int fromTeamId,
+    void Add(int64_t buffId, bool isMulBuff, float buffVal, float duration, float tick, UnitId* makerId,
              IBuffUpDownHandler* handler, bool addToTotals);
     void UpdateBuffVal();
     // True when an active instance ended, so that the totals are out of date.

@@ -4,6 +4,7 @@
 
 #include "battle/model/combat/dealer.h"
 #include "battle/model/model_fwd.h"
+#include "battle/model/units/unit_flag.h"
 #include "battle/setup/records/impact_type.h"
 #include "core/linked_list.h"
 #include "engine/math/math.h"
@@ -58,6 +59,10 @@ public:
     static bool HasImpactValue(Setting::ImpactType type, float value);
 
 private:
+    static constexpr float FloatToler = 1e-4f;
+    static constexpr uint64_t UnhitMask =
+        UnitFlag::State_Die | UnitFlag::State_SummoningUndetected | UnitFlag::Inborn_NoHit;
+
     void Init(Unit& dealer, Unit* target, const Setting::ImpactData& impactData, int64_t buffIdMin, const Vec3& hitPos);
     void Init(Unit* target, HistoryRecorder* ignoreRecorder, const Setting::ImpactData& impactData, int64_t buffIdMin,
               const Vec3& pivotPos, const Vec3& areaDir, const DealAreaSize* changedAreaSize, int dealOption);
@@ -68,11 +73,11 @@ private:
     template <class Area>
     void ImpactArea(const Area& area);
     void ImpactWholeArea();
-    template <class Reaches>
-    bool ImpactTeams(Unit* dealerUnit, Reaches reaches);
+    template <class IsNear, class IsReached>
+    bool ImpactTeams(Unit* dealerUnit, IsNear isNear, IsReached isReached);
     bool ImpactNamedUnits(Unit* dealerUnit);
     bool ImpactSingleUnit(Unit* unit, DealedUnitType unitType, Unit* dealerUnit, bool canHitUndetectable);
-    bool DoImpactSingleUnit(Unit* unit, DealedUnitType unitType, Unit* dealerUnit, bool canHitUndetectable);
+    bool DoImpactSingleUnit(Unit& unit, DealedUnitType unitType, Unit* dealerUnit, bool canHitUndetectable);
     bool IsIgnoredTeam(const Team& team, bool& isEnemyTeam) const;
     bool IsIgnoredUnit(const Unit& unit, bool isEnemyTeam, DealedUnitType& unitType) const;
     bool WasHitBefore(const Unit& unit) const;

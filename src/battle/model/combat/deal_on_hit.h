@@ -2,8 +2,8 @@
 
 #include "battle/model/combat/fx_on_off.h"
 #include "battle/model/combat/i_deal_on_hit.h"
+#include "battle/model/pooled.h"
 #include "battle/model/processors/sound_on_off.h"
-#include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct DealParam;
@@ -38,10 +38,9 @@ private:
 };
 
 // The reactions of one unit, in the order they were given. An answer is never answered.
-class DealOnHit final : public LinkedListNode<DealOnHit>, public IDealOnHit {
+class DealOnHit final : public Pooled<DealOnHit>, public IDealOnHit {
 public:
-    void SetPool(LinkedListNodePool<DealOnHit>* pool, LinkedListNodePool<DealMaker>* dealMakerPool);
-    void SetUnit(Unit& unit, BuffIdMaker& buffIdMaker);
+    void SetUnit(Unit& unit, BuffIdMaker& buffIdMaker, LinkedListNodePool<DealMaker>& dealMakerPool);
 
     void Add(UnitId* dealParamOwnerId, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir) override;
     void Deal(UnitId* targetId, DealingType dealingType) override;
@@ -52,7 +51,6 @@ private:
     Unit* _owner = nullptr;
     LinkedList<DealMaker> _list;
     BuffIdMaker* _buffIdMaker = nullptr;
-    LinkedListNodePool<DealOnHit>* _pool = nullptr;
     LinkedListNodePool<DealMaker>* _dealMakerPool = nullptr;
 };
 

@@ -21,6 +21,8 @@ public:
     void Clear();
 
 private:
+    void ShowBlast(int blockX, int blockZ, const Vec3& dir) const;
+
     UnitId* _makerId = nullptr;
     const Setting::DestroyTrapParam* _destroyTrapParam = nullptr;
     Vec3 _pos{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct SkillData;
@@ -12,9 +12,8 @@ class Cool;
 class SkillRandomStartCtrl;
 
 // One skill of one unit: its cool-down, its uses so far, and the conditions under which it may start.
-class Skill : public LinkedListNode<Skill> {
+class Skill : public Pooled<Skill> {
 public:
-    void SetPool(LinkedListNodePool<Skill>* pool) { _pool = pool; }
     // Without a spreader, the start time is an ordinary random draw.
     void Init(int skillIndex, const Setting::SkillData& skillData, SkillRandomStartCtrl* randomStartCtrl);
     void Destroy();
@@ -50,7 +49,6 @@ private:
     int _useCount = 0;
     float _startTime = 0;
     bool _allowedByZone = false;
-    LinkedListNodePool<Skill>* _pool = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battle/model/model_fwd.h"
+#include "battle/model/pooled.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
 
@@ -14,11 +14,12 @@ struct TargetingData;
 namespace Ostrevan::Ingame::Model {
 
 // A unit's skills. By itself it only counts its cool-downs: the AI, the player's input and the unit's animation events
-// drive it. The player's commands and the cards are in skill_ctrl_user.cpp, the Wyvel's button in skill_ctrl_wyvel.cpp.
-class SkillCtrl final : public LinkedListNode<SkillCtrl>, public ISkillCtrl {
+// drive it. Choosing and running a skill is in skill_ctrl_run.cpp, the player's commands and cards in
+// skill_ctrl_user.cpp, and the Wyvel's button in skill_ctrl_wyvel.cpp.
+class SkillCtrl final : public Pooled<SkillCtrl>, public ISkillCtrl {
 public:
-    void SetPool(LinkedListNodePool<SkillCtrl>* pool, LinkedListNodePool<Cool>* coolPool);
-    void SetUnit(Unit& unit, LinkedListNodePool<Skill>& skillPool, SkillRandomStartCtrl& randomStartCtrl);
+    void SetUnit(Unit& unit, LinkedListNodePool<Cool>& coolPool, LinkedListNodePool<Skill>& skillPool,
+                 SkillRandomStartCtrl& randomStartCtrl);
 
     void SetCards(const Setting::Deck::Cards* cards) override;
     const Setting::Deck::Card* GetWyvelCard() const override { return GetCard(Setting::Deck::WyvelCardIndex); }
@@ -89,7 +90,6 @@ private:
     };
 
     void MakeSkills(LinkedListNodePool<Skill>& skillPool, SkillRandomStartCtrl& randomStartCtrl);
-    void DestroySkills();
     void DestroySummonCools();
     void ClearSkillWindows();
     Situation GetSituation() const;
@@ -104,13 +104,13 @@ private:
     Aim SelectTarget(const Setting::TargetingData& rule);
     Aim AimUserSkill(const Skill& skill);
     bool MayAttack(Unit* target, const Setting::TargetingData& rule) const;
+    Skill* GetLeaderSkill(const Setting::Deck::Card& card) const;
     void PlayCard(int cardIndex);
 
+    bool HasWyvelButton() const;
     Unit* PayForWyvelSkill(bool wyvelIsReady, Aim& aim);
     Aim AimWyvelSkill(Unit& leader);
     void AimAheadOf(const Unit& leader);
-
-    LinkedListNodePool<SkillCtrl>* _pool = nullptr;
     LinkedListNodePool<Cool>* _coolPool = nullptr;
     Unit* _owner = nullptr;
     LinkedList<Skill> _skillsHead;  // By skill index.

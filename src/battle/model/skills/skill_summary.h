@@ -2,17 +2,18 @@
 
 #include <vector>
 
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct SkillData;
+struct TargetingData;
 struct TargetUpdateParam;
 }  // namespace Ostrevan::Ingame::Setting
 
 namespace Ostrevan::Ingame::Model {
 
 // The few facts about a unit's skills that targeting, movement and the AI ask for every step.
-class SkillSummary : public LinkedListNode<SkillSummary> {
+class SkillSummary : public Pooled<SkillSummary> {
 public:
     static constexpr float MinSkillDist = 0.1f;
 
@@ -29,18 +30,16 @@ public:
     float maxDistEndToTeammates = MinSkillDist;
     bool hasPassiveSkills = false;
 
-    void SetPool(LinkedListNodePool<SkillSummary>* pool) { _pool = pool; }
     void Init(const std::vector<Setting::SkillData>* skillData,
               const std::vector<Setting::TargetUpdateParam>* targetUpdateParams, float bodyRadius);
     // Without a source, the initial values.
     void CopyFrom(const SkillSummary* src);
     void Reset() { CopyFrom(nullptr); }
-    void Destroy();
+    void Destroy() { ReturnToPool(); }
 
 private:
     void ReadSkills(const std::vector<Setting::SkillData>& skillData);
-
-    LinkedListNodePool<SkillSummary>* _pool = nullptr;
+    void ReadTeammateReach(const Setting::TargetingData& rule);
 };
 
 // The pool of skill summaries.

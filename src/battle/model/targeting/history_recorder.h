@@ -3,23 +3,21 @@
 #include <array>
 #include <cstdint>
 
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // The small key under which recorders know one life of a unit.
-class HistoryUnit : public LinkedListNode<HistoryUnit> {
+class HistoryUnit : public Pooled<HistoryUnit> {
 public:
     static constexpr int NullKey = 0;
 
     int GetKey() const { return _key; }
     void SetKey(int key) { _key = key; }
-    void SetPool(LinkedListNodePool<HistoryUnit>* pool) { _pool = pool; }
-    void Destroy();
+    void Destroy() { ReturnToPool(); }
 
 private:
     int _key = NullKey;
-    LinkedListNodePool<HistoryUnit>* _pool = nullptr;
 };
 
 // A set of units: the ones that someone has already targeted, or that a piercing missile or a zone has already hit.

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "battle/model/geometry/arc.h"
+#include "battle/model/geometry/circle.h"
 #include "battle/model/model_fwd.h"
+#include "battle/model/pooled.h"
 #include "battle/model/targeting/candidate_list.h"
 #include "battle/model/targeting/i_targeting.h"
 #include "battle/model/units/unit_flag.h"
@@ -17,7 +19,7 @@ namespace Ostrevan::Ingame::Model {
 //
 // The searches are in targeting_search.cpp, the choice of a skill's target in targeting_select.cpp, what the AI asks
 // in targeting_move.cpp, and the rules that need no controller in targeting_rules.cpp.
-class Targeting final : public LinkedListNode<Targeting>, public ITargeting {
+class Targeting final : public Pooled<Targeting>, public ITargeting {
 public:
     using Candidate = Model::Candidate;
 
@@ -35,8 +37,7 @@ public:
     static bool IsUnitInRange(Unit* subject, Unit* from, float distEnd, const Setting::TargetingData* targetingParam);
     static bool IsTeammateRule(const Setting::TargetingData& targetingParam);
 
-    void SetPool(LinkedListNodePool<Targeting>* pool, LinkedListNodePool<CandidateList>* candidatePool);
-    void SetUnit(Unit& unit);
+    void SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidatePool);
 
     UnitId* SelectTarget(const Setting::TargetingData* targetingParam, float& distToTarget) override;
     bool CanSelectTarget(const Setting::TargetingData* targetingParam) override;
@@ -79,10 +80,10 @@ private:
     };
 
     static uint64_t GetUntargetableMask(const Unit& from, const Setting::TargetingData* targetingParam);
-    static bool CanTargetAcrossBossRoom(Unit& from, Unit& subject);
+    static bool IsBossFightOpen(const Unit& subject);
     template <class Area>
     static bool IsUnitInArea(Unit* subject, const Area& area, Unit* from, const Setting::TargetingData* targetingParam);
-    static bool IsStraightMoveLine(Unit& from, Unit& subject, const Vec3& fromPos, const Vec3& toPos);
+    static bool IsStraightMoveLine(Unit& from, Unit& subject, const Vec3& fromPos, const Vec3& toPos, float radius);
     static bool CanMoveToTrap(Unit& from, Unit& subject);
     static bool Matches(const Unit& unit, PrimaryTargetField primaryTargetField);
     static UnitId* Describe(const Candidate* candidate, float& dist, bool& hasLOS);
@@ -91,8 +92,7 @@ private:
     void SearchEnemies(HistoryFilter filter);
     void SearchAllEnemies();
     void SearchTeammates(HistoryFilter filter);
-    template <class Area>
-    float Measure(Unit& unit, const Area& detectCircle, bool evenIfUnseen, bool& detected) const;
+    float Measure(Unit& unit, const GeoMath::Circle& detectCircle, bool evenIfUnseen, bool& detected) const;
     void MakeCandidate(Unit& unit, float dist);
     void MakeTeammate(Unit& unit, float dist);
     void SortCandidatesByDist();
@@ -109,7 +109,7 @@ private:
     Candidate* SelectMostCrowdedTarget(const Setting::TargetingData& targetingParam);
     Candidate* SelectMinHpRatioTeammateTarget(const Setting::TargetingData& targetingParam);
     Candidate* SelectFriendlyLeaderOrBoss(const Setting::TargetingData& targetingParam);
-    Candidate* SelectNewTarget(const Setting::TargetingData& targetingParam);
+    void ChangeToNewTarget(const Setting::TargetingData& targetingParam);
     Candidate* GetFirstEligible(CandidateList& list, int searchStart, int searchEnd, bool sortedByDist,
                                 const Setting::TargetingData& targetingParam, PrimaryTargetField primaryTargetField,
                                 bool resetEligible);
@@ -125,8 +125,6 @@ private:
     bool CanKeepLastValidTargetEnemy();
     bool CanReach(Unit& unit) const;
     Candidate* GetClosestEnemy();
-
-    LinkedListNodePool<Targeting>* _pool = nullptr;
     LinkedListNodePool<CandidateList>* _candidatePool = nullptr;
     Unit* _owner = nullptr;
     const Setting::TargetingData* _targetingData = nullptr;

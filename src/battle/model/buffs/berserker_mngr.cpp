@@ -1,0 +1,44 @@
+#include "battle/model/buffs/berserker_mngr.h"
+
+#include "battle/model/marbles/marble_unit.h"
+#include "battle/model/model_handler.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
+#include "battle/view/unit_view.h"
+
+namespace Ostrevan::Ingame::Model {
+
+void Berserker::SetUnit(Unit& unit) {
+    _owner = &unit;
+    _activated = false;
+    unit.SetBerserker(this);
+}
+
+void Berserker::Activate() {
+    if (!_owner) return Destroy();
+    _owner->GetStat()->SetHp(1);
+    if (IMarbleUnit* marbles = _owner->GetMarbleUnit()) marbles->Update();
+    if (_activated) return;
+
+    _activated = true;
+    _restTime = _owner->GetUnitData()->berserkerTime;
+    _owner->GetView()->StartBerserkerFxSound();
+}
+
+void Berserker::CountTimer(float elapsedTime) {
+    if (!_owner) return Destroy();
+    if (!_activated) return;
+    _restTime -= elapsedTime;
+    if (_restTime <= 0) ModelHandler::instance()->StartDie(_owner, _owner->GetTeamId(), false, false, false, false);
+}
+
+void Berserker::Destroy() {
+    if (_owner) std::exchange(_owner, nullptr)->SetBerserker(nullptr);
+    ReturnToPool();
+}
+
+void BerserkerMngr::MakeBerserker(Unit* unit) {
+    if (unit) TakeFrom(_pool)->SetUnit(*unit);
+}
+
+}  // namespace Ostrevan::Ingame::Model

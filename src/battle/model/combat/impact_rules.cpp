@@ -1,0 +1,60 @@
+#include "battle/model/combat/impact_rules.h"
+
+#include "battle/model/skills/sp.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/buff_data.h"
+#include "battle/view/unit_view.h"
+#include "battle/view/view_handler.h"
+
+namespace Ostrevan::Ingame::Model {
+
+using Setting::ImpactType;
+
+bool ImpactRules::IsStat(ImpactType type) {
+    switch (type) {
+        case ImpactType::Hp:
+        case ImpactType::Atk:
+        case ImpactType::Def:
+        case ImpactType::Res:
+        case ImpactType::Cri:
+        case ImpactType::CriDmg:
+        case ImpactType::ImmuneChance:
+        case ImpactType::MoveSpeed:
+        case ImpactType::Pressure:
+        case ImpactType::Shield:
+        case ImpactType::DamageReduction:
+        case ImpactType::AttackSpeed:
+        case ImpactType::AbsorbHp:
+        case ImpactType::ShieldCount:
+        case ImpactType::CriResist:
+        case ImpactType::HealUp: return true;
+        default: return false;
+    }
+}
+
+bool ImpactRules::IsOverTime(float duration, float tick) {
+    constexpr float kMinTime = 1e-4f;
+    return duration >= kMinTime && tick >= kMinTime;
+}
+
+bool ImpactRules::RecoverSp(Unit& unit, float value, bool isRatio) {
+    Sp* sp = unit.GetSp();
+    if (!unit.IsLeader() || !sp) return false;
+
+    const int gain = ToInt(isRatio ? value * static_cast<float>(sp->GetMaxSp()) : value + 0.5f);
+    sp->AddSp(static_cast<float>(gain));
+    unit.GetView()->ShowSpChange(gain);
+    return true;
+}
+
+void ImpactRules::PlayFxSound(Unit& unit, const Setting::IBuffData& buffData, const Vec3& hitDir,
+                              const UnitId& makerId) {
+    const bool ignoreCustomAnchor = &makerId != unit.GetId();
+    unit.GetView()->StartFx(makerId.ingameId, buffData.GetFxParams(), hitDir, ignoreCustomAnchor, true);
+
+    const Setting::SoundParam* sound = buffData.GetSoundParam();
+    View::IViewHandler* view = View::ViewHandler::instance();
+    if (sound && view && view->IsInMyWorld(unit.GetWorldMask())) unit.GetView()->StartSound(makerId.ingameId, sound);
+}
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,9 @@
+#include "battle/model/skills/skill_ctrl_mngr.h"
+
+namespace Ostrevan::Ingame::Model {
+
+void SkillCtrlMngr::MakeCtrl(Unit* unit) {
+    if (unit) TakeFrom(_pool)->SetUnit(*unit, _coolPool, _skillPool, _randomStartCtrl);
+}
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,81 @@
+#include "battle/model/targeting/history_recorder.h"
+
+namespace Ostrevan::Ingame::Model {
+
+void HistoryRecorder::GetChunkByteNumber(int index, int& byteNumberInChunk, int& byteMask) {
+    byteNumberInChunk = (index & DataChunk::IndexMask) / 8;
+    byteMask = 1 << (index % 8);
+}
+
+void HistoryRecorder::Record(const HistoryUnit* unit) {
+    if (unit) RecOnOff(unit->GetKey(), true);
+}
+
+void HistoryRecorder::RecOnOff(int key, bool onOff) {
+    int byteNumber = 0;
+    int byteMask = 0;
+    GetChunkByteNumber(key, byteNumber, byteMask);
+    RecOnOff(GetChunkNumber(key), byteNumber, byteMask, onOff);
+}
+
+void HistoryRecorder::RecOnOff(int chunkNumber, int byteNumberInChunk, int byteMask, bool onOff) {
+    DataChunk* chunk = GetChunk(chunkNumber, onOff);
+    if (!chunk) return;
+    uint8_t& byte = chunk->GetBytes()[byteNumberInChunk];
+    byte = static_cast<uint8_t>(onOff ? byte | byteMask : byte & ~byteMask);
+    _hasRecorded = byte != 0;
+    _badRecorded = byte == 0;
+}
+
+bool HistoryRecorder::IsRecorded(const HistoryUnit* unit) {
+    if (!unit) return false;
+    int byteNumber = 0;
+    int byteMask = 0;
+    GetChunkByteNumber(unit->GetKey(), byteNumber, byteMask);
+    return IsRecorded(GetChunkNumber(unit->GetKey()), byteNumber, byteMask);
+}
+
+bool HistoryRecorder::IsRecorded(int chunkNumber, int byteNumberInChunk, int byteMask) {
+    DataChunk* chunk = GetChunk(chunkNumber, false);
+    return chunk && (chunk->GetBytes()[byteNumberInChunk] & byteMask);
+}
+
+bool HistoryRecorder::HasRecorded() {
+    if (!_badRecorded) return _hasRecorded;
+    _badRecorded = _hasRecorded = false;
+    for (DataChunk* chunk = _chunkHead; chunk && !_hasRecorded; chunk = chunk->nextNode) {
+        _hasRecorded = chunk->GetBytes() != DataChunk::Bytes{};
+    }
+    return _hasRecorded;
+}
+
+void HistoryRecorder::ClearRecord() {
+    for (DataChunk* chunk = _chunkHead; chunk; chunk = chunk->nextNode) chunk->Reset();
+    _hasRecorded = _badRecorded = false;
+}
+
+HistoryRecorder::DataChunk* HistoryRecorder::GetChunk(int chunkNumber, bool makeIfNull) {
+    if (chunkNumber >= _chunkCount && !(makeIfNull && _chunkPool)) return nullptr;
+    DataChunk** link = &_chunkHead;
+    for (int number = 0;; ++number, link = &(*link)->nextNode) {
+        if (!*link) {
+            *link = _chunkPool->MakeItem();
+            (*link)->Reset();
+            ++_chunkCount;
+        }
+        if (number == chunkNumber) return *link;
+    }
+}
+
+void HistoryRecorder::SetAssigned() {
+    _assigned = true;
+    ClearRecord();
+}
+
+void HistoryRecorder::Destroy() {
+    if (_chunkHead) _chunkPool->Add(std::exchange(_chunkHead, nullptr));
+    _chunkCount = 0;
+    _hasRecorded = _badRecorded = _assigned = false;
+}
+
+}  // namespace Ostrevan::Ingame::Model

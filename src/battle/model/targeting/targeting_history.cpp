@@ -1,0 +1,43 @@
+#include "battle/model/targeting/targeting_history.h"
+
+namespace Ostrevan::Ingame::Model {
+
+HistoryUnit* TargetingHistory::MakeUnit() {
+    Unit* unit = TakeKey();
+    ReclaimRecorders();
+    for (Recorder* recorder : _recorderList) recorder->RecOnOff(unit->GetKey(), false);
+    return unit;
+}
+
+HistoryUnit* TargetingHistory::TakeKey() {
+    for (LinkedListNodePool<Unit>& pool : _unitPoolList) {
+        if (pool.GetHead()) return TakeFrom(pool);
+    }
+    const int key = _nextUnitKey++;
+    if (Recorder::GetChunkNumber(key) == std::ssize(_unitPoolList)) _unitPoolList.emplace_back();
+    Unit* unit = TakeFrom(_unitPoolList.back());
+    unit->SetKey(key);
+    return unit;
+}
+
+HistoryRecorder* TargetingHistory::MakeRecorder() {
+    Recorder* recorder = _recorderPool.MakeItem();
+    recorder->SetChunkPool(&_chunkPool);
+    recorder->SetAssigned();
+    _recorderList.Add(recorder);
+    return recorder;
+}
+
+// A destroyed recorder waits in the list until now, because a queued hit may still name it.
+void TargetingHistory::ReclaimRecorders() {
+    Recorder* prev = nullptr;
+    while (Recorder* recorder = _recorderList.GetNext(prev)) {
+        if (recorder->IsAssigned()) {
+            prev = recorder;
+        } else {
+            _recorderPool.Add(_recorderList.PopNext(prev));
+        }
+    }
+}
+
+}  // namespace Ostrevan::Ingame::Model

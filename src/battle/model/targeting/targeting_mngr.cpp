@@ -1,0 +1,9 @@
+#include "battle/model/targeting/targeting_mngr.h"
+
+namespace Ostrevan::Ingame::Model {
+
+void TargetingMngr::MakeCtrl(Unit* unit) {
+    if (unit) TakeFrom(_pool)->SetUnit(*unit, _candidatePool);
+}
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,214 @@
+// Finding this step's candidates.
+
+#include "battle/model/control/detector_ctrl.h"
+#include "battle/model/geometry/circle.h"
+#include "battle/model/model_handler.h"
+#include "battle/model/skills/skill_summary.h"
+#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/targeting/targeting.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+// Turns most of the battle away by root positions alone, before any collider is touched.
+bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
+    constexpr float kMargin = 0.01f;
+    const float reach = range + unit.GetPhy()->GetBoundingRadius() + kMargin;
+    return SqrLengthXZ(unit.GetPhy()->GetRootPos() - center) > reach * reach;
+}
+
+}  // namespace
+
+bool Targeting::HistoryFilter::RejectsAll() const {
+    return candidateRecorder && !candidateRecorder->HasRecorded();
+}
+
+bool Targeting::HistoryFilter::Rejects(const Unit& unit) const {
+    const HistoryUnit* key = unit.GetTargetingHistoryUnit();
+    return (candidateRecorder && !candidateRecorder->IsRecorded(key)) ||
+           (ignoreRecorder && ignoreRecorder->IsRecorded(key));
+}
+
+void Targeting::Search(const Setting::TargetingData& targetingParam, HistoryFilter filter) {
+    if (IsTeammateRule(targetingParam)) {
+        SearchTeammates(filter);
+    } else {
+        SearchEnemies(filter);
+    }
+}
+
+// The enemies in order of distance, with none left out for having been targeted before.
+void Targeting::SearchAllEnemies() {
+    if (_hasIgnoredCandidates) ClearCandidates();
+    SearchEnemies({});
+    SortCandidatesByDist();
+}
+
+// A unit sees what its circle and arcs reach, the enemy it last fought and, in the boss room, the whole room. A leader
+// that sees nothing takes the nearest enemy wherever it is.
+void Targeting::SearchEnemies(HistoryFilter filter) {
+    if (!_badCandidates) return;
+    _badCandidates = false;
+    _candidatesSortedByDist = true;
+    if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
+    _hasIgnoredCandidates = filter.RejectsAll();
+    if (_hasIgnoredCandidates) return;
+
+    UpdateDetectArea();
+    const Vec3 center = _owner->GetPhy()->GetRootPos();
+    const float range = _owner->GetPhy()->GetDetectRange();
+    const GeoMath::Circle detectCircle(center, range);
+    const uint64_t untargetableMask = GetUntargetableMask(*_owner, nullptr);
+    const Unit* lastEnemy = _owner->GetLastValidTargetEnemy();
+    const bool inBossRoom = _owner->GetPhy()->IsInBossRoom();
+    const bool onlyCircleMatters = !inBossRoom && !filter.IsSet() && _detectArcs.empty();
+
+    bool leaderFallback = _owner->IsLeader();
+    Unit* closestUnseen = nullptr;
+    float closestUnseenDist = kFloatMax;
+    for (Team* team : LastToFirst(ModelHandler::instance()->GetTeams())) {
+        if (!(team->GetWorldMask() & _owner->GetWorldMask()) || team->GetAllianceId() == _owner->GetAllianceId())
+            continue;
+        for (Unit* unit : LastToFirst(team->GetUnits())) {
+            if (onlyCircleMatters && !leaderFallback && unit != lastEnemy && IsSurelyBeyond(*unit, center, range))
+                continue;
+            if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
+            if ((_owner->IsBoss() || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
+            if (filter.Rejects(*unit)) {
+                _hasIgnoredCandidates = true;
+                leaderFallback = false;
+                continue;
+            }
+
+            const bool known = inBossRoom || unit == lastEnemy;
+            bool detected = false;
+            const float dist = Measure(*unit, detectCircle, known || leaderFallback, detected);
+            if (known || detected) {
+                MakeCandidate(*unit, dist);
+                leaderFallback = false;
+            } else if (dist < closestUnseenDist) {
+                closestUnseen = unit;
+                closestUnseenDist = dist;
+            }
+        }
+    }
+    if (leaderFallback && closestUnseen) MakeCandidate(*closestUnseen, closestUnseenDist);
+}
+
+// The distance to the nearest of the unit's colliders that is seen, or of them all.
+float Targeting::Measure(Unit& unit, const GeoMath::Circle& detectCircle, bool evenIfUnseen, bool& detected) const {
+    const bool zeroRadius = !unit.GetUnitData()->hasHitRadius;
+    float minDist = kFloatMax;
+    for (const GeoMath::IHitCollider* collider : unit.GetPhy()->GetHitColliders()) {
+        bool seen = false;
+        const float dist = detectCircle.GetDistXZTo(collider, zeroRadius, seen);
+        seen = seen || IsInDetectArcs(collider, zeroRadius);
+        if (seen || evenIfUnseen) minDist = std::min(minDist, dist);
+        detected |= seen;
+    }
+    return minDist;
+}
+
+void Targeting::SearchTeammates(HistoryFilter filter) {
+    if (!_badTeammates) return;
+    _badTeammates = false;
+    if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
+    const Team* team = ModelHandler::instance()->GetTeam(_owner->GetTeamId());
+    if (!team) return;
+    _hasIgnoredTeammates = filter.RejectsAll();
+    if (_hasIgnoredTeammates) return;
+
+    const Vec3 center = _owner->GetPhy()->GetRootPos();
+    const float range = _owner->GetSkillSummary()->maxDistEndToTeammates;
+    const GeoMath::Circle circle(center, range);
+    for (Unit* unit : LastToFirst(team->GetUnits())) {
+        if (unit == _owner) {
+            MakeTeammate(*unit, 0);
+            continue;
+        }
+        if (!filter.IsSet() && IsSurelyBeyond(*unit, center, range)) continue;
+        if (!CanTargeting(_owner, unit, nullptr)) continue;
+
+        float dist = 0;
+        if (filter.Rejects(*unit)) {
+            _hasIgnoredTeammates = true;
+        } else if (circle.DoesOverlap(unit->GetPhy()->GetHitColliders(), !unit->GetUnitData()->hasHitRadius, dist)) {
+            MakeTeammate(*unit, dist);
+        }
+    }
+}
+
+void Targeting::MakeCandidate(Unit& unit, float dist) {
+    if (!_candidates) _candidates = _candidatePool->MakeItem();
+    _candidates->Add(unit, dist, dist);
+    _dist.Update(dist);
+    if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
+    _hasPrimaryCandidates |= unit.IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
+}
+
+void Targeting::MakeTeammate(Unit& unit, float dist) {
+    if (!_teammates) _teammates = _candidatePool->MakeItem();
+    _teammates->Add(unit, dist, unit.GetStat()->GetHpRatio());
+    _distTeammates.Update(dist);
+    if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);
+}
+
+void Targeting::SortCandidatesByDist() {
+    if (!_candidates || _candidatesSortedByDist) return;
+    _candidates->SortBy([](const Candidate& candidate) { return candidate.dist; });
+    _candidatesSortedByDist = true;
+}
+
+// Nearest to the middle of them all first.
+void Targeting::SortCandidatesByCrowdedness() {
+    if (!_candidates || !_candidatesSortedByDist) return;
+    _candidatesSortedByDist = false;
+
+    Vec3 sum = kZero3;
+    int count = 0;
+    for (const Candidate& candidate : _candidates->unordered()) {
+        const Unit* unit = candidate.unitCache.GetUnit();
+        if (!unit) continue;
+        sum += unit->GetPhy()->GetRootPos();
+        ++count;
+    }
+    if (count == 0) return;
+
+    const Vec3 centroid = sum / static_cast<float>(count);
+    _candidates->SortBy([&](const Candidate& candidate) {
+        const Unit* unit = candidate.unitCache.GetUnit();
+        return unit ? SqrLengthXZ(unit->GetPhy()->GetRootPos() - centroid) : kFloatMax;
+    });
+}
+
+void Targeting::UpdateDetectArea() {
+    if (!_badDetectArcs) return;
+    _badDetectArcs = false;
+
+    const UnitPhy& phy = *_owner->GetPhy();
+    Vec3 dir = phy.GetRootForwardXZNorm();
+    const IDetectorCtrl* detector = _owner->GetDetectorCtrl();
+    if (detector && detector->IsOnCtrl()) dir = GeoMath::FromBodyFrame(DirectionOfYaw(detector->GetNextAngle()), dir);
+
+    for (size_t i = 0; i < _detectArcs.size(); ++i) {
+        const Setting::UnitData::DetectArc& arc = _owner->GetUnitData()->detectArcs[i];
+        const Vec3 pivot = phy.GetRootPos() + GeoMath::FromBodyFrame(arc.offset, dir);
+        _detectArcs[i].Set(pivot, dir, arc.angle, arc.radius);
+        if (arc.hasExcludedTri) _excludedDetectArcs[i].Set(pivot, dir, arc.angle, arc.excludedTriLength);
+    }
+}
+
+bool Targeting::IsInDetectArcs(const GeoMath::IHitCollider* collider, bool zeroRadius) const {
+    for (size_t i = 0; i < _detectArcs.size(); ++i) {
+        if (!_detectArcs[i].DoesOverlap(collider, zeroRadius)) continue;
+        const bool hasExcludedPart = _owner->GetUnitData()->detectArcs[i].hasExcludedTri;
+        if (!hasExcludedPart || !_excludedDetectArcs[i].DoesOverlap(collider, zeroRadius)) return true;
+    }
+    return false;
+}
+
+}  // namespace Ostrevan::Ingame::Model
