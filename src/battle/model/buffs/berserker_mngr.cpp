@@ -38,7 +38,7 @@ void Berserker::Destroy() {
 }
 
 void BerserkerMngr::MakeBerserker(Unit* unit) {
-    if (unit) TakeFrom(_pool)->SetUnit(*unit);
+    if (unit) Berserker::Make(_pool)->SetUnit(*unit);
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -59,7 +59,7 @@ void BonusBuffCtrl::Destroy() {
 }
 
 void BonusBuffCtrlMngr::MakeCtrl(Team* team) {
-    if (team) TakeFrom(_pool)->SetTeam(*team, _buffIdMaker);
+    if (team) BonusBuffCtrl::Make(_pool)->SetTeam(*team, _buffIdMaker);
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -61,7 +61,7 @@ void BuffOnOffMngr::Start(Unit* target, const Setting::IBuffData* buffData, floa
     if (IBuffOnOff* running = type == ImpactType::Immortal ? target->GetImmortal() : target->GetImmuneCC()) {
         running->Add(buffData, duration, hitDir, makerId);
     } else {
-        TakeFrom(_pool)->SetUnit(*target, *buffData, duration, hitDir, makerId);
+        BuffOnOff::Make(_pool)->SetUnit(*target, *buffData, duration, hitDir, makerId);
     }
 }
 

@@ -3,7 +3,7 @@
 namespace Ostrevan::Ingame::Model {
 
 void BuffUpDownMngr::MakeUnitCtrl(Unit* unit) {
-    if (unit) TakeFrom(_unitCtrlPool)->SetUnit(*unit, _statPool, _buffPool, _recvdPool);
+    if (unit) BuffUpDownUnit::Make(_unitCtrlPool)->SetUnit(*unit, _statPool, _buffPool, _recvdPool);
 }
 
 void BuffUpDownMngr::MakeSumCtrl(Team* team) {

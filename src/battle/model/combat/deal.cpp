@@ -60,7 +60,7 @@ void Deal::Init(Unit& dealer, Unit* target, const ImpactData& impactData, int64_
         dir = -forward;
     } else if (shape == ImpactAreaShape::TargetCircle || shape == ImpactAreaShape::ArcToTarget ||
                shape == ImpactAreaShape::RectangleToTarget) {
-        if (!GeoMath::IsZeroVector(hitPos - pivot)) dir = hitPos - pivot;
+        if (!GeoMath::IsZero(hitPos - pivot)) dir = hitPos - pivot;
         if (shape == ImpactAreaShape::TargetCircle) pivot = hitPos;
     }
     Init(target, nullptr, impactData, buffIdMin, pivot, dir, nullptr, DealOption::CanHitInShield);

@@ -20,7 +20,7 @@ void Deal::Apply() {
 
     const float radiusOrLength = _areaSize.radiusOrLength;
     const float angleOrWidth = _areaSize.angleOrWidth;
-    const Vec3 dir = GeoMath::DirOnGround(_areaDir);
+    const Vec3 dir = GeoMath::DirXZ(_areaDir);
     switch (_impactData->impactArea.shape) {
         case ImpactAreaShape::WholeArea: return ImpactWholeArea();
         case ImpactAreaShape::MyCircle:

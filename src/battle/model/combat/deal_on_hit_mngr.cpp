@@ -3,7 +3,7 @@
 namespace Ostrevan::Ingame::Model {
 
 void DealOnHitMngr::MakeCtrl(Unit* unit) {
-    if (unit) TakeFrom(_pool)->SetUnit(*unit, _buffIdMaker, _dealMakerPool);
+    if (unit) DealOnHit::Make(_pool)->SetUnit(*unit, _buffIdMaker, _dealMakerPool);
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -23,10 +23,6 @@ const IntRange* GetFootprint(const Unit& unit) {
     return unit.GetTrap() ? unit.GetTrap()->GetTrapRange() : nullptr;
 }
 
-bool Overlaps(const IntRange& a, const IntRange& b) {
-    return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_z >= b.min_z && b.max_z >= a.min_z;
-}
-
 void KillEnemyTraps(const UnitId& makerId, std::span<const IntRange> blasts) {
     IModelHandler& model = *ModelHandler::instance();
     for (Team* team : LastToFirst(model.GetTeams())) {
@@ -35,7 +31,7 @@ void KillEnemyTraps(const UnitId& makerId, std::span<const IntRange> blasts) {
             if (unit->IsFlagOn(UnitFlag::State_Die) || unit->GetUnitData()->avoidTrapDestroyer) continue;
             const IntRange* footprint = GetFootprint(*unit);
             if (footprint &&
-                std::ranges::any_of(blasts, [&](const IntRange& blast) { return Overlaps(*footprint, blast); })) {
+                std::ranges::any_of(blasts, [&](const IntRange& blast) { return footprint->DoesOverlap(blast); })) {
                 model.StartDie(unit, makerId.teamId, false, false, false, false);
             }
         }

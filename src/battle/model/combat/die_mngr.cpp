@@ -17,7 +17,7 @@ void DieMngr::Start(Unit* unit, int dealerTeamId, bool deathFall, bool instant, 
         unit->GetBerserker()->Activate();
         return;
     }
-    TakeFrom(_pool)->SetUnit(*unit, dealerTeamId, deathFall, instant, toHideGoldBox);
+    Die::Make(_pool)->SetUnit(*unit, dealerTeamId, deathFall, instant, toHideGoldBox);
 }
 
 void DieMngr::Start(UnitId* id, int dealerTeamId, bool canActivateBerserker) {

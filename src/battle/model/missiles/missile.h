@@ -13,7 +13,8 @@
 
 namespace Ostrevan::Ingame::View {
 class AlertAbstract;
-}
+class WeaponTrailCtrl;
+}  // namespace Ostrevan::Ingame::View
 
 namespace Ostrevan::Ingame::Model {
 
@@ -56,7 +57,7 @@ private:
     Vec3 GetGuidedDirNorm() const;
     void UpdateFireDelay(float interval);
     Outcome FlyOneStep(float interval, Vec3& move);
-    Outcome FlyToAlert(float interval, Vec3& move);
+    Outcome FlyToAlert(float interval, const Vec3& move);
     void Settle(const Outcome& outcome);
     void DropSummoned(const Vec3& lastMove);
     void SetAlertPos(const Vec3& pos);
@@ -66,7 +67,8 @@ private:
     bool TryGetHitEnemyShield(const Vec3& delta, float& ratio);
     bool TryGetMoveEndByHitUnit(const Vec3& delta, float& ratio);
     bool TryGetHitGround(const Vec3& delta, float& ratio) const;
-    bool DoesMissileHitWall(const Vec3& delta, float& ratio) const;
+    bool TryGetHitGroundOrWall(const Vec3& delta, float& ratio) const;
+    bool DoesMissileHitWall(const Vec3& delta, float& hitRatio) const;
     bool IsIgnoredUnit(const Unit& unit) const;
     void Deal(Unit* unit, const Vec3& hitPos);
 
@@ -98,7 +100,7 @@ private:
     bool _badFireTime = false;  // The delay has yet to be rounded to whole steps.
 
     View::ViewObj _viewObj;
-    Handle<Trail> _trailCtrl;
+    Handle<View::WeaponTrailCtrl> _trailCtrl;
     Vec3 _lastViewedPos{};
     bool _buttonClickFx = false;
     bool _finalView = false;

@@ -14,7 +14,7 @@ public:
     void Clear();
 
 private:
-    bool CanGoOn(Unit* thrower) const;
+    bool CanGoOn(const Unit* thrower) const;
 
     int _targetWorldMask = 0;
     UnitCache _throwerCache;

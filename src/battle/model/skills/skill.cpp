@@ -1,7 +1,9 @@
 #include "battle/model/skills/skill.h"
 
 #include "battle/model/control/cool.h"
+#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_random_start_ctrl.h"
+#include "battle/model/units/unit.h"
 #include "battle/setup/records/skill_data.h"
 #include "engine/math/random.h"
 
@@ -61,7 +63,7 @@ bool Skill::IsOnCool() const {
 
 void Skill::MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool) {
     DestroySkillCool();
-    _cool = _skillCool = TakeFrom(pool);
+    _cool = _skillCool = Cool::Make(pool);
     _cool->InitSkillCool(maxCool);
 }
 
@@ -94,6 +96,11 @@ void Skill::StartRandomCool() {
 
 void Skill::CountTimer(float elapsedTime) {
     if (_skillCool && _skillCool->IsOnCool()) _skillCool->CountTimer(elapsedTime);
+}
+
+int GetRunningSkillIndex(const Unit& unit) {
+    const Skill* skill = unit.GetSkillCtrl() ? unit.GetSkillCtrl()->GetCurSkill() : nullptr;
+    return skill ? skill->GetSkillIndex() : -1;
 }
 
 }  // namespace Ostrevan::Ingame::Model

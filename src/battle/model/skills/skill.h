@@ -10,6 +10,7 @@ namespace Ostrevan::Ingame::Model {
 
 class Cool;
 class SkillRandomStartCtrl;
+class Unit;
 
 // One skill of one unit: its cool-down, its uses so far, and the conditions under which it may start.
 class Skill : public Pooled<Skill> {
@@ -50,5 +51,8 @@ private:
     float _startTime = 0;
     bool _allowedByZone = false;
 };
+
+// The index of the skill that a unit is running, or -1. Effects that last as long as a skill watch this.
+int GetRunningSkillIndex(const Unit& unit);
 
 }  // namespace Ostrevan::Ingame::Model

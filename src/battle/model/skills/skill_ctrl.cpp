@@ -30,7 +30,7 @@ void SkillCtrl::MakeSkills(LinkedListNodePool<Skill>& skillPool, SkillRandomStar
 
     SkillRandomStartCtrl* spreader = _owner->IsFlagOn(UnitFlag::Inborn_NoMove) ? &randomStartCtrl : nullptr;
     for (int index = 0; index < std::ssize(*skillData); ++index) {
-        Skill* skill = TakeFrom(skillPool);
+        Skill* skill = Skill::Make(skillPool);
         skill->Init(index, (*skillData)[index], spreader);
         _skillsHead.Add(skill);
     }

@@ -3,7 +3,7 @@
 namespace Ostrevan::Ingame::Model {
 
 void SkillCtrlMngr::MakeCtrl(Unit* unit) {
-    if (unit) TakeFrom(_pool)->SetUnit(*unit, _coolPool, _skillPool, _randomStartCtrl);
+    if (unit) SkillCtrl::Make(_pool)->SetUnit(*unit, _coolPool, _skillPool, _randomStartCtrl);
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -31,7 +31,7 @@ void SkillCtrl::SetCards(const Deck::Cards* cards) {
             if (hud) hud->SetLockedSkill(index);
             continue;
         }
-        Cool* cool = _summonCool[index] = TakeFrom(*_coolPool);
+        Cool* cool = _summonCool[index] = Cool::Make(*_coolPool);
         cool->InitSummonCool(index, card->summonCool, card->summonCoolUpRatio);
         if (Skill* skill = GetLeaderSkill(*card)) skill->SetSummonCool(cool);
         if (hud) hud->SetSkill(index, card->summonSp, card->iconIdle, card->iconOff, card->iconAtlas);

@@ -75,13 +75,13 @@ void SkillSummary::CopyFrom(const SkillSummary* src) {
 SkillSummary* SkillSummaryMngr::Make(const std::vector<SkillData>* skillData,
                                      const std::vector<Setting::TargetUpdateParam>* targetUpdateParams,
                                      float bodyRadius) {
-    SkillSummary* summary = TakeFrom(_pool);
+    SkillSummary* summary = SkillSummary::Make(_pool);
     summary->Init(skillData, targetUpdateParams, bodyRadius);
     return summary;
 }
 
 SkillSummary* SkillSummaryMngr::MakeClone(const SkillSummary* src) {
-    SkillSummary* summary = TakeFrom(_pool);
+    SkillSummary* summary = SkillSummary::Make(_pool);
     summary->CopyFrom(src);
     return summary;
 }

@@ -11,11 +11,11 @@ HistoryUnit* TargetingHistory::MakeUnit() {
 
 HistoryUnit* TargetingHistory::TakeKey() {
     for (LinkedListNodePool<Unit>& pool : _unitPoolList) {
-        if (pool.GetHead()) return TakeFrom(pool);
+        if (pool.GetHead()) return Unit::Make(pool);
     }
     const int key = _nextUnitKey++;
     if (Recorder::GetChunkNumber(key) == std::ssize(_unitPoolList)) _unitPoolList.emplace_back();
-    Unit* unit = TakeFrom(_unitPoolList.back());
+    Unit* unit = Unit::Make(_unitPoolList.back());
     unit->SetKey(key);
     return unit;
 }

@@ -10,6 +10,10 @@
 #include "battle/model/zones/zone_item_pool.h"
 #include "battle/view/view_obj.h"
 
+namespace Ostrevan::inline Tool {
+class GoPool;
+}
+
 namespace Ostrevan::Ingame::View {
 class AlertAbstract;
 }
@@ -63,8 +67,10 @@ private:
         bool Advance(float interval, float end, float& size);
     };
 
-    void SetSize();
-    void MakeView();
+    void MakeView(const Unit& maker);
+    GoPool* GetViewPool() const;
+
+    void Place(const Vec3& targetPos, ZoneItemPool& pool);
     bool CacheMakerPosDir();
     bool CacheTargetPos();
     void CalcPosDir(bool forInit);

@@ -2,7 +2,6 @@
 
 #include "core/linked_list.h"
 #include "engine/math/math.h"
-#include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct ZoneParam;
@@ -27,7 +26,7 @@ public:
     void Clear();
 
 private:
-    Handle<View::MineTileView> _mineTileView;
+    View::MineTileView* _mineTileView = nullptr;
     int _worldMask = 0;
     bool _onUp = false;
     float _upSpeed = 0;

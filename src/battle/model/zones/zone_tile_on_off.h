@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/model/tilemap/tile_ranges.h"
+
 namespace Ostrevan::Ingame::Setting {
 struct ZoneParam;
 }
@@ -34,12 +36,8 @@ private:
     bool _changeToGroundOnOff = false;
     bool _changeToAirOnOff = false;
 
-    // The tiles held, inclusive.
     bool _hasTiles = false;
-    int _tilesMin_x = 0;
-    int _tilesMax_x = 0;
-    int _tilesMin_z = 0;
-    int _tilesMax_z = 0;
+    IntRange _tiles;
 
     bool _extendMin_x = false;
     bool _extendMax_x = false;

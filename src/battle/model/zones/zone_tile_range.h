@@ -8,7 +8,7 @@ namespace Ostrevan::Ingame::Model {
 // Measures the bounds of a zone's rectangle and switches the tiles under them.
 class ZoneTileRange {
 public:
-    void Init(int worldMask, const Setting::ZoneParam& zoneParam, const Vec3& pos, const Vec3& dirNorm);
+    void Init(int worldMask, const Setting::ZoneParam& zoneParam, const Vec3& dirNorm);
     void SetDir(const Vec3& dirNorm);
     // Sets `range` to the rectangle's bounds, or with `additive` widens it to them.
     void MeasureTileRange(PosRangeXZ* range, const Vec3& pos, float width, float length, bool additive) const;
