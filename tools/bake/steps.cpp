@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "app/components.h"
+#include "bake/battle/impact_names.h"
 #include "bake/models/bake_models.h"
 #include "bake/sound/bake_sound.h"
 #include "bake/tables/bake_tables.h"
@@ -16,7 +17,7 @@ namespace {
 
 const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
 
-const std::vector<Shorthand> kShorthands = {};
+const std::vector<Shorthand> kShorthands = {ExpandImpactNames};
 
 const std::vector<Finisher> kFinishers = {};
 

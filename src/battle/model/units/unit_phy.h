@@ -50,6 +50,8 @@ public:
     const Setting::FloorInfo* GetFloorLimit() const { return _floorLimit; }
     void SetFloorLimit(const Setting::FloorInfo* floorLimit) { _floorLimit = floorLimit; }
     float GetBodyRadius() const { return _bodyRadius; }
+    // No part of the body lies further than this from the root.
+    float GetBoundingRadius() const { return _boundingRadius; }
     float GetNavRadius() const { return _navRadius; }
     float GetDetectRange() const { return _detectRange; }
     void UpdateDetectRangeOnceCombat(const Setting::UnitData* unitData);
@@ -94,6 +96,7 @@ private:
 
     View::UnitView* _view;
     Vec3 _rootPos{};
+    float _boundingRadius = 0;  // Beside the position, since scans over all units read the two together.
     Vec3 _rootForwardXZNorm{};
     Vec3 _nextRootPos{};
     Vec3 _nextRootForwardXZNorm{};

@@ -17,7 +17,7 @@ struct FxParam final : IHasPrefab {
     bool onWorld = false;    // stays where it started
     bool worldSize = false;  // ignores the anchor's scale
     Vec3 offset{0};
-    float duration = 0;
+    mutable float duration = 0;  // a lasting effect that shows the record zeroes it
     Handle<Node> customAnchor;
     bool withHitDir = false;
     bool alwaysPlay = false;  // never hidden by the duplicate limiter

@@ -29,7 +29,8 @@ void ImpactParam::CopyFrom(const ImpactParam& src) {
 }
 
 bool ImpactParam::IsMulBuff() const {
-    return std::abs(height) > kFloatToler;
+    // Life drain is a share already, and its base is 0.
+    return type != ImpactType::AbsorbHp && std::abs(height) > kFloatToler;
 }
 
 void ImpactData::CompileStats() const {

@@ -61,6 +61,9 @@ struct ImpactParam final : IBuffData {
     static ImpactParam MakeItemAbsorbHp(float buffVal);
     void CopyFrom(const ImpactParam& src);
 
+    // An impact with no authored chance always lands.
+    float GetChance() const { return chance == 0 ? 1 : chance; }
+
     ImpactType GetBuffType() const override { return type; }
     float GetBuffVal() const override { return value; }
     bool IsMulBuff() const override;
