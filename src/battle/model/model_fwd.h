@@ -101,6 +101,7 @@ class ISquadMember;
 class ITargeting;
 class ITeamBuffCtrl;
 class ITrap;
+class ITrigger;
 class IUnitAi;
 class IWyvelSpawner;
 class PosRangeXZ;

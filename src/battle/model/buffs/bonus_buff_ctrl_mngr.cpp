@@ -45,9 +45,9 @@ void BonusBuffCtrl::AddBuff(int buffType) {
 }
 
 void BonusBuffCtrl::ApplyBuff(Unit& unit, const Buff& buff) {
-    const std::vector<Setting::BonusBuff>& bonuses = unit.GetView()->GetUnitViewData()->bonusBuffs;
-    if (buff.buffType >= std::ssize(bonuses)) return;
-    const Setting::BonusBuff& bonus = bonuses[buff.buffType];
+    const std::vector<Setting::BonusBuff*>& bonuses = unit.GetView()->GetUnitViewData()->bonusBuffs;
+    if (buff.buffType >= std::ssize(bonuses) || !bonuses[buff.buffType]) return;
+    const Setting::BonusBuff& bonus = *bonuses[buff.buffType];
     ModelHandler::instance()->ApplyBuff(&unit, buff.buffId, bonus.value, bonus.duration, &bonus, false);
 }
 

@@ -9,7 +9,7 @@
 namespace Ostrevan::Ingame::Model {
 
 // A unit's running actions, one of each type at most.
-class IActionCtrl {
+class IActionCtrl : public View::IAnimEvHandler {
 public:
     using Procs = std::array<IUnitProcessor*, static_cast<size_t>(ActionType::Size)>;
 
@@ -39,7 +39,7 @@ protected:
 //
 // The newest admissible action takes the motion. When the one that has it goes away, a waiting one resumes, in the
 // order airborne, knockback, death, stun, panic, no-move; every other kind ends itself on losing the motion.
-class ActionCtrl final : public Pooled<ActionCtrl>, public IActionCtrl, public View::IAnimEvHandler {
+class ActionCtrl final : public Pooled<ActionCtrl>, public IActionCtrl {
 public:
     void SetUnit(Unit* unit, BuffIdMaker* buffIdMaker);
 

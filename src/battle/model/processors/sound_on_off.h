@@ -8,11 +8,11 @@ namespace Ostrevan::Ingame::Model {
 class SoundOnOff {
 public:
     // Without `canChange`, a sound that already plays stays.
-    void PlaySound(Unit* unit, Setting::SoundParam* soundParam, bool canChange);
+    void PlaySound(Unit* unit, const Setting::SoundParam* soundParam, bool canChange);
     void StopSound(Unit* unit);
 
 private:
-    Setting::SoundParam* _soundParam = nullptr;
+    const Setting::SoundParam* _soundParam = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model
