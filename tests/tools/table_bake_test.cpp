@@ -1,0 +1,143 @@
+#include <fmt/ranges.h>
+
+#include <fstream>
+
+#include "bake/bake.h"
+#include "bake/tables/bake_tables.h"
+#include "bake/tables/table_source.h"
+#include "core/tables/db_card_skill.h"
+#include "core/tables/db_encoder.h"
+#include "core/tables/db_lv_unit.h"
+#include "core/tables/db_tutorial.h"
+#include "engine/base/temp_folder.h"
+#include "support/tables.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+using Sources = std::map<std::string, std::string>;
+
+// Bakes the sources, loads the stored files as the game does, and answers the problems.
+std::string BakeAndLoad(const Sources& sources) {
+    const TempFolder folder;
+    for (const auto& [path, text] : sources) {
+        std::filesystem::create_directories((folder.path() / path).parent_path());
+        std::ofstream(folder.path() / path) << text;
+    }
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    bake.Attempt([&] { Baking::BakeTables(bake); });
+
+    ClearTables();
+    const auto stored = [&](const IDbTable& table) {
+        return Files::Read(bake.Output() / table.GetIconFilePath()).value_or("");
+    };
+    DbLocal::instance()->Read(stored(*DbLocal::instance()), true);
+    for (DbTableBase* table : DbTables::All()) {
+        EXPECT_EQ(stored(*table).find(','), std::string::npos);
+        table->Read(DbEncoder::DecodeDb(stored(*table)), true);
+    }
+    return fmt::to_string(fmt::join(bake.Problems(), "\n"));
+}
+
+class TableBake : public WorldTest {
+protected:
+    ~TableBake() override { ClearTables(); }
+};
+
+// One row, with key 1, in which every reference and rule is met by the number 1.
+std::string RowOfOnes(const DbSchema& schema) {
+    std::string row = "1";
+    for (DbKind kind : kDbKinds) {
+        for (std::string_view column : schema.Columns(kind)) {
+            if (kind == DbKind::Str)
+                row += column == "skills" ? R"(,"[1,2]")" : R"(,"{""a"":1,""b"":2}")";
+            else
+                row += kind == DbKind::Float ? ",0.5" : kind == DbKind::IntArr ? ",1/1" : ",1";
+        }
+    }
+    return fmt::format("id,{}\n{}\n", fmt::join(schema.AllColumns(), ","), row);
+}
+
+TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
+    Sources sources{{"text/english.txt", "1: One"}};
+    for (const DbTableBase* table : DbTables::All())
+        sources["tables/" + Baking::TableSource::FileStem(table->schema()) + ".csv"] = RowOfOnes(table->schema());
+    sources["tables/card_skill/second_level.csv"] = "id\n2";
+    ASSERT_EQ(BakeAndLoad(sources), "");
+    EXPECT_EQ(DbTables::Client().size(), 37u);
+    EXPECT_EQ(DbTables::All().size(), 43u);
+
+    for (const DbTableBase* table : DbTables::All()) {
+        SCOPED_TRACE(table->schema().className);
+        const DbRecordBase* row = table->Find(1);
+        ASSERT_NE(row, nullptr);
+        for (const auto& cell : row->GetIntFields()) EXPECT_EQ(cell.GetValue(), 1);
+        for (const auto& cell : row->GetFloatFields()) EXPECT_EQ(cell.GetValue(), 0.5f);
+        for (const auto& cell : row->GetBoolFields()) EXPECT_TRUE(cell.GetValue());
+        for (const auto& cell : row->GetStrFields())
+            EXPECT_THAT(cell.GetValue(), testing::AnyOf("[1,2]", R"({""a"":1,""b"":2})"));
+        for (const auto& cell : row->GetIntArrFields()) EXPECT_EQ(cell.GetValue(), (std::vector{1, 1}));
+        for (const auto& cell : row->GetLocalFields()) EXPECT_EQ(DbLocal::instance()->GetStr(cell.GetValue()), "One");
+    }
+}
+
+TEST_F(TableBake, RegularRowsAreExpanded) {
+    ASSERT_EQ(BakeAndLoad(
+                  {{"tables/lv_unit.csv", "id, token, gold\n# The curve\n1..3, 5|10|20, =round(token * 1.5^n; 5)\n4,,"},
+                   {"tables/card_skill.csv", "id,level,cool,haveSkillLevel\n5001..,=n,=10 - -(n-1)/4,1"},
+                   {"tables/unit.csv", "id,skill_1\n1,5001"},
+                   {"tables/tutorial.csv", "id,reward\n7..8,\"{\"\"gold\"\":$(max(id; 2) * 10)}\""}}),
+              "");
+    EXPECT_EQ(DbLvUnit::instance()->GetInt(2, DbLvUnit_Int::gold), 25);
+    EXPECT_EQ(DbLvUnit::instance()->GetMaxRestToken(1, 0), 35);
+    EXPECT_EQ(DbCardSkill::instance()->GetKeys(), (std::vector{5001, 5002, 5003, 5004}));
+    EXPECT_EQ(DbCardSkill::instance()->GetFloat(5004, DbCardSkill_Float::cool), 10.75f);
+    EXPECT_EQ(DbTutorial::instance()->GetStr(8, DbTutorial_Str::reward), R"({""gold"":80})");
+}
+
+TEST_F(TableBake, AnUntranslatedTextIsEnglish) {
+    ASSERT_EQ(BakeAndLoad({{"text/english.txt", "1: Yes\n2: \" Well, {0}:\\n“no” \""}, {"text/french.txt", "1: Oui"}}),
+              "");
+    DbLocal::instance()->SetLocal(Localization::french);
+    EXPECT_EQ(DbLocal::instance()->GetStr(1), "Oui");
+    EXPECT_EQ(DbLocal::instance()->GetStr(2), " Well, {0}:\n“no” ");
+}
+
+TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
+    const std::pair<std::string, std::string> levels{"tables/lv_unit.csv", "id\n1..3"};
+    const std::pair<std::string, std::string> type{"tables/stage_type.csv", "id,stage_min,stage_max\n1,10,12"};
+    const std::string stages = "id,type,level,hp_ratio,atk_ratio\n";
+    const std::pair<Sources, std::string> cases[] = {
+        {{{"tables/unit.csv", "id,air\n\n1,false"}}, "unit.csv:3: row 1: air: 'false' is not 0 or 1"},
+        {{{"tables/unit.csv", "id,hp\n1,1.5"}}, "not a whole number"},
+        {{{"tables/unit.csv", "id,hp\n1,=atk*2"}}, "'atk' is not n, id or"},
+        {{{"tables/unit.csv", "id,hp\n1,=1/0"}}, "not a number"},
+        {{{"tables/unit.csv", "id,hp\n1..3,1|2"}}, "2 entries for 3 rows"},
+        {{{"tables/unit.csv", "id,hp\n1,2,3"}}, "3 cells"},
+        {{{"tables/unit.csv", "id,hP"}}, "no column of DbUnit"},
+        {{{"tables/unit.csv", "id\n1..5\n5"}}, "already taken"},
+        {{{"tables/unit.csv", "id,name\n1,9"}}, "no text 9"},
+        {{{"tables/units.csv", "id"}}, "no table or language"},
+        {{{"tables/card.csv", "id,uIds\n1,7"}}, "DbUnit has no row 7"},
+        {{{"tables/ad.csv", "id,reward\n1,{gold:1}"}}, "not a JSON object"},
+        {{levels, {"tables/unit.csv", "id,skill_2\n1,50"}, {"tables/card_skill.csv", "id,haveSkillLevel\n50..51,1"}},
+         "no row for level 3"},
+        {{{"tables/lv_trap.csv", "id,type,level\n1..2,5,=n"},
+          {"tables/unit.csv", "id,skill_1\n1,100000"},
+          {"tables/trap_skill.csv", "id\n100000"}},
+         "no row for level 2"},
+        {{type, {"tables/stage.csv", stages + "10..12,1,=n,1,"}}, "atk_ratio must be above 0"},
+        {{type, {"tables/stage.csv", stages + "10,1,1,1,1\n12,1,3,1,1"}}, "no stage 11"},
+        {{type, {"tables/stage.csv", stages + "10..12,1,1|3|2,1,1"}}, "row 11: stage ids must be consecutive"},
+        {{{"tables/stage_tower.csv", "id\n1\n3"}}, "2 is missing"},
+        {{{"text/english.txt", "1: {0} of {1}"}, {"text/thai.txt", "1: {0}"}},
+         "thai.txt:1: text 1 must have the same placeholders"},
+        {{{"text/thai.txt", "1: x"}}, "no English original"},
+        {{{"text/english.txt", "1: say \"a, b\""}}, "straight double quote"},
+    };
+    for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing
