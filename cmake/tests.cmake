@@ -29,6 +29,7 @@ ostrevan_tests(server 1 ostrevan_server PkgConfig::SERVER)
 ostrevan_tests(battle 4 ostrevan_game)
 ostrevan_tests(tools 1 ostrevan_bake ostrevan_drive)
 ostrevan_tests(app 4 ostrevan_drive)
+add_dependencies(app_tests ostrevan)
 
 # A journey is a drive script; files whose names begin with an underscore are shared steps.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/[a-z]*.drive)

@@ -2,19 +2,24 @@
 
 #include <vector>
 
+#include "engine/scene/world.h"
+
 namespace Ostrevan::inline Engine {
 namespace {
 
 std::vector<AudioListener*> enabledListeners;
-bool isPaused = false;
+
+struct Pause {
+    bool isOn = false;
+};
 
 }  // namespace
 
 AudioListener* AudioListener::Current() { return enabledListeners.empty() ? nullptr : enabledListeners.back(); }
 
-bool AudioListener::paused() { return isPaused; }
+bool AudioListener::paused() { return World::Current().Service<Pause>().isOn; }
 
-void AudioListener::SetPaused(bool paused) { isPaused = paused; }
+void AudioListener::SetPaused(bool paused) { World::Current().Service<Pause>().isOn = paused; }
 
 void AudioListener::OnEnable() { enabledListeners.push_back(this); }
 

@@ -40,6 +40,10 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     return mesh->plan && mesh->plan->bones.size() == mesh->joints.size() ? mesh : nullptr;
 }
 
+Mat4 Mesh::BoneToParent(int bone, const BonePose& pose) const {
+    return Compose(joints[bone] + pose.offset * stride, pose.rotation, pose.scale);
+}
+
 void Mesh::Clear() {
     vertices.clear();
     indices.clear();

@@ -14,6 +14,7 @@
 namespace Ostrevan::inline Engine {
 
 struct BodyPlan;
+struct BonePose;
 
 // Models carry their colours and finishes in their corners, so one material and one draw call serve a whole figure.
 struct Vertex {
@@ -37,6 +38,8 @@ public:
 
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    Mat4 BoneToParent(int bone, const BonePose& pose) const;
 
     void Clear();
     // Replaces the shape and works out its normals and bounds. Allocates only when it grows.

@@ -52,7 +52,7 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
 Mat4 SkinnedMeshRenderer::BoneToParent(const Pose& pose, int bone) const {
     const auto sample = [&](const Playing& playing) { return playing.clip ? playing.clip->Sample(bone, playing.time) : BonePose(); };
     const BonePose now = pose.fade > 0 ? BonePose::Blend(sample(pose.current), sample(pose.next), pose.fade) : sample(pose.current);
-    return Compose(mesh->joints[bone] + now.offset * mesh->stride, now.rotation, now.scale);
+    return mesh->BoneToParent(bone, now);
 }
 
 Mat4 SkinnedMeshRenderer::BoneToLocal(int bone) {

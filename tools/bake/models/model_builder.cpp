@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDeepest = 24;
 constexpr int kMostCopies = 256;
-constexpr float kStickLift = 0.014f;
+constexpr float kStickLift = 0.005f;
 constexpr Vec3 kMirror{-1, 1, 1};
 
 Mat4 Scaling(const Vec3& scale) {
@@ -26,7 +26,7 @@ Color Darker(const Color& color, float amount) {
     return color * Color{1 - amount * 1.1f, 1 - amount, 1 - amount * 0.7f, 1};
 }
 Color Lighter(const Color& color) {
-    return Lerp(color, Color{1, 1, 0.88f, color.a}, 0.26f);
+    return Lerp(color, Color{1, 1, 0.95f, color.a}, 0.26f);
 }
 
 }  // namespace
@@ -135,24 +135,13 @@ void ModelBuilder::AddShape(const Json& json, const Part& part, const Setting& s
         const float depth = hasHeight ? InverseLerp(placed.max.y, placed.min.y, corner.position.y) : 0;
         const Color color = SampleRamp<Color>(ramp, InverseLerp(own.min.y, own.max.y, point.y), Color());
         corner.color = ToBytes(Darker(color, ramp.empty() ? 0 : part.shade * depth));
-        if (part.stick) Stick(json, corner, setting.toBone, (kStickLift + point.z + part.at.z) * _scale.z);
         corners.push_back(corner);
     }
 
-    const std::size_t first = _mesh.triangleCount();
-    AddSurface(_mesh, *shape, corners);
-    for (std::size_t triangle = first; !part.stick && triangle < _mesh.indices.size() / 3; ++triangle)
-        _solidTriangles.push_back(triangle);
-}
-
-// A corner that hangs over the edge is drawn in toward the part's middle until it finds a hold.
-void ModelBuilder::Stick(const Json& json, Vertex& corner, const Mat4& toBone, float lift) const {
-    constexpr int kTries = 16;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (StickOn(_mesh, _solidTriangles, corner, Normalized(Vec3(toBone[2])), lift)) return;
-        corner.position = Lerp(corner.position, Vec3(toBone[3]), 0.15f);
+    if (part.stick && !StickOn(_mesh, *shape, corners, setting.toBone, kStickLift * _scale.z)) {
+        _bake.Fail(json, "there is nothing behind this part to stick it on");
     }
-    _bake.Fail(json, "there is nothing behind this part to stick it on");
+    AddSurface(_mesh, *shape, corners);
 }
 
 Color ModelBuilder::ColorOf(const Json& name, const Setting& setting, int depth) const {

@@ -25,6 +25,7 @@ public:
     Mesh Build(const Json& model);
     // Empty for a rigid model.
     const std::string& planName() const { return _planName; }
+    const BodyPlan* plan() const { return _plan; }
 
 private:
     // What a part has from those around it.
@@ -42,7 +43,6 @@ private:
     void AddPart(const Json& json, Setting setting);
     void AddCopy(const Json& json, const Part& part, const Setting& setting);
     void AddShape(const Json& json, const Part& part, const Setting& setting);
-    void Stick(const Json& json, Vertex& corner, const Mat4& toBone, float lift) const;
     Color ColorOf(const Json& name, const Setting& setting, int depth) const;
     void MeasureAtRest();
 
@@ -52,7 +52,6 @@ private:
     const BodyPlan* _plan = nullptr;
     Vec3 _scale = kOne3;
     Mesh _mesh;
-    std::vector<std::size_t> _solidTriangles;  // those that are not themselves stuck on
     std::uint32_t _shapeCount = 0;
 };
 

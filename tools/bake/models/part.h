@@ -30,6 +30,7 @@ struct Part : Finish {
     // Of a whole model.
     Json plan;
     Json joints;
+    Json portrait;
 
     Json use;
     Json colors;
@@ -53,7 +54,7 @@ struct Part : Finish {
     float taper = 1;
     float thick = 0.1f;
 
-    OSV_DERIVED_FIELDS(Finish, plan, joints, use, colors, parts, bone, at, turn, scale, mirror, ring, row, stick, ball, dome,
+    OSV_DERIVED_FIELDS(Finish, plan, joints, portrait, use, colors, parts, bone, at, turn, scale, mirror, ring, row, stick, ball, dome,
                        box, hoop, disc, quad, tube, limb, lathe, plate, path, round, taper, thick)
 
     // None for a mere group. Fails at `where` when the measures make no shape.

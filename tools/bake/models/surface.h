@@ -11,8 +11,8 @@ namespace Ostrevan::Baking {
 // on a hard edge becomes several vertices.
 void AddSurface(Mesh& mesh, const Shape& shape, std::span<const Vertex> corners);
 
-// Lays a corner on the outermost surface of its bone that lies along `facing` through it, `lift` above that.
-// False when there is none.
-bool StickOn(const Mesh& mesh, std::span<const std::size_t> triangles, Vertex& corner, const Vec3& facing, float lift);
+// Lays a flat shape's corners on the outermost surface of their bone, along the shape's own z axis, and lifts them
+// clear of it. False when there is nothing there.
+bool StickOn(const Mesh& mesh, const Shape& shape, std::span<Vertex> corners, const Mat4& shapeToBone, float lift);
 
 }  // namespace Ostrevan::Baking

@@ -68,7 +68,7 @@ float Sunlight() {
 vec3 Mottle(vec3 n) {
     vec2 place = abs(n.y) > 0.6 ? position.xz : vec2((position.x + position.z) * 0.6, position.y * 3.5);
     vec2 noise = textureLod(grain, place / 44.0, 0.0).ra;
-    float patches = smoothstep(0.53, 0.55, noise.x) - smoothstep(0.42, 0.40, noise.x) + 3.0 * (noise.y - 0.5);
+    float patches = smoothstep(0.53, 0.55, noise.x) - (1.0 - smoothstep(0.40, 0.42, noise.x)) + 3.0 * (noise.y - 0.5);
     return 1.0 + vec3(0.075, 0.048, 0.01) * patches * finish.z;
 }
 
@@ -77,15 +77,17 @@ void main() {
     vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
     vec3 paint = albedo * tint.rgb * Mottle(n);
 
-    float facing = dot(n, toSun.xyz);
-    float lit = smoothstep(0.08, 0.28, facing) * mix(Sunlight(), 1.0, 0.35 * figure);
-    vec3 inShade = shade.rgb * (0.98 + 0.14 * n.y + 0.1 * figure);
-    vec3 color = paint * mix(inShade, sun.rgb * (0.83 + 0.2 * facing), lit);
+    // A figure's light leans toward the eye, so that its face is never lost in shade.
+    float facing = dot(n, normalize(toSun.xyz + 0.55 * figure * toEye));
+    float lit = smoothstep(0.08, 0.26, facing - 0.14 * figure) * mix(Sunlight(), 1.0, 0.35 * figure);
+    vec3 inShade = shade.rgb * (0.98 + 0.14 * n.y + 0.06 * figure) + 0.13 * paint;
+    vec3 color = paint * mix(inShade, sun.rgb * (0.84 + 0.05 * figure + 0.18 * facing), lit);
 
     float gleam = dot(n, normalize(toSun.xyz + toEye));
     color += sun.rgb * finish.y * lit * (0.38 * smoothstep(0.955, 0.975, gleam) + 0.14 * smoothstep(0.7, 1.0, gleam));
     float edge = smoothstep(0.55, 0.8, 1.0 - dot(n, toEye)) * smoothstep(-0.5, 0.5, n.y);
     color += rim.rgb * (0.35 + 0.65 * paint) * rim.a * edge * figure;
+    color *= 1.0 - 0.3 * figure * smoothstep(0.6, 0.9, 1.0 - dot(n, toEye)) * smoothstep(-0.3, 0.4, -n.y);
     color = mix(color, paint * (1.0 + 0.25 * dot(n, toEye)), finish.x);
     color = mix(color, flash.rgb, flash.a);
 

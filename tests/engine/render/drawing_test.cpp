@@ -1,0 +1,181 @@
+#include "engine/platform/screen.h"
+#include "engine/render/batch_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/static_batch.h"
+#include "engine/render/texture.h"
+#include "support/screenshot.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Is, color, "") { return Distance(arg, Vec3(color.r, color.g, color.b)) < 0.06f; }
+
+// The camera sees -5 to 5 both ways, at ten pixels a unit.
+class DrawingTest : public WorldTest {
+protected:
+    DrawingTest() { Screen::SetSize(100, 100); }
+    ~DrawingTest() override { Screen::SetSize(1920, 1080); }
+
+    static Camera* AddCamera() {
+        auto* camera = Node::Create("Camera")->AddComponent<Camera>();
+        camera->node()->SetPosition({0, 0, -20});
+        camera->orthographic = true;
+        camera->clear = Camera::Clear::Color;
+        return camera;
+    }
+
+    // Two units wide, facing the camera, in its own light.
+    static std::shared_ptr<Mesh> Square(std::uint8_t glow = 255) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetGeometry(std::array{Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0)}, std::array{0, 1, 2, 0, 2, 3}, {});
+        for (Vertex& vertex : mesh->vertices) vertex.glow = glow;
+        return mesh;
+    }
+
+    static MeshRenderer* AddSquare(const Vec3& at, const Color& color, Node* parent = nullptr) {
+        auto* square = Node::Create("Square", parent)->AddComponent<MeshRenderer>();
+        square->node()->SetLocalPosition(at);
+        square->mesh = Square();
+        square->material.color = color;
+        return square;
+    }
+
+    static void Cover(Batch2D& batch, const Rect& rect, const Color& color) {
+        const ColorBytes bytes = ToBytes(color);
+        batch.vertices = {{rect.min, {0, 1}, bytes}, {{rect.min.x, rect.max.y}, {0, 0}, bytes}, {rect.max, {1, 0}, bytes}, {{rect.max.x, rect.min.y}, {1, 1}, bytes}};
+        batch.indices = {0, 1, 2, 0, 2, 3};
+        batch.MarkChanged();
+    }
+
+    static Vec3 At(float x, float y) {
+        const Image picture = TestScreen().Capture();
+        const std::uint8_t* pixel = &picture.pixels[4 * (ToInt(50 - 10 * y) * 100 + ToInt(50 + 10 * x))];
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+    Camera* camera = AddCamera();
+};
+
+TEST_F(DrawingTest, AnEffectStandsBetweenTwoBatchesAndTheClipCutsOne) {
+    Batch2D front, back;
+    Cover(back, {{-4, -4}, {4, 4}}, kRed);
+    Cover(front, {{0, -4}, {4, 4}}, kBlue);
+    front.renderQueue = 3002;
+    front.clip = Clip2D{{-5, 0}, {5, 5}};
+    MeshRenderer* effect = AddSquare(kZero3, kGreen);
+    effect->material.shading = Material::Shading::Blend;
+    effect->material.SetRenderQueue(3001);
+
+    EXPECT_THAT(At(-2, 2), Is(kRed));
+    EXPECT_THAT(At(-0.5f, 0.5f), Is(kGreen));
+    EXPECT_THAT(At(0.5f, 0.5f), Is(kBlue));
+    EXPECT_THAT(At(0.5f, -0.5f), Is(kGreen));
+    back.sortingOrder = 1;
+    EXPECT_THAT(At(0.5f, 0.5f), Is(kRed));
+}
+
+TEST_F(DrawingTest, TexturesAreUprightWhetherUpdatedOrDrawnInto) {
+    Batch2D batch;
+    Cover(batch, {{-5, -5}, {5, 5}}, kGreen);
+    batch.textures[0] = std::make_shared<Texture>("Glyphs", 8, 8, Texture::Format::Alpha);
+    EXPECT_THAT(At(3, 3), Is(kBlack));
+    batch.textures[0]->Update(4, 0, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+    EXPECT_THAT(At(3, 3), Is(kGreen));
+    EXPECT_THAT(At(3, -3), Is(kBlack));
+
+    Camera* studio = AddCamera();
+    studio->cullingMask = 1 << 9;
+    studio->targetTexture = batch.textures[0] = std::make_shared<Texture>("Portrait", 64, 64, Texture::Format::Target);
+    camera->SetSees(9, false);
+    AddSquare({-3, 3, 0}, {})->node()->SetLayer(9);
+    EXPECT_THAT(At(-3, 3), Is(kGreen));
+    EXPECT_THAT(At(-3, -3), Is(kBlack));
+}
+
+TEST_F(DrawingTest, SaturationDrainsOneCameraAndNotTheOneOverIt) {
+    camera->node()->AddComponent<ColorCorrection>()->saturation = 0;
+    AddSquare({-3, 0, 0}, kRed);
+    Camera* overlay = AddCamera();
+    overlay->clear = Camera::Clear::Depth;
+    overlay->cullingMask = 1 << kUiLayer;
+    overlay->depth = 1;
+    AddSquare({3, 0, 0}, kRed)->node()->SetLayer(kUiLayer);
+
+    EXPECT_NEAR(At(-3, 0).x, At(-3, 0).z, 0.01);
+    EXPECT_GT(At(-3, 0).x, 0.2);
+    EXPECT_THAT(At(3, 0), Is(kRed));
+}
+
+TEST_F(DrawingTest, ABatchIsOneCallAndItsPiecesStayFree) {
+    Node* map = Node::Create("Map");
+    std::vector<MeshRenderer*> pieces;
+    for (const float y : {-3, 0, 3}) pieces.push_back(AddSquare({1, y, 0}, kRed, map));
+    AddSquare({100, 0, 0}, kRed, map);
+    EXPECT_EQ(TestScreen().Measure().drawCalls, 3) << "the far piece is culled";
+    StaticBatch::Combine(map);
+    EXPECT_EQ(TestScreen().Measure().drawCalls, 1);
+    EXPECT_EQ(TestScreen().Measure().triangles, 6);
+
+    pieces[0]->node()->SetActive(false);
+    pieces[1]->node()->SetLocalPosition({-3, 0, 0});
+    Destroy(pieces[2]->node());
+    for (const float y : {-3, 0, 3}) EXPECT_THAT(At(1, y), Is(kBlack)) << y;
+    EXPECT_THAT(At(-3, 0), Is(kRed));
+
+    pieces[0]->node()->SetActive(true);
+    map->SetPosition({3, 0, 0});
+    EXPECT_THAT(At(4, -3), Is(kRed));
+    EXPECT_EQ(TestScreen().Measure().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, BatchedSceneryCastsAShadowThatGoesWithIt) {
+    camera->clear = Camera::Clear::Sky;
+    camera->node()->SetPosition({0, 20, 0});
+    camera->node()->SetEulerAngles({90, 0, 0});
+    Node* map = Node::Create("Map");
+    map->SetEulerAngles({90, 0, 0});
+    MeshRenderer* ground = AddSquare(kZero3, {}, map);
+    ground->mesh = Square(0);
+    ground->node()->SetLocalScale(Vec3(5));
+    MeshRenderer* roof = AddSquare({-2.5f, -2, -4.25f}, {}, map);  // toward the sun from the origin
+    StaticBatch::Combine(map);
+
+    const float sunny = At(3, -3).x;
+    EXPECT_LT(At(0, 0).x, sunny - 0.1f);
+    roof->node()->SetActive(false);
+    EXPECT_NEAR(At(0, 0).x, sunny, 0.02);
+}
+
+TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
+    auto plan = std::make_shared<BodyPlan>();
+    plan->bones = {{"root"}};
+    auto* figure = Node::Create("Figure")->AddComponent<SkinnedMeshRenderer>();
+    figure->mesh = Square();
+    figure->mesh->plan = plan;
+    figure->mesh->joints = {{0, 3, 0}};
+    figure->material.color = kBlue;
+    figure->SetEnabled(false);
+    Node::Create("Crowd")->AddComponent<SkinnedMeshRenderer>()->SetCombined({figure});
+    for (const Material::Shading shading : {Material::Shading::Glow, Material::Shading::Blend, Material::Shading::Glow}) {
+        auto* particles = Node::Create("Sparks")->AddComponent<ParticleSystem>();
+        particles->material.shading = shading;
+        particles->burst = 10;
+    }
+    RunFrames();
+
+    figure->Flash();
+    EXPECT_GT(At(0, 3).x, 0.7);
+    RunSeconds(0.25f);
+    EXPECT_THAT(At(0, 3), Is(kBlue));
+    EXPECT_EQ(TestScreen().Measure().drawCalls, 2);
+    EXPECT_EQ(TestScreen().Measure().triangles, 62);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing
