@@ -85,10 +85,11 @@ giant: {use: imp, scale: 2, colors: {skin: blue}})"),
 }
 
 TEST_F(ArtBake, NotesAreInTuneAndALoopHasItsExactLength) {
-    ASSERT_EQ(Run("sound/a.yaml", "tune: {tempo: 120, step: 1, loop: 8, volume: 0.5, layers: [{notes: A4 - | C#5 .}]}"), "");
+    ASSERT_EQ(Run("sound/a.yaml", "tune: {tempo: 120, step: 1, loop: 8, volume: 0.5, layers: [{notes: A4 - | C#5 .}]}"),
+              "");
     const std::shared_ptr<AudioClip> clip = AudioClip::Load("tune");
     EXPECT_FLOAT_EQ(clip->length(), 4);
-    EXPECT_NEAR(std::ranges::max(clip->samples), 16384, 20);
+    EXPECT_NEAR(std::max<int>(std::ranges::max(clip->samples), -std::ranges::min(clip->samples)), 16384, 20);
     for (const auto& [start, frequency] : {std::pair(0.6, 440), {1.1, 554}, {1.6, 0}, {2.1, 440}}) {
         int rises = 0;
         for (int i = ToInt(start * clip->sampleRate), end = i + clip->sampleRate / 4; i < end; ++i) {

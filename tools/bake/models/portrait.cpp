@@ -44,15 +44,16 @@ void Frame(std::vector<Vertex>& vertices, const Portrait& portrait) {
     const float extent = std::max({bounds.Size().x, bounds.Size().y, 1e-3f});
     const Vec3 middle = bounds.Center() + Vec3(portrait.look * extent, 0);
     const float scale = (kSize - 4 * kInkWidth) * portrait.zoom / extent;
-    for (Vertex& vertex : vertices) vertex.position = (vertex.position - middle) * Vec3(scale, -scale, scale) + kSize / 2.0f;
+    for (Vertex& vertex : vertices)
+        vertex.position = (vertex.position - middle) * Vec3(scale, -scale, scale) + kSize / 2.0f;
 }
 
 // The battle's two tones, highlight and rim, under a studio lamp.
 Vec3 Shade(const Vec3& paint, const Vec3& normal, const Vertex& finish) {
-    static const Vec3 toLamp = Normalized(Vec3(-0.5f, 0.6f, -0.62f)), toGleam = Normalized(toLamp + kToEye);
+    static const Vec3 toLamp = Normalized(Vec3(-0.34f, 0.5f, -0.8f)), toGleam = Normalized(toLamp + kToEye);
     const float facing = Dot(normal, toLamp);
-    const float lit = glm::smoothstep(0.2f, 0.34f, facing);
-    Vec3 color = paint * glm::mix(Vec3(0.66f, 0.64f, 0.8f) + paint * 0.12f, Vec3(0.88f + 0.17f * facing), lit);
+    const float lit = glm::smoothstep(0.3f, 0.42f, facing);
+    Vec3 color = paint * glm::mix(Vec3(0.66f, 0.64f, 0.8f) + paint * 0.12f, Vec3(0.92f + 0.15f * facing), lit);
     color += finish.shine / 255.0f * 0.4f * glm::smoothstep(0.955f, 0.97f, Dot(normal, toGleam));
     color += (paint * 0.25f + 0.1f) * glm::smoothstep(0.72f, 0.85f, Dot(normal, Vec3(0.85f, 0.4f, 0.2f)));
     return glm::mix(color, paint * 1.15f, finish.glow / 255.0f);
@@ -62,9 +63,12 @@ void Fill(Canvas& canvas, const Vertex& a, const Vertex& b, const Vertex& c) {
     const Vec3 first = b.position - a.position, second = c.position - a.position;
     const float area = first.x * second.y - first.y * second.x;
     if (area < 1e-3f) return;
-    const auto paintOf = [](const Vertex& vertex) { return Vec3(vertex.color[0], vertex.color[1], vertex.color[2]) / 255.0f; };
+    const auto paintOf = [](const Vertex& vertex) {
+        return Vec3(vertex.color[0], vertex.color[1], vertex.color[2]) / 255.0f;
+    };
     const glm::mat3 paints(paintOf(a), paintOf(b), paintOf(c)), normals(a.normal, b.normal, c.normal);
-    const Vec3 min = glm::min(a.position, glm::min(b.position, c.position)), max = glm::max(a.position, glm::max(b.position, c.position));
+    const Vec3 min = glm::min(a.position, glm::min(b.position, c.position)),
+               max = glm::max(a.position, glm::max(b.position, c.position));
     for (int y = std::max(CeilToInt(min.y), 0); y <= std::min(FloorToInt(max.y), kSize - 1); ++y) {
         for (int x = std::max(CeilToInt(min.x), 0); x <= std::min(FloorToInt(max.x), kSize - 1); ++x) {
             const float right = static_cast<float>(x) - a.position.x, down = static_cast<float>(y) - a.position.y;
@@ -83,7 +87,8 @@ Vec4 Inked(const Canvas& canvas, int x, int y) {
     static const auto around = [] {
         std::array<glm::ivec2, kInkDirections> offsets;
         for (int i = 0; i < kInkDirections; ++i) {
-            const Vec3 offset = DirectionOfYaw(360.0f * static_cast<float>(i) / kInkDirections) * static_cast<float>(kInkWidth);
+            const Vec3 offset =
+                DirectionOfYaw(360.0f * static_cast<float>(i) / kInkDirections) * static_cast<float>(kInkWidth);
             offsets[i] = {RoundToInt(offset.x), RoundToInt(offset.z)};
         }
         return offsets;
@@ -115,7 +120,8 @@ Image PaintPortrait(const Mesh& mesh, const BodyPlan* plan, const Portrait& port
             Vec4 sum;
             for (int i = 0; i < kFineness * kFineness; ++i) sum += Inked(canvas, x + i % kFineness, y + i / kFineness);
             const Vec3 color = Vec3(sum) / std::max(sum.w, 1.0f);
-            for (const float channel : {color.x, color.y, color.z, sum.w / (kFineness * kFineness)}) image.pixels.push_back(ToByte(channel));
+            for (const float channel : {color.x, color.y, color.z, sum.w / (kFineness * kFineness)})
+                image.pixels.push_back(ToByte(channel));
         }
     }
     return image;

@@ -47,13 +47,17 @@ void AddLayer(Bake& bake, const Json& instruments, const Recipe& recipe, const J
     }
     std::string badWord;
     const std::optional<Score> score = Score::Parse(layer.notes.AsString(), badWord);
-    if (!score || score->notes.empty()) bake.Fail(json, score ? "there are no notes" : fmt::format("'{}' is not a note", badWord));
+    if (!score || score->notes.empty())
+        bake.Fail(json, score ? "there are no notes" : fmt::format("'{}' is not a note", badWord));
 
     const float step = layer.step.value_or(recipe.step);
     const float stepSeconds = step * 60 / recipe.tempo;
-    const bool hasSaneTimes = stepSeconds >= 1e-3f && stepSeconds * static_cast<float>(score->length) <= kLongestSeconds;
-    if (!hasSaneTimes || !std::ranges::all_of(voices, &Voice::IsSane)) bake.Fail(json, "a time or frequency is out of range");
-    const float rounds = recipe.loop > 0 && json.Has("notes") ? recipe.loop / (step * static_cast<float>(score->length)) : 1;
+    const bool hasSaneTimes =
+        stepSeconds >= 1e-3f && stepSeconds * static_cast<float>(score->length) <= kLongestSeconds;
+    if (!hasSaneTimes || !std::ranges::all_of(voices, &Voice::IsSane))
+        bake.Fail(json, "a time or frequency is out of range");
+    const float rounds =
+        recipe.loop > 0 && json.Has("notes") ? recipe.loop / (step * static_cast<float>(score->length)) : 1;
     if (rounds < 0.5f || std::abs(rounds - std::round(rounds)) > 1e-3f) {
         bake.Fail(json, fmt::format("{} steps do not go evenly into the loop", score->length));
     }
@@ -65,7 +69,8 @@ void AddLayer(Bake& bake, const Json& instruments, const Recipe& recipe, const J
             std::vector<float>& samples = played[{note.pitch, note.length}];
             if (samples.empty()) {
                 const float frequency = 440 * std::exp2(static_cast<float>(note.pitch + layer.transpose) / 12);
-                for (const Voice& voice : voices) AddNote(voice, frequency, static_cast<float>(note.length) * stepSeconds * kHeldShare, samples);
+                for (const Voice& voice : voices)
+                    AddNote(voice, frequency, static_cast<float>(note.length) * stepSeconds * kHeldShare, samples);
             }
             const float start = static_cast<float>(round * score->length + note.start) * stepSeconds;
             mix.Add(samples, ToSamples(start), note.isSoft ? kSoftGain : 1, layer.pan);
@@ -80,6 +85,7 @@ AudioClip Synthesise(Bake& bake, const Json& instruments, const Json& json) {
     Mix mix(std::ranges::any_of(recipe.layers, [](const Json& layer) { return layer.Has("pan"); }) ? 2 : 1);
     for (const Json& layer : recipe.layers) AddLayer(bake, instruments, recipe, layer, mix);
     if (mix.Peak() <= 0) bake.Fail(json, "the sound is silent");
+    mix.RemoveRumble();
     if (recipe.reverb > 0) mix.AddReverb(recipe.reverb);
     ToSamples(loopSeconds) > 0 ? mix.WrapAt(ToSamples(loopSeconds)) : mix.TrimSilence();
     return mix.ToClip(Clamp01(recipe.volume));
@@ -98,7 +104,8 @@ void BakeSound(Bake& bake) {
             continue;
         }
         for (const auto& [name, recipe] : source.Items()) {
-            if (!recipes.emplace(name, recipe).second) bake.Problem(recipe, fmt::format("there is another sound {}", name));
+            if (!recipes.emplace(name, recipe).second)
+                bake.Problem(recipe, fmt::format("there is another sound {}", name));
             // Music takes longest, so it starts first.
             names.insert(recipe.Has("tempo") ? names.begin() : names.end(), name);
         }

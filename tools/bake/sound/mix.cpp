@@ -44,13 +44,22 @@ void Mix::Add(std::span<const float> samples, int start, float gain, float pan) 
     for (std::size_t side = 0; side < _channels.size(); ++side) {
         std::vector<float>& channel = _channels[side];
         channel.resize(std::max(channel.size(), start + samples.size()));
-        const float share = _channels.size() == 1 ? gain : gain * std::sqrt(Clamp01(0.5f + (side == 0 ? -pan : pan) / 2));
+        const float share =
+            _channels.size() == 1 ? gain : gain * std::sqrt(Clamp01(0.5f + (side == 0 ? -pan : pan) / 2));
         for (std::size_t i = 0; i < samples.size(); ++i) channel[start + i] += samples[i] * share;
     }
 }
 
+void Mix::RemoveRumble() {
+    constexpr float kFollow = 2 * kPi * 20 / kSampleRate;
+    for (std::vector<float>& channel : _channels) {
+        float rumble = 0;
+        for (float& sample : channel) sample -= rumble += (sample + kFloor - rumble) * kFollow;
+    }
+}
+
 void Mix::AddReverb(float amount) {
-    for (int spread = 0; std::vector<float>& channel : _channels) {
+    for (int spread = 0; std::vector<float> & channel : _channels) {
         channel.resize(channel.size() + ToSamples(kTailSeconds));
         std::vector<float> wet(channel.size());
         for (const int delay : kEchoes) AddEcho(channel, wet, delay + spread);

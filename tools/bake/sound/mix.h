@@ -14,6 +14,8 @@ public:
 
     // `pan` runs from -1 (left) to 1 and means nothing with one channel.
     void Add(std::span<const float> samples, int start, float gain, float pan);
+    // Takes out what is too low to hear, which would only use up loudness.
+    void RemoveRumble();
     void AddReverb(float amount);
     // Folds what rings on past the end back onto the start, so that the loop has no seam.
     void WrapAt(int length);
