@@ -18,8 +18,15 @@ class IHitCollider;
 }  // namespace Ostrevan::Ingame::GeoMath
 
 namespace Ostrevan::Ingame::Setting {
+class DefenseCard;
+class DefenseCursor;
+class DefenseSpell;
 class IBuffData;
 class ISpawnData;
+class PortalData;
+class TriggerData;
+class UnitViewData;
+struct AlertParam;
 struct Deck;
 struct DefenseSetting;
 struct EventData;
@@ -40,6 +47,8 @@ struct RushParam;
 struct SkillData;
 struct SoundParam;
 struct SpawnPosDir;
+struct SummonUnitParam;
+struct SwitchViewData;
 struct TileUpDownData;
 struct TileUpDownParam;
 struct TutorialData;
@@ -52,6 +61,7 @@ struct ZoneParam;
 }  // namespace Ostrevan::Ingame::Setting
 
 namespace Ostrevan::Ingame::View {
+class AlertAbstract;
 class DefenseButtonInfo;
 class IDefenseInputMngr;
 class UnitResHandler;

@@ -29,6 +29,7 @@ class IModelHandler : public IUnitModelHandler {
 public:
     // The clock, the AI pauses and the player's input.
     virtual bool IsTimeOver() const = 0;
+    virtual bool IsAiUpdateOn() = 0;
     virtual void SetAiUpdateOnOff(bool onOff) = 0;
     virtual void PauseAiUpdate(float duration) = 0;
     virtual void PauseAiUpdateForCam(float duration) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "battle/model/control/unit_ai.h"
 #include "engine/math/math.h"
@@ -14,7 +14,7 @@ public:
 
     static bool HasMarkedTargetInRange(Unit* unit);
     static void UpdateMarkedTarget(Unit* unit);
-    static void ShowMessage_CannotSummonCard(std::span<const int> userCardOrder);
+    static void ShowMessage_CannotSummonCard(const std::vector<int>* userCardOrder);
     // What is left of a decision while AI is paused: finish the attack, or face the target.
     static void ContinueCurrentAction(Unit* unit, bool hasUserAtk, bool isUserAtkStart, bool hasUserAtkCancel);
 
@@ -27,12 +27,12 @@ private:
         bool hasAttackInput = false;
         bool hasUserMove = false;
         Vec3 moveDir{};
-        std::span<const int> cardOrder;
+        const std::vector<int>* cardOrder = nullptr;
     };
 
     static void DropImpossibleWyvelSkill(Unit* unit);
     static Intent ReadInput(Unit* unit);
-    static bool TryPlayCards(Unit* unit, std::span<const int> cardOrder);
+    static bool TryPlayCards(Unit* unit, const std::vector<int>* cardOrder);
     static bool TryAttack(Unit* unit, const Intent& intent);
     static bool FindMarkedTargetInRange(Unit* unit);
 };

@@ -5,7 +5,7 @@
 
 #include "battle/model/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -56,7 +56,7 @@ private:
     bool Spread();
     bool Visit(int x, int z, bool spread = true);
 
-    Grid<Mark> _mark;
+    Array2D<Mark> _mark;
     LinkedList<Pos> _posList1;  // The next front.
     LinkedList<Pos> _posList2;  // The current front.
     Pos _found;

@@ -19,7 +19,7 @@ public:
     using WaveNote = LiveWaveNote;
     using Warning = WaveWarning;
 
-    void SetPool(LinkedListNodePool<WaveNote>& waveNotePool, LinkedListNodePool<Warning>& warningPool);
+    void SetNotePools(LinkedListNodePool<WaveNote>& waveNotePool, LinkedListNodePool<Warning>& warningPool);
     void SetUnit(Unit* unit, const Setting::ISpawnData* data);
     void SetTeam(Team* team, const Setting::ISpawnData* data);
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/model/model_fwd.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 
@@ -39,7 +39,7 @@ private:
     bool TryGetDist(const Vec3& pos, float& dist) const;
 
     Handle<Setting::MapSetting> _mapSetting;
-    Grid<Block> _blocks;
+    Array2D<Block> _blocks;
     float _maxDist = 0;
     bool _measured = false;
     Vec3 _startPos{};

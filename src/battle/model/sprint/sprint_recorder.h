@@ -35,7 +35,6 @@ private:
     float MeasureProgress();
     bool CheckLeaderKilled(Unit*& leader);
     bool CheckBossKilled(Unit*& boss);
-    static bool CheckUnitKilled(const Unit* unit);
 
     SprintMap& _map;
     int _index = 0;

@@ -81,11 +81,8 @@ private:
     bool _allPassExceptTouch = false;
     bool _allPassDirty = false;  // The activation delay is still to be started.
 
-    // Where the trigger's object stood when area and path were last worked out.
-    Vec3 _lastPos{};
-    Vec3 _lastForward{};
     bool _badArea = false;
-    Quat _rotToForward{1, 0, 0, 0};
+    Quat _rotToForward;
     float _areaMinX = 0;
     float _areaMaxX = 0;
     float _areaMinZ = 0;

@@ -4,6 +4,7 @@
 
 #include "battle/model/model_fwd.h"
 #include "battle/setup/records/deck.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
 

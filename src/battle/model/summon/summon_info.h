@@ -6,8 +6,12 @@
 
 #include "battle/model/model_fwd.h"
 #include "battle/view/hud/defense_hud.h"
+#include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
+
+// A defence battle has one world.
+inline constexpr int kDefenseWorld = 1;
 
 // The kinds of thing that the player places in a defence battle.
 enum class SummonCategory { None, Castle, Hero, Tower, ShortRangeUnitFactory, LongRangeUnitFactory, Spell, Size };

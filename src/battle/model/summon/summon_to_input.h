@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/model/summon/category_info.h"
-#include "core/grid.h"
+#include "core/array_2d.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -20,7 +20,7 @@ public:
 
     void SetHandlers(Setting::MapSetting* mapSetting, Setting::DefenseSetting* defenseSetting);
     // `onSelected` drops the selection of the other input.
-    void SetTouchReader(const TouchReader* touchReader, std::function<void()> onSelected);
+    void SetTouchReader(TouchReader* touchReader, std::function<void()> onSelected);
     Task InitAsync(int playerTeamId, CoroutineTimer* timer);
     void SetInputMngr(View::IDefenseInputMngr* inputMngr);
     // Reserves the castle and the first hero.
@@ -45,7 +45,8 @@ private:
 
     CategoryInfo& Category(CategoryType type) { return _categoryInfos[static_cast<size_t>(type)]; }
     const CategoryInfo& Category(CategoryType type) const { return _categoryInfos[static_cast<size_t>(type)]; }
-    IHeroSpawner* MakeHeroSpawner(float heroChangeCool) const;
+    Task InitCategories(CoroutineTimer* timer);
+    IHeroSpawner* MakeHeroSpawner() const;
     void SetCounterViews();
     void InitBlocks();
     Task InitBlockFxs(CoroutineTimer* timer);
@@ -67,7 +68,7 @@ private:
     bool _hasSelectedPos = false;
     Handle<Setting::MapSetting> _mapSetting;
     Handle<Setting::DefenseSetting> _defenseSetting;
-    const TouchReader* _touchReader = nullptr;
+    TouchReader* _touchReader = nullptr;
     std::function<void()> _onSelected;
     View::IDefenseInputMngr* _inputMngr = nullptr;
     int _playerTeamId = 0;
@@ -75,7 +76,7 @@ private:
     IBldgGroup* _towerGroup = nullptr;
     IBldgGroup* _barracksGrounp = nullptr;   // Both kinds of unit factory.
     BlockTest _isDeployableBlock = nullptr;  // The test whose marks are shown.
-    Grid<Handle<Node>> _deployableBlockFxs;
+    Array2D<Handle<Node>> _deployableBlockFxs;
 };
 
 }  // namespace Ostrevan::Ingame::Model

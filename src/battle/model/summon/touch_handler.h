@@ -4,6 +4,7 @@
 
 #include "battle/model/summon/touch_reader.h"
 #include "battle/view/hud/defense_hud.h"
+#include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/model_fwd.h"
-#include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 namespace Ostrevan::Ingame::Model {
 

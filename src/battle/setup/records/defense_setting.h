@@ -7,11 +7,7 @@
 #include "battle/setup/records/missile_param.h"
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/setup/records/zone_param.h"
-#include "engine/base/asset.h"
-
-namespace Ostrevan::inline Engine {
-class Atlas;
-}  // namespace Ostrevan::inline Engine
+#include "engine/ui/atlas.h"
 
 namespace Ostrevan::Ingame::Setting {
 
@@ -26,7 +22,7 @@ public:
         float globalCool = 0;
         float cool = 0;
         Asset<Atlas> atlas;
-        std::string spriteName;
+        SpriteName spriteName;
         Handle<DefenseCursor> cursorPrefab;
 
         OSV_FIELDS(spellType, element, globalCool, cool, Optional(atlas), spriteName, Optional(cursorPrefab))

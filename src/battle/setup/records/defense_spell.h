@@ -5,11 +5,7 @@
 #include "battle/setup/records/defense_cursor.h"
 #include "battle/setup/records/missile_param.h"
 #include "battle/setup/records/zone_param.h"
-#include "engine/base/asset.h"
-
-namespace Ostrevan::inline Engine {
-class Atlas;
-}  // namespace Ostrevan::inline Engine
+#include "engine/ui/atlas.h"
 
 namespace Ostrevan::Ingame::Setting {
 
@@ -22,7 +18,7 @@ public:
     float globalCool = 0;  // Every spell waits this long after this one.
     float cool = 0;
     Asset<Atlas> atlas;
-    std::string spriteName;
+    SpriteName spriteName;
     Handle<DefenseCursor> cursorPrefab;
 
     virtual SpellType GetSpellType() const = 0;
@@ -35,7 +31,7 @@ class DefenseSpell_Missile : public DefenseSpell {
 public:
     MissileParam missileParam;
 
-    OSV_FIELDS(locked, globalCool, cool, atlas, spriteName, Optional(cursorPrefab), missileParam)
+    OSV_FIELDS(locked, globalCool, cool, Optional(atlas), spriteName, Optional(cursorPrefab), missileParam)
 
     SpellType GetSpellType() const override { return SpellType::Missile; }
     MissileParam* GetMissileParam() override { return &missileParam; }
@@ -47,7 +43,7 @@ class DefenseSpell_Zone : public DefenseSpell {
 public:
     ZoneParam zoneParam;
 
-    OSV_FIELDS(locked, globalCool, cool, atlas, spriteName, Optional(cursorPrefab), zoneParam)
+    OSV_FIELDS(locked, globalCool, cool, Optional(atlas), spriteName, Optional(cursorPrefab), zoneParam)
 
     SpellType GetSpellType() const override { return SpellType::Zone; }
     MissileParam* GetMissileParam() override { return nullptr; }

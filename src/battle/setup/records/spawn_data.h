@@ -6,6 +6,7 @@
 
 #include "battle/setup/records/rectangle_data.h"
 #include "battle/setup/records/unit_prefab.h"
+#include "engine/ui/atlas.h"
 
 namespace Ostrevan::Ingame::Setting {
 
@@ -22,7 +23,7 @@ struct WaveNote {
     float spawnInterval = 0;
     bool warning = false;
     float warningTime = 0;  // Relative to the wave's start: negative warns ahead of it.
-    std::string warningSpriteName;
+    SpriteName warningSpriteName;
 
     OSV_FIELDS(specialMobs, specialMobIsBoss, specialMobCountMin, specialMobCountMax, spawnCount, spawnInterval,
                warning, warningTime, warningSpriteName)

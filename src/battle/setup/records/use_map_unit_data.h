@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/atlas.h"
 
 namespace Ostrevan::inline Engine {
 class Animator;
@@ -50,9 +51,9 @@ public:
     Handle<Node> colliderAnchor;
     Vec3 colliderSize{};
     Handle<Node> impactAreaObj;
-    std::string iconIdle;
-    std::string iconOff;
-    std::string rangeSpriteName;
+    SpriteName iconIdle;
+    SpriteName iconOff;
+    SpriteName rangeSpriteName;
     Handle<Node> signAnchor;
     Handle<Node> popupAnchor;
     Handle<Node> noMoreTrapWarningAnchor;

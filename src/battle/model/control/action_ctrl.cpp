@@ -1,0 +1,145 @@
+#include "battle/model/control/action_ctrl.h"
+
+#include <ranges>
+
+#include "battle/model/units/unit.h"
+#include "battle/view/anim_event_recver.h"
+#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/unit_view.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+constexpr ActionType PhyCtrlPriorityOrder[] = {ActionType::Airborne, ActionType::Knockback, ActionType::Die,
+                                               ActionType::Stun,     ActionType::Panic,     ActionType::NoMove};
+
+uint64_t StateFlagOf(ActionType type) {
+    switch (type) {
+        case ActionType::Freefall: return UnitFlag::State_Freefall;
+        case ActionType::MoveFrontRear: return UnitFlag::State_MoveFrontRear;
+        case ActionType::LeapAttack: return UnitFlag::State_LeapAttack;
+        case ActionType::Rush: return UnitFlag::State_Rush;
+        case ActionType::Die: return UnitFlag::State_Die;
+        case ActionType::Airborne: return UnitFlag::State_Airborne;
+        case ActionType::Knockback: return UnitFlag::State_Knockback;
+        case ActionType::Stun: return UnitFlag::State_Stun;
+        case ActionType::Panic: return UnitFlag::State_Panic;
+        case ActionType::Shock: return UnitFlag::State_Shock;
+        case ActionType::NoMove: return UnitFlag::State_NoMove;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void ActionCtrl::SetUnit(Unit* unit, BuffIdMaker* buffIdMaker) {
+    _owner = unit;
+    _buffIdMaker = buffIdMaker;
+    unit->SetActionCtrl(this);
+    unit->GetView()->GetAnim()->GetEvRecver()->SetModelHandler(this);
+}
+
+void ActionCtrl::AddProc(IUnitProcessor* proc) {
+    if (!proc) return;
+    const ActionType type = proc->GetActionType();
+    if (IsOn(ActionType::Die) && type != ActionType::Die) {
+        proc->Destroy();
+        return;
+    }
+
+    if (IUnitProcessor* replaced = std::exchange(_procs[static_cast<size_t>(type)], proc)) {
+        if (replaced == _phyCtrl) _phyCtrl = nullptr;
+        replaced->Destroy();
+    }
+    SetStateFlag(type, true);
+    if (!CanTakeMotion(type)) return;
+
+    // A motion ends itself when paused, which may already resume the newcomer: processors bear a second resume.
+    if (_phyCtrl) _phyCtrl->PausePhyCtrl();
+    _phyCtrl = proc;
+    proc->ResumePhyCtrl();
+}
+
+bool ActionCtrl::CanTakeMotion(ActionType type) const {
+    const bool thrown = IsOn(ActionType::Airborne) || IsOn(ActionType::Knockback);
+    switch (type) {
+        case ActionType::Die:
+        case ActionType::Stun:
+        case ActionType::Panic: return !thrown;
+        case ActionType::Shock: return false;
+        case ActionType::NoMove: return !thrown && !IsOn(ActionType::Stun) && !IsOn(ActionType::Panic);
+        default: return true;
+    }
+}
+
+bool ActionCtrl::RemoveProc(IUnitProcessor* proc) {
+    if (!proc) return false;
+    const ActionType type = proc->GetActionType();
+    if (GetProc(type) != proc) return false;
+
+    _procs[static_cast<size_t>(type)] = nullptr;
+    SetStateFlag(type, false);
+    if (proc == _phyCtrl) {
+        _phyCtrl = nullptr;
+        FindPhyCtrl();
+    }
+    return true;
+}
+
+void ActionCtrl::SetStateFlag(ActionType type, bool onOff) {
+    if (_owner) _owner->SetFlag(StateFlagOf(type), onOff);
+}
+
+void ActionCtrl::FindPhyCtrl() {
+    if (!_owner || _phyCtrl) return;
+    for (ActionType type : PhyCtrlPriorityOrder) {
+        if (!IsOn(type)) continue;
+        _phyCtrl = GetProc(type);
+        _phyCtrl->ResumePhyCtrl();
+        return;
+    }
+}
+
+void ActionCtrl::PausePhyCtrl() {
+    if (!_phyCtrl) return;
+    std::exchange(_phyCtrl, nullptr)->PausePhyCtrl();
+    FindPhyCtrl();
+}
+
+bool ActionCtrl::CanChangePhyCtrl() const {
+    if (!_owner || _owner->IsFlagOn(UnitFlag::State_Summoning)) return false;
+    if (!_phyCtrl) return true;
+    const ActionType type = _phyCtrl->GetActionType();
+    return type < ActionType::Die || type > ActionType::Panic;
+}
+
+bool ActionCtrl::ResvPausePhyCtrl() {
+    return _phyCtrl && _phyCtrl->ResvPausePhyCtrl();
+}
+
+void ActionCtrl::UpdatePhy(float interval) {
+    if (_phyCtrl) _phyCtrl->UpdatePhy(interval);
+}
+
+void ActionCtrl::CountTimer(float elapsedTime) {
+    for (IUnitProcessor* proc : _procs | std::views::reverse) {
+        if (proc) proc->CountTimer(elapsedTime);
+    }
+}
+
+void ActionCtrl::Destroy() {
+    _buffIdMaker = nullptr;
+    if (_owner) std::exchange(_owner, nullptr)->SetActionCtrl(nullptr);
+    _phyCtrl = nullptr;
+    for (IUnitProcessor*& proc : _procs | std::views::reverse) {
+        if (proc) std::exchange(proc, nullptr)->Destroy();
+    }
+    ReturnToPool();
+}
+
+void ActionCtrlMngr::MakeCtrl(Unit* unit) {
+    if (unit) ActionCtrl::Make(_pool)->SetUnit(unit, &_buffIdMaker);
+}
+
+}  // namespace Ostrevan::Ingame::Model
