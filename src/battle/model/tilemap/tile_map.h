@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "battle/model/tilemap/footprint_set.h"
@@ -181,6 +182,8 @@ private:
 
     // The no-trap copy when asked for in a defence battle, else the layer itself.
     TypedMap& GetLayer(bool overAir, bool noTrap) { return *GetTypedMap(overAir, noTrap && _defenseMode); }
+    std::array<TypedMap*, 4> GetLayers();
+    bool DoesAirborneHitTiles(bool overAir, const Vec3& start, float radius, bool checkBossRoom, Vec3& delta);
     bool IsBlocked(bool overAir, const Vec3& start, const Vec3& delta, float radius, const TrapRange* ignoredTrap,
                    int hitCheckMask);
     template <class Footprint>
