@@ -13,13 +13,15 @@ class TriggerMngr;
 // One part of a stage at run time: its monsters, the player's objects, its portals and its triggers.
 class Map {
 public:
-    Map(Setting::MapData* mapData, std::unique_ptr<FieldMobSpawnMngr> monsters,
-        std::unique_ptr<FieldMobSpawnMngr> playerMapObjs, std::unique_ptr<PortalMngr> portals,
-        std::unique_ptr<TriggerMngr> triggers);
+    // An empty map, of no use until BuildAsync has ended.
+    explicit Map(Setting::MapData* mapData);
     // Builds the parts in one go, without shuffling.
     Map(int worldMask, Setting::MapData* mapData, Node* portalDataRoot, int playerTeamId, int monsterTeamId,
         bool canMimic);
     ~Map();
+
+    Task BuildAsync(int worldMask, Node* portalDataRoot, int playerTeamId, int monsterTeamId, bool canMimic,
+                    CoroutineTimer* timer);
 
     Setting::MapData* GetMapData() const { return _mapData; }
     FieldMobSpawnMngr* GetMonsterSpawnMngr() const { return _monsters.get(); }

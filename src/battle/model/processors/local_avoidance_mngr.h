@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "battle/model/geometry/sector.h"
 #include "battle/model/processors/local_avoidance.h"
 #include "battle/model/units/unit_flag.h"
 
@@ -24,7 +28,17 @@ public:
     void AvoidBoss();
 
 private:
-    static void ReadOccupied();
+    // A unit that has yet to choose its side-step.
+    struct Waiting {
+        Unit* unit;
+        int worldMask;
+        GeoMath::Sector navSector;
+    };
+
+    // Lets everyone who is staying put press on the waiting units.
+    void ReadOccupied();
+    static void Press(std::span<const Waiting> units, int worldMask, const Vec3& center, float radius,
+                      const GeoMath::Sector& sector);
     // Moves those whom the pusher will stand on out from under it.
     static void PushAfterMove(Unit* pusher, bool pushLeader);
     // Moves enemies beside or beyond the pusher's path of this step.
@@ -32,6 +46,7 @@ private:
 
     LinkedListNodePool<LocalAvoidance> _pool;
     bool _resvd = false;
+    std::vector<Waiting> _waiting;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -183,7 +183,6 @@ private:
     // The no-trap copy when asked for in a defence battle, else the layer itself.
     TypedMap& GetLayer(bool overAir, bool noTrap) { return *GetTypedMap(overAir, noTrap && _defenseMode); }
     std::array<TypedMap*, 4> GetLayers();
-    bool DoesAirborneHitTiles(bool overAir, const Vec3& start, float radius, bool checkBossRoom, Vec3& delta);
     bool IsBlocked(bool overAir, const Vec3& start, const Vec3& delta, float radius, const TrapRange* ignoredTrap,
                    int hitCheckMask);
     template <class Footprint>

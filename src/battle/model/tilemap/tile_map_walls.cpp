@@ -163,15 +163,9 @@ bool TileMap::DoesAirborneHitWall(bool overAir, const Vec3& start, float radius,
                                   const Setting::FloorInfo* floorLimit) {
     float ratio;
     if (_defenseMode && TryGetHitHighFloor(start, delta, radius + DistToWallToler, floorLimit, ratio)) {
-        // A wall may stand before the higher floor, so the wall test still runs on what is left of the move.
         Shorten(delta, ratio);
-        DoesAirborneHitTiles(overAir, start, radius, checkBossRoom, delta);
         return true;
     }
-    return DoesAirborneHitTiles(overAir, start, radius, checkBossRoom, delta);
-}
-
-bool TileMap::DoesAirborneHitTiles(bool overAir, const Vec3& start, float radius, bool checkBossRoom, Vec3& delta) {
     const int mask = HitCheckFlag_IgnoreStartTiles | HitCheckFlag_Barricades |
                      FlagIf(checkBossRoom, HitCheckFlag_BossRoom) | FlagIf(_defenseMode, HitCheckFlag_ZeroFloorSlope);
     return DoesMoveHitWall_withMask(overAir, start, radius, nullptr, delta, mask, 0);
