@@ -26,11 +26,11 @@ Task Map::BuildAsync(int worldMask, Node* portalDataRoot, int playerTeamId, int 
                                   timer);
     _playerMapObjs = std::make_unique<FieldMobSpawnMngr>(worldMask);
     co_await _playerMapObjs->InitAsync(playerTeamId, _mapData->playerMapObjectRoot, nullptr, false, fieldMobDic, timer);
-    if (timer->IsTimeOver()) co_await timer->Yield();
+    co_await timer->YieldIfTimeOver();
 
     PortalDic portalDic;
     _portals = std::make_unique<PortalMngr>(worldMask, PortalMaker::MakePortals(portalDataRoot, portalDic));
-    if (timer->IsTimeOver()) co_await timer->Yield();
+    co_await timer->YieldIfTimeOver();
 
     _triggers = std::make_unique<TriggerMngr>(worldMask);
     _triggers->AddTriggerRoot(_mapData->triggerRoot, fieldMobDic, portalDic);

@@ -24,10 +24,10 @@ Task MapMngr::InitMapMngrAsync(int worldMask, std::vector<Handle<Setting::MapDat
     std::vector<std::unique_ptr<Map>> maps;
     for (Setting::MapData* mapData : mapDataArr) {
         for (size_t index = mapData->monsterShufflers.size(); index-- > 0;) {
-            if (timer->IsTimeOver()) co_await timer->Yield();
+            co_await timer->YieldIfTimeOver();
             if (Setting::FieldMobShuffler* shuffler = mapData->monsterShufflers[index]) shuffler->Shuffle();
         }
-        if (timer->IsTimeOver()) co_await timer->Yield();
+        co_await timer->YieldIfTimeOver();
 
         maps.push_back(std::make_unique<Map>(mapData));
         co_await maps.back()->BuildAsync(worldMask, portalDataRoot, playerTeamId, monsterTeamId, canMimic, timer);
@@ -52,10 +52,10 @@ Task MapMngr::ResetMapMngrAsync(CoroutineTimer* timer) {
     if (!timer) timer = &ownTimer;
     timer->Start();
     for (size_t index = _maps.size(); index-- > 0;) {
-        if (timer->IsTimeOver()) co_await timer->Yield();
+        co_await timer->YieldIfTimeOver();
         _maps[index]->ResetMap();
     }
-    if (timer->IsTimeOver()) co_await timer->Yield();
+    co_await timer->YieldIfTimeOver();
 
     ChangeMap(0);
     if (!_map) co_return;

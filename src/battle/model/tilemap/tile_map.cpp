@@ -51,7 +51,7 @@ Task TileMap::ResetTileMapAsync(CoroutineTimer* timer) {
     _airborneTileSet.Clear();
     for (TypedMap* layer : GetLayers()) {
         if (!layer) continue;
-        if (timer->IsTimeOver()) co_await timer->Yield();
+        co_await timer->YieldIfTimeOver();
         layer->ResetTypedMap();
     }
 }

@@ -37,9 +37,9 @@ struct FxParam final : IHasPrefab {
 // A sound effect: which template and for how long (0: until its clip ends).
 struct SoundParam final : IHasPrefab {
     Handle<Node> prefab;
-    float duration = 0;
-    bool onlyOne = false;    // starting it again restarts the running copy's time
-    Handle<GoPool> objPool;  // bound at run time
+    mutable float duration = 0;  // a lasting effect that plays the sound sets this to 0: until stopped
+    bool onlyOne = false;        // starting it again restarts the running copy's time
+    Handle<GoPool> objPool;      // bound at run time
 
     OSV_FIELDS(Optional(prefab), duration, onlyOne)
 

@@ -53,6 +53,8 @@ public:
                Optional(ground_Normal_Slope_1_of_2), Optional(ground_Normal_Slope_2_of_2), ground_Normal_randoms,
                ground_Normal_randomPriors)
 
+    void Check(std::vector<std::string>& problems) const override;
+
     // Pools and summed weights that exist already stay as they are.
     void CopyBlockPrefabsFrom(const MapBlockMaker* src);
 
@@ -93,7 +95,7 @@ public:
     static void DestroyUnderneath(Node* obj);
 
 private:
-    Node* TakePiece(GoPool* pool, int prefabType);
+    Node* GetPoolParent() const;
     void SumGroundWeights();
 
     std::vector<int> _gnrDiceRange;

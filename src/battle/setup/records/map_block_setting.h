@@ -78,6 +78,7 @@ public:
 private:
     void ForgetBorder();
 
+    std::vector<Handle<Node>> _underneathPieces;  // By floor.
     bool _noChangeByUser = false;
     bool _noTrapByUser = false;
     bool _noSaveBlockType = false;

@@ -68,6 +68,8 @@ public:
     OSV_FIELDS(Optional(mapBlockMaker), tileLen_x, tileLen_z, tileCountPerBlock_x, tileCountPerBlock_z, blockCount_x,
                blockCount_z, blockLen_y, _maxFloor, _hasFloors, _hasSlope, _blockByteArrs, _slopeBytes)
 
+    void Check(std::vector<std::string>& problems) const override;
+
     // Geometry.
     int GetTileCount_x() const { return blockCount_x * tileCountPerBlock_x; }
     int GetTileCount_z() const { return blockCount_z * tileCountPerBlock_z; }
@@ -201,11 +203,14 @@ private:
         }
     }
 
+    // Visits the cells of a rectangle that lie in the grid, empty ones too.
+    void ForEachCell(int min_x, int max_x, int min_z, int max_z, const BlockHandler& handler);
+    bool TryGetBlockRange(bool (*counts)(const MapBlockSetting&), int& min_x, int& max_x, int& min_z, int& max_z);
     void NoteRaised(const FloorInfo& info);
-    void NoteLowered(const FloorInfo& before, const FloorInfo& after);
+    void NoteChanged(const FloorInfo& before, const FloorInfo& after);
     MapBlockSetting* PickInSlabs(const Vec3& rayOrigin, const Vec3& rayDir, int floorMin, int floorMax, Vec3& hitPos);
     MapBlockSetting* PickOnPlanes(const Vec3& rayOrigin, const Vec3& rayDir, int floorMin, int floorMax, Vec3& hitPos);
-    bool FitsGrid(const std::vector<BlockByteArr>& columns);
+    bool FitsGrid(const std::vector<BlockByteArr>& columns) const;
     bool RestoreBlock(int x, int z, const BlockByteArr& column);
     void RestoreSlopes(const std::vector<SlopeByte>& slopes);
     int GetBorderType(const MapBlockSetting* block, bool (*looksSame)(const MapBlockSetting*));
