@@ -20,6 +20,7 @@
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/setup/records/use_map_setting_data.h"
 #include "engine/render/camera.h"
+#include "battle/setup/records/use_map_unit_data.h"
 #include "engine/scene/register_components.h"
 
 namespace Ostrevan::Ingame::Setting {
