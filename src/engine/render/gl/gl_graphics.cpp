@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/screen.h"
+#include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/gl_painter.h"
@@ -27,7 +28,8 @@ bool DrawsInSoftware() {
 float FocusDistance(const Camera& camera) {
     constexpr float kFarthest = 150;
     const Node& node = *camera.node();
-    return std::min(Ray{node.Position(), node.Rotation() * kForward}.HitPlane(kZero3, kUp).value_or(kFarthest), kFarthest);
+    return std::min(Ray{node.Position(), node.Rotation() * kForward}.HitPlane(kZero3, kUp).value_or(kFarthest),
+                    kFarthest);
 }
 
 // Only batched scenery casts shadows (figures carry a soft blot), so the shadow map is drawn again only when the
@@ -42,7 +44,8 @@ public:
         if (!_isFine) return DrawCameras(nullptr);
         const DrawStats stats = DrawCameras(&Canvas());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, _canvas->width, _canvas->height, 0, 0, _canvas->width, _canvas->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, _canvas->width, _canvas->height, 0, 0, _canvas->width, _canvas->height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         return stats;
     }
 
@@ -80,6 +83,7 @@ private:
     }
 
     DrawStats DrawCameras(const GlTarget* screen) {
+        Batch2D::Prepare();
         _painter.stats = {};
         _sceneryVersion = StaticBatch::RefreshAll();
         BeginDrawing(screen);
@@ -108,7 +112,8 @@ private:
 
         BeginDrawing(target);
         const Color background = camera.targetTexture ? camera.background : camera.background.WithAlpha(1);
-        Clear(camera.clear == Camera::Clear::Color ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, background);
+        Clear(camera.clear == Camera::Clear::Color ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT,
+              background);
         glFrontFace(camera.targetTexture ? GL_CCW : GL_CW);
         _shadowMap.Bind(GlProgram::kShadowUnit);
         _painter.SetView(view);
@@ -120,12 +125,17 @@ private:
         const ColorCorrection* correction = node.GetComponent<ColorCorrection>();
         // Textures have their top row first, so a camera draws into one upside down.
         const float up = camera.targetTexture ? -1 : 1;
-        return {.worldToClip = Compose(kZero3, Quat(), {1, up, 1}) * camera.projection() * camera.worldToCamera(),
-                .eye = {node.Position(), camera.orthographic ? 0 : 1},
-                .forward = {node.Rotation() * kForward, correction && correction->IsEnabled() ? correction->saturation : 1},
-                .toSun = {Normalized(lighting.sunFrom), 0},
-                .sun = lighting.sun, .shade = lighting.shade, .rim = lighting.rim, .sky = lighting.sky, .abyss = lighting.abyss,
-                .screen = {up / static_cast<float>(camera.pixelHeight()), up < 0, 1.0f / kShadowMapSize, _isFine}};
+        return {
+            .worldToClip = Compose(kZero3, Quat(), {1, up, 1}) * camera.projection() * camera.worldToCamera(),
+            .eye = {node.Position(), camera.orthographic ? 0 : 1},
+            .forward = {node.Rotation() * kForward, correction && correction->IsEnabled() ? correction->saturation : 1},
+            .toSun = {Normalized(lighting.sunFrom), 0},
+            .sun = lighting.sun,
+            .shade = lighting.shade,
+            .rim = lighting.rim,
+            .sky = lighting.sky,
+            .abyss = lighting.abyss,
+            .screen = {up / static_cast<float>(camera.pixelHeight()), up < 0, 1.0f / kShadowMapSize, _isFine}};
     }
 
     void AddWeather(const Camera& camera, Shaders::View& view) {
@@ -141,8 +151,10 @@ private:
         const float step = reach / 8;
         const Quat toLight = Inverse(LookRotation(-lighting.sunFrom, kForward));
         const Vec3 center = glm::round(toLight * focus / step) * step;
-        view.worldToShadow = glm::orthoLH_NO(-reach, reach, -reach, reach, -kShadowDepth, kShadowDepth) * Compose(-center, toLight, kOne3);
-        if (view.worldToShadow != _worldToShadow || _sceneryVersion != _shadowVersion) DrawShadows(view.worldToShadow, camera);
+        view.worldToShadow = glm::orthoLH_NO(-reach, reach, -reach, reach, -kShadowDepth, kShadowDepth) *
+                             Compose(-center, toLight, kOne3);
+        if (view.worldToShadow != _worldToShadow || _sceneryVersion != _shadowVersion)
+            DrawShadows(view.worldToShadow, camera);
         view.toSun.w = _hasShadows ? 3 * reach / kShadowMapSize : 0;
     }
 
@@ -160,7 +172,8 @@ private:
         _painter.PaintDepths(_list);
     }
 
-    // Declared first, so that it acts when the members below are gone: the copies that others hold end with the context.
+    // Declared first, so that it acts when the members below are gone: the copies that others hold end with the
+    // context.
     struct ContextEnd {
         ~ContextEnd() { GlObject::MakeAllStale(); }
     } _contextEnd;
