@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kTextStyles = "ui/kit/_text_styles.yaml";
 constexpr std::string_view kColors = "ui/kit/_colors.yaml";
 constexpr std::string_view kDefaultStyle = "body";
-constexpr std::array kLabelKeys = {"text", "style", "fontSize", "lines"};
+constexpr std::array kLabelKeys = {"text", "style", "font", "fontSize", "lines"};
 
 const std::map<std::string, Rect, std::less<>> kStretches = {
     {"fill", {{0, 0}, {1, 1}}},        {"fill-top", {{0, 1}, {1, 1}}},   {"fill-bottom", {{0, 0}, {1, 0}}},
@@ -74,6 +74,7 @@ private:
         } else {
             Give("Label", "text", text);
         }
+        Give("Label", "font", _node.Take("font"));
         Give("Label", "fontSize", _node.Take("fontSize"));
         Give("Label", "maxLines", _node.Take("lines"));
         ExpandWidget();
