@@ -19,7 +19,7 @@ namespace {
 
 const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
 
-const std::vector<Shorthand> kShorthands = {ExpandImpactNames};
+const std::vector<Shorthand> kShorthands = {ExpandImpactNames, ExpandWidgetShorthands};
 
 const std::vector<Finisher> kFinishers = {};
 
