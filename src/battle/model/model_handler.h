@@ -17,7 +17,7 @@ namespace Ostrevan::Ingame::Model {
 using ResultResponse = std::function<void(bool success)>;
 
 // The few services that a unit and its physics state need of the battle.
-class IUnitModelHandler : public View::IModelToView {
+class IUnitModelHandler : public View::IModelToView, public View::IModelToUi {
 public:
     virtual void SetBadBattleUnitCount(int teamId) = 0;
     virtual int GetTileIdForPos(int worldMask, bool forIdX, float pos, bool preferLower) = 0;
@@ -29,7 +29,6 @@ class IModelHandler : public IUnitModelHandler {
 public:
     // The clock, the AI pauses and the player's input.
     virtual bool IsTimeOver() const = 0;
-    virtual bool IsAiUpdateOn() = 0;
     virtual void SetAiUpdateOnOff(bool onOff) = 0;
     virtual void PauseAiUpdate(float duration) = 0;
     virtual void PauseAiUpdateForCam(float duration) = 0;

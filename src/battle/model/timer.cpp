@@ -1,7 +1,5 @@
 #include "battle/model/timer.h"
 
-#include <utility>
-
 namespace Ostrevan::Ingame::Model {
 
 void Timer::Init() {
@@ -15,14 +13,9 @@ void Timer::Start(float duration) {
     _onCount = true;
 }
 
-void Timer::Destroy() {
-    if (_pool) std::exchange(_pool, nullptr)->Add(this);
-}
-
 Timer* TimerMngr::Make() {
-    Timer* timer = _pool.MakeItem();
+    Timer* timer = Timer::Make(_pool);
     timer->Init();
-    timer->SetPool(&_pool);
     return timer;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // A countdown that its owner advances.
-class Timer : public LinkedListNode<Timer> {
+class Timer : public Pooled<Timer> {
 public:
     void Init();
     // Never cuts a running count short.
@@ -22,13 +22,11 @@ public:
     // After the count has ended, this is the overrun: 0 or below.
     float GetRestTime() const { return _restTime; }
 
-    void SetPool(LinkedListNodePool<Timer>* pool) { _pool = pool; }
-    void Destroy();
+    void Destroy() { ReturnToPool(); }
 
 private:
     bool _onCount = false;
     float _restTime = 0;
-    LinkedListNodePool<Timer>* _pool = nullptr;
 };
 
 // The battle's pool of timers.

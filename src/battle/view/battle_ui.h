@@ -60,6 +60,10 @@ public:
     virtual void ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes,
                             int revivedCount, bool canRevive, bool isGoldLimited, int pointChange) = 0;
     virtual void HideResult() = 0;
+    virtual bool IsOnIngameSetting() = 0;
+    virtual void ShowSeasonEnd() = 0;
+    // Leaves the battle for the outgame.
+    virtual void Quit() = 0;
     virtual IDefenseInputMngr* GetDefenseInputMngr() = 0;
 
 protected:

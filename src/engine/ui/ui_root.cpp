@@ -23,11 +23,9 @@ struct UiSystem {
         World::Current().AddHook(FramePhase::Layout, [this] {
             FitCamera();
             for (UiRoot* root : roots) UpdateAnchorsInTree(*root->node());
-            if (Canvas::TakeUpdateRequest()) canvas.Update();
+            canvas.Update();
         });
-        Batch2D::SetProvider([this] { canvas.Update(); });
     }
-    ~UiSystem() { Batch2D::SetProvider(nullptr); }
 
     void FitCamera() {
         if (roots.empty()) return;

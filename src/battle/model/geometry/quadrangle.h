@@ -11,6 +11,8 @@ public:
     Quadrangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) { Set(a, b, c, d); }
 
     void Set(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+    // False when the corners enclose no area.
+    bool IsValid() const { return _triABD.valid() || _triCBD.valid(); }
     Sector GetSector() const override { return _sector; }
 
     using IWideDealArea::DoesOverlap;
@@ -19,7 +21,6 @@ public:
     bool DoesOverlapRect(const IHitCollider* rect) const;
 
 private:
-    bool IsValid() const { return _triABD.valid() || _triCBD.valid(); }
     bool DoesIncludePos(const Vec3& pos) const { return _triABD.DoesIncludePos(pos) || _triCBD.DoesIncludePos(pos); }
 
     TriangleInternal _triABD;

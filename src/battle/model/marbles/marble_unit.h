@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/model_fwd.h"
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -14,9 +14,8 @@ public:
 };
 
 // Drops orbs each time its unit has lost another authored share of its HP.
-class MarbleUnit final : public LinkedListNode<MarbleUnit>, public IMarbleUnit {
+class MarbleUnit final : public Pooled<MarbleUnit>, public IMarbleUnit {
 public:
-    void SetPool(LinkedListNodePool<MarbleUnit>* pool) { _pool = pool; }
     void SetUnit(Unit* unit);
     void ReadSetting(bool forReset);
     void Update() override;
@@ -31,7 +30,6 @@ private:
     bool _canMarbleHpGen = false;
     float _marbleHpGenRestRatio = 0;
     float _lastRatio = 0;
-    LinkedListNodePool<MarbleUnit>* _pool = nullptr;
 };
 
 // The battle's pool of orb droppers.

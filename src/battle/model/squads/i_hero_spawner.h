@@ -19,6 +19,8 @@ public:
                        View::DefenseButtonInfo* buttonInfo, bool dontStartCool) = 0;
     virtual void StartRevivalCool(UnitId* unitId, float cool) = 0;
     virtual void CountTimer(float elapsedTime) = 0;
+    // For a restart: forgets the hero and all waiting, so that the first hero can be placed again.
+    virtual void Reset() = 0;
     virtual void Destroy() = 0;
 };
 

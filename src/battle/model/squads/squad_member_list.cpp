@@ -39,18 +39,14 @@ void SquadMember::Clear() {
 
 void SquadMember::Destroy() {
     if (_owner) std::exchange(_owner, nullptr)->SetSquadMember(nullptr);
-    if (_pool) std::exchange(_pool, nullptr)->Add(this);
+    ReturnToPool();
 }
 
 Unit* SquadMemberList::Add(UnitId* unitId, const UnitCache& squadSpawnerCache) {
     Unit* unit = ModelHandler::instance()->GetUnit(unitId);
     if (!unit) return nullptr;
 
-    if (!unit->GetSquadMember()) {
-        SquadMember* member = _squadMemberPool->MakeItem();
-        member->SetPool(_squadMemberPool);
-        member->SetUnit(unit);
-    }
+    if (!unit->GetSquadMember()) SquadMember::Make(*_squadMemberPool)->SetUnit(unit);
     unit->GetSquadMember()->Clear();
     unit->GetSquadMember()->SetMemberIndex(GetCount());
     _unitCaches.emplace_back().SetUnit(unit);
@@ -121,7 +117,7 @@ void SquadMemberList::UpdateSelectedFxs() {
     if (!_inputMngr) return;
     _inputMngr->HideSelectedFxs(this);
     for (int i = 0; i < GetCount(); ++i) {
-        if (Unit* unit = GetUnit(i)) _inputMngr->ShowSelectedFx(i, unit->GetView()->unitViewData->target);
+        if (Unit* unit = GetUnit(i)) _inputMngr->ShowSelectedFx(i, unit->GetView()->GetUnitViewData()->target);
     }
 }
 

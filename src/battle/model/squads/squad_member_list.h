@@ -2,16 +2,15 @@
 
 #include <vector>
 
+#include "battle/model/pooled.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/units/unit_cache.h"
-#include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // The record that a member unit holds of its place in the squad.
-class SquadMember final : public LinkedListNode<SquadMember>, public ISquadMember {
+class SquadMember final : public Pooled<SquadMember>, public ISquadMember {
 public:
-    void SetPool(LinkedListNodePool<SquadMember>* pool) { _pool = pool; }
     void SetUnit(Unit* unit);
 
     int GetMemberIndex() const override { return _index; }
@@ -28,7 +27,6 @@ private:
     int _index = 0;
     bool _joined = false;
     bool _badNextAction = false;
-    LinkedListNodePool<SquadMember>* _pool = nullptr;
 };
 
 // A squad's members in order. One who leaves keeps an empty slot until `UpdateMembers` closes the ranks, so that the

@@ -6,6 +6,7 @@
 #include "battle/model/stats/stat_value.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/unit_view.h"
+#include "player/boss_time_buff_type.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -245,12 +246,12 @@ void Stat::ApplyAttackSpeed(bool onlyIfDirty) {
 
 void Stat::UpdateAtk() {
     _atkValue = Entry(StatType::Atk).GetCurrent();
-    if (_bossTimeBuff) _atkValue *= _bossTimeBuff->GetBuff(BossTimeBuffType::Atk);
+    if (_bossTimeBuff) _atkValue *= _bossTimeBuff->GetBuff(static_cast<int>(BossTimeBuffType::Atk));
 }
 
 void Stat::UpdateDamageReduction() {
     _dmgReduceValue = Entry(StatType::DamageReduction).GetCurrent() * _dmgRatioByFollow;
-    if (_bossTimeBuff) _dmgReduceValue *= _bossTimeBuff->GetBuff(BossTimeBuffType::DamageReduction);
+    if (_bossTimeBuff) _dmgReduceValue *= _bossTimeBuff->GetBuff(static_cast<int>(BossTimeBuffType::DamageReduction));
 }
 
 void Stat::UpdateMoveSpeed() {

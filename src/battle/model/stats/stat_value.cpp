@@ -29,7 +29,7 @@ void StatValue::SetBuff(float addBuff, float mulBuff) {
     const float multiplier = 1 + mulBuff;
     float value = multiplier > 0 ? multiplier * (_defaultValue + addBuff) : 0;
     if (_limit) value = _limit->Clamp(value, _defaultValue);
-    _value = Fixed::FromFloat(value);
+    _value = Fixed(value);
 }
 
 float StatConsumable::GetCurrent() const {
@@ -56,7 +56,7 @@ void StatConsumable::Reset() {
 }
 
 void StatConsumable::SetCurrent(float current) {
-    _current = Fixed::FromFloat(std::min(current, GetMax()));
+    _current = Fixed(std::min(current, GetMax()));
     _badRatio = true;
 }
 

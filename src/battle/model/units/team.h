@@ -11,6 +11,7 @@
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
 #include "battle/model/units/unit_types.h"
+#include "battle/view/anim_event_recver.h"
 
 namespace Ostrevan {
 struct Card;
@@ -18,7 +19,7 @@ struct User;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::View {
-class RecvdPool;
+class TeamResource;
 }
 
 namespace Ostrevan::Ingame::Model {
@@ -32,7 +33,7 @@ public:
     static constexpr uint64_t UncountedEnemyMask = UnitFlag::State_DieOrVegetable | UnitFlag::Inborn_NoMove;
 
     Team(const Setting::TutorialData* tutorialData, int worldMask, int allianceId, int teamId, TeamType teamType,
-         bool monster, View::RecvdPool* recvdPool, std::string_view teamName);
+         bool monster, View::AnimEventRecver::RecvdPool* recvdPool, std::string_view teamName);
     ~Team();
 
     TeamType GetTeamType() const { return _teamType; }
@@ -56,8 +57,8 @@ public:
     void SetSpawner(ISpawner* spawner) { _spawner = spawner; }
     IBonusBuffCtrl* GetBonusBuffCtrl() const { return _bonusBuffCtrl; }
     void SetBonusBuffCtrl(IBonusBuffCtrl* bonusBuffCtrl) { _bonusBuffCtrl = bonusBuffCtrl; }
-    ITeamBuffCtrl* GetTeamBuffCtrl() const { return _teamBuffCtrl; }
-    void SetTeamBuffCtrl(ITeamBuffCtrl* teamBuffCtrl) { _teamBuffCtrl = teamBuffCtrl; }
+    ITeamBuffCtrl* GetTeamBuffCtrl() const { return _teamBuffCtrl.get(); }
+    void SetTeamBuffCtrl(std::unique_ptr<ITeamBuffCtrl> teamBuffCtrl);
     IBuffUpDownSumCtrl* GetBuffUpDownSum() const { return _buffUpDownSum; }
     void SetBuffUpDownSum(IBuffUpDownSumCtrl* buffUpDownSum) { _buffUpDownSum = buffUpDownSum; }
     ILeaderAuraCtrl* GetLeaderAuraCtrl() const { return _leaderAuraCtrl; }
@@ -70,8 +71,9 @@ public:
     Unit* GetEmptyPooledUnit(int modelId);
     Unit* MakeEmptyUnit(int modelId);
     void PoolUnit(Unit* unit);
-    View::UnitView* InstantiateUnitView(int modelId);
-    // Empty lists stand for one unit a pick and equal weights.
+    std::unique_ptr<View::UnitView> InstantiateUnitView(int modelId);
+    // Empty lists stand for one unit a pick and equal weights. Each call gives a pick state of its own,
+    // which lasts as long as the battle.
     Setting::UnitModelId* RegisterUnitPrefabs(const Setting::UnitPrefab* prefabData,
                                               const std::vector<int>& coSpawnCounts,
                                               const std::vector<int>& spawnWeights, int initPoolSize);
@@ -136,7 +138,7 @@ private:
     ISpawnPosSelector* _spawnPosSelector = nullptr;
     ISpawner* _spawner = nullptr;
     IBonusBuffCtrl* _bonusBuffCtrl = nullptr;
-    ITeamBuffCtrl* _teamBuffCtrl = nullptr;
+    std::unique_ptr<ITeamBuffCtrl> _teamBuffCtrl;
     IBuffUpDownSumCtrl* _buffUpDownSum = nullptr;
     ILeaderAuraCtrl* _leaderAuraCtrl = nullptr;
 
@@ -146,7 +148,11 @@ private:
 
     std::unique_ptr<View::UnitResHandler> _resHandler;
     std::unique_ptr<UnitDataReader> _dataReader;
-    std::vector<std::unique_ptr<Unit>> _unitStore;  // Every unit object the team has made, alive or pooled.
+    std::unique_ptr<View::TeamResource> _teamResource;
+    // All that the team has made, whether in use or pooled.
+    std::vector<std::unique_ptr<View::UnitView>> _viewStore;
+    std::vector<std::unique_ptr<Unit>> _unitStore;
+    std::vector<std::unique_ptr<Setting::UnitModelId>> _modelIdStore;
     std::map<int, UnitPool> _unitPoolDic;
     SkillSummaryMngr* _skillSummaryMngr = nullptr;
 };

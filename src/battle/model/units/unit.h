@@ -32,11 +32,15 @@ public:
     Unit& operator=(const Unit&) = delete;
 
     // A life, in the order of the calls.
+    // Takes the skills and event parameters of the template, merged with those of its rune when it has one.
+    void BindEventParams();
     void Init(TeamType teamType, bool monster);
     void SetTeam(TeamType teamType, bool monster);
     void SetRole(RoleType roleType);
     void SetId(UnitId* id);
     void SummonReady();
+    // Starts an ordinary death that no enemy gets the credit for.
+    void Kill();
     void Destroy();
     void DestroyCtrls();
     void NullCtrls();
@@ -208,7 +212,11 @@ public:
     void SetImmuneCC(IBuffOnOff* immuneCC);
 
 private:
+    struct MergedParams;
+
     void ClearTargets();
+    template <class Visit>
+    void ForEachCtrlSlot(Visit visit);
 
     // Fixed for the object's existence.
     const void* _dicKey;
@@ -224,6 +232,7 @@ private:
     Stat _stat;
     std::vector<Setting::SkillData>* _skillData = nullptr;
     Setting::ModelEventParam* _eventParam = nullptr;
+    std::unique_ptr<MergedParams> _mergedParams;
     SkillSummary* _skillSummary = nullptr;
     std::unique_ptr<Sp> _sp;
     std::unique_ptr<AtkSuccessSpUpChecker> _atkSucSpUpChecker;

@@ -1,7 +1,5 @@
 #include "battle/model/units/unit_counter.h"
 
-#include <utility>
-
 #include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -9,10 +7,6 @@ namespace Ostrevan::Ingame::Model {
 void UnitCounter::Init(int cardIndex) {
     _cardIndex = cardIndex;
     ClearCount();
-}
-
-void UnitCounter::Destroy() {
-    if (_pool) std::exchange(_pool, nullptr)->Add(this);
 }
 
 void UnitCounter::SetCount(int count) {
@@ -37,9 +31,8 @@ void UnitCounter::UpdateView(bool myCardUnitCounter) {
 }
 
 UnitCounter* UnitCounterMngr::Make(int cardIndex) {
-    UnitCounter* counter = _pool.MakeItem();
+    UnitCounter* counter = UnitCounter::Make(_pool);
     counter->Init(cardIndex);
-    counter->SetPool(&_pool);
     return counter;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/linked_list.h"
+#include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // Counts the living and the summoned units of one deck card, and keeps the card's summon button up to date.
-class UnitCounter : public LinkedListNode<UnitCounter> {
+class UnitCounter : public Pooled<UnitCounter> {
 public:
-    void SetPool(LinkedListNodePool<UnitCounter>* pool) { _pool = pool; }
     void Init(int cardIndex);
-    void Destroy();
+    void Destroy() { ReturnToPool(); }
 
     int GetCount() const { return _count; }
     int GetCumCount() const { return _cumCount; }
@@ -26,7 +25,6 @@ private:
     int _cumCount = 0;
     int _cardIndex = 0;
     bool _badView = false;
-    LinkedListNodePool<UnitCounter>* _pool = nullptr;
 };
 
 // The battle's pool of unit counters.

@@ -43,6 +43,7 @@ public:
     int GetWorldMask() const { return _worldMask; }
     int GetAllianceId() const { return _allianceId; }
     int GetTeamId() const { return _teamId; }
+    bool SharesWorld(int worldMask) const { return (_worldMask & worldMask) != 0; }
     const std::vector<Unit*>& GetUnits() const { return _units; }
 
     // Begins a life: the unit gets a new id.

@@ -68,6 +68,12 @@ public:
     Vec3 GetBossPos() const;
 
     // Queries and sweeps.
+    template <class Visit>
+    void ForEachUnit(Visit visit) const {
+        for (const Team* team : LastToFirst(_teams)) {
+            for (Unit* unit : LastToFirst(team->GetUnits())) visit(unit);
+        }
+    }
     bool AreThereEnemies(int worldMask, const Vec3& pos, float radius, int allianceId) const;
     bool HasDefenseModeEnemies() const;
     void KillNormalMonsters(int worldMask);
@@ -108,7 +114,7 @@ private:
 
     std::unique_ptr<SkillSummaryMngr> _skillSummaryMngr;
     std::unique_ptr<UnitCounterMngr> _unitCounterMngr;
-    std::unique_ptr<View::RecvdPool> _recvdPool;
+    std::unique_ptr<View::AnimEventRecver::RecvdPool> _recvdPool;
     std::vector<std::unique_ptr<Team>> _teamStore;  // Dropped teams stay here: their units and ids may still be read.
     std::vector<Team*> _teams{nullptr};
 

@@ -1,0 +1,249 @@
+#include "battle/model/units/unit.h"
+
+#include <utility>
+
+#include "battle/model/model_handler.h"
+#include "battle/model/skills/atk_success_sp_up_checker.h"
+#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/skills/skill_summary.h"
+#include "battle/model/skills/sp.h"
+#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/squads/i_squad.h"
+#include "battle/model/stage/field_mob_spawner.h"
+#include "battle/model/targeting/targeting_history.h"
+#include "battle/setup/records/field_mob.h"
+#include "battle/setup/records/rune_skill_data.h"
+#include "battle/setup/records/unit_view_data.h"
+#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/unit_view.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::Model {
+
+using namespace Setting;
+
+namespace {
+
+struct Trait {
+    bool UnitData::*field;
+    uint64_t flags;
+};
+
+constexpr uint64_t kHiddenMask = UnitFlag::Inborn_AvoidTargeter | UnitFlag::Inborn_AvoidDealer;
+
+constexpr Trait kTraits[] = {
+    {&UnitData::mapObject, UnitFlag::Inborn_MapObject},
+    {&UnitData::obstacle, UnitFlag::Inborn_Obstacle},
+    {&UnitData::isSwitch, UnitFlag::Inborn_Switch},
+    {&UnitData::pusher, UnitFlag::Inborn_Pusher},
+    {&UnitData::hasMoveStep, UnitFlag::Inborn_MoveStep},
+    {&UnitData::primary, UnitFlag::Inborn_Primary},
+    {&UnitData::primaryTarget, UnitFlag::Inborn_PrimaryTarget},
+    {&UnitData::primaryTargeting, UnitFlag::Inborn_PrimaryTargeting},
+    {&UnitData::moveOnlyToLeaderBoss, UnitFlag::Inborn_MoveOnlyToLeaderBoss},
+    {&UnitData::attackOnlyLeaderBoss, UnitFlag::Inborn_AttackOnlyLeaderBoss},
+    {&UnitData::avoidTargeter, UnitFlag::Inborn_AvoidTargeter},
+    {&UnitData::avoidDealer, UnitFlag::Inborn_AvoidDealer},
+    {&UnitData::immuneCC, UnitFlag::Inborn_ImmuneCC},
+    {&UnitData::canTargetAfterAd, UnitFlag::Inborn_CanTargetAfterAd | kHiddenMask},
+};
+
+float Now() {
+    return Time::SinceSceneLoad();
+}
+
+}  // namespace
+
+// The template's records followed by its rune's. Kept from life to life, so that they keep their addresses.
+struct Unit::MergedParams {
+    AnimEventParam animEventParam;
+    ModelEventParam modelEventParam;
+    std::vector<PassiveSkillParamSet> passiveSkillEvents;
+    std::vector<SkillData> skillData;
+};
+
+Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* unitView)
+    : _dicKey(dicKey),
+      _modelId(modelId),
+      _unitData(unitData),
+      _view(unitView),
+      _phy(unitData, unitView),
+      _stat(unitData, unitView) {
+    _view->ResetView();
+}
+
+Unit::~Unit() = default;
+
+void Unit::BindEventParams() {
+    View::UnitAnimCtrl* anim = _view->GetAnim();
+    AnimEventParam* animEventParam = anim ? &anim->animEventParam : nullptr;
+    const std::vector<PassiveSkillParamSet>* passiveSkillEvents = anim ? &anim->passiveSkillEvents : nullptr;
+    _eventParam = anim ? &anim->modelEventParam : nullptr;
+    _skillData = &_unitData->skillData;
+
+    if (RuneSkillData* rune = _view->GetUnitViewData()->runeSkillData) {
+        if (!_mergedParams) _mergedParams = std::make_unique<MergedParams>();
+        MergedParams& merged = *_mergedParams;
+        const std::vector<PassiveSkillParamSet> noEvents;
+        rune->MergeWithUnitData(animEventParam, _eventParam, anim ? anim->passiveSkillEvents : noEvents, *_skillData,
+                                merged.animEventParam, merged.modelEventParam, merged.passiveSkillEvents,
+                                merged.skillData);
+        animEventParam = &merged.animEventParam;
+        passiveSkillEvents = &merged.passiveSkillEvents;
+        _eventParam = &merged.modelEventParam;
+        _skillData = &merged.skillData;
+    }
+    _view->SetEventParams(animEventParam, passiveSkillEvents);
+}
+
+void Unit::Init(TeamType teamType, bool monster) {
+    _flag.Clear();
+    SetTeam(teamType, monster);
+    SetFlag(_unitData->airUnit ? UnitFlag::Inborn_AirUnit : UnitFlag::Inborn_GroundUnit, true);
+    for (const Trait& trait : kTraits) {
+        if (_unitData->*trait.field) SetFlag(trait.flags, true);
+    }
+    _cardIndex = -1;
+    _stat.ResetStat();
+}
+
+void Unit::SetTeam(TeamType teamType, bool monster) {
+    SetFlag(UnitFlag::Inborn_MyTeam, teamType == TeamType::MyTeam);
+    SetFlag(UnitFlag::Inborn_MyMainEnemyTeam, teamType == TeamType::MyMainEnemyTeam);
+    SetFlag(UnitFlag::Inborn_Monster, monster);
+    SetFlag(UnitFlag::Inborn_Customer, !monster);
+}
+
+void Unit::SetRole(RoleType roleType) {
+    const bool leaderOrBoss = roleType == RoleType::LeaderOrBoss;
+    const bool wyvel = roleType == RoleType::Wyvel;
+    SetFlag(UnitFlag::Inborn_Leader, leaderOrBoss && !IsMonster());
+    SetFlag(UnitFlag::Inborn_Boss, leaderOrBoss && IsMonster());
+    SetFlag(UnitFlag::Inborn_Wyvel, wyvel);
+    SetFlag(UnitFlag::Inborn_Minion, !leaderOrBoss && !wyvel);
+    SetFlag(UnitFlag::Inborn_MultiWaveBase, roleType == RoleType::MultiWaveBase);
+    SetFlag(UnitFlag::Inborn_SingleWaveBase, roleType == RoleType::SingleWaveBase);
+
+    _sp = IsLeader() ? std::make_unique<Sp>() : nullptr;
+    _atkSucSpUpChecker = IsLeader() ? std::make_unique<AtkSuccessSpUpChecker>() : nullptr;
+    _phy.SetUpdateKeepInBossRoom(leaderOrBoss || wyvel);
+    _view->SetRole(IsMyTeam(), IsMyLeader(), IsMyBoss());
+}
+
+void Unit::SetId(UnitId* id) {
+    _id = id;
+    _view->SetId(id->worldMask, id->teamId, id->ingameId);
+}
+
+void Unit::SummonReady() {
+    _flag.ClearState();
+    _phy.ResetDetectRange(_unitData);
+    ClearTargets();
+    if (_targetingHistoryRecorder) _targetingHistoryRecorder->ClearRecord();
+    _combatStartTime = 0;
+    _canBeHitByAllianceTraps = _afterFirstHit = _combat = _doesKnowEnemies = _hasCombatStartTime = false;
+    SetBirthTime();
+    _noActionTimer.Init();
+    _noAction = false;
+
+    // A defence battle has no boss room whose entrance would show the gauge.
+    View::UnitAnimCtrl* anim = _view->GetAnim();
+    if (anim && IsBoss() && UnitModelHandler::instance()->IsDefenseMode()) {
+        anim->GetEvRecver()->RecvEvent(AnimEventType::BossGaugeOn, 0, 0, /*checkDuplication=*/true, /*log=*/false);
+    }
+}
+
+void Unit::Kill() {
+    ModelHandler::instance()->StartDie(this, GetTeamId(), /*deathFall=*/false, /*instant=*/false,
+                                       /*canActivateBerserker=*/false, /*toHideGoldBox=*/false);
+}
+
+void Unit::Destroy() {
+    if (_squad) {
+        // Only members keep a squad's ranks closed, so one that goes without dying, as in a restart, does it now.
+        _squad->RemoveUnit(_id);
+        _squad->CountTimer(0);
+    }
+    _view->ResetView();
+    _phy.ResetPhy();
+    DestroyCtrls();
+    if (_skillSummary) std::exchange(_skillSummary, nullptr)->Destroy();
+    _sp.reset();
+    _atkSucSpUpChecker.reset();
+    // The spawner itself stays, to be reset in the object's next life.
+    if (_spawner) _spawner->DestroyWaveNotes();
+    _fieldMobSpawner = nullptr;
+    _heroSpawner = nullptr;
+    _bldgGroup = nullptr;
+    SetMonsterGroup(nullptr);
+    if (_squadMember) std::exchange(_squadMember, nullptr)->Destroy();
+    ClearTargets();
+    _die = nullptr;
+    SetTargetingHistoryItems(nullptr, nullptr);
+}
+
+bool Unit::IsRoamer() const {
+    const FieldMob* mob = _fieldMobSpawner ? _fieldMobSpawner->GetData() : nullptr;
+    return mob && (!mob->waypoints.empty() || !mob->waypointTurns.empty());
+}
+
+void Unit::SetMonsterGroup(IMonsterGroup* monsterGroup) {
+    _monsterGroup = monsterGroup;
+    _squad = nullptr;
+}
+
+void Unit::SetSquad(ISquad* squad) {
+    _monsterGroup = _squad = squad;
+}
+
+void Unit::SetSummoning(bool onOff) {
+    SetFlag(UnitFlag::State_Summoning | UnitFlag::State_SummoningUndetected, onOff);
+    if (!onOff) SetBirthTime();
+}
+
+void Unit::SetBirthTime() {
+    _summonTime = Now();
+}
+
+float Unit::GetAge() const {
+    return Now() - _summonTime;
+}
+
+float Unit::GetMoveSpeed() const {
+    return _stat.GetCurrent(_combat ? StatType::MoveSpeed : StatType::IdleMoveSpeed);
+}
+
+float Unit::GetCombatTime() const {
+    return _hasCombatStartTime ? Now() - _combatStartTime : 0;
+}
+
+void Unit::Combat(bool onOff, Unit* from) {
+    if (onOff) {
+        SetKnowEnemies(true);
+        if (!std::exchange(_hasCombatStartTime, true)) {
+            _combatStartTime = Now();
+            _phy.UpdateDetectRangeOnceCombat(_unitData);
+        }
+        if (from && !GetTarget()) SetTarget(from, /*isKnownEnemy=*/true);
+    } else {
+        ClearLastValidTargetEnemy();
+    }
+    _combat = onOff;
+    _stat.UpdateCombat(onOff);
+}
+
+void Unit::SetKnowEnemies(bool onOff) {
+    if (!onOff) {
+        _hasCombatStartTime = false;
+        _phy.ResetDetectRange(_unitData);
+    }
+    if (onOff == _doesKnowEnemies) return;
+
+    // Units that wake together should not all cast in the same step.
+    if (onOff && _skillCtrl && !IsFlagOn(NoRandomCoolMask)) _skillCtrl->StartRandomCool();
+    _doesKnowEnemies = onOff;
+    if (IsFlagOn(UnitFlag::Inborn_CanTargetAfterAd)) SetFlag(kHiddenMask, !onOff);
+    UnitModelHandler::instance()->SetBadBattleUnitCount(GetTeamId());
+}
+
+}  // namespace Ostrevan::Ingame::Model

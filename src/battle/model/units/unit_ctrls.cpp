@@ -1,0 +1,129 @@
+// How a unit passes steps and frames on to its parts and controllers. Any call may end the unit's life and empty the
+// slots, so each slot is read only when its turn comes.
+
+#include "battle/model/buffs/i_berserker.h"
+#include "battle/model/buffs/i_buff_on_off.h"
+#include "battle/model/buffs/i_buff_up_down.h"
+#include "battle/model/combat/i_deal_on_hit.h"
+#include "battle/model/control/action_ctrl.h"
+#include "battle/model/control/alert_ctrl.h"
+#include "battle/model/control/barricade.h"
+#include "battle/model/control/bodyguarding.h"
+#include "battle/model/control/detector_ctrl.h"
+#include "battle/model/control/followed_mode.h"
+#include "battle/model/control/following_mode.h"
+#include "battle/model/control/i_roaming.h"
+#include "battle/model/marbles/marble_unit.h"
+#include "battle/model/processors/levitation.h"
+#include "battle/model/processors/local_avoidance.h"
+#include "battle/model/processors/move_to_input.h"
+#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/skills/sp.h"
+#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/squads/i_squad.h"
+#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/tilemap/mover_in_tile_map.h"
+#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/unit.h"
+#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/unit_view.h"
+
+namespace Ostrevan::Ingame::Model {
+
+template <class Visit>
+void Unit::ForEachCtrlSlot(Visit visit) {
+    const auto visitAll = [&](auto&... slots) { (visit(slots), ...); };
+    visitAll(_moverInTileMap, _trap, _barricade, _actionCtrl, _levitation, _immortal, _immuneCC, _buffUpDown,
+             _targeting, _skillCtrl, _alertCtrl, _localAvoidance, _bodyguarding, _moveToInput, _followedMode,
+             _followingMode, _roaming, _detectorCtrl, _dealOnHit, _berserker, _marbleUnit);
+}
+
+void Unit::DestroyCtrls() {
+    ForEachCtrlSlot([](auto* ctrl) {
+        if (ctrl) ctrl->Destroy();
+    });
+    NullCtrls();
+}
+
+void Unit::NullCtrls() {
+    ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
+}
+
+void Unit::SetLevitation(ILevitation* levitation) {
+    _levitation = levitation;
+    SetFlag(UnitFlag::State_Levitation, levitation != nullptr);
+}
+
+void Unit::SetImmortal(IBuffOnOff* immortal) {
+    _immortal = immortal;
+    SetFlag(UnitFlag::State_Immortal, immortal != nullptr);
+}
+
+void Unit::SetImmuneCC(IBuffOnOff* immuneCC) {
+    _immuneCC = immuneCC;
+    SetFlag(UnitFlag::State_ImmuneCC, immuneCC != nullptr);
+}
+
+void Unit::CountTimer(float elapsedTime) {
+    _phy.UpdateToNext();
+    _stat.CountTimer(elapsedTime);
+    if (_sp) _sp->CountTimer(elapsedTime);
+    if (_spawner) _spawner->CountTimer(elapsedTime);
+    if (_squad) _squad->CountTimer(elapsedTime);
+    _noActionTimer.CountTimer(elapsedTime);
+    CountCtrlTimer(elapsedTime);
+}
+
+void Unit::CountCtrlTimer(float elapsedTime) {
+    if (_actionCtrl) _actionCtrl->CountTimer(elapsedTime);
+    if (_levitation) _levitation->CountTimer(elapsedTime);
+    if (_immortal) _immortal->CountTimer(elapsedTime);
+    if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
+    if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
+    if (_targeting) _targeting->CountTimer(elapsedTime);
+    if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
+    if (_alertCtrl) _alertCtrl->CountTimer(elapsedTime);
+    if (_dealOnHit) _dealOnHit->CountTimer(elapsedTime);
+    if (_berserker) _berserker->CountTimer(elapsedTime);
+}
+
+void Unit::UpdatePhy(float interval) {
+    if (_targeting) _targeting->UpdatePhy(interval);
+    if (_actionCtrl) _actionCtrl->UpdatePhy(interval);
+    if (_levitation) _levitation->UpdatePhy(interval);
+    if (_alertCtrl) _alertCtrl->UpdatePhy(interval);
+    if (_roaming) _roaming->UpdatePhy(interval);
+    if (_detectorCtrl) _detectorCtrl->UpdatePhy(interval);
+}
+
+void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
+    _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
+    if (_sp) _sp->UpdateView(IsMyLeader());
+    if (_spawner) _spawner->UpdateView();
+    UpdateCtrlView(timeAfterLastPhyUpdate, timeRatio);
+}
+
+void Unit::UpdateCtrlView(float timeAfterLastPhyUpdate, float timeRatio) {
+    if (_skillCtrl) _skillCtrl->UpdateView();
+    if (_alertCtrl) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
+    if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
+}
+
+void Unit::HandleAnimEvents() {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->HandleEvents();
+    _ignoreTargetChange = false;
+}
+
+void Unit::TriggerPassiveSkillEvents(int index) {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->TriggerPassiveSkillEvents(index);
+}
+
+void Unit::TriggerWyvelSkillEvents(int index) {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->TriggerWyvelSkillEvents(index);
+}
+
+void Unit::TriggerBoxOpenEvents() {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->TriggerBoxOpenEvents();
+}
+
+}  // namespace Ostrevan::Ingame::Model

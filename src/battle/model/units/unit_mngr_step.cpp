@@ -1,0 +1,115 @@
+// The unit manager's share of a step and of a frame.
+
+#include <utility>
+
+#include "battle/model/control/detector_ctrl.h"
+#include "battle/model/control/unit_ai.h"
+#include "battle/model/processors/leader_aura.h"
+#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/squads/i_squad.h"
+#include "battle/model/units/unit.h"
+#include "battle/model/units/unit_mngr.h"
+#include "battle/view/view_handler.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+void FinishAiTurn(Unit* unit) {
+    ISkillCtrl* skills = unit->GetSkillCtrl();
+    if (skills && !unit->IsFlagOn(UnitFlag::State_DieOrVegetable)) skills->StartPassiveSkills(/*byDamaged=*/false);
+    if (IDetectorCtrl* detector = unit->GetDetectorCtrl()) detector->ClearRotationHistory();
+}
+
+void RunAiTurn(IUnitAi* ai, Unit* unit) {
+    if (!ai || !unit) return;
+    ai->UpdateAi(unit);
+    FinishAiTurn(unit);
+}
+
+}  // namespace
+
+void UnitMngr::CountTimer(float elapsedTime) {
+    for (Team* team : LastToFirst(_teams)) {
+        team->CountTimer(elapsedTime);
+        for (Unit* unit : LastToFirst(team->GetUnits())) unit->CountTimer(elapsedTime);
+    }
+}
+
+void UnitMngr::HandleAnimEvents() {
+    ForEachUnit([](Unit* unit) { unit->HandleAnimEvents(); });
+}
+
+void UnitMngr::UpdatePhy(float interval) {
+    ForEachUnit([&](Unit* unit) { unit->UpdatePhy(interval); });
+}
+
+void UnitMngr::Spawn() {
+    for (const Team* team : LastToFirst(_teams)) {
+        if (ISpawner* spawner = team->GetSpawner()) spawner->Spawn();
+        for (const Unit* unit : LastToFirst(team->GetUnits())) {
+            if (ISpawner* spawner = unit->GetSpawner()) spawner->Spawn();
+        }
+    }
+}
+
+void UnitMngr::MakeLeaderAura() {
+    for (const Team* team : LastToFirst(_teams)) {
+        if (ILeaderAuraCtrl* aura = team->GetLeaderAuraCtrl()) aura->MakeAura();
+    }
+}
+
+void UnitMngr::UpdateLeaderAi() {
+    for (const Team* team : LastToFirst(_teams)) {
+        if (!team->IsMonster()) RunAiTurn(_leaderAi, team->GetLeaderOrBoss());
+    }
+}
+
+void UnitMngr::UpdateBossAi() {
+    for (const Team* team : LastToFirst(_teams)) {
+        if (team->IsMonster()) RunAiTurn(_bossAi, team->GetLeaderOrBoss());
+    }
+}
+
+void UnitMngr::UpdateWyvelAi() {
+    for (const Team* team : LastToFirst(_teams)) RunAiTurn(_minionAi, team->GetWyvel());
+}
+
+void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
+    if (!_minionAi) return;
+    ForEachUnit([&](Unit* unit) {
+        if (unit->IsFlagOn(NoMinionMask)) return;
+        const int ownTurn = unit->IsFlagOn(UnitFlag::Inborn_NoMove) ? 0 : unit->GetId()->recordId % totalAiTurnCounts;
+        if (ownTurn != aiTurn) return;
+
+        if (ISquad* squad = unit->GetSquad()) {
+            if (squad->GetFirstMemberId() == unit->GetId()) squad->UpdateAi();
+        } else {
+            _minionAi->UpdateAi(unit);
+        }
+        FinishAiTurn(unit);
+    });
+}
+
+void UnitMngr::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
+    for (Team* team : LastToFirst(_teams)) {
+        team->UpdateView();
+        for (Unit* unit : LastToFirst(team->GetUnits()))
+            unit->UpdateView(elapsedTime, timeAfterLastPhyUpdate, timeRatio);
+    }
+    ISkillCtrl* wyvelSkills = _myWyvel ? _myWyvel->GetSkillCtrl() : nullptr;
+    View::ViewHandler::instance()->ShowCannotWyvelSkillFx(wyvelSkills && wyvelSkills->IsCannotWyvelSkillFxOn());
+    UpdateBattleUnitCounter();
+}
+
+void UnitMngr::UpdateBattleUnitCounter() {
+    if (!std::exchange(_badBattleUnitCount, false)) return;
+    int myTeamCount = 0;
+    int monsterCount = 0;
+    for (Team* team : LastToFirst(_teams))
+        (team->IsMonster() ? monsterCount : myTeamCount) += team->GetBattleUnitCount();
+    View::ViewHandler::instance()->ShowBattleUnitCounts(myTeamCount, monsterCount);
+}
+
+}  // namespace Ostrevan::Ingame::Model

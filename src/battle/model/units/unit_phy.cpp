@@ -1,0 +1,276 @@
+#include "battle/model/units/unit_phy.h"
+
+#include <ranges>
+#include <utility>
+
+#include "battle/model/geometry/hit_circle.h"
+#include "battle/model/geometry/hit_rect.h"
+#include "battle/model/geometry/plane.h"
+#include "battle/model/model_handler.h"
+#include "battle/setup/records/unit_view_data.h"
+#include "battle/view/unit_view.h"
+
+namespace Ostrevan::Ingame::Model {
+
+using namespace GeoMath;
+
+namespace {
+
+std::unique_ptr<IHitCollider> MakeBody(const Setting::UnitData& data) {
+    if (!data.rectangle) return std::make_unique<HitCircle>(kZero3, data.bodyRadius, data.bodyHeight);
+    return std::make_unique<HitRect>(kZero3, kForward, data.bodyRadius, data.bodyLength, data.bodyHeight);
+}
+
+}  // namespace
+
+UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
+    : _view(unitView),
+      _bodyRadius(unitData->bodyRadius),
+      _navRadius(unitData->navRadius),
+      _bodyToNavRadius(_bodyRadius > FloatToler && _navRadius >= FloatToler ? _navRadius / _bodyRadius : 1),
+      _body(MakeBody(*unitData)),
+      _hitColliders{_body.get()},
+      _hasBodySectorSum(_hitColliders.size() > 1) {
+    _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
+    ResetDetectRange(unitData);
+}
+
+UnitPhy::~UnitPhy() = default;
+
+bool UnitPhy::HasRotationRoot() const {
+    return _view->GetUnitViewData()->rotationRoot != nullptr;
+}
+
+int UnitPhy::GetWorldMask() const {
+    return _view->GetUnitParts()->GetWorldMask();
+}
+
+bool UnitPhy::HasNextRootPos() const {
+    return _view->HasNextPos();
+}
+
+void UnitPhy::MarkRootChanged() {
+    _badNavSector = _badNextNavSector = _badHitColliders = true;
+    // Deltas that are already stale may be waiting for a next position, and must not be zeroed.
+    if (!_badHitColliderDeltas) _badHitColliderDeltas = _zeroHitColliderDeltas = true;
+}
+
+void UnitPhy::MarkNextChanged() {
+    _badNextNavSector = _badHitColliderDeltas = true;
+    _zeroHitColliderDeltas = false;
+}
+
+void UnitPhy::SetRootPos(const Vec3& rootPos) {
+    _rootPos = rootPos;
+    _badTileId = _badInBossRoom = true;
+    _badKeepInBossRoom = _updateKeepInBossRoom;
+    MarkRootChanged();
+    _view->SetLastPos(rootPos);
+}
+
+void UnitPhy::SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround) {
+    _nextRootPos = nextRootPos;
+    if (nextIsOnGround) _nextRootPos.y = UnitModelHandler::instance()->GetPosY(GetWorldMask(), nextRootPos);
+    _nextIsOnGround = nextIsOnGround;
+    MarkNextChanged();
+    _view->SetNextPos(_nextRootPos);
+}
+
+void UnitPhy::ResetRootPos(const Vec3& rootPos) {
+    const float groundY = UnitModelHandler::instance()->GetPosY(GetWorldMask(), rootPos);
+    SetRootPos({rootPos.x, std::max(rootPos.y, groundY), rootPos.z});
+    _nextRootPos = _rootPos;
+    _lastOnGroundPos = {_rootPos.x, groundY, _rootPos.z};
+    _nextIsOnGround = false;
+    _floorLimit = nullptr;
+}
+
+void UnitPhy::SetRootForwardXZNorm(const Vec3& forward) {
+    if (!HasRotationRoot()) {
+        _rootForwardXZNorm = forward;
+        MarkRootChanged();
+    }
+    if (!IsZero(forward)) _view->SetLastForwardNorm(forward);
+}
+
+void UnitPhy::ResetRootForwardXZNorm(const Vec3& forward) {
+    SetRootForwardXZNorm(forward);
+    if (!HasRotationRoot()) _nextRootForwardXZNorm = forward;
+}
+
+void UnitPhy::SetNextRootForwardXZNorm(const Vec3& forward) {
+    if (!HasRotationRoot()) {
+        _nextRootForwardXZNorm = forward;
+        MarkNextChanged();
+    }
+    _view->SetNextForwardNorm(forward);
+}
+
+void UnitPhy::ResetRootForward(const Vec3& dir) {
+    if (!IsZeroXZ(dir)) ResetRootForwardXZNorm(DirXZ(dir));
+}
+
+void UnitPhy::InitRootForward(const Vec3& dir) {
+    _rootForwardXZNorm = _nextRootForwardXZNorm = DirXZ(dir, kForward);
+    MarkRootChanged();
+    _view->SetLastForwardNorm(_rootForwardXZNorm);
+}
+
+void UnitPhy::UpdateToNext() {
+    if (std::exchange(_nextIsOnGround, false)) {
+        _lastOnGroundPos = _nextRootPos;
+        _floorLimit = nullptr;
+    }
+    SetRootPos(_nextRootPos);
+    if (HasRotationRoot()) {
+        _view->UpdateToNextForward();
+    } else {
+        SetRootForwardXZNorm(_nextRootForwardXZNorm);
+    }
+
+    Vec3 bodyOffset;
+    if (!_view->UpdateToNextLocalPos(bodyOffset)) return;
+    for (IHitCollider* collider : _hitColliders | std::views::reverse) collider->SetExtraHeight(bodyOffset.y);
+}
+
+void UnitPhy::ResetPhy() {
+    _onTurn = false;
+    _floorLimit = nullptr;
+    ClearZoneInfo();
+    _badTileId = _badInBossRoom = true;
+    _keepInBossRoom = false;
+    _badKeepInBossRoom = _updateKeepInBossRoom;
+}
+
+void UnitPhy::ClearTurn() {
+    _onTurn = false;
+    _turnAngle = _turnTime = 0;
+}
+
+void UnitPhy::RecordTurn(float angle, float duration) {
+    _onTurn = true;
+    _turnAngle += angle;
+    _turnTime += duration;
+}
+
+void UnitPhy::UpdateDetectRangeOnceCombat(const Setting::UnitData* unitData) {
+    _detectRange = unitData->detectRange;
+}
+
+void UnitPhy::ResetDetectRange(const Setting::UnitData* unitData) {
+    _detectRange = unitData->initDetectRange > FloatToler ? unitData->initDetectRange : unitData->detectRange;
+}
+
+void UnitPhy::SetInEscalator(const Vec3& dirXZNorm, float speed) {
+    _inEscalator = true;
+    _escalatorDirXZNorm = dirXZNorm;
+    _escalatorSpeed = speed;
+}
+
+void UnitPhy::UpdateTileId() {
+    if (!std::exchange(_badTileId, false)) return;
+    IUnitModelHandler* model = UnitModelHandler::instance();
+    _tileIdX = model->GetTileIdForPos(GetWorldMask(), /*forIdX=*/true, _rootPos.x, /*preferLower=*/false);
+    _tileIdZ = model->GetTileIdForPos(GetWorldMask(), /*forIdX=*/false, _rootPos.z, /*preferLower=*/false);
+}
+
+void UnitPhy::GetTileId(int& tileIdX, int& tileIdZ) {
+    UpdateTileId();
+    tileIdX = _tileIdX;
+    tileIdZ = _tileIdZ;
+}
+
+bool UnitPhy::IsInBossRoom() {
+    if (std::exchange(_badInBossRoom, false)) {
+        _isInBossRoom = UnitModelHandler::instance()->IsInBossRoom(GetWorldMask(), _rootPos, _bodyRadius);
+    }
+    return _isInBossRoom;
+}
+
+bool UnitPhy::DoesNeedKeepInBossRoom() {
+    if (!_keepInBossRoom && std::exchange(_badKeepInBossRoom, false)) {
+        _keepInBossRoom = UnitModelHandler::instance()->IsInBossRoom(GetWorldMask(), _rootPos, _bodyRadius);
+    }
+    return _keepInBossRoom;
+}
+
+HitColliders UnitPhy::GetHitColliders() {
+    UpdateHitColliders();
+    return _hitColliders;
+}
+
+HitColliders UnitPhy::GetHitColliderDeltas() {
+    UpdateHitColliderDeltas();
+    return _hitColliders;
+}
+
+Sector UnitPhy::GetBodySectorSum() {
+    UpdateHitColliders();
+    return _hasBodySectorSum ? _bodySectorSum : _body->GetEntireSector();
+}
+
+Sector UnitPhy::GetBodyDeltaSectorSum() {
+    UpdateHitColliderDeltas();
+    return _hasBodySectorSum ? _bodyDeltaSectorSum : _body->GetEntireDeltaSector();
+}
+
+const Sector& UnitPhy::GetNavSector() {
+    UpdateNavSector();
+    return _navSector;
+}
+
+const Sector& UnitPhy::GetNextNavSector() {
+    UpdateNextNavSector();
+    return _nextNavSector;
+}
+
+void UnitPhy::UpdateHitColliders() {
+    if (!std::exchange(_badHitColliders, false)) return;
+    if (_hasBodySectorSum) _bodySectorSum.ResetSector();
+    for (IHitCollider* collider : _hitColliders | std::views::reverse) {
+        collider->SetRoot(_rootPos, _rootForwardXZNorm);
+        if (_hasBodySectorSum) _bodySectorSum.Expand(collider->GetEntireSector());
+    }
+}
+
+void UnitPhy::UpdateHitColliderDeltas() {
+    UpdateHitColliders();
+    if (!std::exchange(_badHitColliderDeltas, false)) return;
+    const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true);
+    if (_hasBodySectorSum) _bodyDeltaSectorSum = zeroDeltas ? _bodySectorSum : Sector();
+    for (IHitCollider* collider : _hitColliders | std::views::reverse) {
+        if (zeroDeltas) {
+            collider->SetZeroDelta();
+            continue;
+        }
+        collider->SetRootDelta(_nextRootPos, _nextRootForwardXZNorm);
+        if (_hasBodySectorSum) _bodyDeltaSectorSum.Expand(collider->GetEntireDeltaSector());
+    }
+}
+
+void UnitPhy::UpdateNavSector() {
+    UpdateHitColliders();
+    if (std::exchange(_badNavSector, false)) MeasureNavSector(_navSector, /*atNextRoot=*/false);
+}
+
+void UnitPhy::UpdateNextNavSector() {
+    UpdateHitColliderDeltas();
+    if (std::exchange(_badNextNavSector, false)) MeasureNavSector(_nextNavSector, /*atNextRoot=*/true);
+}
+
+void UnitPhy::MeasureNavSector(Sector& sector, bool atNextRoot) const {
+    sector.ResetSector();
+    for (const IHitCollider* collider : _hitColliders | std::views::reverse) {
+        const Vec3 center = atNextRoot ? collider->GetCenter() + collider->GetDelta() : collider->GetCenter();
+        Sector box;
+        if (collider->IsRectangle()) {
+            box.UpdateRectSector(center, collider->GetForwardXZNorm(), collider->GetHalfWidth(),
+                                 collider->GetHalfLength());
+        } else {
+            box.UpdateCircleSector(center, collider->GetRadius() * _bodyToNavRadius);
+        }
+        sector.Expand(box);
+    }
+}
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,223 @@
+#include "battle/battle_fixture.h"
+#include "battle/model/model_mngrs.h"
+#include "battle/model/skills/sp.h"
+#include "battle/model/units/team_buff_ctrl.h"
+#include "battle/setup/records/unit_model_id.h"
+#include "battle/view/unit_view.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::Model {
+namespace {
+
+using testing::ElementsAre;
+using Testing::UnitKit;
+using UnitsTest = Testing::BattleTest;
+
+TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
+    UnitKit knight = UnitKit("Knight").Melee();
+    knight.data().atk = 25;
+    Start();
+    Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
+    UnitCache theirs;
+    theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
+
+    ASSERT_TRUE(RunUntil([&] { return !theirs.GetUnit(); }, 20));
+    EXPECT_THAT(Hp(ours), testing::AllOf(testing::Gt(0), testing::Lt(100)));
+    EXPECT_EQ(ours->GetTarget(), nullptr);
+    EXPECT_LT(Distance(ours->GetView()->GetTrPos(), Pos(ours)), 0.2f);
+}
+
+TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    Unit* watcher = Spawn(post, kPlayers, {0, 0, 0});
+    Unit* first = Spawn(post, kMonsters, {3, 0, 0});
+    Unit* other = Spawn(post, kMonsters, {5, 0, 0});
+    UnitId* firstLife = first->GetId();
+    UnitCache cache;
+    cache.SetUnit(first);
+    watcher->SetTarget(first, false);
+
+    model->DestroyUnit(first);
+    EXPECT_EQ(model->GetUnit(other->GetId()), other) << "it has moved into the freed slot";
+    EXPECT_NE(Spawn(post, kMonsters, {7, 0, 0}), first) << "not handed out in the frame it was pooled in";
+    RunSteps();
+    ASSERT_EQ(Spawn(post, kMonsters, {3, 0, 0}), first);
+
+    EXPECT_EQ(cache.GetUnit(), nullptr);
+    EXPECT_EQ(watcher->GetTarget(), nullptr);
+    EXPECT_EQ(watcher->GetLastValidTargetEnemy(), nullptr);
+    EXPECT_EQ(model->GetUnit(firstLife), nullptr);
+    EXPECT_EQ(model->GetUnit(first->GetId()), first);
+}
+
+TEST_F(UnitsTest, AUnitThatNeverJoinedGoesBackToTheTeamThatMadeIt) {
+    Start();
+    const int modelId = Register(UnitKit("Passenger"), kMonsters);
+    Unit* passenger = model->MakeUnit(modelId, kMonsters, false, false, 0, 0);
+    model->DestroyUnit(passenger);
+    RunSteps();
+    EXPECT_EQ(monsters->GetEmptyPooledUnit(modelId), passenger);
+    EXPECT_EQ(model->MakeUnit(modelId + 1, kMonsters, false, false, 0, 0), nullptr);
+}
+
+TEST_F(UnitsTest, RolesAndTraitsAreRebuiltForEachLife) {
+    UnitKit kit = UnitKit("Lurker").Dummy();
+    kit.data().canTargetAfterAd = true;
+    Start();
+    Unit* leader = SpawnLeader(kit, {0, 0, 0});
+    Unit* boss = SpawnBoss(kit, {9, 0, 9});
+    EXPECT_TRUE(leader->IsMyLeader() && leader->GetSp());
+    EXPECT_TRUE(boss->IsMyBoss() && !boss->GetSp());
+    EXPECT_EQ(model->GetLeader(kWorld), leader);
+    EXPECT_EQ(model->GetBoss(kWorld), boss);
+
+    for (bool knows : {true, false}) {
+        boss->SetKnowEnemies(knows);
+        EXPECT_EQ(boss->IsFlagOn(UnitFlag::Inborn_AvoidDealer), !knows);
+        EXPECT_EQ(monsters->GetBattleUnitCount(), knows ? 1 : 0);
+    }
+
+    model->DestroyUnit(boss);
+    RunSteps();
+    ASSERT_EQ(Spawn(kit, kMonsters, {9, 0, 9}), boss);
+    EXPECT_FALSE(boss->IsBoss() || model->HasMyBoss());
+}
+
+TEST_F(UnitsTest, EachMinionThinksOnceACycleAndFixturesShareTheFirstTurn) {
+    struct CountingAi final : IUnitAi {
+        void UpdateAi(Unit* unit) override { slots.push_back(unit->GetId()->recordId); }
+        std::vector<int> slots;
+    } ai;
+    UnitKit tower("Tower");
+    tower.data().mapObject = true;
+    Start();
+    UnitMngr units(nullptr, nullptr, nullptr, &ai, false);
+    const int teamId = 5;
+    units.MakeTeam(kWorld, 0, teamId, TeamType::None, false, "Counted");
+    const Setting::UnitPrefab prefabs{{UnitKit("Minion").node(), tower.node()}};
+    const std::vector<int> ids = units.RegisterUnitPrefabs(teamId, &prefabs, {}, {}, 0)->GetIds();
+    for (int slot = 1; slot <= 7; ++slot) {
+        Unit* unit = units.MakeUnit(ids[slot == 3], teamId, false, false, 0, 0);
+        units.AddUnitToTeam(unit, teamId, slot, slot == 5 ? RoleType::LeaderOrBoss : RoleType::None, false, 0);
+    }
+
+    std::vector<std::vector<int>> turns;
+    for (int turn = 0; turn < 4; ++turn) {
+        units.UpdateMinionAi(turn, 4);
+        turns.push_back(std::exchange(ai.slots, {}));
+    }
+    EXPECT_EQ(turns, (std::vector<std::vector<int>>{{4, 3}, {1}, {6, 2}, {7}}));
+    units.DestroyTeam(teamId);
+}
+
+TEST_F(UnitsTest, TheCardCountsStartAfreshAfterARestart) {
+    Start();
+    players->SetSummonCardCount(3);
+    for (int card : {0, 2, 2, 1}) players->IncSurvivorCount(card);
+    for (int card : {2, 1}) players->DecSurvivorCount(card);
+    EXPECT_EQ(players->GetSurvivalCardCount(), 1);
+    EXPECT_THAT(players->GetSummonCumCounts(), ElementsAre(1, 1, 2));
+
+    model->Restart();
+    EXPECT_EQ(players->GetSurvivorCount(2), 0);
+    EXPECT_EQ(players->GetSurvivalCardCount(), 0);
+}
+
+TEST_F(UnitsTest, TeamBuffsReachAllButTheBossAndOnlyTwoOfThemLast) {
+    const UnitKit kit("Orc");
+    Start();
+    Unit* early = Spawn(kit, kMonsters, {0, 0, 0});
+    Unit* boss = SpawnBoss(kit, {3, 0, 0});
+    monsters->SetTeamBuffCtrl(std::make_unique<TeamBuffCtrl>(monsters, model->GetBuffIdMaker()));
+    using enum Setting::ImpactType;
+    for (auto type : {Hp, Atk, MoveSpeed}) monsters->GetTeamBuffCtrl()->AddBuff(type, 1);
+    Unit* late = Spawn(kit, kMonsters, {6, 0, 0});
+    RunSteps(10);
+
+    const auto stats = [](const Unit* unit) {
+        const Stat& stat = *unit->GetStat();
+        return std::vector{stat.GetHp(), stat.GetCurrent(StatType::Atk), stat.GetCurrent(StatType::MoveSpeed)};
+    };
+    EXPECT_THAT(stats(early), ElementsAre(200, 20, 6));
+    EXPECT_THAT(stats(late), ElementsAre(200, 20, 3));
+    EXPECT_THAT(stats(boss), ElementsAre(100, 10, 3));
+}
+
+TEST_F(UnitsTest, ATimedTurnUsesOnlyTheTimeThatIsLeft) {
+    Start();
+    Unit* unit = Spawn(UnitKit("Post").Dummy(), kMonsters, {0, 0, 0});
+    model->SetAiUpdateOnOff(false);
+    model->StartTurn(unit, true, 0.25f, 360);
+    RunSteps(12);
+    EXPECT_NEAR(YawOf(unit->GetPhy()->GetRootForwardXZNorm()), 90, 0.01f);
+}
+
+TEST_F(UnitsTest, ASpinHitsThoseInReachOnceOrWithEverySweep) {
+    UnitKit spinner = UnitKit("Spinner").Dummy();
+    for (bool canHitAgain : {false, true}) {
+        Setting::TurnAtkParam& spin = spinner.params().turnAtkParams.emplace_back();
+        spin.impacts = {UnitKit::Impact(Setting::ImpactType::TrueDamage, 1)};
+        spin.impactArea.shape = Setting::ImpactAreaShape::TargetCircle;
+        spin.bodyTurnSpeed = 720;
+        spin.duration = 1;
+        spin.batLen = 1;
+        spin.batLenVar = {{0, 10}, {0.1f, 0}};
+        spin.canHitAgain = canHitAgain;
+    }
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    model->SetAiUpdateOnOff(false);
+    Unit* unit = Spawn(spinner, kPlayers, {0, 0, 0});
+    Unit* near = Spawn(post, kMonsters, {-2, 0, 0});
+    Unit* far = Spawn(post, kMonsters, {3, 0, 0});
+    Unit* friendly = Spawn(post, kPlayers, {0, 0, -1.5f});
+
+    model->StartTurnAttack(unit, 0);
+    RunSteps(40);
+    EXPECT_EQ(Hp(near), 9990);
+    model->StartTurnAttack(unit, 1);
+    RunSteps(40);
+    EXPECT_LE(Hp(near), 9970);
+    EXPECT_EQ(Hp(far), 10000);
+    EXPECT_EQ(Hp(friendly), 10000);
+}
+
+TEST_F(UnitsTest, HitsAreLostWhileTheSummonTutorialWaits) {
+    UnitKit knight = UnitKit("Knight").Dummy();
+    knight.AddDeal(UnitKit::Impact(Setting::ImpactType::TrueDamage, 1));
+    Start();
+    Unit* dealer = Spawn(knight, kPlayers, {0, 0, 0});
+    Unit* target = Spawn(knight, kMonsters, {1, 0, 0});
+    const auto hit = [&] {
+        model->ResvDeal(dealer, target, dealer->GetModelEventParam()->GetDealParam(0), 1, Pos(target));
+    };
+
+    model->SetCardSummonTutorial(1);
+    EXPECT_FALSE(model->IsAiUpdateOn());
+    hit();
+    model->ClearCardSummonTutorial();
+    hit();
+    RunSteps();
+    EXPECT_EQ(Hp(target), 9990);
+}
+
+TEST_F(UnitsTest, ClosingTheBattleLeavesNothingBehind) {
+    const UnitKit first("First");
+    const UnitKit second("Second");
+    Start();
+    Spawn(first, kPlayers, {0, 0, 0});
+    Spawn(second, kMonsters, {1, 0, 0});
+    model->Pause(root);
+    Close();
+
+    EXPECT_EQ(ModelHandler::instance(), nullptr);
+    EXPECT_EQ(UnitModelHandler::instance(), nullptr);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Setting::UnitModelId::GetModelId(second.node()), 1);
+    Setting::UnitModelId::DestroyResources();
+    RunFrames(2);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Ingame::Model
