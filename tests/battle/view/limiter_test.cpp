@@ -1,0 +1,60 @@
+#include "battle/view/effects/fx_dup_handler.h"
+#include "battle/view/sound/sound_dup_handler.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Ingame::View {
+
+namespace {
+
+using LimiterTest = Testing::WorldTest;
+constexpr int kSpark = 0;
+constexpr int kSmoke = 1;
+
+TEST_F(LimiterTest, TheNearestEffectsFillWhatPriorityOnesLeave) {
+    FxDupHandler limiter;
+    std::vector<DupHandler::Tag*> tags(25);
+    for (int i = 0; i < 25; ++i) {
+        const int x = i * 7 % 25;
+        tags[x] = limiter.ResvFx(&kSpark, nullptr, Vec3(x, 0, 0), false, false, x >= 22);
+    }
+    limiter.Update(kFrame);
+    for (int x = 0; x < 25; ++x) EXPECT_EQ(tags[x]->IsOn(), x < 17 || x >= 22) << x;
+
+    tags[3]->Release();
+    limiter.Update(kFrame);
+    EXPECT_TRUE(tags[17]->IsOn());
+    EXPECT_FALSE(tags[18]->IsOn());
+}
+
+TEST_F(LimiterTest, ANewEffectHidesTheCopyItLiesOn) {
+    FxDupHandler limiter;
+    const auto start = [&](const int& key, float x) {
+        return limiter.ResvFx(&key, nullptr, {x, 0, 0}, false, false, false);
+    };
+    const auto* covered = start(kSpark, 0.25f);
+    const auto* clear = start(kSpark, -0.375f);
+    const auto* other = start(kSmoke, 0);
+    limiter.Update(kFrame);
+    const auto* fresh = start(kSpark, 0);
+    limiter.Update(kFrame);
+    EXPECT_FALSE(covered->IsOn());
+    EXPECT_TRUE(fresh->IsOn() && clear->IsOn() && other->IsOn());
+}
+
+TEST_F(LimiterTest, OneCopyOfASoundStartsEveryHalfSecond) {
+    SoundDupHandler limiter;
+    const auto start = [&](float x) { return limiter.ResvSound(&kSpark, nullptr, {x, 0, 0}, false, false); };
+    const DupHandler::Tag* tags[] = {start(5), start(1), start(3)};
+    limiter.Update(0);
+    EXPECT_TRUE(!tags[0]->IsOn() && tags[1]->IsOn() && !tags[2]->IsOn());
+
+    const auto* early = start(0);
+    limiter.Update(0.3f);
+    const auto* late = start(9);
+    limiter.Update(0.3f);
+    EXPECT_TRUE(!early->IsOn() && late->IsOn() && tags[1]->IsOn());
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::View

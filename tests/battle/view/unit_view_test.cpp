@@ -1,0 +1,194 @@
+#include "battle/view/unit_view.h"
+#include "battle/view/alerts/alert_rectangle.h"
+#include "battle/view/sound/sound_dup_handler.h"
+#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/unit_res_handler.h"
+#include "battle/view/view_fixture.h"
+#include "support/allocation_counter.h"
+
+namespace Ostrevan::Ingame::View {
+
+namespace {
+
+using namespace Setting;
+using enum AnimEventType;
+using testing::ElementsAre;
+
+// A unit that idles in a loop and has one attack, with a spark effect and a blade that clips switch.
+class UnitViewTest : public ViewTest, public IAnimEvHandler {
+protected:
+    UnitViewTest() {
+        auto graph = std::make_shared<AnimGraph>();
+        graph->parameters = {{"Skill", AnimParameter::Kind::Int, -1}};
+        graph->states = {
+            {.name = "Idle",
+             .length = 0.2f,
+             .loop = true,
+             .events = {{0.1f, "LookAtTarget"}},
+             .transitions = {{.to = "Attack", .when = {"Skill == 0"}}}},
+            {.name = "Attack",
+             .length = 0.5f,
+             .events = {{0.1f, "Missile"}, {0.2f, "Missile"}, {0.3f, "Deal"}, {0.4f, "ActionEnd"}},
+             .transitions = {{.to = "Idle", .exitTime = 1}}},
+        };
+        data = prefab->AddComponent<UnitViewData>();
+        data->animator = prefab->AddComponent<Animator>();
+        data->animator->graph = graph;
+        data->shadow = Node::Create("Shadow", prefab);
+        params = prefab->AddComponent<UnitAnimCtrl>();
+        params->animEventParam.gameObjParams.push_back({Node::Create("Blade", prefab), 0.5f});
+        FxParam& spark = params->animEventParam.fxParams.emplace_back();
+        spark.prefab = Templates::Create("Spark");
+        spark.anchor = FxAnchor::Center;
+        spark.duration = 1;
+        MakeView();
+        resources.emplace(Node::Create("Team", root), &pool);
+    }
+
+    void Summon() {
+        resources->RegisterUnit(1, prefab, 1);
+        unit = resources->InstantiateUnitView(1);
+        unit->ResetView();
+        unit->SetEventParams(&unit->GetAnim()->animEventParam, &unit->GetAnim()->passiveSkillEvents);
+        unit->SetId(1, 0, 7);
+        unit->GetAnim()->GetEvRecver()->SetModelHandler(this);
+        unit->SummonBody();
+    }
+
+    void Show(float seconds) {
+        for (int frame = RoundToInt(seconds / kFrame); frame > 0; --frame) {
+            RunFrames();
+            view->GetFxDupHandler()->Update(kFrame);
+            unit->UpdateView(kFrame, 0.25f, true, 0.5f);
+            view->UpdateView(kFrame);
+        }
+    }
+
+    void RecvAnimEvent(AnimEventType type, int, float) override { received.push_back(type); }
+    bool IsShown(const Node* under, std::string_view name) { return under->FindDeep(name, false) != nullptr; }
+
+    Node* prefab = Templates::Create("Knight");
+    UnitViewData* data;
+    UnitAnimCtrl* params;
+    RecvdPool pool;
+    std::optional<UnitResHandler> resources;
+    std::unique_ptr<UnitView> unit;
+    std::vector<AnimEventType> received;
+};
+
+TEST_F(UnitViewTest, HitsArriveAtOnceAndOtherEventsAtTheHandOver) {
+    Summon();
+    unit->Skill(0);
+    Show(0.45f);
+    EXPECT_THAT(received, ElementsAre(Deal));
+    unit->GetAnim()->HandleEvents();
+    EXPECT_THAT(received, ElementsAre(Deal, Missile, Missile, ActionEnd));
+    EXPECT_EQ(unit->GetUnitViewData()->animator->GetInt(AnimId("Skill")), -1);
+}
+
+TEST_F(UnitViewTest, ALoopingStateSendsAnEventOnceAVisit) {
+    Summon();
+    Show(1);
+    unit->Skill(0);
+    Show(1.5f);
+    unit->GetAnim()->HandleEvents();
+    EXPECT_EQ(std::ranges::count(received, LookAtTarget), 2);
+}
+
+TEST_F(UnitViewTest, NothingOfOneLifeReachesTheNext) {
+    Summon();
+    unit->GetAnim()->Suicide();
+    unit->GetAnim()->StartFx(0);
+    Show(0.05f);
+    ASSERT_TRUE(IsShown(unit->GetTr(), "Spark"));
+    unit->ResetView();
+    unit->SummonBody();
+    unit->GetAnim()->HandleEvents();
+    EXPECT_TRUE(received.empty());
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
+}
+
+TEST_F(UnitViewTest, StartingAnEffectAgainExtendsItWithoutAllocating) {
+    Summon();
+    const FxParam* spark = &unit->GetAnimEventParam()->fxParams[0];
+    unit->StartFx(7, spark, kForward, false, false, nullptr);
+    Show(0.8f);
+    Testing::AllocationCounter allocations;
+    unit->StartFx(7, spark, kForward, false, false, nullptr);
+    Show(0.8f);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(IsShown(unit->GetTr(), "Spark"));
+    Show(0.3f);
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
+}
+
+TEST_F(UnitViewTest, AScreenEffectOutlivesItsUnitButNotTheBattle) {
+    params->animEventParam.fxParams[0].anchor = FxAnchor::Camera;
+    Summon();
+    unit->GetAnim()->StartFx(0);
+    Show(0.1f);
+    unit->ResetView();
+    Show(0.1f);
+    EXPECT_TRUE(IsShown(camera->node(), "Spark"));
+
+    unit.reset();
+    view.reset();
+    Destroy(root);
+    RunFrames();
+    EXPECT_EQ(camera->node()->ChildCount(), 0);
+    EXPECT_EQ(rig->ChildCount(), 1) << "the listener goes with the battle too";
+}
+
+TEST_F(UnitViewTest, ASwitchedPartGoesOffAfterItsFirstDelay) {
+    Summon();
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Blade"));
+    AnimEventRecver& events = *unit->GetAnim()->GetEvRecver();
+    events.RecvEvent(GameObjectOn, 0, 0, false, false);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_TRUE(IsShown(unit->GetTr(), "Blade"));
+        events.RecvEvent(GameObjectOff, 0, 0, false, false);
+        Show(0.3f);
+    }
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Blade"));
+    EXPECT_FALSE(events.RecvEvent(ShowWarning, 0, 0, false, false));
+}
+
+TEST_F(UnitViewTest, BlendsBetweenStepsAndLeavesItsShadowOnTheGround) {
+    shared->minShadowHeight = 4;
+    shared->minShadowScale = 0.5f;
+    Summon();
+    unit->SetLastPos({0, 2, 0});
+    unit->SetNextPos({4, 2, 0});
+    unit->SetLastForwardNorm(kForward);
+    unit->SetNextForwardNorm(-kForward);
+    Show(kFrame);
+    EXPECT_NEAR(Distance(unit->GetTrPos(), {1, 2, 0}), 0, 1e-4f);
+    EXPECT_NEAR(AngleBetween(unit->GetTrForward(), kForward), 45, 0.1f);
+    EXPECT_NEAR(unit->GetTrForward().y, 0, 1e-4f);
+    const Node* shadow = unit->GetUnitViewData()->shadow;
+    EXPECT_NEAR(shadow->LocalScale().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(shadow->Position().y, shared->shadowPosY, 1e-4f);
+}
+
+TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {
+    Node* warning = Templates::Create("Warning");
+    warning->AddComponent<AlertRectangle>();
+    params->modelEventParam.zoneParams.resize(2);
+    params->modelEventParam.zoneParams[0].prefab = warning;
+    params->modelEventParam.zoneParams[1].prefab = Templates::Create("Fire");
+    params->modelEventParam.summonUnitParams.emplace_back().units.prefabs = {prefab};
+    UnitModelId::Init();
+
+    const int id = resources->RegisterUnitPrefabs({prefab}, {}, {}, 5).GetIds()[0];
+    unit = resources->InstantiateUnitView(id);
+    const ModelEventParam& bound = unit->GetAnim()->modelEventParam;
+    EXPECT_TRUE(bound.zoneParams[0].alertPool && !bound.zoneParams[0].objPool);
+    EXPECT_TRUE(!bound.zoneParams[1].alertPool && bound.zoneParams[1].objPool);
+    EXPECT_EQ(bound.zoneParams[1].objPool->node()->ChildCount(), 1);
+    EXPECT_THAT(bound.summonUnitParams[0].GetModelId()->GetIds(), ElementsAre(id));
+    EXPECT_FALSE(resources->InstantiateUnitView(id + 1));
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::View
