@@ -113,10 +113,10 @@ TEST_F(UnitViewTest, StartingAnEffectAgainExtendsItWithoutAllocating) {
     const FxParam* spark = &unit->GetAnimEventParam()->fxParams[0];
     unit->StartFx(7, spark, kForward, false, false, nullptr);
     Show(0.8f);
-    Testing::AllocationCounter allocations;
+    const int64_t allocations = Testing::AllocationCount();
     unit->StartFx(7, spark, kForward, false, false, nullptr);
     Show(0.8f);
-    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(Testing::AllocationCount(), allocations);
     EXPECT_TRUE(IsShown(unit->GetTr(), "Spark"));
     Show(0.3f);
     EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
