@@ -2,10 +2,12 @@
 
 #include <optional>
 
-#include "app/components.h"
+#include "battle/setup/records/components.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/components.h"
 #include "battle/view/view_handler_impl.h"
+#include "engine/anim/components.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
 #include "support/world_test.h"
@@ -16,7 +18,9 @@ namespace Ostrevan::Ingame::View {
 class ViewTest : public Testing::WorldTest, public IModelToView {
 protected:
     ViewTest() {
-        RegisterAllComponents();
+        RegisterAnimComponents();
+        Setting::RegisterRecordComponents();
+        RegisterViewComponents();
         shared = Node::Create("Shared")->AddComponent<Setting::SharedSystemData>();
         rig = Node::Create("Rig");
         camera = Node::Create("Camera", rig)->AddComponent<Camera>();

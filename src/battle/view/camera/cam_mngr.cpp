@@ -18,7 +18,8 @@ constexpr float kLabelPitchOffset = 35;
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
-    return std::isfinite(dist) && dist > 0 ? std::optional(dist) : std::nullopt;
+    // The store reads an infinite number as the largest float.
+    return dist > 0 && dist < kFloatMax ? std::optional(dist) : std::nullopt;
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
