@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "battle/setup/loader/components.h"
 #include "battle/setup/records/components.h"
 #include "battle/view/components.h"
 #include "core/components.h"
@@ -17,6 +18,7 @@ void RegisterAllComponents() {
     RegisterRenderComponents();
     RegisterAudioComponents();
     Ingame::Setting::RegisterRecordComponents();
+    RegisterLoaderComponents();
     Ingame::View::RegisterViewComponents();
 }
 
