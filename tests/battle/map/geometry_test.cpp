@@ -101,7 +101,9 @@ TEST_F(OverlapTest, Triangles) {
 
 TEST_F(OverlapTest, Quadrangles) {
     for (int round = 0; round < kRounds; ++round) {
-        const Vec3 a = Point(), b = Point(), c = Point(), d = Point();
+        const Vec3 a = Point(), b = Point(), d = Point();
+        // Across the diagonal from `a`, so that the outline does not fold over itself.
+        const Vec3 c = Lerp(b, d, random.Value()) + (b - a) * random.Range(0.1f, 0.8f);
         Compare(Quadrangle(a, b, c, d),
                 [&](float u, float v) { return Lerp(Lerp(b, d, u), v < 0.5f ? a : c, std::abs(2 * v - 1)); });
     }

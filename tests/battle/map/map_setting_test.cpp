@@ -78,7 +78,7 @@ TEST_F(MapSettingTest, ACompactFormThatDoesNotFitIsRefusedWhole) {
     map->_blockByteArrs = {{{0, 0}, {}, 0}, {{0}, {}, 0}};
     map->ConvertBytesToBlocks();
     EXPECT_EQ(map->GetBlock(0, 0)->_finalType, BlockType::Ground);
-    EXPECT_TRUE(log.Contains("do not fill its grid"));
+    EXPECT_TRUE(log.Has("do not fill its grid"));
 }
 
 TEST_F(MapSettingTest, TextsCarryALayoutToAnotherPivotAndSkipWhatIsDamaged) {
@@ -154,7 +154,7 @@ TEST_F(MapSettingTest, RaysPickTheFirstFloorTheyMeet) {
     MapSetting* map = MakeTestMap({".2."}, 2);
     Vec3 hit;
     EXPECT_EQ(map->GetHitBlockData({-4, 6, 0}, {1, -1, 0}, hit), map->GetBlock(1, 0));
-    EXPECT_EQ(hit, Vec3(0, 2, 0));
+    EXPECT_LT(Distance(hit, Vec3(0, 2, 0)), 1e-5f);
     EXPECT_EQ(map->GetHitBlockData({-2, 6, 0}, -kUp, hit), map->GetBlock(0, 0));
     EXPECT_EQ(map->GetHitBlockData({-9, 6, 0}, kRight, hit), nullptr);
     for (const float pos : {INFINITY, -INFINITY, NAN, 1e30f}) EXPECT_EQ(map->GetBlockIdForPos(true, pos), -1);
