@@ -1,13 +1,15 @@
 #include "battle/battle_fixture.h"
 
-#include "app/components.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/summon/save_data.h"
+#include "battle/setup/records/components.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/components.h"
 #include "battle/view/view_handler_impl.h"
+#include "engine/anim/components.h"
 #include "engine/render/camera.h"
 #include "support/tables.h"
 
@@ -45,7 +47,9 @@ void MakeBlock(MapSetting& map, int x, int z, char sign) {
 }  // namespace
 
 BattleTest::BattleTest() {
-    RegisterAllComponents();
+    RegisterAnimComponents();
+    RegisterRecordComponents();
+    View::RegisterViewComponents();
     Node* managers = Node::Create("Managers");
     managers->AddComponent<SceneMngr>();
     shared = managers->AddComponent<SharedSystemData>();
@@ -138,6 +142,19 @@ Unit* BattleTest::Spawn(const UnitKit& kit, SummonArgs args) {
         if (unit->GetModelId() == args.modelId) return unit;
     }
     return nullptr;
+}
+
+Unit* BattleTest::SpawnIdleLeader() {
+    UnitKit leader = UnitKit("IdleLeader").Dummy();
+    leader.data().avoidTargeter = leader.data().avoidDealer = leader.data().moveFreely = true;
+    return SpawnLeader(leader, BlockCenter(0, 0));
+}
+
+void BattleTest::RunStepsWithoutAi(int count) {
+    for (int step = 0; step < count; ++step) {
+        model->CountTimer(kStep, /*firstInFrame=*/true);
+        model->UpdatePhy(kStep);
+    }
 }
 
 void BattleTest::RunSteps(int count) {

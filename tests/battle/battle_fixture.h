@@ -57,6 +57,7 @@ public:
 //
 //     UnitKit knight = UnitKit("Knight").Melee();   // Shape units, `shared`, `map` and `mapData` first.
 //     Start();
+//     SpawnIdleLeader();
 //     Unit* ours = Spawn(knight, kPlayers, {0, 0, 0});
 //     Unit* theirs = Spawn(UnitKit("Post").Dummy(), kMonsters, {3, 0, 0});
 //     EXPECT_TRUE(RunUntil([&] { return Hp(theirs) < 10000; }));
@@ -100,8 +101,13 @@ protected:
     Unit* SpawnLeader(const UnitKit& kit, const Vec3& pos) { return Spawn(kit, kPlayers, pos, RoleType::LeaderOrBoss); }
     Unit* SpawnBoss(const UnitKit& kit, const Vec3& pos) { return Spawn(kit, kMonsters, pos, RoleType::LeaderOrBoss); }
 
+    // No hit does damage unless the players have a living leader. This one stands in a corner and takes no part.
+    Unit* SpawnIdleLeader();
+
     // Frames of exactly one model step each.
     void RunSteps(int count = 1);
+    // Steps in which nobody decides anything, so that an action started by hand runs undisturbed. Clips stand still.
+    void RunStepsWithoutAi(int count);
     // Steps until `done`, for at most that much game time.
     bool RunUntil(const std::function<bool()>& done, float seconds = 10);
 

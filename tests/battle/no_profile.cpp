@@ -5,6 +5,8 @@
 
 namespace Ostrevan {
 
+[[gnu::weak]] void SceneMngr::InitMngr() {}
+
 [[gnu::weak]] bool SceneMngr::CanRevive() const {
     return true;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "player/reward_figure.h"
+
 namespace Ostrevan::Ingame::Model {
+
+IngameBox::IngameBox(std::shared_ptr<const RewardFigure> reward) : _reward(std::move(reward)), _gold(_reward->gold) {}
 
 bool IngameBox::OpenBox(int time) {
     if (IsOpened()) return false;

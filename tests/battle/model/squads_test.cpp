@@ -90,6 +90,7 @@ TEST_F(SquadsTest, ASquadFightsAndThenFormsUpAgain) {
     ISquad* squad = TrainSquad();
     squad->MoveTo(BlockCenter(2, 2));
     RunSteps(180);
+    SpawnIdleLeader();
     Spawn(UnitKit("Post").Dummy(), kMonsters, BlockCenter(7, 0));  // Keeps the battle from being won.
     UnitKit goblin = UnitKit("Goblin").Dummy();
     goblin.data().hp = 100;
@@ -112,7 +113,7 @@ class HeroTest : public SquadsTest {
 protected:
     HeroTest() {
         knight.data().respawnCool = 2;
-        for (const UnitKit* hero : {&knight, &archer}) {
+        for (const UnitKit* hero : {&archer, &knight}) {
             Setting::DefenseCard* card =
                 Node::Create("Card", defenseDeck->node())->AddComponent<Setting::DefenseCard>();
             card->prefab = &hero->viewData();

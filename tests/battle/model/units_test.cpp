@@ -17,6 +17,7 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
     UnitKit knight = UnitKit("Knight").Melee();
     knight.data().atk = 25;
     Start();
+    SpawnIdleLeader();
     Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
     UnitCache theirs;
     theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
@@ -147,9 +148,8 @@ TEST_F(UnitsTest, TeamBuffsReachAllButTheBossAndOnlyTwoOfThemLast) {
 TEST_F(UnitsTest, ATimedTurnUsesOnlyTheTimeThatIsLeft) {
     Start();
     Unit* unit = Spawn(UnitKit("Post").Dummy(), kMonsters, {0, 0, 0});
-    model->SetAiUpdateOnOff(false);
     model->StartTurn(unit, true, 0.25f, 360);
-    RunSteps(12);
+    RunStepsWithoutAi(12);
     EXPECT_NEAR(YawOf(unit->GetPhy()->GetRootForwardXZNorm()), 90, 0.01f);
 }
 
@@ -167,17 +167,17 @@ TEST_F(UnitsTest, ASpinHitsThoseInReachOnceOrWithEverySweep) {
     }
     const UnitKit post = UnitKit("Post").Dummy();
     Start();
-    model->SetAiUpdateOnOff(false);
+    SpawnIdleLeader();
     Unit* unit = Spawn(spinner, kPlayers, {0, 0, 0});
     Unit* near = Spawn(post, kMonsters, {-2, 0, 0});
     Unit* far = Spawn(post, kMonsters, {3, 0, 0});
     Unit* friendly = Spawn(post, kPlayers, {0, 0, -1.5f});
 
     model->StartTurnAttack(unit, 0);
-    RunSteps(40);
+    RunStepsWithoutAi(40);
     EXPECT_EQ(Hp(near), 9990);
     model->StartTurnAttack(unit, 1);
-    RunSteps(40);
+    RunStepsWithoutAi(40);
     EXPECT_LE(Hp(near), 9970);
     EXPECT_EQ(Hp(far), 10000);
     EXPECT_EQ(Hp(friendly), 10000);
@@ -187,6 +187,7 @@ TEST_F(UnitsTest, HitsAreLostWhileTheSummonTutorialWaits) {
     UnitKit knight = UnitKit("Knight").Dummy();
     knight.AddDeal(UnitKit::Impact(Setting::ImpactType::TrueDamage, 1));
     Start();
+    SpawnIdleLeader();
     Unit* dealer = Spawn(knight, kPlayers, {0, 0, 0});
     Unit* target = Spawn(knight, kMonsters, {1, 0, 0});
     const auto hit = [&] {

@@ -1,8 +1,8 @@
 #pragma once
 
 namespace Ostrevan {
-struct Card;
-struct User;
+class Card;
+class User;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::Model {

@@ -10,8 +10,8 @@ namespace Ostrevan {
 class DbTheme_Buff;
 class DbUnit_Record;
 enum class DbStatType;
-struct Card;
-struct User;
+class Card;
+class User;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::Model {
