@@ -27,8 +27,10 @@ TEST(StartUp, SaysInOneLineWhatIsMissing) {
         {"SDL_VIDEODRIVER=offscreen", alone, "content is missing"},
     };
     for (const auto& [environment, program, reason] : cases) {
-        const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} timeout 60 '{1}' --data-dir '{2}/data' 2>'{2}/said'",
-                                                environment, program.string(), folder.path().string());
+        const std::string command = fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} timeout 60 '{1}' --data-dir '{2}/data' "
+            "2>'{2}/said'",
+            environment, program.string(), folder.path().string());
         const int status = std::system(command.c_str());
         const std::string said = Files::Read(folder.path() / "said").value_or("");
         EXPECT_EQ(WEXITSTATUS(status), 1) << reason;

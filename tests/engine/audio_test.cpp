@@ -14,7 +14,8 @@ protected:
     // Half a second of a tone, already playing.
     static AudioSource* AddTone() {
         auto clip = std::make_shared<AudioClip>();
-        for (int i = 0; i < clip->sampleRate / 2; ++i) clip->samples.push_back(Saturate<int16_t>(16000 * std::sin(i * 0.06)));
+        for (int i = 0; i < clip->sampleRate / 2; ++i)
+            clip->samples.push_back(Saturate<int16_t>(16000 * std::sin(i * 0.06)));
         Node* node = Node::Create("Tone");
         node->SetActive(false);
         auto* source = node->AddComponent<AudioSource>();

@@ -44,7 +44,8 @@ protected:
 
     // Gives xdotool the commands, in which %1 is the window, and runs frames until they have had their effect.
     bool Causes(std::string_view commands, const std::function<bool()>& effect) {
-        if (std::system(fmt::format("xdotool search --sync --name 'Under test' {}", commands).c_str()) != 0) return false;
+        if (std::system(fmt::format("xdotool search --sync --name 'Under test' {}", commands).c_str()) != 0)
+            return false;
         for (int frame = 0; frame < 1000; ++frame) {
             window->PumpEvents();
             Input::BeginFrame();
@@ -69,7 +70,8 @@ protected:
 
 TEST_F(WindowTest, TakesRealMouseKeysTextAndResizing) {
     EXPECT_EQ(Screen::width(), 640);
-    EXPECT_TRUE(Causes("windowfocus --sync %1 mousemove --window %1 100 60", [] { return Input::pointer() && Distance(*Input::pointer(), Vec2(100, 300)) < 1; }));
+    EXPECT_TRUE(Causes("windowfocus --sync %1 mousemove --window %1 100 60",
+                       [] { return Input::pointer() && Distance(*Input::pointer(), Vec2(100, 300)) < 1; }));
     EXPECT_TRUE(Causes("windowraise %1 mousedown --window 0 1", [] { return MouseIs(TouchPhase::Began, {100, 300}); }));
     EXPECT_TRUE(Causes("mousemove --window %1 300 160", [] { return MouseIs(TouchPhase::Moved, {300, 200}); }));
     EXPECT_TRUE(Causes("mouseup --window 0 1", [] { return MouseIs(TouchPhase::Ended, {300, 200}); }));
@@ -79,7 +81,8 @@ TEST_F(WindowTest, TakesRealMouseKeysTextAndResizing) {
     EXPECT_TRUE(Causes("keydown --window 0 w", [] { return Input::GetKey(Key::W); }));
     EXPECT_TRUE(Causes("keyup --window 0 w", [] { return Input::GetKeyUp(Key::W); }));
     Input::SetTextEntry(true);
-    EXPECT_TRUE(Causes("key --window 0 shift+q", [] { return std::ranges::count(Input::textEvents(), "Q", &TextEvent::text) == 1; }));
+    EXPECT_TRUE(Causes("key --window 0 shift+q",
+                       [] { return std::ranges::count(Input::textEvents(), "Q", &TextEvent::text) == 1; }));
 
     EXPECT_TRUE(Causes("windowsize %1 800 600", [] { return Screen::width() == 800 && Screen::height() == 600; }));
 }

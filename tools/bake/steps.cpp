@@ -36,8 +36,8 @@ struct BakeStep {
 // A step may read what those before it wrote, through Content. Templates come last, since they refer to all else.
 const std::vector<BakeStep> kSteps = {
     {"settings", BakeSettings},
-    {"tables", BakeTables},
     {"models", BakeModels},
+    {"tables", BakeTables},
     {"sprites", BakeEffectSprites},
     {"sound", BakeSound},
     {"templates",

@@ -28,7 +28,9 @@ static_assert(sizeof(WavHeader) == 44);
 
 }  // namespace
 
-std::string AudioClip::FileOf(std::string_view name) { return fmt::format("sound/{}.wav", name); }
+std::string AudioClip::FileOf(std::string_view name) {
+    return fmt::format("sound/{}.wav", name);
+}
 
 std::string AudioClip::Serialize() const {
     WavHeader header;

@@ -15,14 +15,24 @@ struct Pause {
 
 }  // namespace
 
-AudioListener* AudioListener::Current() { return enabledListeners.empty() ? nullptr : enabledListeners.back(); }
+AudioListener* AudioListener::Current() {
+    return enabledListeners.empty() ? nullptr : enabledListeners.back();
+}
 
-bool AudioListener::paused() { return World::Current().Service<Pause>().isOn; }
+bool AudioListener::paused() {
+    return World::Current().Service<Pause>().isOn;
+}
 
-void AudioListener::SetPaused(bool paused) { World::Current().Service<Pause>().isOn = paused; }
+void AudioListener::SetPaused(bool paused) {
+    World::Current().Service<Pause>().isOn = paused;
+}
 
-void AudioListener::OnEnable() { enabledListeners.push_back(this); }
+void AudioListener::OnEnable() {
+    enabledListeners.push_back(this);
+}
 
-void AudioListener::OnDisable() { std::erase(enabledListeners, this); }
+void AudioListener::OnDisable() {
+    std::erase(enabledListeners, this);
+}
 
 }  // namespace Ostrevan::inline Engine

@@ -12,7 +12,9 @@ std::uint32_t lastPlaying = 0;
 
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::All() { return enabledSources; }
+const std::vector<AudioSource*>& AudioSource::All() {
+    return enabledSources;
+}
 
 void AudioSource::OnEnable() {
     enabledSources.push_back(this);
@@ -33,7 +35,9 @@ void AudioSource::Play(float delay) {
     _isPlaying = true;
 }
 
-bool AudioSource::IsHeld() const { return AudioListener::paused() && !ignoreListenerPause; }
+bool AudioSource::IsHeld() const {
+    return AudioListener::paused() && !ignoreListenerPause;
+}
 
 void AudioSource::OnUpdate() {
     // The time that a frame brings went by before anything that was started in it.

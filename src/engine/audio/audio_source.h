@@ -33,7 +33,8 @@ public:
     bool ignoreListenerPause = false;
     int priority = 128;  // when voices run short, the lower number is heard first
     float range = 0;     // above 0 it is heard from its place, fading out toward this distance
-    OSV_FIELDS(Optional(clip), volume, pitch, pitchSpread, loop, mute, playOnEnable, ignoreListenerPause, priority, range)
+    OSV_FIELDS(Optional(clip), volume, pitch, pitchSpread, loop, mute, playOnEnable, ignoreListenerPause, priority,
+               range)
 
 protected:
     void OnEnable() override;

@@ -11,7 +11,9 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 
-Key Offset(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
+Key Offset(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
 
 // Letters and digits go by their place on the keyboard, so that steering keys lie together in every layout. Shortcuts
 // with Control go by what is printed on the key.
@@ -83,7 +85,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself SDL would fall back on a driver that shows nothing.
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (!SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if ((!hasDisplay && !SDL_getenv("SDL_VIDEODRIVER")) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = "There is no display to open a window on.";
         return nullptr;
@@ -92,7 +95,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     Options fitted = options;
     if (fitted.width <= 0 || fitted.height <= 0) FitDesktop(fitted);
     auto window = std::make_unique<Window>();
-    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const unsigned flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!window->Create(fitted, flags, error)) return nullptr;
 
     SDL_SetWindowMinimumSize(window->_window, kSmallestWidth, kSmallestHeight);
@@ -100,7 +104,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     SDL_StopTextInput();
     window->MeasureScreen();
     window->_feedsInput = true;
-    Input::SetTextEntryHandler([owner = window.get()](bool on, Vec2 caretPixel) { owner->SetTextEntry(on, caretPixel); });
+    Input::SetTextEntryHandler(
+        [owner = window.get()](bool on, Vec2 caretPixel) { owner->SetTextEntry(on, caretPixel); });
     return window;
 }
 
@@ -121,7 +126,8 @@ bool Window::Create(const Options& options, unsigned flags, std::string& error) 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags | SDL_WINDOW_OPENGL);
@@ -137,7 +143,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
 
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -154,7 +162,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            (event.button.state == SDL_PRESSED ? Input::FingerDown : Input::FingerUp)(Input::kMouseFinger, ToPixel(event.button.x, event.button.y));
+            (event.button.state == SDL_PRESSED ? Input::FingerDown : Input::FingerUp)(
+                Input::kMouseFinger, ToPixel(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL: Input::Wheel(event.wheel.preciseY); break;
         case SDL_FINGERDOWN:

@@ -11,10 +11,16 @@ std::vector<Batch2D*>& Living() {
 
 }  // namespace
 
-Batch2D::Batch2D() { Living().push_back(this); }
+Batch2D::Batch2D() {
+    Living().push_back(this);
+}
 
-Batch2D::~Batch2D() { std::erase(Living(), this); }
+Batch2D::~Batch2D() {
+    std::erase(Living(), this);
+}
 
-const std::vector<Batch2D*>& Batch2D::All() { return Living(); }
+const std::vector<Batch2D*>& Batch2D::All() {
+    return Living();
+}
 
 }  // namespace Ostrevan::inline Engine

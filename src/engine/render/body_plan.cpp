@@ -20,7 +20,9 @@ BonePose BodyPlan::Clip::Sample(int bone, float time) const {
     return BonePose::Blend(pose[0], pose[1], place - static_cast<float>(step));
 }
 
-std::string BodyPlan::FileOf(std::string_view name) { return fmt::format("models/{}.plan", name); }
+std::string BodyPlan::FileOf(std::string_view name) {
+    return fmt::format("models/{}.plan", name);
+}
 
 std::string BodyPlan::Serialize() const {
     BlobWriter blob;
@@ -43,7 +45,7 @@ std::shared_ptr<BodyPlan> BodyPlan::Load(std::string_view name) {
     BlobReader blob(*bytes);
     auto plan = std::make_shared<BodyPlan>();
     plan->bones.resize(blob.Read<std::uint8_t>());
-    for (int index = 0; Bone& bone : plan->bones) {
+    for (int index = 0; Bone & bone : plan->bones) {
         blob.ReadList(bone.name);
         bone.parent = blob.Read<int>();
         if (bone.parent >= index++) return nullptr;

@@ -13,9 +13,13 @@ std::vector<Camera*> enabledCameras;
 
 }  // namespace
 
-void Camera::OnEnable() { enabledCameras.push_back(this); }
+void Camera::OnEnable() {
+    enabledCameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(enabledCameras, this); }
+void Camera::OnDisable() {
+    std::erase(enabledCameras, this);
+}
 
 Camera* Camera::main() {
     const auto camera = std::ranges::find_if(enabledCameras, &Camera::isMain);
@@ -24,13 +28,18 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = enabledCameras;
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
     return cameras;
 }
 
-int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
 
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
+}
 
 Mat4 Camera::worldToCamera() const {
     const Quat back = Inverse(node()->Rotation());
@@ -54,13 +63,17 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     return half.y == 0 ? Vec3(0.5f, 0.5f, local.z) : Vec3(Vec2(local) / half * 0.5f + 0.5f, local.z);
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& point) const { return WorldToViewportPoint(point) * Vec3(pixelWidth(), pixelHeight(), 1); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
+    return WorldToViewportPoint(point) * Vec3(pixelWidth(), pixelHeight(), 1);
+}
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
     return node()->Position() + node()->Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfExtent(point.z), point.z);
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const { return ViewportToWorldPoint(point / Vec3(pixelWidth(), pixelHeight(), 1)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {
+    return ViewportToWorldPoint(point / Vec3(pixelWidth(), pixelHeight(), 1));
+}
 
 Ray Camera::ScreenPointToRay(const Vec2& pixel) const {
     const Vec2 side = pixel / Vec2(pixelWidth(), pixelHeight()) * 2.0f - 1.0f;

@@ -57,7 +57,8 @@ public:
     Clear clear = Clear::Sky;
     Color background{0, 0, 0, 0};
     std::uint32_t cullingMask = ~(1u << kUiLayer);
-    OSV_FIELDS(isMain, orthographic, fieldOfView, orthographicSize, nearClip, farClip, depth, clear, background, cullingMask)
+    OSV_FIELDS(isMain, orthographic, fieldOfView, orthographicSize, nearClip, farClip, depth, clear, background,
+               cullingMask)
 
     // A texture of the format Target to draw into in place of the screen.
     std::shared_ptr<Texture> targetTexture;

@@ -13,7 +13,8 @@
 namespace Ostrevan::inline Engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, SkinnedMeshRenderer, StaticBatch, ParticleSystem, TrailRenderer, WeaponTrail>();
+    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, SkinnedMeshRenderer, StaticBatch,
+                       ParticleSystem, TrailRenderer, WeaponTrail>();
 }
 
 }  // namespace Ostrevan::inline Engine

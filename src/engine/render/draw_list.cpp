@@ -23,7 +23,9 @@ void DrawList::Begin(const Eye& eye) {
     _usesSprites = false;
 }
 
-bool DrawList::Sees(const Node& node) const { return SeesLayer(node.Layer()); }
+bool DrawList::Sees(const Node& node) const {
+    return SeesLayer(node.Layer());
+}
 
 bool DrawList::Sees(const Bounds& bounds) const {
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
@@ -35,8 +37,11 @@ bool DrawList::Sees(const Bounds& bounds) const {
 void DrawList::AddScene() {
     for (Batch2D* batch : Batch2D::All()) {
         if (!batch->visible || batch->alpha <= 0 || batch->indices.empty() || !SeesLayer(batch->layer)) continue;
-        _draws.push_back({.kind = Draw::Kind::Flat, .sortingOrder = batch->sortingOrder, .queue = batch->renderQueue,
-                          .nearness = -kFloatMax, .batch = batch});
+        _draws.push_back({.kind = Draw::Kind::Flat,
+                          .sortingOrder = batch->sortingOrder,
+                          .queue = batch->renderQueue,
+                          .nearness = -kFloatMax,
+                          .batch = batch});
     }
     for (Renderer* renderer : Renderer::All()) renderer->Submit(*this);
 }
@@ -45,12 +50,18 @@ DrawList::Draw& DrawList::AddDraw(Draw::Kind kind, const Material& material, con
     // What hides things goes near to far, which spares the hidden pixels; what lets them through goes far to near.
     const float distance = Dot(place.center - _eye.position, _eye.rotation * kForward);
     const bool hides = kind == Draw::Kind::Solid && material.color.a >= 1;
-    return _draws.emplace_back(Draw{.kind = kind, .sortingOrder = place.sortingOrder, .queue = material.renderQueue(),
-                                    .nearness = std::isnan(distance) ? 0 : hides ? distance : -distance,
-                                    .tint = material.color, .onTop = material.onTop});
+    return _draws.emplace_back(Draw{.kind = kind,
+                                    .sortingOrder = place.sortingOrder,
+                                    .queue = material.renderQueue(),
+                                    .nearness = std::isnan(distance) ? 0
+                                                : hides              ? distance
+                                                                     : -distance,
+                                    .tint = material.color,
+                                    .onTop = material.onTop});
 }
 
-DrawList::Draw& DrawList::AddSolid(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Place& place) {
+DrawList::Draw& DrawList::AddSolid(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld,
+                                   const Place& place) {
     Draw& draw = AddDraw(Draw::Kind::Solid, material, place);
     draw.mesh = &mesh;
     draw.first = static_cast<int>(_boneRows.size());
@@ -70,11 +81,13 @@ void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& toWorld
     }
     BeginEffect(material, place);
     for (const std::uint32_t index : mesh.indices) _indices.push_back(static_cast<std::uint32_t>(_effectStart) + index);
-    for (const Vertex& vertex : mesh.vertices) AddCorner(toWorld * Vec4(vertex.position, 1), vertex.uv, FromBytes(vertex.color));
+    for (const Vertex& vertex : mesh.vertices)
+        AddCorner(toWorld * Vec4(vertex.position, 1), vertex.uv, FromBytes(vertex.color));
     _draws.back().count = static_cast<int>(mesh.indices.size());
 }
 
-void DrawList::AddFigure(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Color& flash, const Place& place) {
+void DrawList::AddFigure(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Color& flash,
+                         const Place& place) {
     Draw& draw = AddSolid(mesh, material, bonesToWorld, place);
     draw.flash = flash;
     draw.isFigure = true;
@@ -89,8 +102,11 @@ void DrawList::BeginEffect(const Material& material, const Place& place) {
 
 void DrawList::AddCorner(const Vec3& position, const Vec2& uv, const Color& color) {
     const Rect cell = _effect->sprite ? _effect->sprite->uv : Rect();
-    _vertices.push_back({position, cell.min + cell.Size() * uv, ToBytes(color * _effect->color),
-                         {ToByte(_effect->shading == Material::Shading::Glow), ToByte(static_cast<bool>(_effect->sprite))}});
+    _vertices.push_back(
+        {position,
+         cell.min + cell.Size() * uv,
+         ToBytes(color * _effect->color),
+         {ToByte(_effect->shading == Material::Shading::Glow), ToByte(static_cast<bool>(_effect->sprite))}});
 }
 
 void DrawList::AddQuad() {
@@ -114,7 +130,8 @@ void DrawList::AddRung(const Vec3& top, const Vec3& bottom, float along, const C
 }
 
 void DrawList::End() {
-    std::ranges::stable_sort(_draws, {}, [](const Draw& draw) { return std::tuple(draw.sortingOrder, draw.queue, draw.nearness); });
+    std::ranges::stable_sort(_draws, {},
+                             [](const Draw& draw) { return std::tuple(draw.sortingOrder, draw.queue, draw.nearness); });
     _sortedIndices.clear();
     std::size_t kept = 0;
     for (Draw draw : _draws) {

@@ -71,7 +71,8 @@ public:
     bool Sees(const Bounds& bounds) const;
 
     void AddMesh(Mesh& mesh, const Material& material, const Mat4& toWorld, const Place& place);
-    void AddFigure(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Color& flash, const Place& place);
+    void AddFigure(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Color& flash,
+                   const Place& place);
 
     // The sprites or rungs that follow belong to this effect.
     void BeginEffect(const Material& material, const Place& place);

@@ -14,8 +14,12 @@ const Lighting& Environment::Current() {
     return enabledEnvironments.empty() ? clearDay : enabledEnvironments.back()->lighting;
 }
 
-void Environment::OnEnable() { enabledEnvironments.push_back(this); }
+void Environment::OnEnable() {
+    enabledEnvironments.push_back(this);
+}
 
-void Environment::OnDisable() { std::erase(enabledEnvironments, this); }
+void Environment::OnDisable() {
+    std::erase(enabledEnvironments, this);
+}
 
 }  // namespace Ostrevan::inline Engine

@@ -25,7 +25,9 @@ public:
 
     Lighting lighting;
     template <class FieldList>
-    void ListFields(FieldList& list) { lighting.ListFields(list); }
+    void ListFields(FieldList& list) {
+        lighting.ListFields(list);
+    }
 
 protected:
     void OnEnable() override;

@@ -35,7 +35,9 @@ struct Material {
     static constexpr int kEffectQueue = 3000;
 
     // Where it comes in the order of drawing; higher is later.
-    int renderQueue() const { return queue > 0 ? queue : shading == Shading::Toon && color.a >= 1 ? kSolidQueue : kEffectQueue; }
+    int renderQueue() const {
+        return queue > 0 ? queue : shading == Shading::Toon && color.a >= 1 ? kSolidQueue : kEffectQueue;
+    }
     void SetRenderQueue(int renderQueue) { queue = renderQueue; }
     Texture* mainTexture() const { return sprite ? EffectSprite::Sheet() : nullptr; }
 

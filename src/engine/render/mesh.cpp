@@ -8,7 +8,9 @@
 
 namespace Ostrevan::inline Engine {
 
-std::string Mesh::FileOf(std::string_view name) { return fmt::format("models/{}.mesh", name); }
+std::string Mesh::FileOf(std::string_view name) {
+    return fmt::format("models/{}.mesh", name);
+}
 
 std::string Mesh::Serialize(std::string_view planName) const {
     BlobWriter blob;
@@ -52,7 +54,8 @@ void Mesh::Clear() {
 
 void Mesh::SetGeometry(std::span<const Vec3> positions, std::span<const int> triangles, std::span<const Vec2> uvs) {
     vertices.resize(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) vertices[i] = {positions[i], kZero3, i < uvs.size() ? uvs[i] : Vec2()};
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        vertices[i] = {positions[i], kZero3, i < uvs.size() ? uvs[i] : Vec2()};
     indices.assign(triangles.begin(), triangles.end());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3& first = positions[indices[i]];

@@ -11,7 +11,9 @@ namespace {
 constexpr float kShortestRound = 0.05f;
 constexpr std::size_t kMostBirths = 1024;
 
-float Between(Scatter& scatter, const Vec2& range) { return scatter.Between(range.x, range.y); }
+float Between(Scatter& scatter, const Vec2& range) {
+    return scatter.Between(range.x, range.y);
+}
 
 // Evenly among the directions within `spread` degrees of +z.
 Vec3 InCone(Scatter& scatter, float spread) {
@@ -34,9 +36,13 @@ Vec3 InShape(Scatter& scatter, ParticleSystem::Shape shape) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() { material.shading = Material::Shading::Glow; }
+ParticleSystem::ParticleSystem() {
+    material.shading = Material::Shading::Glow;
+}
 
-void ParticleSystem::OnCreate() { _births.reserve(Clamp<int>(CeilToInt(rate * life.y * 1.25f) + 4, 1, kMostBirths)); }
+void ParticleSystem::OnCreate() {
+    _births.reserve(Clamp<int>(CeilToInt(rate * life.y * 1.25f) + 4, 1, kMostBirths));
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
@@ -78,8 +84,10 @@ void ParticleSystem::Emit(double from, double to) {
     if (std::exchange(_isFresh, false)) _lastPosition = position;
 
     const auto addBirths = [&](double interval, int count, double end) {
-        for (double index = std::ceil(std::max(from, 0.0) / interval); index * interval < end && _births.size() < kMostBirths; ++index) {
-            toWorld[3] = Vec4(Lerp(_lastPosition, position, static_cast<float>((index * interval - from) / (to - from))), 1);
+        for (double index = std::ceil(std::max(from, 0.0) / interval);
+             index * interval < end && _births.size() < kMostBirths; ++index) {
+            toWorld[3] =
+                Vec4(Lerp(_lastPosition, position, static_cast<float>((index * interval - from) / (to - from))), 1);
             _births.push_back({index * interval, lastSeed, count, toWorld});
             lastSeed += count;
         }
@@ -97,7 +105,8 @@ void ParticleSystem::Submit(DrawList& list) {
     list.BeginEffect(material, {sortingOrder, node()->Position()});
     for (const Birth& birth : _births) {
         const Mat4& toWorld = worldSpace ? birth.toWorld : node()->WorldMatrix();
-        for (int i = 0; i < birth.count; ++i) AddParticle(list, toWorld, birth.seed + i, static_cast<float>(_time - birth.time));
+        for (int i = 0; i < birth.count; ++i)
+            AddParticle(list, toWorld, birth.seed + i, static_cast<float>(_time - birth.time));
     }
 }
 

@@ -59,8 +59,9 @@ public:
     Facing facing = Facing::Camera;
     std::vector<float> sizes;   // over its life
     std::vector<Color> colors;  // over its life; fades out when empty
-    OSV_DERIVED_FIELDS(Renderer, burst, rate, duration, delay, loop, prewarm, worldSpace, realTime, shape, radius, direction,
-                       spread, speed, outward, gravity, drag, swirl, life, size, stretch, angle, spin, facing, sizes, colors)
+    OSV_DERIVED_FIELDS(Renderer, burst, rate, duration, delay, loop, prewarm, worldSpace, realTime, shape, radius,
+                       direction, spread, speed, outward, gravity, drag, swirl, life, size, stretch, angle, spin,
+                       facing, sizes, colors)
 
 protected:
     void OnCreate() override;

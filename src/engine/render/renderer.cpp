@@ -7,7 +7,9 @@ std::vector<Renderer*> enabledRenderers;
 
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
+const std::vector<Renderer*>& Renderer::All() {
+    return enabledRenderers;
+}
 
 void Renderer::OnEnable() {
     _place = static_cast<int>(enabledRenderers.size());

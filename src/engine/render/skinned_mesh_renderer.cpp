@@ -28,7 +28,8 @@ void SkinnedMeshRenderer::Check(std::vector<std::string>& problems) const {
     if (!mesh) return;
     if (!mesh->plan) return problems.push_back(fmt::format("the model {} has no body plan", mesh->name));
     const auto checkClip = [&](const std::string& name) {
-        if (!name.empty() && !mesh->plan->FindClip(name)) problems.push_back(fmt::format("the model {} has no clip {}", mesh->name, name));
+        if (!name.empty() && !mesh->plan->FindClip(name))
+            problems.push_back(fmt::format("the model {} has no clip {}", mesh->name, name));
     };
     checkClip(clip);
     const Animator* animator = node()->GetComponentInParent<Animator>();
@@ -50,8 +51,11 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
 }
 
 Mat4 SkinnedMeshRenderer::BoneToParent(const Pose& pose, int bone) const {
-    const auto sample = [&](const Playing& playing) { return playing.clip ? playing.clip->Sample(bone, playing.time) : BonePose(); };
-    const BonePose now = pose.fade > 0 ? BonePose::Blend(sample(pose.current), sample(pose.next), pose.fade) : sample(pose.current);
+    const auto sample = [&](const Playing& playing) {
+        return playing.clip ? playing.clip->Sample(bone, playing.time) : BonePose();
+    };
+    const BonePose now =
+        pose.fade > 0 ? BonePose::Blend(sample(pose.current), sample(pose.next), pose.fade) : sample(pose.current);
     return mesh->BoneToParent(bone, now);
 }
 

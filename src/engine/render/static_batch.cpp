@@ -60,7 +60,8 @@ void StaticBatch::Gather() {
         const Mat4 toBatch = worldToBatch * renderer->node()->WorldMatrix();
         const glm::ivec2 cell(FloorToInt(toBatch[3].x / kPatchSize), FloorToInt(toBatch[3].z / kPatchSize));
         const Look look = LookOf(*renderer);
-        auto patch = std::ranges::find_if(_patches, [&](const Patch& other) { return other.cell == cell && other.look == look; });
+        auto patch = std::ranges::find_if(_patches,
+                                          [&](const Patch& other) { return other.cell == cell && other.look == look; });
         if (patch == _patches.end()) patch = _patches.insert(patch, {look, cell});
         patch->pieces.push_back({renderer, renderer->mesh.get(), toBatch});
         renderer->_batch = this;

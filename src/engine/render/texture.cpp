@@ -24,13 +24,21 @@ Texture::Texture(std::string name, int width, int height, Format format)
 }
 
 Texture::Texture(std::string name, Image image)
-    : _name(std::move(name)), _width(image.width), _height(image.height), _format(Format::Rgba), _pixels(std::move(image.pixels)) {
+    : _name(std::move(name)),
+      _width(image.width),
+      _height(image.height),
+      _format(Format::Rgba),
+      _pixels(std::move(image.pixels)) {
     Living().push_back(this);
 }
 
-Texture::~Texture() { std::erase(Living(), this); }
+Texture::~Texture() {
+    std::erase(Living(), this);
+}
 
-const std::vector<Texture*>& Texture::All() { return Living(); }
+const std::vector<Texture*>& Texture::All() {
+    return Living();
+}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     static std::map<std::string, std::weak_ptr<Texture>> loaded;

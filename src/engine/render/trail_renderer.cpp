@@ -12,9 +12,13 @@ constexpr float kSpacing = 0.15f;
 
 }  // namespace
 
-TrailRenderer::TrailRenderer() { material.shading = Material::Shading::Glow; }
+TrailRenderer::TrailRenderer() {
+    material.shading = Material::Shading::Glow;
+}
 
-void TrailRenderer::OnCreate() { _points.reserve(kMostPoints); }
+void TrailRenderer::OnCreate() {
+    _points.reserve(kMostPoints);
+}
 
 void TrailRenderer::OnDisable() {
     Renderer::OnDisable();
@@ -41,7 +45,8 @@ void TrailRenderer::Submit(DrawList& list) {
     list.BeginEffect(material, {sortingOrder, _points.back().position});
     const Vec3 forward = list.eye().rotation * kForward;
     for (std::size_t i = 0; i < _points.size(); ++i) {
-        const Vec3 heading = _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
+        const Vec3 heading =
+            _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
         const float share = _points[i].age / time;
         const Vec3 side = Normalized(Cross(heading, forward)) * (width / 2 * (1 - share));
         list.AddRung(_points[i].position - side, _points[i].position + side, share,

@@ -20,7 +20,9 @@ Vec3 Spline(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float t)
 
 }  // namespace
 
-WeaponTrail::WeaponTrail() { material.shading = Material::Shading::Glow; }
+WeaponTrail::WeaponTrail() {
+    material.shading = Material::Shading::Glow;
+}
 
 void WeaponTrail::OnEnable() {
     Renderer::OnEnable();
@@ -77,14 +79,17 @@ void WeaponTrail::Record(float deltaTime) {
 
 void WeaponTrail::Submit(DrawList& list) {
     const bool isSeen = std::ranges::any_of(_samples, [&](const Sample& sample) {
-        return sample.strength > 0 && list.Sees(Bounds{glm::min(sample.base, sample.tip), glm::max(sample.base, sample.tip)});
+        return sample.strength > 0 &&
+               list.Sees(Bounds{glm::min(sample.base, sample.tip), glm::max(sample.base, sample.tip)});
     });
     if (_samples.size() < 2 || !isSeen || !list.Sees(*node())) return;
 
     list.BeginEffect(material, {sortingOrder, _samples.back().tip});
     const int last = sampleCount() - 1;
     for (int rung = 0; rung <= last * kRungsPerSample; ++rung) {
-        const auto near = [&](int step) -> const Sample& { return _samples[Clamp(rung / kRungsPerSample + step, 0, last)]; };
+        const auto near = [&](int step) -> const Sample& {
+            return _samples[Clamp(rung / kRungsPerSample + step, 0, last)];
+        };
         const Sample &a = near(-1), &b = near(0), &c = near(1), &d = near(2);
         const float t = static_cast<float>(rung % kRungsPerSample) / kRungsPerSample;
         const float share = Lerp(b.age, c.age, t) / time;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr Color kBlack{0, 0, 0}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
-MATCHER_P(Is, color, "") { return Distance(arg, Vec3(color.r, color.g, color.b)) < 0.06f; }
+MATCHER_P(Is, color, "") {
+    return Distance(arg, Vec3(color.r, color.g, color.b)) < 0.06f;
+}
 
 // The camera sees -5 to 5 both ways, at ten pixels a unit.
 class DrawingTest : public WorldTest {
@@ -33,7 +35,8 @@ protected:
     // Two units wide, facing the camera, in its own light.
     static std::shared_ptr<Mesh> Square(std::uint8_t glow = 255) {
         auto mesh = std::make_shared<Mesh>();
-        mesh->SetGeometry(std::array{Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0)}, std::array{0, 1, 2, 0, 2, 3}, {});
+        mesh->SetGeometry(std::array{Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0)},
+                          std::array{0, 1, 2, 0, 2, 3}, {});
         for (Vertex& vertex : mesh->vertices) vertex.glow = glow;
         return mesh;
     }
@@ -48,7 +51,10 @@ protected:
 
     static void Cover(Batch2D& batch, const Rect& rect, const Color& color) {
         const ColorBytes bytes = ToBytes(color);
-        batch.vertices = {{rect.min, {0, 1}, bytes}, {{rect.min.x, rect.max.y}, {0, 0}, bytes}, {rect.max, {1, 0}, bytes}, {{rect.max.x, rect.min.y}, {1, 1}, bytes}};
+        batch.vertices = {{rect.min, {0, 1}, bytes},
+                          {{rect.min.x, rect.max.y}, {0, 0}, bytes},
+                          {rect.max, {1, 0}, bytes},
+                          {{rect.max.x, rect.min.y}, {1, 1}, bytes}};
         batch.indices = {0, 1, 2, 0, 2, 3};
         batch.MarkChanged();
     }
@@ -162,7 +168,8 @@ TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
     figure->material.color = kBlue;
     figure->SetEnabled(false);
     Node::Create("Crowd")->AddComponent<SkinnedMeshRenderer>()->SetCombined({figure});
-    for (const Material::Shading shading : {Material::Shading::Glow, Material::Shading::Blend, Material::Shading::Glow}) {
+    for (const Material::Shading shading :
+         {Material::Shading::Glow, Material::Shading::Blend, Material::Shading::Glow}) {
         auto* particles = Node::Create("Sparks")->AddComponent<ParticleSystem>();
         particles->material.shading = shading;
         particles->burst = 10;

@@ -73,14 +73,17 @@ TEST_F(EffectsTest, TrailsFollowFadeAndAllocateNothingOnceShown) {
 TEST_F(EffectsTest, ABoneFollowsTheAnimatorThroughACrossFade) {
     auto plan = std::make_shared<BodyPlan>();
     plan->bones = {{"root"}, {"hand", 0}};
-    plan->clips = {{"rise", std::vector<BonePose>(2 * (BodyPlan::kSteps + 1))}, {"rest", std::vector<BonePose>(2 * (BodyPlan::kSteps + 1))}};
-    for (int step = 0; step <= BodyPlan::kSteps; ++step) plan->clips[0].poses[step].offset.y = 4.0f * step / BodyPlan::kSteps;
+    plan->clips = {{"rise", std::vector<BonePose>(2 * (BodyPlan::kSteps + 1))},
+                   {"rest", std::vector<BonePose>(2 * (BodyPlan::kSteps + 1))}};
+    for (int step = 0; step <= BodyPlan::kSteps; ++step)
+        plan->clips[0].poses[step].offset.y = 4.0f * step / BodyPlan::kSteps;
     auto mesh = std::make_shared<Mesh>();
     mesh->plan = plan;
     mesh->joints = {kZero3, kRight};
 
     auto graph = std::make_shared<AnimGraph>();
-    graph->states = {{.name = "Rise", .pose = "rise", .transitions = {{.to = "Rest", .exitTime = 0.5f, .fade = 0.5f}}}, {.name = "Rest", .pose = "rest"}};
+    graph->states = {{.name = "Rise", .pose = "rise", .transitions = {{.to = "Rest", .exitTime = 0.5f, .fade = 0.5f}}},
+                     {.name = "Rest", .pose = "rest"}};
     node->AddComponent<Animator>()->graph = graph;
     auto* figure = Node::Create("Figure", node)->AddComponent<SkinnedMeshRenderer>();
     figure->mesh = mesh;

@@ -2,13 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "bake/atlas/bake_atlases.h"
 #include "bake/bake.h"
 #include "bake/models/model_builder.h"
+#include "bake/models/portrait.h"
 
 namespace Ostrevan::Baking {
 namespace {
 
 constexpr std::string_view kPalette = "models/palette.yaml";
+constexpr float kPortraitUnits = 240;
+
+PaintedSprite SitForPortrait(Bake& bake, const Json& json, const std::string& name, const Mesh& mesh,
+                             const BodyPlan* plan) {
+    const auto portrait = bake.Read<Portrait>(json);
+    if (plan && !plan->FindClip(portrait.clip)) bake.Fail(json, fmt::format("there is no clip {}", portrait.clip));
+    return {{"portrait_" + name}, PaintPortrait(mesh, plan, portrait), Vec2(kPortraitUnits)};
+}
 
 }  // namespace
 
@@ -26,16 +36,26 @@ void BakeModels(Bake& bake) {
             bake.Write(BodyPlan::FileOf(name), (library.plans[name] = BuildPlan(bake, source)).plan.Serialize());
         } else {
             for (const auto& [name, model] : source.Items()) {
-                if (!library.models.emplace(name, model).second) bake.Problem(model, fmt::format("there is another model {}", name));
-                if (!file.starts_with("models/parts/")) names.push_back(name);
+                if (!library.models.emplace(name, model).second) {
+                    bake.Problem(model, fmt::format("there is another model {}", name));
+                } else if (!file.starts_with("models/parts/")) {
+                    names.push_back(name);
+                }
             }
         }
     }
+    std::vector<PaintedSprite> portraits(names.size());
     bake.ForEachParallel(names, [&](const std::string& name) {
         ModelBuilder builder(bake, library);
-        const Mesh mesh = builder.Build(library.models.at(name));
+        const Json& model = library.models.at(name);
+        const Mesh mesh = builder.Build(model);
         bake.Write(Mesh::FileOf(name), mesh.Serialize(builder.planName()));
+        if (!model.Has("portrait")) return;
+        portraits[std::ranges::find(names, name) - names.begin()] =
+            SitForPortrait(bake, model["portrait"], name, mesh, builder.plan());
     });
+    std::erase_if(portraits, [](const PaintedSprite& sprite) { return sprite.names.empty(); });
+    WriteAtlas(bake, "portraits", std::move(portraits));
 }
 
 }  // namespace Ostrevan::Baking

@@ -20,7 +20,8 @@ std::optional<Shape> Part::MakeShape(const Bake& bake, const Json& where) const 
         shapes.push_back(MakeTube(tube[0], tube[1], tube.size() == 3 ? tube[2] : tube[0], round, sides));
     }
     if (!limb.empty()) {
-        require(path.size() >= 2 && std::ranges::adjacent_find(path) == path.end(), "a limb needs a path of two or more different points");
+        require(path.size() >= 2 && std::ranges::adjacent_find(path) == path.end(),
+                "a limb needs a path of two or more different points");
         shapes.push_back(MakeLimb(path, limb, sides));
     }
     if (!lathe.empty()) {

@@ -75,14 +75,16 @@ Posture Sample(const std::vector<Key>& keys, int bone, float time) {
     if (next == keys.end()) return last.pose[bone];
     const float t = Eased(next->ease, InverseLerp(last.time, next->time, time));
     const Posture &from = last.pose[bone], &to = next->pose[bone];
-    return {Lerp(from.turn, to.turn, t), Lerp(from.move, to.move, t), Lerp(from.stretch, to.stretch, t), Lerp(from.size, to.size, t)};
+    return {Lerp(from.turn, to.turn, t), Lerp(from.move, to.move, t), Lerp(from.stretch, to.stretch, t),
+            Lerp(from.size, to.size, t)};
 }
 
 BonePose WithWave(const Posture& posture, const Wave& wave, float time) {
     const float swing = std::sin(2 * kPi * (time * static_cast<float>(wave.cycles) + wave.phase));
     const float tall = std::max(posture.stretch + wave.stretch * swing, 0.01f);
     const float wide = std::min(1 / std::sqrt(tall), 1.25f);
-    return {Euler(posture.turn + wave.turn * swing + wave.spin * time), posture.move + wave.move * swing, Vec3(wide, tall, wide) * posture.size};
+    return {Euler(posture.turn + wave.turn * swing + wave.spin * time), posture.move + wave.move * swing,
+            Vec3(wide, tall, wide) * posture.size};
 }
 
 class PlanBuilder {
@@ -93,7 +95,8 @@ public:
         for (const auto& [name, json] : _source.bones.Items()) {
             const auto bone = _bake.Read<BoneSource>(json);
             AddBone(json, name, bone.parent.AsString(), bone.at);
-            if (name.ends_with(".R")) AddBone(json, TwinOf(name), TwinOf(bone.parent.AsString()), bone.at * kMirrorMove);
+            if (name.ends_with(".R"))
+                AddBone(json, TwinOf(name), TwinOf(bone.parent.AsString()), bone.at * kMirrorMove);
         }
         _stance.resize(_built.joints.size());
         Apply(_source.stance, _stance, 0);
@@ -105,7 +108,8 @@ private:
     void AddBone(const Json& where, const std::string& name, const std::string& parent, const Vec3& joint) {
         const int parentIndex = _built.plan.FindBone(parent);
         if (!parent.empty() && parentIndex < 0) _bake.Fail(where, fmt::format("the parent {} must come first", parent));
-        if (_built.joints.size() == BodyPlan::kMaxBones) _bake.Fail(where, fmt::format("a plan has at most {} bones", BodyPlan::kMaxBones));
+        if (_built.joints.size() == BodyPlan::kMaxBones)
+            _bake.Fail(where, fmt::format("a plan has at most {} bones", BodyPlan::kMaxBones));
         _built.plan.bones.push_back({name, parentIndex});
         _built.joints.push_back(joint);
     }
@@ -143,7 +147,8 @@ private:
         std::vector<Key> keys;
         for (const auto& [text, value] : json.Items()) {
             const float time = static_cast<float>(ParseNumber<double>(text).value_or(-1));
-            if (time < 0 || time > 1 || (!keys.empty() && time <= keys.back().time)) _bake.Fail(value, "key times must rise from 0 to 1");
+            if (time < 0 || time > 1 || (!keys.empty() && time <= keys.back().time))
+                _bake.Fail(value, "key times must rise from 0 to 1");
             keys.push_back({time, value.Has("ease") ? _bake.Read<Ease>(value["ease"]) : Ease::Smooth, _stance});
             Apply(value, keys.back().pose, 0);
         }
@@ -185,6 +190,8 @@ std::string TwinOf(std::string_view bone) {
     return twin;
 }
 
-BuiltPlan BuildPlan(Bake& bake, const Json& source) { return PlanBuilder(bake, source).Build(); }
+BuiltPlan BuildPlan(Bake& bake, const Json& source) {
+    return PlanBuilder(bake, source).Build();
+}
 
 }  // namespace Ostrevan::Baking

@@ -84,7 +84,9 @@ std::vector<Vec2> Meridian(float from, int steps) {
     return profile;
 }
 
-float Largest(const Vec3& size) { return std::max({size.x, size.y, size.z}); }
+float Largest(const Vec3& size) {
+    return std::max({size.x, size.y, size.z});
+}
 
 }  // namespace
 
@@ -123,7 +125,8 @@ Shape MakeTube(float bottom, float height, float top, float round, int sides) {
 Shape MakeHoop(float diameter, float thickness, int sides) {
     const float radius = diameter / 2, half = thickness / 2;
     const Vec2 inner(radius - half, 0);
-    Shape shape = MakeLathe(std::array{inner, Vec2(radius, -half), Vec2(radius + half, 0), Vec2(radius, half), inner}, sides);
+    Shape shape =
+        MakeLathe(std::array{inner, Vec2(radius, -half), Vec2(radius + half, 0), Vec2(radius, half), inner}, sides);
     shape.crease = kAlwaysSmooth;
     return shape;
 }
@@ -141,7 +144,8 @@ Shape MakeBox(const Vec3& size, float round) {
                     {-x, y, -half.z}, {-half.x, y, -z}, {-half.x, y, z}, {-x, y, half.z}};
     };
     const bool isRound = cut > 0;
-    Shape shape = isRound ? Skin({octagon(cut - half.y), octagon(half.y - cut)}) : Skin({square(-half.y), square(half.y)});
+    Shape shape =
+        isRound ? Skin({octagon(cut - half.y), octagon(half.y - cut)}) : Skin({square(-half.y), square(half.y)});
     for (const bool isTop : {false, true}) {
         const auto add = [&](int a, int b, int c) { shape.triangles.push_back({a, isTop ? b : c, isTop ? c : b}); };
         int lid = isTop ? 4 : 0;

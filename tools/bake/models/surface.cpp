@@ -28,7 +28,8 @@ void AddSurface(Mesh& mesh, const Shape& shape, std::span<const Vertex> corners)
     std::vector<std::vector<std::size_t>> facesAt(corners.size());
     for (const auto& [a, b, c] : shape.triangles) {
         for (const int point : {a, b, c}) facesAt[point].push_back(areas.size());
-        areas.push_back(Cross(corners[b].position - corners[a].position, corners[c].position - corners[a].position) * 1000.0f);
+        areas.push_back(Cross(corners[b].position - corners[a].position, corners[c].position - corners[a].position) *
+                        1000.0f);
         normals.push_back(Normalized(areas.back()));
     }
 
@@ -45,7 +46,8 @@ void AddSurface(Mesh& mesh, const Shape& shape, std::span<const Vertex> corners)
             }
             const Vec3 normal = Normalized(sum) == kZero3 ? normals[face] : Normalized(sum);
             std::vector<std::uint32_t>& made = verticesAt[point];
-            auto same = std::ranges::find(made, normal, [&](std::uint32_t index) { return mesh.vertices[index].normal; });
+            auto same =
+                std::ranges::find(made, normal, [&](std::uint32_t index) { return mesh.vertices[index].normal; });
             if (same == made.end()) {
                 same = made.insert(same, mesh.vertexCount());
                 mesh.vertices.emplace_back(corners[point]).normal = normal;

@@ -105,7 +105,7 @@ void BakeSound(Bake& bake) {
         }
         for (const auto& [name, recipe] : source.Items()) {
             if (!recipes.emplace(name, recipe).second)
-                bake.Problem(recipe, fmt::format("there is another sound {}", name));
+                bake.Fail(recipe, fmt::format("there is another sound {}", name));
             // Music takes longest, so it starts first.
             names.insert(recipe.Has("tempo") ? names.begin() : names.end(), name);
         }

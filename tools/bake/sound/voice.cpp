@@ -15,7 +15,9 @@ constexpr float kRate = kSampleRate;
 constexpr int kBlock = 16;
 constexpr float kDecayExponent = 4.6f;  // leaves a hundredth
 
-float At(const Sweep& sweep, float progress) { return sweep.x * std::pow(sweep.y / sweep.x, progress); }
+float At(const Sweep& sweep, float progress) {
+    return sweep.x * std::pow(sweep.y / sweep.x, progress);
+}
 
 // Rounds off the jump of a saw or square, which would otherwise alias into a whistle.
 float SoftenJump(float phase, float step) {
@@ -29,7 +31,8 @@ public:
     Oscillator(const Voice& voice, float frequency, float phase)
         : _voice(voice), _phase(phase), _scatter(static_cast<std::uint32_t>(ToInt(frequency + voice.gain * 1000))) {
         if (voice.wave != Voice::Wave::Pluck) return;
-        // A string is a loop of noise that is smoothed each time round. An all-pass tunes the part of a sample left over.
+        // A string is a loop of noise that is smoothed each time round. An all-pass tunes the part of a sample left
+        // over.
         const float period = std::max(kRate / frequency + 0.5f, 3.0f);
         _string.resize(ToInt(period - 0.1f));
         const float rest = period - static_cast<float>(_string.size());
@@ -126,13 +129,18 @@ float Envelope(const Voice& voice, float time, float held) {
 
 bool Voice::IsSane() const {
     constexpr float kLongest = 30;
-    const auto isAudible = [](const std::optional<Sweep>& sweep) { return !sweep || std::min(sweep->x, sweep->y) >= 1; };
+    const auto isAudible = [](const std::optional<Sweep>& sweep) {
+        return !sweep || std::min(sweep->x, sweep->y) >= 1;
+    };
     const auto isTime = [](float seconds) { return seconds >= 0 && seconds <= kLongest; };
     return std::ranges::all_of(std::array{pitch, lowpass, bandpass, highpass}, isAudible) &&
-           std::ranges::all_of(std::array{delay, length.value_or(0), attack, decay, release}, isTime) && ratio > 0 && resonance > 0 && glide.value_or(1) > 0;
+           std::ranges::all_of(std::array{delay, length.value_or(0), attack, decay, release}, isTime) && ratio > 0 &&
+           resonance > 0 && glide.value_or(1) > 0;
 }
 
-int ToSamples(float seconds) { return ToInt(seconds * kRate + 0.5f); }
+int ToSamples(float seconds) {
+    return ToInt(seconds * kRate + 0.5f);
+}
 
 void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<float>& samples) {
     const float held = voice.length.value_or(noteLength);
@@ -163,7 +171,8 @@ void AddNote(const Voice& voice, float frequency, float noteLength, std::vector<
         for (int i = 0; i < kBlock; ++i) {
             level += rise;
             float sample = 0;
-            for (std::size_t j = 0; j < oscillators.size(); ++j) sample += oscillators[j].Next(step * tunings[j], level);
+            for (std::size_t j = 0; j < oscillators.size(); ++j)
+                sample += oscillators[j].Next(step * tunings[j], level);
             if (voice.lowpass) sample = lowpass.Low(sample);
             if (voice.bandpass) sample = bandpass.Band(sample);
             if (voice.highpass) sample = highpass.High(sample);

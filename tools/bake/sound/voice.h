@@ -21,9 +21,9 @@ struct Voice {
     std::optional<Sweep> pitch;  // in hertz; without it the voice follows the notes
     float ratio = 1;             // of the note's frequency
     float detune = 0;            // cents between three copies
-    Vec2 fm;       // the modulator's ratio and depth, which fades with the note
-    Vec2 vibrato;  // hertz and semitones
-    Vec2 tremolo;  // hertz and share
+    Vec2 fm;                     // the modulator's ratio and depth, which fades with the note
+    Vec2 vibrato;                // hertz and semitones
+    Vec2 tremolo;                // hertz and share
 
     float delay = 0;
     std::optional<float> length;  // seconds held; without it, as long as the note
@@ -40,7 +40,8 @@ struct Voice {
     float drive = 0;
     float gain = 1;
 
-    OSV_FIELDS(wave, pitch, ratio, detune, fm, vibrato, tremolo, delay, length, attack, decay, sustain, release, glide, lowpass, bandpass, highpass, resonance, drive, gain)
+    OSV_FIELDS(wave, pitch, ratio, detune, fm, vibrato, tremolo, delay, length, attack, decay, sustain, release, glide,
+               lowpass, bandpass, highpass, resonance, drive, gain)
 
     bool IsSane() const;
 };

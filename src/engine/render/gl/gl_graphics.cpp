@@ -37,7 +37,7 @@ class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(bool isFine) : _isFine(isFine) {}
 
-    bool BuildPrograms(std::string& error) { return _painter.BuildPrograms(error); }
+    bool BuildPrograms(std::string& error) { return _painter.BuildPrograms(_isFine, error); }
 
     DrawStats Draw() override {
         if (!_isFine) return DrawCameras(nullptr);
@@ -133,7 +133,7 @@ private:
             .rim = lighting.rim,
             .sky = lighting.sky,
             .abyss = lighting.abyss,
-            .screen = {up / static_cast<float>(camera.pixelHeight()), up < 0, 1.0f / kShadowMapSize, _isFine}};
+            .screen = {up / static_cast<float>(camera.pixelHeight()), up < 0, 1.0f / kShadowMapSize, 0}};
     }
 
     void AddWeather(const Camera& camera, Shaders::View& view) {

@@ -5,10 +5,11 @@
 namespace Ostrevan::inline Engine {
 namespace {
 
-bool Attach(GLuint program, GLenum kind, const char* source, std::string& error) {
-    const char* pieces[] = {Shaders::kCommon, kind == GL_FRAGMENT_SHADER ? Shaders::kCommonFragment : "", source};
+bool Attach(GLuint program, GLenum kind, const char* source, const std::string& constants, std::string& error) {
+    const char* pieces[] = {Shaders::kCommon, constants.c_str(),
+                            kind == GL_FRAGMENT_SHADER ? Shaders::kCommonFragment : "", source};
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 3, pieces, nullptr);
+    glShaderSource(shader, std::size(pieces), pieces, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -35,9 +36,11 @@ GlProgram::~GlProgram() {
     if (!isStale()) glDeleteProgram(_id);
 }
 
-bool GlProgram::Build(const Shaders::Source& source, std::string& error) {
+bool GlProgram::Build(const Shaders::Source& source, const std::string& constants, std::string& error) {
     _id = glCreateProgram();
-    if (!Attach(_id, GL_VERTEX_SHADER, source.vertex, error) || !Attach(_id, GL_FRAGMENT_SHADER, source.fragment, error)) return false;
+    if (!Attach(_id, GL_VERTEX_SHADER, source.vertex, constants, error) ||
+        !Attach(_id, GL_FRAGMENT_SHADER, source.fragment, constants, error))
+        return false;
     glLinkProgram(_id);
     GLint linked = 0;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -47,6 +50,12 @@ bool GlProgram::Build(const Shaders::Source& source, std::string& error) {
         error = log.data();
         return false;
     }
+    bones = Uniform("bones");
+    tint = Uniform("tint");
+    flash = Uniform("flash");
+    toWorld = Uniform("toWorld");
+    clip = Uniform("clip");
+    fade = Uniform("fade");
     Use();
     glUniformBlockBinding(_id, glGetUniformBlockIndex(_id, "View"), 0);
     for (int unit = 0; const char* sampler : {"texture0", "texture1", "texture2", "texture3", "shadows", "grain"}) {
@@ -83,7 +92,8 @@ void GlGeometry::Fill(std::span<const std::byte> vertices, std::span<const std::
 
 void GlGeometry::Draw(std::size_t first, std::size_t count) const {
     glBindVertexArray(_array);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
 GlTexture::GlTexture(int width, int height, GLenum format, int levels) : width(width), height(height) {

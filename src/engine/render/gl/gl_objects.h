@@ -32,9 +32,11 @@ public:
     ~GlProgram() override;
 
     // Binds the block View to point 0 and the samplers to the units below.
-    bool Build(const Shaders::Source& source, std::string& error);
+    bool Build(const Shaders::Source& source, const std::string& constants, std::string& error);
     void Use() const { glUseProgram(_id); }
-    GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+
+    // The places of the uniforms; -1, which the library ignores, for those that a program lacks.
+    GLint bones = -1, tint = -1, flash = -1, toWorld = -1, clip = -1, fade = -1;
 
     // Units 0 to 3 are the samplers texture0 to texture3.
     static constexpr int kShadowUnit = 4;
@@ -42,6 +44,8 @@ public:
     static constexpr int kUploadUnit = 6;
 
 private:
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+
     GLuint _id = 0;
 };
 

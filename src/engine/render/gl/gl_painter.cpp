@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "engine/render/batch_2d.h"
+#include <fmt/format.h>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scatter.h"
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int kGrainSize = 256;
 
-void Set(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Set(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 // Smooth noise that repeats after `cells` cells, that is once across the texture.
 float Noise(int x, int y, int cells) {
@@ -29,7 +32,8 @@ std::vector<ColorBytes> MakeGrain() {
     std::vector<ColorBytes> texels;
     for (int y = 0; y < kGrainSize; ++y) {
         for (int x = 0; x < kGrainSize; ++x) {
-            const float patches = 0.45f * Noise(x + y, y, 8) + 0.3f * Noise(x, y, 16) + 0.17f * Noise(x, y, 32) + 0.08f * Noise(x, y, 64);
+            const float patches =
+                0.45f * Noise(x + y, y, 8) + 0.3f * Noise(x, y, 16) + 0.17f * Noise(x, y, 32) + 0.08f * Noise(x, y, 64);
             texels.push_back({ToByte(patches), 0, 0, ToByte(0.7f * Noise(x, y, 4) + 0.3f * Noise(x, y + x, 16))});
         }
     }
@@ -55,19 +59,26 @@ GlPainter::GlPainter(const GlResources& resources)
     glDepthFunc(GL_LEQUAL);
 }
 
-GlPainter::~GlPainter() { glDeleteBuffers(1, &_viewBuffer); }
-
-bool GlPainter::BuildPrograms(std::string& error) {
-    if (!_sky.Build(Shaders::kSky, error) || !_toon.Build(Shaders::kToon, error) || !_shadow.Build(Shaders::kShadow, error) ||
-        !_effect.Build(Shaders::kEffect, error) || !_flat.Build(Shaders::kFlat, error)) {
-        return false;
-    }
-    _uniforms = {_toon.Uniform("bones"),   _toon.Uniform("tint"),    _toon.Uniform("flash"), _toon.Uniform("figure"),
-                 _shadow.Uniform("bones"), _flat.Uniform("toWorld"), _flat.Uniform("clip"),  _flat.Uniform("fade")};
-    return true;
+GlPainter::~GlPainter() {
+    glDeleteBuffers(1, &_viewBuffer);
 }
 
-void GlPainter::SetView(const Shaders::View& view) const { glBufferData(GL_UNIFORM_BUFFER, sizeof(view), &view, GL_STREAM_DRAW); }
+// A driver that draws in software runs both sides of every branch, so what can be is settled by constants.
+bool GlPainter::BuildPrograms(bool softShadows, std::string& error) {
+    const auto toon = [&](int figure) {
+        return fmt::format("const float figure = {}.0; const bool softShadows = {};", figure, softShadows);
+    };
+    for (std::size_t slot = 0; slot < _flat.size(); ++slot) {
+        if (!_flat[slot].Build(Shaders::kFlat, fmt::format("const int lastSlot = {};", slot), error)) return false;
+    }
+    return _sky.Build(Shaders::kSky, "", error) && _scenery.Build(Shaders::kToon, toon(0), error) &&
+           _figure.Build(Shaders::kToon, toon(1), error) && _shadow.Build(Shaders::kShadow, "", error) &&
+           _effect.Build(Shaders::kEffect, "", error);
+}
+
+void GlPainter::SetView(const Shaders::View& view) const {
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(view), &view, GL_STREAM_DRAW);
+}
 
 void GlPainter::Switch(const GlProgram& program, bool testsDepth, bool isSolid) {
     program.Use();
@@ -109,18 +120,18 @@ void GlPainter::PaintDepths(const DrawList& list) {
     Switch(_shadow, true, true);
     glDisable(GL_CULL_FACE);
     for (const DrawList::Draw& draw : list.draws()) {
-        glUniform4fv(_uniforms.shadowBones, draw.count, &list.boneRows()[draw.first].x);
+        glUniform4fv(_shadow.bones, draw.count, &list.boneRows()[draw.first].x);
         Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
     }
 }
 
 void GlPainter::PaintSolid(const DrawList& list, const DrawList::Draw& draw) {
-    Switch(_toon, true, true);
+    const GlProgram& program = draw.isFigure ? _figure : _scenery;
+    Switch(program, true, true);
     if (draw.tint.a < 1) glEnable(GL_BLEND);
-    glUniform4fv(_uniforms.bones, draw.count, &list.boneRows()[draw.first].x);
-    glUniform4f(_uniforms.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-    glUniform4f(_uniforms.flash, draw.flash.r, draw.flash.g, draw.flash.b, draw.flash.a);
-    glUniform1f(_uniforms.figure, draw.isFigure ? 1 : 0);
+    glUniform4fv(program.bones, draw.count, &list.boneRows()[draw.first].x);
+    glUniform4f(program.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    glUniform4f(program.flash, draw.flash.r, draw.flash.g, draw.flash.b, draw.flash.a);
     Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
 }
 
@@ -133,12 +144,16 @@ void GlPainter::PaintEffect(const DrawList& list, const DrawList::Draw& draw) {
 void GlPainter::PaintFlat(Batch2D& batch) {
     constexpr float kFarAway = 1e9f;
     constexpr float kHardEdge = 1e-3f;
-    Switch(_flat, false, false);
-    for (int slot = 0; slot < Batch2D::kTextureSlots; ++slot) _resources.Bind(batch.textures[slot].get(), slot);
+    int lastSlot = Batch2D::kTextureSlots - 1;
+    while (lastSlot > 0 && !batch.textures[lastSlot]) --lastSlot;
+    const GlProgram& program = _flat[lastSlot];
+    Switch(program, false, false);
+    for (int slot = 0; slot <= lastSlot; ++slot) _resources.Bind(batch.textures[slot].get(), slot);
     const Clip2D clip = batch.clip.value_or(Clip2D{Vec2(-kFarAway), Vec2(kFarAway), Vec2(1)});
-    glUniformMatrix4fv(_uniforms.toWorld, 1, GL_FALSE, &batch.localToWorld[0].x);
-    glUniform4f(_uniforms.clip, clip.min.x, clip.min.y, clip.max.x, clip.max.y);
-    glUniform3f(_uniforms.fade, 1 / std::max(clip.softness.x, kHardEdge), 1 / std::max(clip.softness.y, kHardEdge), batch.alpha);
+    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &batch.localToWorld[0].x);
+    glUniform4f(program.clip, clip.min.x, clip.min.y, clip.max.x, clip.max.y);
+    glUniform3f(program.fade, 1 / std::max(clip.softness.x, kHardEdge), 1 / std::max(clip.softness.y, kHardEdge),
+                batch.alpha);
     Call(GlResources::Of(batch), 0, batch.indices.size());
 }
 

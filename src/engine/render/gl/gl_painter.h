@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/batch_2d.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/graphics.h"
@@ -14,7 +15,7 @@ public:
     explicit GlPainter(const GlResources& resources);
     ~GlPainter();
 
-    bool BuildPrograms(std::string& error);
+    bool BuildPrograms(bool softShadows, std::string& error);
 
     void SetView(const Shaders::View& view) const;
     // Fills what nothing has been drawn on yet.
@@ -33,10 +34,8 @@ private:
     void Call(const GlGeometry& geometry, std::size_t first, std::size_t count);
 
     const GlResources& _resources;
-    GlProgram _sky, _toon, _shadow, _effect, _flat;
-    struct {
-        GLint bones, tint, flash, figure, shadowBones, toWorld, clip, fade;
-    } _uniforms{};
+    GlProgram _sky, _scenery, _figure, _shadow, _effect;
+    std::array<GlProgram, Batch2D::kTextureSlots> _flat;  // by the last texture slot in use
     GlGeometry _effects;
     GlTexture _grain;
     GLuint _viewBuffer = 0;

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
 
 }  // namespace
 
-GlResources::GlResources(int samples) : _samples(samples), _white(std::make_unique<Texture>("White", Image{1, 1, {255, 255, 255, 255}})) {
+GlResources::GlResources(int samples)
+    : _samples(samples), _white(std::make_unique<Texture>("White", Image{1, 1, {255, 255, 255, 255}})) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -44,7 +45,8 @@ const GlGeometry& GlResources::Of(Mesh& mesh) {
         mesh._changed = true;
     }
     const GlGeometry& copy = *Fresh<GlGeometry>(mesh._gpu);
-    if (std::exchange(mesh._changed, false)) copy.Fill(std::as_bytes(std::span(mesh.vertices)), mesh.indices, GL_STATIC_DRAW);
+    if (std::exchange(mesh._changed, false))
+        copy.Fill(std::as_bytes(std::span(mesh.vertices)), mesh.indices, GL_STATIC_DRAW);
     return copy;
 }
 
@@ -58,7 +60,8 @@ const GlGeometry& GlResources::Of(Batch2D& batch) {
         batch._changed = true;
     }
     const GlGeometry& copy = *Fresh<GlGeometry>(batch._gpu);
-    if (std::exchange(batch._changed, false)) copy.Fill(std::as_bytes(std::span(batch.vertices)), batch.indices, GL_DYNAMIC_DRAW);
+    if (std::exchange(batch._changed, false))
+        copy.Fill(std::as_bytes(std::span(batch.vertices)), batch.indices, GL_DYNAMIC_DRAW);
     return copy;
 }
 
@@ -75,8 +78,10 @@ const GlTarget& GlResources::TargetOf(Texture& texture) const {
 const GlTexture& GlResources::PictureOf(Texture& texture) {
     const bool isAlpha = texture.format() == Texture::Format::Alpha;
     if (!Fresh<GlTexture>(texture._gpu)) {
-        const int levels = std::min<int>(std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height()))), kMostLevels);
-        texture._gpu = std::make_unique<GlTexture>(texture.width(), texture.height(), isAlpha ? GL_R8 : GL_RGBA8, isAlpha ? 1 : levels);
+        const int levels = std::min<int>(
+            std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height()))), kMostLevels);
+        texture._gpu = std::make_unique<GlTexture>(texture.width(), texture.height(), isAlpha ? GL_R8 : GL_RGBA8,
+                                                   isAlpha ? 1 : levels);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             if (isAlpha) glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
@@ -97,7 +102,8 @@ const GlTexture& GlResources::PictureOf(Texture& texture) {
     if (isAlpha) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RED, GL_UNSIGNED_BYTE, changed.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(changed).data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Premultiplied(changed).data());
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     return copy;

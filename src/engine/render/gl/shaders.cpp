@@ -48,14 +48,13 @@ void main() {
 const Source kToon{kSolidVertex, R"(
 in vec3 position, normal, albedo, finish, inShadowMap;
 uniform vec4 tint, flash;
-uniform float figure;
 uniform highp sampler2DShadow shadows;
 uniform sampler2D grain;
 
 float Sunlight() {
     if (toSun.w == 0.0) return 1.0;
     float light = textureLod(shadows, inShadowMap, 0.0);
-    if (screen.w > 0.0) {
+    if (softShadows) {
         vec3 a = vec3(1.4, 0.6, 0.0) * screen.z, b = vec3(-0.6, 1.4, 0.0) * screen.z;
         light = 0.2 * (light + textureLod(shadows, inShadowMap + a, 0.0) + textureLod(shadows, inShadowMap - a, 0.0) +
                        textureLod(shadows, inShadowMap + b, 0.0) + textureLod(shadows, inShadowMap - b, 0.0));
@@ -75,7 +74,7 @@ vec3 Mottle(vec3 n) {
 void main() {
     vec3 n = normalize(normal);
     vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
-    vec3 paint = albedo * tint.rgb * Mottle(n);
+    vec3 paint = albedo * tint.rgb * (figure > 0.0 ? vec3(1.0) : Mottle(n));
 
     // A figure's light leans toward the eye, so that its face is never lost in shade.
     float facing = dot(n, normalize(toSun.xyz + 0.55 * figure * toEye));
@@ -154,8 +153,11 @@ uniform vec3 fade;  // one over the clip's softness; alpha
 void main() {
     // Leaning toward the larger of two sizes of a texture keeps shrunk sprites crisp.
     const float sharper = -0.4;
-    vec4 texel = style.x < 0.5 ? texture(texture0, uv, sharper) : style.x < 1.5 ? texture(texture1, uv, sharper) :
-                 style.x < 2.5 ? texture(texture2, uv, sharper) : style.x < 3.5 ? texture(texture3, uv, sharper) : vec4(1.0);
+    vec4 texel = vec4(1.0);
+    if (style.x < 0.5) texel = texture(texture0, uv, sharper);
+    if (lastSlot >= 1 && abs(style.x - 1.0) < 0.5) texel = texture(texture1, uv, sharper);
+    if (lastSlot >= 2 && abs(style.x - 2.0) < 0.5) texel = texture(texture2, uv, sharper);
+    if (lastSlot >= 3 && abs(style.x - 3.0) < 0.5) texel = texture(texture3, uv, sharper);
     float slope = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-4);
     if (style.y > 0.0) texel = vec4(clamp((texel.a - style.y) / slope + 0.5, 0.0, 1.0));
     vec2 inside = clamp(min(position - clip.xy, clip.zw - position) * fade.xy, 0.0, 1.0);

@@ -13,7 +13,7 @@ struct View {
     Vec4 toSun;    // w: how far a surface is lifted against shadowing itself; 0 without shadows
     Color sun, shade, rim, sky, abyss;
     Vec4 fog;     // the distance at which it starts and one over its depth; the same for the mist's height
-    Vec4 screen;  // xy: turns a pixel's row into its height in the picture; z: a shadow texel; w: 1 softens shadows
+    Vec4 screen;  // xy: turns a pixel's row into its height in the picture; z: a shadow texel
 };
 
 struct Source {
