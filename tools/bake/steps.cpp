@@ -1,11 +1,13 @@
 #include "bake/steps.h"
 
 #include "app/components.h"
+#include "bake/atlas/bake_atlases.h"
 #include "bake/battle/impact_names.h"
 #include "bake/models/bake_models.h"
 #include "bake/sound/bake_sound.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
+#include "bake/ui/widget_shorthands.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
@@ -17,7 +19,7 @@ namespace {
 
 const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
 
-const std::vector<Shorthand> kShorthands = {ExpandImpactNames};
+const std::vector<Shorthand> kShorthands = {ExpandImpactNames, ExpandWidgetShorthands};
 
 const std::vector<Finisher> kFinishers = {};
 
@@ -36,6 +38,7 @@ struct BakeStep {
 // A step may read what those before it wrote, through Content. Templates come last, since they refer to all else.
 const std::vector<BakeStep> kSteps = {
     {"settings", BakeSettings},
+    {"art", BakeAtlases},
     {"models", BakeModels},
     {"tables", BakeTables},
     {"sprites", BakeEffectSprites},

@@ -2,11 +2,13 @@
 
 #include "drive/driver.h"
 #include "drive/picture_commands.h"
+#include "drive/widget_commands.h"
 
 namespace Ostrevan::Driving {
 
 void AddAllCommands(Driver& driver) {
     AddPictureCommands(driver);
+    AddWidgetCommands(driver);
 }
 
 }  // namespace Ostrevan::Driving

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,13 @@ public:
 
     static const std::vector<Batch2D*>& All();
 
+    // The renderer calls Prepare before it draws, which runs the provider: batches that are never drawn are never
+    // filled.
+    static void SetProvider(std::function<void()> provider) { _provider = std::move(provider); }
+    static void Prepare() {
+        if (_provider) _provider();
+    }
+
     // Call after changing `vertices` or `indices`. The other fields are read at each drawing and cost nothing to
     // change.
     void MarkChanged() { _changed = true; }
@@ -64,6 +72,8 @@ public:
 
 private:
     friend class GlResources;
+
+    static inline std::function<void()> _provider;
 
     bool _changed = true;
     GpuSlot _gpu;

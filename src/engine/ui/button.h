@@ -43,7 +43,7 @@ public:
     Color normalColor;
     Color hoverColor;
     Color pressedColor{0.82f, 0.82f, 0.86f, 1};
-    Color disabledColor{0.66f, 0.66f, 0.72f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.82f, 1};
     bool greyWhenDisabled = true;
     Event onClick;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/quad.h"
@@ -12,7 +13,10 @@ namespace Ostrevan::inline Engine {
 // that need no more than four textures; its vertices are written again only when one of those widgets has changed.
 class Canvas {
 public:
+    // Runs before each drawing. Whoever reads a draw call asks for it in frames that are not drawn, too.
     void Update();
+    static void RequestUpdate() { _updateRequested = true; }
+    static bool TakeUpdateRequest() { return std::exchange(_updateRequested, false); }
 
     // How often any draw call's vertices were written since the program started.
     static int rebuildCount();
@@ -42,6 +46,8 @@ private:
     // The open draw call's slot for the texture; none when all are taken.
     std::optional<std::uint8_t> SlotFor(const std::shared_ptr<Texture>& texture);
     static void Write(DrawCall& call);
+
+    static inline bool _updateRequested = false;
 
     UiOrder _order;
     std::vector<DrawCall> _calls;

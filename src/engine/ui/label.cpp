@@ -27,7 +27,7 @@ const TextLayout& Label::layout() const {
     box.width = authoredSize().x;
     box.height = authoredSize().y;
     box.maxLines = _maxLines;
-    box.spacing = _spacing + Vec2(_weight * box.fontSize, 0);
+    box.spacing = _spacing + Vec2(2 * _weight * box.fontSize, 0);
     box.align = PivotPoint(pivot()).x;
     box.colorCodes = _colorCodes;
     const bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldAndItalic;
@@ -36,7 +36,10 @@ const TextLayout& Label::layout() const {
 }
 
 Vec2 Label::textOrigin() const {
-    return (Vec2(0, 1) - PivotPoint(pivot())) * printedSize();
+    Vec2 origin = (Vec2(0, 1) - PivotPoint(pivot())) * printedSize();
+    // A paragraph that reads from the right hangs on the right side. A single line stays by whatever it stands beside.
+    if (layout().rightToLeft && layout().lineCount > 1 && origin.x == 0) origin.x = localSize().x - printedSize().x;
+    return origin;
 }
 
 void Label::Build(Quads& quads) const {

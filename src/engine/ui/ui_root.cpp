@@ -23,9 +23,11 @@ struct UiSystem {
         World::Current().AddHook(FramePhase::Layout, [this] {
             FitCamera();
             for (UiRoot* root : roots) UpdateAnchorsInTree(*root->node());
-            canvas.Update();
+            if (Canvas::TakeUpdateRequest()) canvas.Update();
         });
+        Batch2D::SetProvider([this] { canvas.Update(); });
     }
+    ~UiSystem() { Batch2D::SetProvider(nullptr); }
 
     void FitCamera() {
         if (roots.empty()) return;

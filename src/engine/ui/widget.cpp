@@ -1,5 +1,6 @@
 #include "engine/ui/widget.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
 
@@ -109,6 +110,7 @@ void Widget::UpdateAnchors() {
 
 const Batch2D* Widget::ClaimDrawCall() {
     _ownsDrawCall = true;
+    Canvas::RequestUpdate();
     return _drawCall.lock().get();
 }
 

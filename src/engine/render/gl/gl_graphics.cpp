@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/screen.h"
+#include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/gl_painter.h"
@@ -82,6 +83,7 @@ private:
     }
 
     DrawStats DrawCameras(const GlTarget* screen) {
+        Batch2D::Prepare();
         _painter.stats = {};
         _sceneryVersion = StaticBatch::RefreshAll();
         BeginDrawing(screen);

@@ -1,0 +1,199 @@
+#include "drive/widget_commands.h"
+
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "engine/base/json.h"
+#include "engine/math/random.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/touch_router.h"
+
+namespace Ostrevan::Driving {
+namespace {
+
+constexpr int kTapFinger = 99;
+constexpr int kDragFrames = 6;
+// The dialogs that ask whether to leave the game.
+constexpr std::array kExitDialogs = {"AppExit", "QuitAppPopup"};
+
+// The middle first, and then places that a child or a window may have left free.
+constexpr std::array<Vec2, 9> kTapSpots = {{{0.5f, 0.5f},
+                                            {0.25f, 0.5f},
+                                            {0.75f, 0.5f},
+                                            {0.5f, 0.2f},
+                                            {0.5f, 0.8f},
+                                            {0.03f, 0.03f},
+                                            {0.97f, 0.03f},
+                                            {0.03f, 0.97f},
+                                            {0.97f, 0.97f}}};
+
+// The part of a rectangle of the item's that the screen and its panels let through, in pixels.
+Rect VisiblePixels(const UiOrder& order, const UiOrder::Item& item, const Rect& local) {
+    Rect rect = Intersection(WorldRect(*item.node, local), UiSpace::ScreenRect());
+    if (const std::optional<Rect>& clip = order.PanelOf(item).clip) rect = Intersection(rect, *clip);
+    return {UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.Size().x <= 0 || rect.Size().y <= 0;
+}
+
+// A pixel at which a finger reaches the item or a control in it. A label or an icon stands for the button it is on.
+std::optional<Vec2> TapPoint(const UiOrder& order, const UiOrder::Item& item) {
+    const std::optional<Rect> box = HitBox::Of(*item.node);
+    const Rect rect = VisiblePixels(order, item, box ? *box : RelativeBounds(item.node, *item.node).value_or(Rect{}));
+    if (IsEmpty(rect)) return std::nullopt;
+    for (const Vec2& spot : kTapSpots) {
+        const Vec2 pixel = glm::mix(rect.min, rect.max, spot);
+        const Node* hit = TouchRouter::Raycast(pixel);
+        if (!hit) continue;
+        if (hit->IsUnder(item.node) || (!box && item.node->IsUnder(hit) && hit->GetComponent<Button>())) return pixel;
+    }
+    return std::nullopt;
+}
+
+Vec2 TapPointOf(Driver& driver, const std::string& name) {
+    const Node& first = driver.FindNode(name);
+    UiOrder order;
+    order.Collect();
+    for (const Node* node : driver.FindNodes(name)) {
+        const auto item = std::ranges::find(order.items(), node, &UiOrder::Item::node);
+        if (item == order.items().end()) continue;
+        if (const std::optional<Vec2> pixel = TapPoint(order, *item)) return *pixel;
+    }
+    const Vec2 middle = RelativeBounds(nullptr, first).value_or(Rect{}).Center();
+    const Node* cover = TouchRouter::Raycast(UiSpace::ToPixel(middle));
+    throw DriveError(cover ? fmt::format("{} is out of view or covered by {}", name, cover->Path())
+                           : fmt::format("{} is out of view or takes no touches", name));
+}
+
+void Tap(Driver& driver, Vec2 pixel) {
+    Input::FingerDown(kTapFinger, pixel);
+    driver.RunFrames();
+    Input::FingerUp(kTapFinger, pixel);
+    driver.RunFrames(2);
+}
+
+void Drag(Driver& driver, Vec2 from, Vec2 to) {
+    Input::FingerDown(kTapFinger, from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        driver.RunFrames();
+        Input::FingerMove(kTapFinger, Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    }
+    Input::FingerUp(kTapFinger, to);
+    driver.RunFrames(2);
+}
+
+void Stroke(Driver& driver, Key key) {
+    Input::KeyDown(key);
+    driver.RunFrames();
+    Input::KeyUp(key);
+    driver.RunFrames(2);
+}
+
+// After the finger's number: X and Y, a node's name, or nothing for where the finger is.
+Vec2 FingerPoint(Driver& driver, const Arguments& args) {
+    if (args.Count() == 2) return TapPointOf(driver, args.Text(1));
+    const Touch* touch = Input::FindTouch(args.Int(0));
+    return args.Count() == 1 && touch ? touch->position : Vec2(args.Float(1), args.Float(2));
+}
+
+void Expect(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    std::string shown = label->printedText();
+    std::ranges::replace(shown, '\n', ' ');
+    if (shown != args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
+}
+
+bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
+    const Button* button = item.node->GetComponent<Button>();
+    return item.node->GetComponent<TouchReceiver>() && HitBox::Of(*item.node) && (!button || button->IsEnabled()) &&
+           TapPoint(order, item);
+}
+
+void ListWidgets(Driver& driver, const Arguments&) {
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        const std::optional<Rect> local = item.widget ? item.widget->rect() : HitBox::Of(*item.node);
+        const Rect rect = VisiblePixels(order, item, local.value_or(Rect{}));
+        if (IsEmpty(rect)) continue;
+        const auto* label = dynamic_cast<const Label*>(item.widget);
+        const Json box = Json::List(
+            {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)});
+        driver.Print(
+            Json::Object({{"path", item.node->Path()},
+                          {"rect", box},
+                          {"text", label ? label->printedText() : ""},
+                          {"tappable", TakesTaps(order, item)},
+                          {"overflows", label && (label->layout().overflows || label->layout().missingGlyphs)}})
+                .Dump());
+    }
+}
+
+// Blind taps would seldom find a button, so most of the monkey's go to one.
+std::optional<Vec2> RandomControl(RandomStream& random) {
+    UiOrder order;
+    order.Collect();
+    std::vector<UiOrder::Item> items = order.items();
+    std::erase_if(items, [&](const UiOrder::Item& item) { return !TakesTaps(order, item); });
+    if (items.empty()) return std::nullopt;
+    return TapPoint(order, items[random.Range(0, static_cast<int>(items.size()))]);
+}
+
+void Monkey(Driver& driver, const Arguments& args) {
+    RandomStream random(driver.Options().game.seed + Time::FrameCount());
+    const auto anywhere = [&] {
+        const float x = random.Value();
+        return Vec2(x, random.Value()) * Vec2(Screen::width(), Screen::height());
+    };
+    for (int left = args.Int(0); left > 0; --left) {
+        const bool askedToLeave =
+            std::ranges::any_of(kExitDialogs, [&](const char* name) { return !driver.FindNodes(name).empty(); });
+        const float roll = random.Value();
+        const Vec2 point = anywhere();
+        if (askedToLeave || roll < 0.08f) {
+            Stroke(driver, Key::Escape);
+        } else if (roll < 0.25f) {
+            Drag(driver, point, anywhere());
+        } else {
+            Tap(driver, roll < 0.35f ? point : RandomControl(random).value_or(point));
+        }
+        driver.RunFrames(random.Range(0, 20));
+    }
+}
+
+}  // namespace
+
+void AddWidgetCommands(Driver& commands) {
+    commands.AddCommand("tap", [](Driver& driver, const Arguments& args) {
+        Tap(driver, args.Count() > 1 ? Vec2(args.Float(0), args.Float(1)) : TapPointOf(driver, args.Text(0)));
+    });
+    for (const auto& [name, feed] : {std::pair("press", &Input::FingerDown), std::pair("move", &Input::FingerMove),
+                                     std::pair("release", &Input::FingerUp)}) {
+        commands.AddCommand(name, [feed = feed](Driver& driver, const Arguments& args) {
+            feed(args.Int(0), FingerPoint(driver, args));
+            driver.RunFrames();
+        });
+    }
+    commands.AddCommand("key", [](Driver& driver, const Arguments& args) {
+        const std::optional<Key> key = KeyFromName(args.Text(0));
+        if (!key) throw DriveError(fmt::format("no key is called '{}'", args.Text(0)));
+        Stroke(driver, *key);
+    });
+    commands.AddCommand("type", [](Driver& driver, const Arguments& args) {
+        if (!Input::textEntry()) throw DriveError("no field is being edited");
+        Input::Text(args.Rest(0));
+        driver.RunFrames();
+    });
+    commands.AddCommand("expect", Expect);
+    commands.AddCommand("widgets", ListWidgets);
+    commands.AddCommand("monkey", Monkey);
+}
+
+}  // namespace Ostrevan::Driving
