@@ -31,7 +31,7 @@ TEST(WidgetCommands, WorkTheKitThroughTheHitTest) {
                    "press 1 Quest4/Go\nmove 1 1700 1000\nrelease 1\nwait 1\ntap Quest7/Go\n"
                    "key space\nwait 0.3\ntap Popup/Dim\ntap Header/Close\ntap Music\nmonkey 40"),
               "");
-    EXPECT_THAT(Play("tap Open\nwait 0.3\ntap Music"), HasSubstr("covered by kit/Popup"));
+    EXPECT_THAT(Play("tap Open\nwait 0.3\ntap Music"), HasSubstr("covered by Popup/Dim"));
     EXPECT_THAT(Play("tap Quest7/Go"), HasSubstr("out of view"));
     EXPECT_THAT(Play("tap Victory"), HasSubstr("is hidden"));
     EXPECT_THAT(Play("expect Open Flee!"), HasSubstr("it reads \"Battle!\""));

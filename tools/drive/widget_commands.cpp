@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/touch_router.h"
 
 namespace Ostrevan::Driving {
@@ -42,7 +43,7 @@ bool IsEmpty(const Rect& rect) {
     return rect.Size().x <= 0 || rect.Size().y <= 0;
 }
 
-// A pixel at which a finger reaches the item or a control in it. A label or an icon stands for the button it is on.
+// A pixel at which a finger reaches the item or a control in it. A label or an icon stands for the control it is on.
 std::optional<Vec2> TapPoint(const UiOrder& order, const UiOrder::Item& item) {
     const std::optional<Rect> box = HitBox::Of(*item.node);
     const Rect rect = VisiblePixels(order, item, box ? *box : RelativeBounds(item.node, *item.node).value_or(Rect{}));
@@ -51,7 +52,8 @@ std::optional<Vec2> TapPoint(const UiOrder& order, const UiOrder::Item& item) {
         const Vec2 pixel = glm::mix(rect.min, rect.max, spot);
         const Node* hit = TouchRouter::Raycast(pixel);
         if (!hit) continue;
-        if (hit->IsUnder(item.node) || (!box && item.node->IsUnder(hit) && hit->GetComponent<Button>())) return pixel;
+        const bool isControl = hit->GetComponent<TouchReceiver>() && !hit->GetComponent<ScrollView>();
+        if (hit->IsUnder(item.node) || (!box && item.node->IsUnder(hit) && isControl)) return pixel;
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@ namespace {
 // In ems. The first line's box is centred on the capitals, so that a word sits in the middle of its button.
 constexpr float kFirstLineHeight = 1.1f;
 constexpr float kFirstBaseline = 0.91f;
+constexpr float kArabicLift = 0.12f;  // Its letters hang far below the line and have no capitals.
 constexpr float kLineHeight = 1.25f;
 constexpr float kTallLineHeight = 1.45f;
 constexpr float kEllipsisWidth = 1;
@@ -166,7 +167,7 @@ private:
         layout.size.y = Height(_lines.size());
 
         std::vector<std::pair<size_t, float>> glyphEndAndWidth;
-        float baseline = -kFirstBaseline * _fontSize;
+        float baseline = ((layout.rightToLeft ? kArabicLift : 0) - kFirstBaseline) * _fontSize;
         for (const Line& line : _lines) {
             const float width = PlaceLine(line, baseline, layout);
             glyphEndAndWidth.emplace_back(layout.glyphs.size(), width);

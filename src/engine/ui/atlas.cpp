@@ -12,7 +12,6 @@ namespace {
 
 using SpriteIndex = std::map<std::string, SpriteImage, std::less<>>;
 
-// Entries are never removed, since sprites point at them.
 void Scan(SpriteIndex& index) {
     for (const std::string& path : Content::List(Atlas::kFolder)) {
         if (!path.ends_with(".json")) continue;
@@ -69,6 +68,7 @@ std::vector<std::string> Atlas::NamesStartingWith(std::string_view prefix) {
 }
 
 void Atlas::Rescan() {
+    Index().clear();
     Scan(Index());
 }
 

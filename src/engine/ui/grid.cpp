@@ -47,6 +47,14 @@ void Arranger::Reposition() {
     }
 }
 
+void Arranger::OnStart() {
+    // Inner ones first, since their size depends on it.
+    const std::vector<Arranger*> nested = node()->GetComponentsInChildren<Arranger>();
+    for (auto at = nested.rbegin(); at != nested.rend(); ++at) {
+        if ((*at)->IsEnabled()) (*at)->Reposition();
+    }
+}
+
 void Arranger::OnLateUpdate() {
     if (everyFrame) Reposition();
 }

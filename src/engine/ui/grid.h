@@ -29,7 +29,7 @@ protected:
     // Where a child stands in a cell that is larger than it needs.
     virtual Pivot cellAlignment() const { return Pivot::Center; }
 
-    void OnStart() override { Reposition(); }
+    void OnStart() override;
     void OnLateUpdate() override;
 };
 

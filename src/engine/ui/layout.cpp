@@ -41,7 +41,7 @@ Mat4 Between(const Node& from, const Node* space) {
     if (!space) return from.WorldMatrix();
     if (!from.IsUnder(space)) return glm::inverse(space->WorldMatrix()) * from.WorldMatrix();
     Mat4 matrix(1);
-    for (const Node* at = &from; at != space; at = at->Parent()) {
+    for (const Node* at = &from; at && at != space; at = at->Parent()) {
         matrix = Compose(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * matrix;
     }
     return matrix;

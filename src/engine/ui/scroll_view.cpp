@@ -68,7 +68,7 @@ Vec3 ScrollView::DampedDistance(const Vec3& velocity, float strength, float seco
 
 Rect ScrollView::bounds() const {
     const Vec2 middle = panel()->baseClipRegion().Center();
-    return RelativeBounds(node(), *node()).value_or(Rect{middle, middle});
+    return RelativeBounds(node(), *node(), measuresHiddenContent).value_or(Rect{middle, middle});
 }
 
 void ScrollView::MoveRelative(const Vec3& offset) {

@@ -66,6 +66,7 @@ public:
     Pivot contentPivot =
         Pivot::TopLeft;  // Where the content starts, and where it rests when it is smaller than the view.
     bool restrictWithinPanel = true;
+    bool measuresHiddenContent = false;  // For a list that hides the cells which are out of view.
     float momentumAmount = 35;
     Handle<ScrollBar> scrollBar;
     Event onDragStarted, onDragFinished, onMomentumMove, onStoppedMoving;

@@ -91,6 +91,7 @@ bool WrapContent::CacheScrollView() {
     _scroll = node()->GetComponentInParent<ScrollView>();
     _panel = _scroll ? _scroll->panel() : nullptr;
     _horizontal = _scroll && _scroll->movement == ScrollView::Movement::Horizontal;
+    if (_scroll) _scroll->measuresHiddenContent = cullContent && !hideInactive;
     return _panel != nullptr;
 }
 
