@@ -158,7 +158,6 @@ TEST_F(UnitsTest, ASpinHitsThoseInReachOnceOrWithEverySweep) {
     for (bool canHitAgain : {false, true}) {
         Setting::TurnAtkParam& spin = spinner.params().turnAtkParams.emplace_back();
         spin.impacts = {UnitKit::Impact(Setting::ImpactType::TrueDamage, 1)};
-        spin.impactArea.shape = Setting::ImpactAreaShape::TargetCircle;
         spin.bodyTurnSpeed = 720;
         spin.duration = 1;
         spin.batLen = 1;
