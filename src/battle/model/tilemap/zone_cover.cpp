@@ -9,10 +9,28 @@ const std::vector<IntRange>& ZoneCover::Make(const BoolGrid& onOff, const RunTab
     _lines = &lines;
     _uncovered = onOff;
     _ranges.clear();
+    _stripes.resize(onOff.sizeX() / kStripeWidth + 1);
+    for (std::vector<int>& stripe : _stripes) stripe.clear();
 
     MakeWaysFromCorners();
     for (const int minEntryLen : {2, 1, 0}) MakeZonesForUncoveredTiles(minEntryLen);
     return _ranges;
+}
+
+const std::vector<int>& ZoneCover::GetEarlierOverlaps(int id) {
+    const IntRange range = _ranges[id];
+    _overlaps.clear();
+    for (int stripe = range.min_x / kStripeWidth; stripe <= range.max_x / kStripeWidth; ++stripe) {
+        for (const int other : _stripes[stripe]) {
+            if (other >= id) break;
+            // A pair counts in the stripe where its shared tiles begin.
+            const IntRange& earlier = _ranges[other];
+            if (range.DoesOverlap(earlier) && std::max(range.min_x, earlier.min_x) / kStripeWidth == stripe)
+                _overlaps.push_back(other);
+        }
+    }
+    std::ranges::sort(_overlaps, std::greater());
+    return _overlaps;
 }
 
 // An inner corner is a window of 2 x 2 tiles with one of them off. Two ways run from the tile opposite that one.
@@ -83,9 +101,12 @@ void ZoneCover::MakeWay(int pivot_x, int pivot_z, TileDir widthDir) {
 }
 
 void ZoneCover::MakeZone(const IntRange& range) {
-    // The newest rectangles lie nearest, so they are the likeliest to hold the range.
-    if (std::any_of(_ranges.rbegin(), _ranges.rend(), [&](const IntRange& zone) { return zone.DoesCover(range); }))
-        return;
+    const int firstStripe = range.min_x / kStripeWidth;
+    if (std::ranges::any_of(_stripes[firstStripe], [&](int id) { return _ranges[id].DoesCover(range); })) return;
+
+    for (int stripe = firstStripe; stripe <= range.max_x / kStripeWidth; ++stripe) {
+        _stripes[stripe].push_back(static_cast<int>(_ranges.size()));
+    }
     _ranges.push_back(range);
     _uncovered.FillRange(range, false);
 }

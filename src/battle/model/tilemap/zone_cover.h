@@ -12,8 +12,12 @@ class ZoneCover {
 public:
     // The rectangles in the order they were made, valid until the next call.
     const std::vector<IntRange>& Make(const BoolGrid& onOff, const RunTable& lines);
+    // The earlier rectangles that share a tile with this one, latest first. Valid until the next call.
+    const std::vector<int>& GetEarlierOverlaps(int id);
 
 private:
+    static constexpr int kStripeWidth = 8;
+
     void MakeWaysFromCorners();
     void MakeZonesForUncoveredTiles(int minEntryLen);
     bool IsCoveredEntry(TileId tile, TileId step, int length) const;
@@ -24,6 +28,9 @@ private:
     const RunTable* _lines = nullptr;
     BoolGrid _uncovered;
     std::vector<IntRange> _ranges;
+    // For each stripe of columns, the rectangles that reach into it, so that none is compared with all the others.
+    std::vector<std::vector<int>> _stripes;
+    std::vector<int> _overlaps;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -61,8 +61,7 @@ void ZoneGraph::MakeBiLinks() {
     _links.clear();
     for (int outer = _zoneCount - 1; outer > 0; --outer) {
         const IntRange zone = _zones[outer];
-        for (int inner = outer - 1; inner >= 0; --inner) {
-            if (!zone.DoesOverlap(_zones[inner])) continue;
+        for (const int inner : _cover.GetEarlierOverlaps(outer)) {
             const IntRange shared = zone.Intersect(_zones[inner]);
             const int id = static_cast<int>(_links.size());
             _links.push_back({shared, id, outer, inner});
