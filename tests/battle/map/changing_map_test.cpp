@@ -1,6 +1,7 @@
 #include "battle/map/field_test.h"
 #include "battle/model/control/i_roaming.h"
 #include "battle/model/map/tile_path.h"
+#include "battle/model/processors/move_to_input_mngr.h"
 #include "battle/model/tilemap/trap.h"
 #include "battle/setup/records/tile_up_down_data.h"
 #include "battle/setup/records/trigger_data.h"
@@ -67,7 +68,7 @@ TEST_F(ChangingMapTest, TheArenaFallsFromTheFarEndAndStandsAgainAfterAReset) {
     shared->mapBlockOffStartDelay = 1;
     shared->mapBlockOffTimeDiff = 1;
     SetMap({"B....."});
-    StartIdle();
+    Start();
     Unit* walker = Spawn(UnitKit("Walker"), kPlayers, BlockCenter(5, 0));
     UnitKit bird("Bird");
     bird.data().airUnit = true;
@@ -78,7 +79,7 @@ TEST_F(ChangingMapTest, TheArenaFallsFromTheFarEndAndStandsAgainAfterAReset) {
     RunFor(2);
     EXPECT_EQ(Row(), "......");
     model->PauseMapBlockOff(false);
-    RunSteps(3);
+    RunStepsWithoutAi(3);
     EXPECT_EQ(Row(), ".....o");
     EXPECT_TRUE(IsDead(walker));
     EXPECT_FALSE(IsDead(flyer));
@@ -93,7 +94,7 @@ TEST_F(ChangingMapTest, TheArenaFallsFromTheFarEndAndStandsAgainAfterAReset) {
 
 TEST_F(ChangingMapTest, RisingTilesThrowOffWhoeverStandsThereAndSinkAgain) {
     shared->tileUpAirborneParam = {kArcCurve, 1, 0.5f, 1};
-    StartIdle();
+    Start();
     Unit* mason = Spawn(MakeMason(), kMonsters, {0, 0, -6});
     Unit* victim = Spawn(UnitKit("Walker"), kPlayers, {0.5f, 0, 0.6f});
     Raise(mason, {0.5f, 0, 0.5f});
@@ -113,7 +114,7 @@ TEST_F(ChangingMapTest, RisingTilesThrowOffWhoeverStandsThereAndSinkAgain) {
 }
 
 TEST_F(ChangingMapTest, AShortRiseHandsTheTilesThatItSharesBackToALongerOne) {
-    StartIdle();
+    Start();
     const UnitKit patient = MakeMason();
     patient.params().tileUpDownParams[0].duration = 5;
     Raise(Spawn(patient, kMonsters, {0, 0, -6}), {0.5f, 0, 0.5f});
@@ -128,7 +129,7 @@ TEST_F(ChangingMapTest, AShortRiseHandsTheTilesThatItSharesBackToALongerOne) {
 }
 
 TEST_F(ChangingMapTest, ASequenceLoopsAndOneThatTakesNoTimeStillReturns) {
-    StartIdle();
+    Start();
     Node* gate = Marker(kZero3);
     TileUpDownData blink{.events = std::vector<TileUpDownData::UpDownEvent>(2), .hasLoop = true, .loopStartDelay = 1};
     blink.events[0].offObjs = {gate};
@@ -144,13 +145,13 @@ TEST_F(ChangingMapTest, ASequenceLoopsAndOneThatTakesNoTimeStillReturns) {
     instant.events[0].offObjs = {lamp};
     model->StartTileUpDown(kWorld, &instant);
     lamp->SetActive(true);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_FALSE(lamp->IsActive());
 }
 
 TEST_F(ChangingMapTest, ABuildingClosesItsBlockAndCutsOffATouchAreaUntilItIsGone) {
     SetMap({"....."});
-    StartIdle();
+    Start();
     TilePath* path = model->MakeTilePath();
     path->Set(kWorld, 0, 0, 3);
     EXPECT_TRUE(path->IsOnOff(false, 7, 0));
@@ -158,12 +159,12 @@ TEST_F(ChangingMapTest, ABuildingClosesItsBlockAndCutsOffATouchAreaUntilItIsGone
 
     Unit* building = Spawn(UnitKit("Tower").Dummy(), kPlayers, BlockCenter(2, 0));
     model->MakeTrap(building, true);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_EQ(Row(), "..o..");
     EXPECT_FALSE(path->IsOnOff(false, 7, 0));
 
     building->GetTrap()->Destroy();
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_EQ(Row(), ".....");
     EXPECT_TRUE(path->IsOnOff(false, 7, 0));
 }
@@ -178,22 +179,37 @@ TEST_F(ChangingMapTest, APatrolTurnsAtItsWaypointsAndWalksHomeAfterARestart) {
     };
 
     ASSERT_TRUE(reaches(3, 0));
-    RunFor(1);
+    RunSteps(30);
     EXPECT_THAT(Pos(guard), IsNear(3, 0, 0.01));
     EXPECT_LT(guard->GetPhy()->GetRootForwardXZNorm().z, -0.9f);
     ASSERT_TRUE(reaches(3, 3));
 
     guard->SetKnowEnemies(true);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_FALSE(guard->GetRoaming()->IsOnRoaming());
     guard->GetRoaming()->ResvStart(1);
     EXPECT_TRUE(reaches(0, 0));
     EXPECT_FALSE(guard->DoesKnowEnemies());
 }
 
+TEST_F(ChangingMapTest, ATappedBuildingIsDemolishedButNeverTheCastle) {
+    SetMap({"....."});
+    Start();
+    Unit* castle = SpawnLeader(UnitKit("Castle").Dummy(), BlockCenter(0, 0));
+    Unit* tower = Spawn(UnitKit("Tower").Dummy(), kPlayers, BlockCenter(2, 0));
+    model->MakeTrap(castle, true);
+    model->MakeTrap(tower, true);
+
+    MoveToInputMngr input;
+    EXPECT_FALSE(input.SelectBldg(castle, true));
+    EXPECT_TRUE(input.SelectBldg(tower, true));
+    EXPECT_TRUE(IsDead(tower));
+    EXPECT_EQ(Row(), "o....");
+}
+
 TEST_F(ChangingMapTest, MapEventsRevealTheBossAndEndTheBattle) {
     using EventType = Setting::TriggerData::EventType;
-    StartIdle();
+    Start();
     Unit* boss = SpawnBoss(UnitKit("Boss"), kZero3);
     boss->SetSummoningUndetected(true);
     std::vector<Setting::TriggerData::EventData> events(2);

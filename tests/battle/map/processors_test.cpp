@@ -22,7 +22,7 @@ protected:
         rows[0] = rows[1] = std::string(12, '#');
         rows[10] = rows[11] = std::string(12, 'o');
         SetMap(rows);
-        StartIdle();
+        Start();
     }
 
     Unit* Walker(const Vec3& pos) { return Spawn(kit, kPlayers, pos); }
@@ -54,7 +54,7 @@ TEST_F(ProcessorTest, WalkersGoAtTheirSpeedUpToGoalOrWall) {
     model->StartMoveToPos(toPos, {4, 0, 0}, nullptr);
     model->StartMoveByDir(byDir, {0, 0, 9}, nullptr);
     model->StartMoveToUnitOffset(toUnit, toPos, {0, 0, -2}, 2, nullptr);
-    RunSteps(31);
+    RunStepsWithoutAi(31);
     EXPECT_THAT(Pos(toPos), IsNear(3, 0, 0.01));
     EXPECT_THAT(Pos(byDir), IsNear(5, 6, 0.01));
     RunFor(2);
@@ -69,10 +69,10 @@ TEST_F(ProcessorTest, AStridingWalkerFinishesItsStrideBeforeItStops) {
     model->StartMoveByDir(unit, kRight, nullptr);
     IActionCtrl* actions = unit->GetActionCtrl();
     EXPECT_TRUE(actions->ResvPausePhyCtrl());
-    RunSteps(10);
+    RunStepsWithoutAi(10);
     EXPECT_TRUE(actions->ResvPausePhyCtrl());
     actions->RecvAnimEvent(Setting::AnimEventType::MoveOneStepEnd, 0, 0);
-    RunSteps(10);
+    RunStepsWithoutAi(10);
     EXPECT_FALSE(actions->IsOn(ActionType::Move));
     EXPECT_THAT(Pos(unit), IsNear(1, 0, 0.01));
 }
@@ -80,7 +80,7 @@ TEST_F(ProcessorTest, AStridingWalkerFinishesItsStrideBeforeItStops) {
 TEST_F(ProcessorTest, KnockbackFliesItsArchAndThenLeavesTheUnitDazed) {
     Unit* unit = Walker(kZero3);
     model->StartKnockback(unit, &push, {-1, 0, 0}, kForward, nullptr);
-    RunSteps(8);
+    RunStepsWithoutAi(8);
     EXPECT_NEAR(Pos(unit).y, 1, 0.05f);
     EXPECT_THAT(8 * kStep + SecondsIn(unit, UnitFlag::State_Knockback), Lasts(0.5f));
     EXPECT_THAT(Pos(unit), IsNear(3, 0, 0.01));
@@ -96,7 +96,7 @@ TEST_F(ProcessorTest, KnockbackStopsAtWallsAndDropsMinionsButNotLeadersIntoPits)
     model->StartKnockback(atWall, &push, Pos(atWall), kForward, nullptr);
     for (Unit* unit : {minion, leader}) model->StartKnockback(unit, &push, Pos(unit), -kForward, nullptr);
     SecondsIn(minion, UnitFlag::State_Knockback);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_THAT(Pos(atWall), IsNear(0, kAtWall - 0.1f, 0.01));
     EXPECT_TRUE(IsDead(minion));
     EXPECT_THAT(Pos(leader), IsNear(-4, 0.1f - kAtWall, 0.01));
@@ -115,6 +115,7 @@ TEST_F(ProcessorTest, KnockbackOutOfARangeClearsItAlongEitherAxis) {
 }
 
 TEST_F(ProcessorTest, ALeapLandsOnItsTargetAndStrikesInThatStep) {
+    SpawnIdleLeader();
     Setting::LeapAtkParam& leap = Harmful(kit.params().leapAtkParams.emplace_back());
     leap.impacts[0].toEnemies = true;
     leap.height = 2;
@@ -137,6 +138,7 @@ TEST_F(ProcessorTest, ALeapLandsOnItsTargetAndStrikesInThatStep) {
 }
 
 TEST_F(ProcessorTest, ARushHitsEachEnemyOnItsPathOnce) {
+    SpawnIdleLeader();
     Setting::RushParam& rush = Harmful(kit.params().rushParams.emplace_back());
     rush.speed = 10;
     rush.duration = 0.55f;
@@ -182,7 +184,7 @@ TEST_F(ProcessorTest, DashesEndByTimeWallOrStopDistance) {
 TEST_F(ProcessorTest, AUnitInAWallWalksStraightOut) {
     Unit* unit = Walker(kZero3);
     model->ResvWarp(unit, {0.5f, 0, 8.5f}, kForward, false);
-    RunSteps();
+    RunStepsWithoutAi(1);
     ASSERT_TRUE(model->TryAvoidHighWall(unit, false, false));
     RunFor(1);
     EXPECT_THAT(Pos(unit), IsNear(0.5f, kAtWall, 0.01));
@@ -220,7 +222,7 @@ TEST_F(ProcessorTest, PanicRunsAboutAtFullSpeedWithinTheWalls) {
     float travelled = 0;
     while (unit->IsFlagOn(UnitFlag::State_Panic)) {
         const Vec3 last = Pos(unit);
-        RunSteps();
+        RunStepsWithoutAi(1);
         travelled += Distance(last, Pos(unit));
         ASSERT_LE(Pos(unit).z, kAtWall + 0.001f);
     }
@@ -240,7 +242,7 @@ TEST_F(ProcessorTest, ALevitatingUnitCrossesPitsUntilItComesDown) {
 TEST_F(ProcessorTest, ALevitationThatIsCutShortWhileRisingSinksAtOnce) {
     Unit* unit = Walker(kZero3);
     model->StartLevitation(unit, &push, 5, kForward, nullptr);
-    RunSteps(5);
+    RunStepsWithoutAi(5);
     unit->GetLevitation()->StartDown();
     EXPECT_NEAR(SecondsIn(unit, UnitFlag::State_Levitation), 1, 1.1f * kStep);
 }
@@ -252,14 +254,14 @@ TEST_F(ProcessorTest, AWarpLandsBehindTheTargetAsFarAsTheWallLets) {
     cramped->SetTarget(Post({5, 0, 7.2f}), true);
     model->ResvWarpToTargetBack(free);
     model->ResvWarpToTargetBack(cramped);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_THAT(Pos(free), IsNear(0, 3.8f, 0.001));
     EXPECT_THAT(Pos(cramped), IsNear(5, kAtWall, 0.001));
     EXPECT_THAT(free->GetPhy()->GetRootForwardXZNorm(), IsNear(0, -1, 0.001));
 
     EXPECT_NE(free->GetTarget(), nullptr);
     model->ResvWarp(free, {-5, 0, 0}, kRight, true);
-    RunSteps();
+    RunStepsWithoutAi(1);
     EXPECT_EQ(free->GetTarget(), nullptr) << "a portal ends the fight";
 }
 
@@ -273,7 +275,7 @@ TEST_F(ProcessorTest, ACrowdedUnitStepsAwayFromItsNeighbour) {
     }
     model->GetMngrs().localAvoidanceMngr.ResolveAvoidance(5 * kStep);
     EXPECT_EQ(Moving(alone), ActionType::LookTarget);
-    RunSteps(6);
+    RunStepsWithoutAi(6);
     EXPECT_THAT(Pos(pressed), IsNear(-0.5f, 0, 0.01));
 }
 
@@ -283,24 +285,25 @@ TEST_F(ProcessorTest, ABossShovesOthersAsideButNotIntoWalls) {
     SpawnBoss(giant, {0, 0, 5.5f});
     Unit* free = Walker({1, 0, 5.5f});
     Unit* cornered = Walker({0, 0, 7});
-    RunSteps(2);
+    RunStepsWithoutAi(2);
     EXPECT_THAT(Pos(free), IsNear(2.4f, 5.5f, 0.01));
     EXPECT_THAT(Pos(cornered), IsNear(0, kAtWall, 0.01));
 }
 
 using RaisedFieldTest = FieldTest;
 
-TEST_F(RaisedFieldTest, ADashingLeaderPloughsThroughEnemiesOnAnyFloor) {
+TEST_F(RaisedFieldTest, ADashingLeaderDrivesEnemiesAheadOfItOnAnyFloor) {
     map->blockLen_y = 2;
     SetMap(std::vector<std::string>(8, "2222"));
-    StartIdle();
+    Start();
     UnitKit hero("Hero");
     hero.params().moveFrontRearParams = {{10, 0.5f}};
     Unit* leader = SpawnLeader(hero, {0, 4, -2});
     Unit* enemy = Spawn(UnitKit("Post").Dummy(), kMonsters, {0.3f, 4, 0});
     model->StartMoveFrontRear(leader, 0);
     RunFor(1);
-    EXPECT_GE(Pos(enemy).x, 0.75f);
+    EXPECT_GT(Pos(enemy).z, Pos(leader).z);
+    EXPECT_THAT(Pos(leader), IsNear(0, 3, 0.01));
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/scene_data.h"
 #include "battle/setup/records/shared_system_data.h"
-#include "battle/setup/records/trigger_data.h"
-#include "battle/setup/records/tutorial_data.h"
 #include "battle/setup/records/theme_changer.h"
 #include "battle/setup/records/theme_setting.h"
+#include "battle/setup/records/trigger_data.h"
+#include "battle/setup/records/tutorial_data.h"
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/setup/records/use_map_setting_data.h"
-#include "engine/render/camera.h"
 #include "battle/setup/records/use_map_unit_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/register_components.h"
 
 namespace Ostrevan::Ingame::Setting {
