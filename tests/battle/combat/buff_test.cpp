@@ -1,0 +1,129 @@
+#include "battle/combat/combat_fixture.h"
+#include "battle/model/buffs/i_bonus_buff_ctrl.h"
+#include "battle/setup/records/shared_system_data.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+using Setting::ImpactType;
+
+class Buffs : public CombatTest {
+protected:
+    static float Atk(Unit& unit) { return unit.GetStat()->GetCurrent(StatType::Atk); }
+
+    static ImpactParam Stacking(ImpactParam impact, int id, int maxStack) {
+        impact.id = id;
+        impact.curveId = maxStack;
+        return impact;
+    }
+
+    static ImpactParam Ticking(ImpactParam impact, float tick) {
+        impact.speed = tick;
+        return impact;
+    }
+};
+
+TEST_F(Buffs, StackUpToTheirLimitAndLeaveTheStatExactlyAsItWas) {
+    Unit& unit = Ally({0, 0, 0});
+    for (const float duration : {1.0f, 3.0f, 2.0f})
+        Hit(unit, unit, Stacking(Impact(ImpactType::Atk, 10.1f, duration), 7, 2));
+    Hit(unit, unit, Multiplying(Impact(ImpactType::Atk, 0.3f, 2)));
+    EXPECT_FLOAT_EQ(Atk(unit), 120.2f * 1.3f);
+
+    StepSeconds(1.5f);  // The waiting stack has taken the place of the first.
+    EXPECT_FLOAT_EQ(Atk(unit), 120.2f * 1.3f);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(Atk(unit), 110.1f);
+    StepSeconds(1);
+    EXPECT_EQ(Atk(unit), 100);
+}
+
+TEST_F(Buffs, TheSameIdRestartsTheTimeEvenToAShorterOne) {
+    Unit& unit = Ally({0, 0, 0});
+    const ImpactParam& buff = Single(Impact(ImpactType::Atk, 10)).impacts[0];
+    model().ApplyBuff(&unit, 1000, 10, 0, &buff, false);
+    StepSeconds(3);
+    model().ApplyBuff(&unit, 1000, 50, 1, &buff, false);
+    StepSeconds(0.9f);
+    EXPECT_EQ(Atk(unit), 110);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Atk(unit), 100);
+}
+
+TEST_F(Buffs, DamageOverTimeTicksUntilItsEndAndAWaitingStackDoesNot) {
+    Unit& dealer = Ally({0, 0, 0});
+    Unit& victim = Enemy({0, 0, 2});
+    const ImpactParam poison = Stacking(Ticking(Impact(ImpactType::TrueDamage, 10, 3.5f), 1), 7, 1);
+    Hit(dealer, victim, poison);
+    Hit(dealer, victim, poison);
+    for (const float loss : {0, 10, 10, 10, 0}) {
+        StepSeconds(0.9f);
+        EXPECT_EQ(TakeLoss(victim), loss);
+    }
+
+    Hit(dealer, victim, Ticking(Impact(ImpactType::PhysicalDamage, 4, 9), 0.5f));
+    StepSeconds(1.6f);
+    EXPECT_TRUE(IsDying(victim));
+}
+
+TEST_F(Buffs, ASummedBuffGivesItsHoldersTheTotalOfTheSide) {
+    Unit& first = Ally({0, 0, 0});
+    Unit& second = Ally({2, 0, 0});
+    Unit& unbuffed = Ally({4, 0, 0});
+    ImpactParam banner = Stacking(Impact(ImpactType::Atk, 5, 1), 7, 3);
+    banner.buffSum = true;
+    Hit(first, first, banner);
+    banner.duration = 2;
+    for (int i = 0; i < 3; ++i) Hit(second, second, banner);
+    EXPECT_EQ(Atk(first), 115);
+    EXPECT_EQ(Atk(second), 115);
+    EXPECT_EQ(Atk(unbuffed), 100);
+
+    StepSeconds(1.5f);
+    EXPECT_EQ(Atk(first), 100);
+    EXPECT_EQ(Atk(second), 115);
+    StepSeconds(1);
+    EXPECT_EQ(Atk(second), 100);
+}
+
+TEST_F(Buffs, AnOnOffBuffIsLengthenedButNeverShortenedAndShowsItsEffectMeanwhile) {
+    Unit& unit = Ally({0, 0, 0});
+    ImpactParam halo = Impact(ImpactType::Immortal, 0, 3);
+    halo.fxParams = {MakeFx("Halo")};
+    for (const float duration : {3.0f, 1.0f, 2.0f}) {
+        halo.duration = duration;
+        Hit(unit, unit, halo);
+        StepSeconds(1);
+    }
+    StepSeconds(0.9f);
+    EXPECT_TRUE(unit.IsFlagOn(UnitFlag::State_Immortal));
+    EXPECT_EQ(CountShown("Halo"), 1);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(unit.IsFlagOn(UnitFlag::State_Immortal));
+    EXPECT_EQ(CountShown("Halo"), 0);
+}
+
+TEST_F(Buffs, ABonusKillStrengthensTheWholeSideAndThoseWhoJoinLater) {
+    std::vector<Setting::BonusBuff>& bonuses = Setting::SharedSystemData::instance()->bonusBuff;
+    bonuses.resize(1);
+    bonuses[0].value = 250;
+    Unit& ally = Ally({0, 0, 0});
+    Hit(ally, Enemy({0, 0, 2}, [](UnitData& data) { data.hasBonus = true; }), Impact(ImpactType::TrueDamage, 10));
+    EXPECT_EQ(ally.GetStat()->GetMaxHp(), kHp);
+    StepSeconds(kDeathSeconds);
+    EXPECT_EQ(ally.GetStat()->GetMaxHp(), kHp + 250);
+    EXPECT_EQ(Ally({2, 0, 0}).GetStat()->GetMaxHp(), kHp + 250);
+}
+
+TEST_F(Buffs, AnEmptyBonusTableGrantsNothing) {
+    Setting::SharedSystemData::instance()->bonusBuff = {};
+    Unit& ally = Ally({0, 0, 0});
+    Hit(ally, Enemy({0, 0, 2}, [](UnitData& data) { data.hasBonus = true; }), Impact(ImpactType::TrueDamage, 10));
+    StepSeconds(kDeathSeconds);
+    EXPECT_EQ(ally.GetStat()->GetMaxHp(), kHp);
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::Model

@@ -1,0 +1,46 @@
+#include "battle/model/targeting/targeting_history.h"
+
+#include <gtest/gtest.h>
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+TEST(TargetingHistory, RecordsUnitsAcrossChunksAndForgetsAReusedKey) {
+    TargetingHistory history;
+    std::vector<HistoryUnit*> units;
+    for (int i = 0; i < 200; ++i) units.push_back(history.MakeUnit());
+    EXPECT_EQ(units.front()->GetKey(), 1);
+
+    HistoryRecorder& recorder = *history.MakeRecorder();
+    recorder.Record(units[3]);
+    recorder.Record(units[130]);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(recorder.IsRecorded(units[i]), i == 3 || i == 130) << i;
+
+    // The low key comes back first, though it was freed last.
+    units[130]->Destroy();
+    units[3]->Destroy();
+    HistoryUnit* reborn = history.MakeUnit();
+    EXPECT_EQ(reborn->GetKey(), 4);
+    EXPECT_FALSE(recorder.IsRecorded(reborn));
+    EXPECT_TRUE(recorder.HasRecorded());
+    EXPECT_EQ(history.MakeUnit()->GetKey(), 131);
+    EXPECT_FALSE(recorder.HasRecorded());
+}
+
+TEST(TargetingHistory, ADestroyedRecorderComesBackEmptyAndOnlyAfterTheNextKey) {
+    TargetingHistory history;
+    HistoryUnit* unit = history.MakeUnit();
+    HistoryRecorder* first = history.MakeRecorder();
+    first->Record(unit);
+    first->Destroy();
+    EXPECT_NE(history.MakeRecorder(), first);
+
+    history.MakeUnit();
+    EXPECT_EQ(history.MakeRecorder(), first);
+    EXPECT_FALSE(first->IsRecorded(unit));
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::Model

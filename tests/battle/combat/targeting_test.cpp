@@ -1,0 +1,181 @@
+#include "battle/model/targeting/targeting.h"
+
+#include <set>
+
+#include "battle/combat/combat_fixture.h"
+#include "support/allocation_counter.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+using Setting::TargetingData;
+
+class Targets : public CombatTest {
+protected:
+    // Sees 9 far, and has an attack for every kind of target.
+    static void Seer(UnitData& data) {
+        data.detectRange = 9;
+        data.skillData.resize(1);
+        data.skillData[0].normalAtk = true;
+        data.skillData[0].targetingData = {
+            .distEnd = 9, .toMinHpRatioTeammate = true, .canToObstacles = true, .canToAirUnits = true};
+    }
+
+    Unit* Select(Unit& unit, const TargetingData& rule) {
+        unit.GetTargeting()->CountTimer(0);
+        float dist = 0;
+        Unit* target = model().GetUnit(unit.GetTargeting()->SelectTarget(&rule, dist));
+        EXPECT_EQ(unit.GetTargeting()->CanSelectTarget(&rule), target != nullptr);
+        return target;
+    }
+
+    Unit* MoveTarget(Unit& unit) {
+        unit.GetTargeting()->CountTimer(0);
+        float dist = 0;
+        bool hasLOS = false;
+        return model().GetUnit(unit.GetTargeting()->GetDetectedMoveTargetId(dist, hasLOS));
+    }
+};
+
+TEST_F(Targets, EachRulePicksItsUnit) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    Unit& flyer = Enemy({0, 0, -1.5f}, [](UnitData& data) { data.airUnit = true; });
+    Unit& trap = Enemy({-3, 0, -3}, [](UnitData& data) { data.obstacle = true; });
+    Unit& nearest = Enemy({5, 0, 0});
+    Unit& inCrowd = Enemy({2, 0, 5});
+    Unit& far = Enemy({0, 0, 8});
+    for (const float x : {2.0f, 3.5f, 5.0f}) Enemy({x, 0, 7.8f});
+    Unit& wounded = Ally({-2, 0, 0});
+    wounded.GetStat()->SetHp(300);
+    Ally({-2, 0, 2}).GetStat()->SetHp(600);
+    leader->GetPhy()->ResetRootPos({-5, 0, 2});
+
+    const std::pair<TargetingData, Unit*> cases[] = {
+        {{.distEnd = 9}, &nearest},
+        {{.distEnd = 4.5f}, nullptr},
+        {{.distStart = 7.4f, .distEnd = 9}, &far},
+        {{.distEnd = 9, .canToObstacles = true}, &trap},
+        {{.distEnd = 9, .canToAirUnits = true}, &flyer},
+        {{.distEnd = 9, .toMostCrowded = true}, &inCrowd},
+        {{.distEnd = 9, .onlyToLeaderOrBoss = true}, nullptr},
+        {{.distEnd = 9, .toMinHpRatioTeammate = true}, &wounded},
+        {{.distEnd = 1, .toMinHpRatioTeammate = true}, &seer},
+        {{.distEnd = 9, .onlyToFriendlyLeaderOrBoss = true}, leader},
+    };
+    for (const auto& [rule, expected] : cases) EXPECT_EQ(Select(seer, rule), expected) << &rule - &cases[0].first;
+
+    std::set<Unit*> drawn;
+    for (int i = 0; i < 100; ++i) drawn.insert(Select(seer, {.distEnd = 6, .randomTarget = true}));
+    EXPECT_EQ(drawn, (std::set{&nearest, &inCrowd}));
+}
+
+TEST_F(Targets, APrimaryTargetInRangeBeatsANearerOne) {
+    Unit& hunter = Ally({0, 0, 0}, [](UnitData& data) { Seer(data), data.primaryTargeting = true; });
+    Unit& plain = Enemy({2, 0, 0});
+    Unit& primary = Enemy({0, 0, 6}, [](UnitData& data) { data.primaryTarget = true; });
+    EXPECT_EQ(Select(hunter, {.distEnd = 9}), &primary);
+    EXPECT_EQ(Select(hunter, {.distEnd = 3}), &plain);
+    EXPECT_EQ(MoveTarget(hunter), &primary);
+}
+
+TEST_F(Targets, OneInSightBeatsANearerOneBehindAWall) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    Unit& hidden = Enemy({0, 0, 4.5f});
+    Unit& visible = Enemy({0, 0, -7});
+    RaiseWallAtZ(2.5f);
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &visible);
+    EXPECT_EQ(Select(seer, {.distEnd = 9, .withoutLOS = true}), &hidden);
+    EXPECT_EQ(Select(seer, {.distEnd = 9, .withoutLOS = true, .needStraightMoveLine = true}), &visible);
+    EXPECT_EQ(MoveTarget(seer), &visible);
+}
+
+TEST_F(Targets, BeyondItsCircleAUnitSeesOnlyItsArcsAndItsLastEnemyButALeaderTheNearest) {
+    const TargetingData anywhere{.distEnd = 99};
+    Unit& minion = Ally({0, 0, 0}, [](UnitData& data) { data.detectRange = 2; });
+    Unit& guard = Ally({2, 0, -2}, [](UnitData& data) { data.detectArcs = {{.angle = 40, .radius = 9}}; });
+    Unit& enemy = Enemy({2, 0, 5});
+    EXPECT_EQ(Select(minion, anywhere), nullptr);
+    EXPECT_EQ(Select(*leader, anywhere), &enemy);
+    minion.SetTarget(&enemy, true);
+    EXPECT_EQ(Select(minion, anywhere), &enemy);
+
+    guard.GetPhy()->ResetRootForwardXZNorm(kRight);
+    EXPECT_EQ(Select(guard, anywhere), nullptr);
+    guard.GetPhy()->ResetRootForwardXZNorm(kForward);
+    EXPECT_EQ(Select(guard, anywhere), &enemy);
+}
+
+TEST_F(Targets, ALongBodyIsSeenByItsEnd) {
+    Unit& seer = Ally({0, 0, -4}, [](UnitData& data) { data.detectRange = 4; });
+    Unit& wall = Enemy({0, 0, 3}, [](UnitData& data) { data.rectangle = true, data.bodyLength = 3.5f; });
+    wall.GetPhy()->ResetRootForwardXZNorm(kForward);
+    EXPECT_EQ(Select(seer, {.distEnd = 4}), &wall);
+}
+
+TEST_F(Targets, OnlyALeaderAimsAtTheThrownAndNobodyAtABossBeforeItsFight) {
+    Unit& minion = Ally({0, 0, 0}, Seer);
+    Unit& thrown = Enemy({0, 0, 2});
+    Hit(minion, thrown, Throw(Setting::ImpactType::Knockback));
+    EXPECT_FALSE(Targeting::CanTargeting(&minion, &thrown, nullptr));
+    EXPECT_TRUE(Targeting::CanTargeting(leader, &thrown, nullptr));
+    Remove(thrown);
+
+    Unit& boss = Boss();
+    const TargetingData anywhere{.distEnd = 99, .withoutLOS = true};
+    EXPECT_EQ(Select(*leader, anywhere), nullptr);
+    EXPECT_EQ(Select(boss, anywhere), nullptr);
+    EnterBossRoom();
+    EXPECT_EQ(Select(*leader, anywhere), &boss);
+    EXPECT_EQ(Select(boss, anywhere), leader);
+}
+
+TEST_F(Targets, AnUpdateToANewTargetGoesRoundBeforeItRepeats) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    Unit* enemies[] = {&Enemy({2, 0, 0}), &Enemy({0, 0, 3}), &Enemy({-4, 0, 0})};
+    seer.GetModelEventParam()->targetUpdateParams = {{.toNewTarget = true, .targetingData = {.distEnd = 9}},
+                                                     {.targetingData = {.distEnd = 9}},
+                                                     {.targetingData = {.distEnd = 2}}};
+    const auto update = [&](int paramElem) {
+        seer.GetTargeting()->UpdateTarget(paramElem);
+        return seer.GetTarget();
+    };
+    for (Unit* expected : enemies) EXPECT_EQ(update(0), expected);
+    EXPECT_EQ(update(1), enemies[2]);  // Still in range, so it stays.
+    EXPECT_EQ(update(2), enemies[0]);
+    EXPECT_EQ(update(0), enemies[0]);
+}
+
+TEST_F(Targets, AReachableEnemyStartsCombatButSomeWalkOnlyToLeaders) {
+    Unit& assassin = Enemy({0, 0, 0}, [](UnitData& data) { Seer(data), data.moveOnlyToLeaderBoss = true; });
+    leader->GetPhy()->ResetRootPos({-9, 0, -9});
+    Unit& minion = Ally({0, 0, 3});
+    assassin.GetTargeting()->CountTimer(0);
+    assassin.GetTargeting()->UpdateCombatOrNot();
+    EXPECT_TRUE(assassin.IsCombat());
+    EXPECT_EQ(MoveTarget(assassin), nullptr);
+
+    Remove(minion);
+    assassin.GetTargeting()->CountTimer(0);
+    assassin.GetTargeting()->UpdateCombatOrNot();
+    EXPECT_FALSE(assassin.IsCombat());
+}
+
+TEST_F(Targets, ACrowdIsReadInOrderOfDistanceWithoutAllocating) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    std::vector<Unit*> byDist(20);
+    for (int i = 0; i < 20; ++i) {
+        const int rank = i * 7 % 20;
+        byDist[rank] = &Enemy(DirectionOfYaw(static_cast<float>(i) * 50) * (2 + 0.3f * static_cast<float>(rank)));
+    }
+    Select(seer, {.distEnd = 9});
+    const int64_t allocations = Testing::AllocationCount();
+    for (int rank = 0; rank < 20; ++rank) {
+        EXPECT_EQ(Select(seer, {.distStart = 1.4f + 0.3f * static_cast<float>(rank), .distEnd = 9}), byDist[rank]);
+    }
+    EXPECT_EQ(Testing::AllocationCount(), allocations);
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::Model
