@@ -1,6 +1,4 @@
 #include "battle/combat/combat_fixture.h"
-#include "battle/model/buffs/i_bonus_buff_ctrl.h"
-#include "battle/setup/records/shared_system_data.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -42,9 +40,9 @@ TEST_F(Buffs, StackUpToTheirLimitAndLeaveTheStatExactlyAsItWas) {
 TEST_F(Buffs, TheSameIdRestartsTheTimeEvenToAShorterOne) {
     Unit& unit = Ally({0, 0, 0});
     const ImpactParam& buff = Single(Impact(ImpactType::Atk, 10)).impacts[0];
-    model().ApplyBuff(&unit, 1000, 10, 0, &buff, false);
+    model->ApplyBuff(&unit, 1000, 10, 0, &buff, false);
     StepSeconds(3);
-    model().ApplyBuff(&unit, 1000, 50, 1, &buff, false);
+    model->ApplyBuff(&unit, 1000, 50, 1, &buff, false);
     StepSeconds(0.9f);
     EXPECT_EQ(Atk(unit), 110);
     StepSeconds(0.2f);
@@ -105,7 +103,7 @@ TEST_F(Buffs, AnOnOffBuffIsLengthenedButNeverShortenedAndShowsItsEffectMeanwhile
 }
 
 TEST_F(Buffs, ABonusKillStrengthensTheWholeSideAndThoseWhoJoinLater) {
-    std::vector<Setting::BonusBuff>& bonuses = Setting::SharedSystemData::instance()->bonusBuff;
+    std::vector<Setting::BonusBuff>& bonuses = shared->bonusBuff;
     bonuses.resize(1);
     bonuses[0].value = 250;
     Unit& ally = Ally({0, 0, 0});
@@ -117,7 +115,7 @@ TEST_F(Buffs, ABonusKillStrengthensTheWholeSideAndThoseWhoJoinLater) {
 }
 
 TEST_F(Buffs, AnEmptyBonusTableGrantsNothing) {
-    Setting::SharedSystemData::instance()->bonusBuff = {};
+    shared->bonusBuff = {};
     Unit& ally = Ally({0, 0, 0});
     Hit(ally, Enemy({0, 0, 2}, [](UnitData& data) { data.hasBonus = true; }), Impact(ImpactType::TrueDamage, 10));
     StepSeconds(kDeathSeconds);

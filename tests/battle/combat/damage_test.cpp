@@ -56,7 +56,7 @@ TEST_F(DamageRules, ReductionAndShieldsStopAllButTrueDamage) {
     Hit(dealer, victim, Impact(ImpactType::TrueDamage, 1));
     EXPECT_EQ(TakeLoss(victim), 100);
     for (const float expected : {0, 0, 0, -70, -100})
-        EXPECT_EQ(model().ApplyDamage(&victim, -100, false, false, 0, false), expected);
+        EXPECT_EQ(model->ApplyDamage(&victim, -100, false, false, 0, false), expected);
 }
 
 TEST_F(DamageRules, TheImmortalKeepTheirHpAndCountedUnitsDieOnTheirLastHit) {
@@ -85,8 +85,8 @@ TEST_F(DamageRules, LifeDrainReturnsAShareOfWhatWasReallyLost) {
     Dealer drain;
     drain.Init(&vampire, vampire.GetWorldMask());
     drain.canAbsorbHp = true;
-    model().ResvDealByHit(&vampire, &drain, &victim, &Single(Impact(ImpactType::TrueDamage, 5)), 0, kZero3);
-    model().ApplyDeals();
+    model->ResvDealByHit(&vampire, &drain, &victim, &Single(Impact(ImpactType::TrueDamage, 5)), 0, kZero3);
+    model->ApplyDeals();
     EXPECT_FLOAT_EQ(Hp(vampire), 115);
 }
 
@@ -102,22 +102,22 @@ TEST_F(DamageRules, TwoUnitsThatStrikeInOneStepBothLandTheirBlow) {
     Unit& ally = Ally({0, 0, 0});
     Unit& enemy = Enemy({0, 0, 2});
     const ImpactData& lethal = Single(Impact(ImpactType::TrueDamage, 10));
-    model().ResvDeal(&ally, &enemy, &lethal, 0, kZero3);
-    model().ResvDeal(&enemy, &ally, &lethal, 0, kZero3);
+    model->ResvDeal(&ally, &enemy, &lethal, 0, kZero3);
+    model->ResvDeal(&enemy, &ally, &lethal, 0, kZero3);
     EXPECT_FALSE(IsDying(enemy));
     Step();
     EXPECT_TRUE(IsDying(enemy));
     EXPECT_TRUE(IsDying(ally));
 }
 
-TEST_F(DamageRules, AHitKeepsItsSideAndStrengthWhenItsDealerIsGoneAndReused) {
+TEST_F(DamageRules, AHitKeepsItsSideAndStrengthWhenItsDealerIsGone) {
     Unit& dealer = Ally({0, 0, 0});
     Unit& wounded = Ally({2, 0, 0});
     Unit& enemy = Enemy({0, 0, 2});
     wounded.GetStat()->SetHp(100);
     ImpactData& nova = Area(ImpactAreaShape::MyCircle, 3, 0, ToEnemies(Impact(ImpactType::TrueDamage, 1)));
     nova.impacts.push_back(Impact(ImpactType::MagicDamage, -1));
-    model().ResvDeal(&dealer, &wounded, &nova, 0, kZero3);
+    model->ResvDeal(&dealer, &wounded, &nova, 0, kZero3);
     Remove(dealer);
     Step();
     EXPECT_EQ(TakeLoss(enemy), 100);
@@ -151,7 +151,7 @@ TEST_F(Thorns, AnswerInTheNextStepWithTheOldAttackAndAreNeverAnswered) {
     AddThorns(cactus, kAnyHit);  // The same reaction again only renews the first.
     Hit(cactus, cactus, Impact(ImpactType::Atk, 900));
 
-    model().ResvDeal(&attacker, &cactus, &Single(Impact(ImpactType::TrueDamage, 1)), 0, kZero3);
+    model->ResvDeal(&attacker, &cactus, &Single(Impact(ImpactType::TrueDamage, 1)), 0, kZero3);
     Step();
     EXPECT_EQ(TakeLoss(cactus), 100);
     EXPECT_EQ(TakeLoss(attacker), 0);

@@ -46,7 +46,7 @@ TEST_F(Deaths, AnInstantDeathRemovesEvenASwitchThatIsAlreadyDead) {
     Kill(lever);
     StepSeconds(kDeathSeconds);
     ASSERT_TRUE(life->valid);
-    model().StartDie(&lever, 0, false, true, false, false);
+    model->StartDie(&lever, 0, false, true, false, false);
     EXPECT_FALSE(life->valid);
     Step(3);
 }
@@ -54,7 +54,7 @@ TEST_F(Deaths, AnInstantDeathRemovesEvenASwitchThatIsAlreadyDead) {
 TEST_F(Deaths, AFallReplacesAnOrdinaryDeathAndSinksForASecond) {
     Unit& unit = Enemy({0, 0, 2});
     Kill(unit);
-    model().StartDie(&unit, 0, true, false, false, false);
+    model->StartDie(&unit, 0, true, false, false, false);
     Kill(unit);
     EXPECT_TRUE(unit.GetDie()->IsDeathFall());
     Step(7);
@@ -65,9 +65,9 @@ TEST_F(Deaths, DelayedDeathsFireOnTheirStep) {
     Unit& late = Enemy({0, 0, 2});
     Unit& soon = Enemy({2, 0, 2});
     Unit& gone = Enemy({4, 0, 2});
-    model().ResvDie(late.GetId(), 0, 0.25f);
-    model().ResvDie(gone.GetId(), 0, 0.05f);
-    model().ResvDie(soon.GetId(), 0, 0.05f);
+    model->ResvDie(late.GetId(), 0, 0.25f);
+    model->ResvDie(gone.GetId(), 0, 0.05f);
+    model->ResvDie(soon.GetId(), 0, 0.05f);
     Remove(gone);
     for (int step = 1; step <= 8; ++step) {
         Step();
@@ -91,15 +91,17 @@ TEST_F(Deaths, ABerserkerFightsOnAtOneHpForItsTime) {
 
 TEST_F(Deaths, ATrapBlastKillsEnemyTrapsAroundTheLeaderOnly) {
     const auto trapAt = [&](const Vec3& pos, bool enemy, bool sturdy) -> Unit& {
-        const Edit edit = [=](UnitData& data) { data.obstacle = true, data.avoidTrapDestroyer = sturdy; };
+        const Edit edit = [=](UnitData& data) {
+            data.obstacle = true, data.bodyLength = 0.5f, data.avoidTrapDestroyer = sturdy;
+        };
         return enemy ? Enemy(pos, edit) : Ally(pos, edit);
     };
-    leader->GetPhy()->ResetRootPos({-6, 0, -6});
-    Unit& near = trapAt({-6, 0, -4}, true, false);
-    Unit* spared[] = {&trapAt({8, 0, 8}, true, false), &trapAt({-4, 0, -6}, true, true),
-                      &trapAt({-8, 0, -6}, false, false), &Enemy({-6, 0, -8})};
+    leader->GetPhy()->ResetRootPos({-5, 0, -5});
+    Unit& near = trapAt({-5, 0, -3}, true, false);
+    Unit* spared[] = {&trapAt({8, 0, 8}, true, false), &trapAt({-3, 0, -5}, true, true),
+                      &trapAt({-7, 0, -5}, false, false), &Enemy({-5, 0, -7})};
     leader->GetModelEventParam()->destroyTrapParams = {{.chance = 1, .fxParams = {}}};
-    model().ResvDestroyTrapsAroungLeader(leader, 0);
+    model->ResvDestroyTrapsAroungLeader(leader, 0);
     Step();
     EXPECT_TRUE(IsDying(near));
     for (Unit* unit : spared) EXPECT_FALSE(IsDying(*unit));

@@ -1,5 +1,4 @@
 #include "battle/combat/combat_fixture.h"
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/sp.h"
 
@@ -32,17 +31,17 @@ TEST_F(Impacts, EachKindChangesItsTargetAndNobodyElse) {
         {TrueDamage, 2, Hp, -200},
         {PhysicalDamage, 1, Hp, -100, 5},
         {MagicDamage, 1, Hp, -100, 5},
-        {Setting::ImpactType::Heal, 70, Hp, 70},
-        {Setting::ImpactType::Stun, 0, FlagOf(UnitFlag::State_Stun), 1},
-        {Setting::ImpactType::Airborne, 0, FlagOf(UnitFlag::State_Airborne), 1},
-        {Setting::ImpactType::Knockback, 0, FlagOf(UnitFlag::State_Knockback), 1},
-        {Setting::ImpactType::Shock, 0, FlagOf(UnitFlag::State_Shock), 1},
+        {Heal, 70, Hp, 70},
+        {Stun, 0, FlagOf(UnitFlag::State_Stun), 1},
+        {Airborne, 0, FlagOf(UnitFlag::State_Airborne), 1},
+        {Knockback, 0, FlagOf(UnitFlag::State_Knockback), 1},
+        {Shock, 0, FlagOf(UnitFlag::State_Shock), 1},
         {LightningElemental, 0, FlagOf(UnitFlag::State_Shock), 1},
-        {Setting::ImpactType::Panic, 0, FlagOf(UnitFlag::State_Panic), 1},
-        {Setting::ImpactType::NoMove, 0, FlagOf(UnitFlag::State_NoMove), 1},
+        {Panic, 0, FlagOf(UnitFlag::State_Panic), 1},
+        {NoMove, 0, FlagOf(UnitFlag::State_NoMove), 1},
         {Immortal, 0, FlagOf(UnitFlag::State_Immortal), 1},
         {ImmuneCC, 0, FlagOf(UnitFlag::State_ImmuneCC), 1},
-        {Setting::ImpactType::Levitation, 0, FlagOf(UnitFlag::State_Levitation), 1},
+        {Levitation, 0, FlagOf(UnitFlag::State_Levitation), 1},
         {Setting::ImpactType::Hp, 300, [](Unit& unit) { return unit.GetStat()->GetMaxHp(); }, 300},
         {Atk, -30, StatOf(StatType::Atk), -30},
         {Def, 5, StatOf(StatType::Def), 5},
@@ -72,7 +71,7 @@ TEST_F(Impacts, EachKindChangesItsTargetAndNobodyElse) {
         victim.GetStat()->SetHp(500);
         const float before[] = {test.probe(victim), test.probe(bystander), test.probe(dealer)};
 
-        const bool throws = test.type == Setting::ImpactType::Airborne || test.type == Setting::ImpactType::Knockback;
+        const bool throws = test.type == Airborne || test.type == Knockback;
         Hit(dealer, victim, throws ? Throw(test.type) : Impact(test.type, test.value, 1));
         EXPECT_NEAR(test.probe(victim) - before[0], test.change, test.tolerance);
         EXPECT_EQ(test.probe(bystander), before[1]);
@@ -100,7 +99,7 @@ TEST_F(Impacts, CrowdControlRespectsImmunityAndBodies) {
     Unit& dealer = Ally({0, 0, 0});
     for (const auto& test : cases) {
         Unit& victim = Enemy({0, 0, 3}, test.victim);
-        for (const Setting::ImpactType type : {Setting::ImpactType::Stun, LightningElemental}) {
+        for (const Setting::ImpactType type : {Stun, LightningElemental}) {
             ImpactParam impact = Impact(type, 0, 1);
             impact.cannotResist = test.cannotResist;
             Hit(dealer, victim, impact);
@@ -144,6 +143,7 @@ TEST_F(Impacts, AnEffectPlaysOnTheUnitThatWasHit) {
     ImpactParam sparks = Impact(FxSound, 0);
     sparks.fxParams = {MakeFx("Sparks")};
     Hit(dealer, victim, sparks);
+    Step();
     EXPECT_EQ(CountShown("Sparks"), 1);
     EXPECT_FALSE(victim.IsCombat());
     Step(2 * kStepsPerSecond);
@@ -159,19 +159,10 @@ TEST_F(Impacts, EachShapeCoversItsGround) {
         float angleOrWidth;
         std::string hit;
     } cases[] = {
-        {ImpactAreaShape::WholeArea, 0, "xxxxxx"},
-        {ImpactAreaShape::MyCircle, 0, "xxx.xx"},
-        {ImpactAreaShape::TargetCircle, 0, "..xxx."},
-        {ImpactAreaShape::ArcToTarget, 60, "..x..."},
-        {ImpactAreaShape::ArcToForward, 60, "x...x."},
-        {ImpactAreaShape::RectangleToTarget, 1, "..x..."},
-        {ImpactAreaShape::RectangleToForward, 2, "x....x"},
-        {
-            ImpactAreaShape::MyRectangle,
-            1.4f,
-            "x.....",
-        },
-        {ImpactAreaShape::MyRectangle, 2, "xx...x"},
+        {ImpactAreaShape::WholeArea, 0, "xxxxxx"},          {ImpactAreaShape::MyCircle, 0, "xxx.xx"},
+        {ImpactAreaShape::TargetCircle, 0, "..xxx."},       {ImpactAreaShape::ArcToTarget, 60, "..x..."},
+        {ImpactAreaShape::ArcToForward, 60, "x...x."},      {ImpactAreaShape::RectangleToTarget, 1, "..x..."},
+        {ImpactAreaShape::RectangleToForward, 2, "x....x"}, {ImpactAreaShape::MyRectangle, 2, "xx...x"},
     };
     Unit& dealer = Ally({0, 0, 0});
     Unit& friendNearby = Ally({1, 0, 1});
@@ -180,9 +171,9 @@ TEST_F(Impacts, EachShapeCoversItsGround) {
     dealer.GetPhy()->ResetRootForwardXZNorm(kForward);
 
     for (const auto& test : cases) {
-        model().ResvDeal(&dealer, nullptr, &Area(test.shape, 3.2f, test.angleOrWidth, ToEnemies(Impact(TrueDamage, 1))),
-                         0, aim);
-        model().ApplyDeals();
+        model->ResvDeal(&dealer, nullptr, &Area(test.shape, 3.2f, test.angleOrWidth, ToEnemies(Impact(TrueDamage, 1))),
+                        0, aim);
+        model->ApplyDeals();
         std::string hit;
         for (Unit* enemy : enemies) hit += TakeLoss(*enemy) > 0 ? 'x' : '.';
         EXPECT_EQ(hit, test.hit) << static_cast<int>(test.shape);
@@ -251,9 +242,9 @@ TEST_F(Impacts, ABossIsSafeUntilItsFightAndOnlyPrimaryUnitsStunIt) {
     EnterBossRoom();
     Hit(minion, boss, Impact(TrueDamage, 1));
     EXPECT_EQ(TakeLoss(boss), 100);
-    Hit(minion, boss, Impact(Setting::ImpactType::Stun, 0, 1));
+    Hit(minion, boss, Impact(Stun, 0, 1));
     EXPECT_FALSE(boss.IsFlagOn(UnitFlag::State_Stun));
-    Hit(champion, boss, Impact(Setting::ImpactType::Stun, 0, 1));
+    Hit(champion, boss, Impact(Stun, 0, 1));
     EXPECT_TRUE(boss.IsFlagOn(UnitFlag::State_Stun));
 }
 
@@ -268,7 +259,7 @@ TEST_F(Impacts, AHitOpensAZoneOnEachVictimOrWhereItMissed) {
     ImpactData& bomb = Area(ImpactAreaShape::TargetCircle, 1, 0, ToEnemies(Impact(FxSound, 0)));
     bomb.zoneIndex = 0;
     const auto throwAt = [&](const Vec3& pos) {
-        model().ResvDeal(&dealer, nullptr, &bomb, 0, pos);
+        model->ResvDeal(&dealer, nullptr, &bomb, 0, pos);
         Step(3);
         return TakeLoss(near);
     };

@@ -31,7 +31,7 @@ protected:
 
     void Shoot(Unit* target = nullptr) { ShootAt(target ? Pos(*target) : kZero3, target); }
     void ShootAt(const Vec3& pos, Unit* target = nullptr) {
-        model().ThrowMissile(archer->GetWorldMask(), archer, target, &arrow, pos, false);
+        model->ThrowMissile(archer->GetWorldMask(), archer, target, &arrow, pos, false);
     }
 
     // The steps, counted from 1, in which the unit loses HP.
@@ -139,7 +139,7 @@ TEST_F(Missiles, AnEnemyShieldStopsThemUnlessTheyStartInside) {
     ZoneParam dome;
     dome.impactArea = {ImpactAreaShape::MyCircle, 4};
     dome.shield = true;
-    model().MakeZone(mage.GetWorldMask(), &mage, nullptr, &dome, kZero3);
+    model->MakeZone(mage.GetWorldMask(), &mage, nullptr, &dome, kZero3);
     Shoot();
     EXPECT_THAT(StepsOfHits(mage), testing::IsEmpty());
 
@@ -161,7 +161,7 @@ TEST_F(Missiles, AWarningLiesWhereTheyWillLandAndDelaysThem) {
     ShootAt(Pos(victim));
     Step(3);
     ASSERT_EQ(CountShown("Warning"), 1);
-    EXPECT_NEAR(LengthXZ(FindShown("Warning")->Position() - Pos(victim)), 0, 1e-3f);
+    EXPECT_NEAR(LengthXZ(Shown("Warning").at(0)->Position() - Pos(victim)), 0, 1e-3f);
     EXPECT_EQ(CountShown("Meteor"), 0);
     Step();
     EXPECT_EQ(CountShown("Meteor"), 1);
@@ -193,15 +193,37 @@ TEST_F(Missiles, ALauncherWithNeitherShootsOnceAStepUntilItsThrowerDies) {
     EXPECT_EQ(TakeLoss(target), 400);
 }
 
-TEST_F(Missiles, OutliveTheirThrower) {
+TEST_F(Missiles, SetTheUnitTheyCarryDownWhereTheyEnd) {
+    Testing::UnitKit imp("Imp");
+    Testing::UnitKit catapult("Catapult");
+    Setting::SummonUnitParam& load = catapult.Dummy().params().summonUnitParams.emplace_back();
+    load.units.prefabs = {imp.Dummy().node()};
+    archer = Spawn(catapult, kMonsters, {3, 0, -5});
+    arrow.summonUnit = true;
+    Shoot();
+    Step(5);
+    EXPECT_THAT(Living(kMonsters), testing::SizeIs(1));
+    StepSeconds(2);
+    ASSERT_THAT(Living(kMonsters), testing::SizeIs(2));
+    EXPECT_LT(Distance(Pos(*Living(kMonsters)[1]), {3, 0, 7}), 0.1f);
+}
+
+TEST_F(Missiles, OutliveTheirThrowerAndTakeNothingFromItsNextLife) {
     Unit& target = Enemy({0, 0, 4});
     arrow.impacts.push_back(Impact(ImpactType::Atk, -10, 9));
     arrow.impacts.back().fxParams = {MakeFx("Curse")};
     arrow.fxParams = {MakeFx("Burst")};
     Shoot();
     Remove(*archer);
+    Step(2);
+    SummonArgs again{.pos = {5, 0, 0}, .forward = kForward, .teamId = kPlayers};
+    again.modelId = archer->GetModelId();
+    model->ResvSummon(again);
+    Step(2);
+    ASSERT_TRUE(archer->GetId()->valid);
     EXPECT_THAT(StepsOfHits(target), testing::SizeIs(1));
     EXPECT_EQ(target.GetStat()->GetCurrent(StatType::Atk), 90);
+    EXPECT_EQ(target.GetTarget(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
 #include "battle/model/skills/skill_random_start_ctrl.h"
-#include "battle/model/skills/sp.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -86,9 +86,9 @@ TEST_F(Skills, EachConditionHoldsASkillBackUntilItIsMet) {
         {"low HP", [](SkillData& s) { s.hpMaxOn = true, s.hpMax = 0.5f; }, [](Unit& u) { u.GetStat()->SetHp(500); }},
         {"zone", [](SkillData& s) { s.onlyByZone = true; }, [](Unit& u) { u.GetSkillCtrl()->SetAllowedByZone(0); }},
         {"berserk", [](SkillData& s) { s.onlyByBerserker = true; },
-         [&](Unit& u) { model().StartDie(&u, 0, false, false, true, false); }},
+         [&](Unit& u) { model->StartDie(&u, 0, false, false, true, false); }},
         {"age", [](SkillData& s) { s.summonTimeOn = true, s.summonTime = 1; },
-         [&](Unit&) { world.RunFrame(0), Time::clocks.time += 1.1; }},
+         [&](Unit&) { Time::clocks.time += 1.1; }},
         {"target", [](SkillData& s) { s.withoutTarget = false, s.targetingData.distEnd = 3; },
          [&](Unit& u) {
              Enemy({0, 0, 2}), u.GetTargeting()->CountTimer(0);
@@ -103,6 +103,27 @@ TEST_F(Skills, EachConditionHoldsASkillBackUntilItIsMet) {
         test.meet(unit);
         EXPECT_EQ(Cast(unit), 0) << test.what;
         Remove(unit);
+    }
+}
+
+TEST_F(Skills, APassiveOneFiresWhenHurtAndThenCoolsDown) {
+    Testing::UnitKit kit("Hedgehog");
+    kit.Dummy().data().atk = 100;
+    SkillData& spines = kit.data().skillData.emplace_back(Untargeted());
+    spines.passiveSkill = spines.passiveSkillOnDamaged = true;
+    spines.cool = 1;
+    ImpactParam sting = Impact(Setting::ImpactType::TrueDamage, 1);
+    sting.toEnemies = true;
+    kit.anim().passiveSkillEvents.emplace_back().events = {{Setting::AnimEventType::Deal, kit.AddDeal(sting)}};
+    Unit& hedgehog = *Spawn(kit, kPlayers, kZero3);
+    Unit& fox = Enemy({0, 0, 3});
+    StepSeconds(1);
+    EXPECT_EQ(TakeLoss(fox), 0);
+
+    for (const float loss : {100, 0, 100}) {
+        Hit(fox, hedgehog, Impact(Setting::ImpactType::TrueDamage, 1));
+        StepSeconds(0.6f);
+        EXPECT_EQ(TakeLoss(fox), loss);
     }
 }
 

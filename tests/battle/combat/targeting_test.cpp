@@ -25,7 +25,7 @@ protected:
     Unit* Select(Unit& unit, const TargetingData& rule) {
         unit.GetTargeting()->CountTimer(0);
         float dist = 0;
-        Unit* target = model().GetUnit(unit.GetTargeting()->SelectTarget(&rule, dist));
+        Unit* target = model->GetUnit(unit.GetTargeting()->SelectTarget(&rule, dist));
         EXPECT_EQ(unit.GetTargeting()->CanSelectTarget(&rule), target != nullptr);
         return target;
     }
@@ -34,7 +34,7 @@ protected:
         unit.GetTargeting()->CountTimer(0);
         float dist = 0;
         bool hasLOS = false;
-        return model().GetUnit(unit.GetTargeting()->GetDetectedMoveTargetId(dist, hasLOS));
+        return model->GetUnit(unit.GetTargeting()->GetDetectedMoveTargetId(dist, hasLOS));
     }
 };
 

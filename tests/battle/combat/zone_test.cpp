@@ -17,7 +17,7 @@ protected:
         zone.withoutLOS = true;
     }
 
-    void Open(Unit* target = nullptr) { model().MakeZone(maker->GetWorldMask(), maker, target, &zone, kZero3); }
+    void Open(Unit* target = nullptr) { model->MakeZone(maker->GetWorldMask(), maker, target, &zone, kZero3); }
 
     // A strip from z = -2 forward, 2 wide.
     void MakeItAStrip(float length) {
@@ -30,7 +30,7 @@ protected:
     std::string Ground(bool overAir = false) {
         std::string tiles;
         for (float z = -2.75f; z < 6; ++z)
-            tiles += model().GetTileOnOff(maker->GetWorldMask(), overAir, {0.25f, 0, z}) ? '.' : '#';
+            tiles += model->GetTileOnOff(maker->GetWorldMask(), overAir, {0.25f, 0, z}) ? '.' : '#';
         return tiles;
     }
 
@@ -122,7 +122,7 @@ TEST_F(Zones, AMovingZoneIsShownWhereItIsAndPushesAlongItsMove) {
     zone.objPool = MakePool("Tornado");
     Open();
     StepSeconds(1.5f);
-    EXPECT_NEAR(FindShown("Tornado")->Position().x, 5, 0.01f);
+    EXPECT_NEAR(Shown("Tornado").at(0)->Position().x, 5, 0.01f);
     EXPECT_GT(Pos(enemy).x, 3.5f);
     EXPECT_NEAR(Pos(enemy).z, 1, 0.01f);
 }
@@ -158,7 +158,7 @@ TEST_F(Zones, APitSwallowsWalkersAsItTravelsAndClosesWithItsMaker) {
     StepSeconds(0.7f);
     EXPECT_EQ(Ground(), "......##.");
     EXPECT_EQ(Ground(true), ".........");
-    EXPECT_TRUE(model().GetTileOnOff(maker->GetWorldMask(), false, {-2.75f, 0, -1}));
+    EXPECT_TRUE(model->GetTileOnOff(maker->GetWorldMask(), false, {-2.75f, 0, -1}));
     EXPECT_TRUE(IsDying(walker));
     EXPECT_FALSE(IsDying(flyer));
 
@@ -209,16 +209,16 @@ TEST_F(Zones, AShieldKeepsSweepingHitsOffAlliesInsideWhileItLasts) {
     zone.duration = 1;
     Open();
     const auto sweep = [&] {
-        model().ResvDeal(&enemy, &inside, nullptr, &Single(Impact(ImpactType::TrueDamage, 1)), 0, Pos(enemy), kForward,
-                         nullptr, DealOption::None);
+        model->ResvDeal(&enemy, &inside, nullptr, &Single(Impact(ImpactType::TrueDamage, 1)), 0, Pos(enemy), kForward,
+                        nullptr, DealOption::None);
         Step();
         return TakeLoss(inside);
     };
     EXPECT_EQ(sweep(), 0);
     EXPECT_TRUE(inside.IsAfterFirstHit());
     float ratio = 0;
-    EXPECT_TRUE(model().TryGetHitEnemyShield(enemy.GetWorldMask(), enemy.GetAllianceId(), Pos(enemy), {0, 0, -5}, 0.5f,
-                                             false, ratio));
+    EXPECT_TRUE(model->TryGetHitEnemyShield(enemy.GetWorldMask(), enemy.GetAllianceId(), Pos(enemy), {0, 0, -5}, 0.5f,
+                                            false, ratio));
     EXPECT_NEAR(ratio, 0.5f, 1e-3f);
 
     StepSeconds(1.1f);

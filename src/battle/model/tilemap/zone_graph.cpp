@@ -39,6 +39,8 @@ void TileZone::DumpZone(std::string& sb, const Setting::MapSetting& mapSetting) 
 void ZoneGraph::MakeZones(const BoolGrid& onOff, const RunTable& lines) {
     ++_build;
     _tileZones.clear();
+    // Tiles are listed as units first step on them, which must not allocate. Few lie in more than two zones.
+    _tileZones.reserve(2 * static_cast<size_t>(onOff.sizeX() * onOff.sizeZ()));
     if (_tileToZones.empty()) _tileToZones = Array2D<ZoneList>(onOff.sizeX(), onOff.sizeZ());
 
     const std::vector<IntRange>& ranges = _cover.Make(onOff, lines);
