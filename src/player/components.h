@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan {
+
+void RegisterPlayerComponents();
+
+}  // namespace Ostrevan
