@@ -1,0 +1,151 @@
+#include "battle/control/control_fixture.h"
+#include "battle/model/control/action_ctrl.h"
+#include "battle/model/control/cool.h"
+#include "battle/model/control/detector_ctrl.h"
+#include "battle/model/stage/play_time.h"
+#include "battle/view/alerts/alert_rectangle.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+using namespace Setting;
+using namespace Testing;
+
+using ActionTest = StageTest;
+
+ActionType Motion(const Unit* unit) {
+    const IUnitProcessor* motion = unit->GetActionCtrl()->GetPhyCtrl();
+    return motion ? motion->GetActionType() : ActionType::None;
+}
+
+ImpactParam Toss(float speed) {
+    ImpactParam toss = UnitKit::Impact(ImpactType::Airborne, 0, 1);
+    toss.height = 3;
+    toss.speed = speed;
+    return toss;
+}
+
+TEST_F(ActionTest, AFlightOutlastsAStunAndADeathWhichThenTakeOver) {
+    Start();
+    Unit* unit = Spawn(UnitKit("Goblin"), kMonsters, kZero3);
+    const ImpactParam toss = Toss(0);
+    model->StartStun(unit, 5, nullptr);
+    model->StartAirborne(unit, &toss, kZero3, nullptr);
+    RunFor(0.5f);
+    EXPECT_EQ(Motion(unit), ActionType::Airborne);
+    EXPECT_NEAR(Pos(unit).y, 3, 0.1f);
+    EXPECT_TRUE(unit->IsFlagOn(UnitFlag::State_Stun));
+    RunFor(0.7f);
+    EXPECT_EQ(Motion(unit), ActionType::Stun);
+    EXPECT_FALSE(unit->IsFlagOn(UnitFlag::State_Airborne));
+
+    model->StartAirborne(unit, &toss, kZero3, nullptr);
+    Kill(unit);
+    model->StartMoveByDir(unit, kForward, nullptr);
+    EXPECT_EQ(Motion(unit), ActionType::Airborne);
+    EXPECT_FALSE(unit->GetActionCtrl()->IsOn(ActionType::Move));
+    EXPECT_TRUE(RunUntil([&] { return Motion(unit) == ActionType::Die; }, 1.2f));
+}
+
+TEST_F(ActionTest, AThrownUnitComesDownBeforeAWallAndADroppedOneFallsInASecond) {
+    SetMap({"......", "....#.", "......"});
+    Start();
+    Unit* thrown = Spawn(UnitKit("Goblin").Dummy(), kMonsters, BlockCenter(2, 1));
+    const ImpactParam toss = Toss(10);
+    model->StartAirborne(thrown, &toss, Pos(thrown), kRight, nullptr);
+    Unit* dropped = Spawn(UnitKit("Crate").Dummy(), kMonsters, BlockCenter(0, 0) + Vec3(0, 5, 0));
+
+    RunFor(0.9f);
+    EXPECT_GT(Pos(dropped).y, 0.5f);
+    RunFor(0.3f);
+    EXPECT_EQ(Pos(dropped).y, 0);
+    EXPECT_NEAR(Pos(thrown).x, BlockCenter(4, 1).x - kBlockLen / 2 - 0.4f - 0.1f, 0.1f);
+    EXPECT_NEAR(thrown->GetPhy()->GetRootForwardXZNorm().x, -1, 1e-3f) << "It faces where the hit came from";
+}
+
+TEST_F(ActionTest, ADetectorSweepsThroughItsSegments) {
+    const struct {
+        std::vector<UnitData::DetectArcRotation> segments;
+        bool once;
+        float angleAtTheEnd;
+    } cases[] = {
+        {{{2, 90}}, false, 112.5f},        {{{1, 90}, {1, -90}}, false, 45},
+        {{{1, 90}, {1, -30}}, true, 60},   {{{0.01f, 1}, {0.01f, 1}}, false, 250},
+        {{{1, 10}, {0, 100}}, false, 225}, {{{0, 10}, {0, 20}}, false, 40},  // Takes no time at all: ends after a lap.
+    };
+    Start();
+    for (const auto& sweep : cases) {
+        UnitKit kit("Watcher");
+        kit.data().detectArcs = {{.angle = 30, .radius = 3}};
+        kit.data().detectArcRot = sweep.segments;
+        kit.data().noLoopInDetectArcRot = sweep.once;
+        IDetectorCtrl* detector = Spawn(kit, kMonsters, kZero3)->GetDetectorCtrl();
+        for (int step = 0; step < 75; ++step) detector->UpdatePhy(kStep);
+        EXPECT_NEAR(detector->GetNextAngle(), sweep.angleAtTheEnd, 0.1f);
+    }
+}
+
+TEST_F(ActionTest, AnAlertMarksTheGroundTowardsTheTargetUntilItsTimeIsUp) {
+    UnitKit ogre("Ogre");
+    AlertParam& alert = ogre.params().alertParams.emplace_back();
+    alert.prefab = Templates::Create("Warning");
+    alert.prefab->AddComponent<View::AlertRectangle>();
+    alert.duration = 0.5f;
+    alert.impactArea = {ImpactAreaShape::RectangleToTarget, 4, 1};
+    ogre.AddSkill(6, 100, {{0.05f, "StartAlert", 0}}, 1);
+    Start();
+    Spawn(UnitKit("Post").Dummy(), kPlayers, {5, 0, 0});
+    Unit* unit = Spawn(ogre, kMonsters, kZero3);
+    unit->GetSkillCtrl()->MakeCool();
+
+    const auto shown = [&] { return world.FindComponent<View::AlertRectangle>(); };
+    ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 100));
+    EXPECT_NEAR(Distance(shown()->node()->Position(), Pos(unit) + Vec3(2, shared->alertPosY, 0)), 0, 0.05f);
+    RunFor(0.6f);
+    EXPECT_EQ(shown(), nullptr);
+}
+
+TEST(CoolTest, ARunningCoolMovesWithItsMaximum) {
+    Cool skill;
+    skill.InitSkillCool(10);
+    skill.Start(8);
+    skill.ApplyAttackSpeed(2);
+    EXPECT_FLOAT_EQ(skill.GetCool(), 3);
+    EXPECT_FLOAT_EQ(skill.GetCoolRatio(), 0.6f);
+    skill.ApplyAttackSpeed(0);
+    skill.ApplyAttackSpeed(0);
+    skill.ApplyAttackSpeed(1);
+    skill.CountTimer(10);
+    EXPECT_FALSE(skill.IsOnCool()) << "A standstill must not leave it running for ever";
+
+    Cool card;
+    card.InitSummonCool(1, 10, 0.2f);
+    card.ApplyAttackSpeed(2);
+    card.SetCoolUpCount(3);
+    card.Start();
+    EXPECT_FLOAT_EQ(card.GetCool(), 16);
+}
+
+TEST(PlayTimeTest, TheLimitRunsOutIsLengthenedAndIsPaidOut) {
+    PlayTime clock;
+    clock.SetTimeLimit(10);
+    clock.StartTimer();
+    clock.CountTimer(11);
+    clock.SetBossRoomTimeLimit(45);
+    clock.ResvTimeAll();
+    EXPECT_TRUE(clock.IsTimeOver());
+    EXPECT_FALSE(clock.HasResvdTime());
+
+    clock.AddTime(30);
+    clock.ResvTimeAll();
+    clock.CountTimer(100);
+    EXPECT_FALSE(clock.IsTimeOver());
+    EXPECT_FLOAT_EQ(clock.UseResvdTime(0.5f), 25);
+    EXPECT_FLOAT_EQ(clock.UseResvdTime(0.5f), 5);
+    EXPECT_FALSE(clock.HasResvdTime());
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::Model

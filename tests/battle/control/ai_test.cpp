@@ -1,0 +1,113 @@
+#include "battle/control/control_fixture.h"
+
+namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+using namespace Setting;
+using namespace Testing;
+
+using AiTest = StageTest;
+
+TEST_F(AiTest, LeaderWyvelMinionAndBossFightByThemselves) {
+    const struct {
+        int team;
+        RoleType role;
+        float distance;
+    } fighters[] = {{kPlayers, RoleType::LeaderOrBoss, 1},  // The leader walks only when told to.
+                    {kPlayers, RoleType::Wyvel, 6},
+                    {kPlayers, RoleType::None, 6},
+                    {kMonsters, RoleType::None, 6},
+                    {kMonsters, RoleType::LeaderOrBoss, 6}};
+    Start();
+    for (const auto& fighter : fighters) {
+        Restart();
+        Spawn(UnitKit("Fighter").Melee(), fighter.team, kZero3, fighter.role);
+        Unit* post = Spawn(UnitKit("Post").Dummy(), 1 - fighter.team, {fighter.distance, 0, 0});
+        EXPECT_TRUE(RunUntil([&] { return Hp(post) <= 10000 - 30; }))
+            << "team " << fighter.team << ", role " << static_cast<int>(fighter.role);
+    }
+}
+
+TEST_F(AiTest, TheLeaderMovesInsteadOfAttackingAndNobodyActsWhileAiIsPaused) {
+    Start();
+    Unit* leader = SpawnLeader(UnitKit("Leader").Melee(), kZero3);
+    Unit* post = Spawn(UnitKit("Post").Dummy(), kMonsters, {1, 0, 0});
+    model->SetAiUpdateOnOff(false);
+    RunFor(2);
+    model->SetAiUpdateOnOff(true);
+
+    model->UserMoveStart();
+    model->UserMove({-1, 0, 0});
+    RunFor(1);
+    EXPECT_NEAR(Pos(leader).x, -3, 0.3f);
+    EXPECT_EQ(Hp(post), 10000);
+
+    model->UserMoveEnd();
+    model->UserSummon(0);
+    EXPECT_THAT(NotesAfter(0.2f), testing::ElementsAre("no wyvel"));
+}
+
+TEST_F(AiTest, ACampSleepsUntilOneOfItSeesAnEnemyAndThenAllOfItComes) {
+    UnitKit goblin = UnitKit("Goblin").Melee();
+    goblin.data().detectRange = 2;
+    FieldMob* chief = PlaceMob(goblin, {8, 0, 8});
+    PlaceMob(goblin, {8, 0, -8}, chief->node());
+    PlaceMob(UnitKit("Reserve").Melee(), {-8, 0, 8}, chief->node())->inField = false;
+    Start();
+    Unit* leader = SpawnLeader(UnitKit("Leader").Dummy(), {-8, 0, -8});
+    RunFor(3);
+    EXPECT_EQ(Living(kMonsters).size(), 2u);
+    for (const Unit* sleeper : Living(kMonsters)) EXPECT_NEAR(Pos(sleeper).x, 8, 0.01f);
+
+    Teleport(leader, {7, 0, 7});
+    RunFor(10);
+    EXPECT_EQ(Living(kMonsters).size(), 3u);
+    for (const Unit* awake : Living(kMonsters)) EXPECT_LT(Distance(Pos(awake), Pos(leader)), 2.5f);
+}
+
+TEST_F(AiTest, FollowersLeaveTheirFightWhenCalledAndABodyguardNeverStrays) {
+    UnitKit chief = UnitKit("Leader").Dummy();
+    chief.data().followRange = 4;
+    chief.data().followInRange = 2;
+    UnitKit guard = UnitKit("Guard").Melee();
+    guard.data().bodyguard = true;
+    Start();
+    Unit* leader = SpawnLeader(chief, {-9, 0, 0});
+    Unit* minion = Spawn(UnitKit("Minion").Melee(), kPlayers, {6, 0, 0});
+    Unit* bodyguard = Spawn(guard, kPlayers, {0, 0, 8});
+    Unit* post = Spawn(UnitKit("Post").Dummy(), kMonsters, {9, 0, 0});
+    RunFor(6);
+    EXPECT_LT(Hp(post), 10000);
+    EXPECT_LT(Distance(Pos(bodyguard), Pos(leader)), 4);
+
+    model->UserFollow(true);
+    RunFor(4);
+    EXPECT_LT(Distance(Pos(minion), Pos(leader)), 2.5f);
+}
+
+TEST_F(AiTest, ASummoningSkillCallsItsUnitsInBatchesAroundTheCaster) {
+    UnitKit shaman("Shaman");
+    SummonUnitParam& call = shaman.params().summonUnitParams.emplace_back();
+    call.units.prefabs = {UnitKit("Imp").Dummy().node()};
+    call.units.coSpawnCounts = {3};
+    call.countMin = call.countMax = 2;
+    call.interval = 0.5f;
+    call.radius = 3;
+    Start();
+    model->ResvSummonByParam(Spawn(shaman, kMonsters, {4, 0, 4}), 0);
+
+    for (size_t placed = 1; placed <= 3; ++placed) {
+        RunSteps();
+        EXPECT_EQ(Named("Imp").size(), placed) << "One a step";
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(Named("Imp").size(), 3u);
+    RunFor(2);
+    EXPECT_EQ(Named("Imp").size(), 6u);
+    for (const Unit* imp : Named("Imp")) EXPECT_LE(Distance(Pos(imp), {4, 0, 4}), 3.01f);
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::Model
