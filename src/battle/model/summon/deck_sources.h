@@ -8,7 +8,7 @@
 
 namespace Ostrevan {
 class DbCardSkill_Record;
-struct Card;
+class Card;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::Model {
