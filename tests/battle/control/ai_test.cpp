@@ -22,6 +22,7 @@ TEST_F(AiTest, LeaderWyvelMinionAndBossFightByThemselves) {
     Start();
     for (const auto& fighter : fighters) {
         Restart();
+        if (&fighter != fighters) SpawnIdleLeader();
         Spawn(UnitKit("Fighter").Melee(), fighter.team, kZero3, fighter.role);
         Unit* post = Spawn(UnitKit("Post").Dummy(), 1 - fighter.team, {fighter.distance, 0, 0});
         EXPECT_TRUE(RunUntil([&] { return Hp(post) <= 10000 - 30; }))

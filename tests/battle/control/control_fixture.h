@@ -8,6 +8,7 @@
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/trigger_data.h"
+#include "battle/view/unit_view.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Testing {
@@ -51,7 +52,7 @@ protected:
 
     std::vector<Unit*> Named(const std::string& name, int teamId = kMonsters) const {
         std::vector<Unit*> units = Living(teamId);
-        std::erase_if(units, [&](const Unit* unit) { return unit->GetUnitData()->name != name; });
+        std::erase_if(units, [&](const Unit* unit) { return unit->GetView()->GetTr()->Name() != name; });
         return units;
     }
 

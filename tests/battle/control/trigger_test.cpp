@@ -146,7 +146,9 @@ TEST_F(TriggerTest, APortalTakesTheTeamOnceItIsOpenAndSafeButNotStraightBack) {
     const Vec3 here{-7, 0, 0};
     const Vec3 there{7, 0, 0};
     PortalData* out = PlacePortal(here, Marker(there));
-    out->coolingPortals = {PlacePortal(there, Marker(here))};
+    PortalData* back = PlacePortal(there, Marker(here));
+    out->coolingPortals = {back};
+    back->coolingPortals = {out};
     StartWithLeader(here);
     Unit* minion = Spawn(UnitKit("Minion").Dummy(), kPlayers, {-7, 0, -8});
     Unit* enemy = Spawn(UnitKit("Enemy").Dummy(), kMonsters, here + Vec3(0, 0, 2));

@@ -13,6 +13,8 @@ public:
 
     ActionType GetActionType() const override { return ActionType::Freefall; }
     void ResumePhyCtrl() override;
+    // Or the first decision to stand idle would leave the unit hanging in the air.
+    bool ResvPausePhyCtrl() override { return true; }
     void UpdatePhy(float interval) override;
     void CountTimer(float elapsedTime) override;
 
