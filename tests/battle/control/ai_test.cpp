@@ -19,11 +19,12 @@ TEST_F(AiTest, LeaderWyvelMinionAndBossFightByThemselves) {
                     {kPlayers, RoleType::None, 6},
                     {kMonsters, RoleType::None, 6},
                     {kMonsters, RoleType::LeaderOrBoss, 6}};
+    SetMap(std::vector(12, std::string(12, 'B')));  // A boss fights only once the leader is in its room.
     Start();
     for (const auto& fighter : fighters) {
         Restart();
-        if (&fighter != fighters) SpawnIdleLeader();
         Spawn(UnitKit("Fighter").Melee(), fighter.team, kZero3, fighter.role);
+        if (!players->GetLeaderOrBoss()) SpawnIdleLeader();
         Unit* post = Spawn(UnitKit("Post").Dummy(), 1 - fighter.team, {fighter.distance, 0, 0});
         EXPECT_TRUE(RunUntil([&] { return Hp(post) <= 10000 - 30; }))
             << "team " << fighter.team << ", role " << static_cast<int>(fighter.role);

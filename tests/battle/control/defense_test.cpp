@@ -153,6 +153,8 @@ TEST_F(DefenseTest, AFactoryFillsItsSquadAndAHeroComesAtOnce) {
     Place(panel.factories.at(0), 5, 2);
     EXPECT_TRUE(RunUntil([&] { return Named("Soldier", kPlayers).size() == 2; }));
     EXPECT_EQ(panel.barracksCounter.count, 1);
+    panel.handlers.onPickerClicked(Vec2(Camera::main()->WorldToScreenPoint(Pos(Named("Soldier", kPlayers).at(0)))));
+    EXPECT_EQ(panel.selected, panel.factories[0]) << "A touched soldier selects its squad";
 
     EXPECT_EQ(Named("Knight", kPlayers).size(), 1u) << "The second hero starts";
     panel.towers[0]->onClicked();

@@ -107,6 +107,28 @@ TEST_F(WaveTest, ALoopingWarningComesBeforeEveryLap) {
     EXPECT_EQ(NotesAfter(4).size(), 2u);
 }
 
+TEST_F(WaveTest, GuardsPatrolBehindTheFirstOfThemUntilTheyAreProvoked) {
+    const UnitKit guard = UnitKit("Guard").Melee();
+    guard.data().detectRange = 1;
+    waves().mobPool.prefabs = {guard.node()};
+    waves().waveNotes = {WaveNote(3)};
+    waves().spawnPosDir.halfWidth = 2;
+    FieldMob* post = PlaceMob(base, {-8, 0, 6});
+    post->waveNotesForGuard = true;
+    post->waypoints = {Marker({8, 0, 8}), Marker({-8, 0, 8})};
+    Start();
+    const Unit* leader = SpawnLeader(UnitKit("Leader").Dummy(), {0, 0, -10});
+    Named("Base").at(0)->GetMonsterGroup()->GroupAd(true);
+
+    RunFor(4);
+    ASSERT_EQ(Named("Guard").size(), 3u);
+    for (const Unit* unit : Named("Guard")) EXPECT_TRUE(Pos(unit).x > -4 && Pos(unit).z > 3);
+
+    Named("Guard").at(0)->GetMonsterGroup()->GroupAd(true);
+    RunFor(10);
+    for (const Unit* unit : Named("Guard")) EXPECT_LT(Distance(Pos(unit), Pos(leader)), 3);
+}
+
 TEST_F(WaveTest, ASharedWaveComesFromTheBaseThatIsNearestOnFoot) {
     SetMap({".......",  //
             ".#####.",  //
