@@ -414,7 +414,7 @@ private:
     };
 
     // A finished run, as it is reported.
-    struct SprintRun {
+    struct FinishedRun {
         int stageId = 0;
         std::string playData;
         int rank = 0;
@@ -468,8 +468,8 @@ private:
     void CheckSprintRewardParticleEnd();
     void TryShowSprintResult();
     void SendSprintResult();
-    void DoSendSprintResult(const SprintRun& run);
-    void OnSprintResultResponse(bool success, int pointChange, const SprintRun& run);
+    void DoSendSprintResult(const FinishedRun& run);
+    void OnSprintResultResponse(bool success, int pointChange, const FinishedRun& run);
     void SprintQuit();
 
     std::shared_ptr<View::ViewHandlerImpl> _viewHandler;
