@@ -19,11 +19,20 @@ TEST_F(AiTest, LeaderWyvelMinionAndBossFightByThemselves) {
                     {kPlayers, RoleType::None, 6},
                     {kMonsters, RoleType::None, 6},
                     {kMonsters, RoleType::LeaderOrBoss, 6}};
+    const UnitKit kit = UnitKit("Fighter").Melee();
+    // A boss finishes its stride before it strikes. A looping clip would report that only once.
+    auto& graph = kit.graph();
+    graph.parameters.push_back({"Move", AnimParameter::Kind::Bool});
+    graph.states[0].transitions.push_back({.to = "Stride", .when = {"Move"}});
+    graph.states.push_back({.name = "Stride",
+                            .length = 0.3f,
+                            .events = {{0.25f, "MoveOneStepEnd"}},
+                            .transitions = {{.to = "Idle", .exitTime = 1}}});
     SetMap(std::vector(12, std::string(12, 'B')));  // A boss fights only once the leader is in its room.
     Start();
     for (const auto& fighter : fighters) {
         Restart();
-        Spawn(UnitKit("Fighter").Melee(), fighter.team, kZero3, fighter.role);
+        Spawn(kit, fighter.team, kZero3, fighter.role);
         if (!players->GetLeaderOrBoss()) SpawnIdleLeader();
         Unit* post = Spawn(UnitKit("Post").Dummy(), 1 - fighter.team, {fighter.distance, 0, 0});
         EXPECT_TRUE(RunUntil([&] { return Hp(post) <= 10000 - 30; }))
