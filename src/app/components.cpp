@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "battle/setup/loader/components.h"
+#include "battle/setup/builder/components.h"
 #include "battle/setup/records/components.h"
 #include "battle/view/components.h"
 #include "core/components.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
+#include "outgame/shell/widgets/components.h"
 
 namespace Ostrevan {
 
@@ -20,6 +22,8 @@ void RegisterAllComponents() {
     Ingame::Setting::RegisterRecordComponents();
     RegisterLoaderComponents();
     Ingame::View::RegisterViewComponents();
+    Outgame::RegisterWidgetComponents();
+    Ingame::Control::RegisterBuilderComponents();
 }
 
 }  // namespace Ostrevan

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/components.h"
+#include "app/stage_option.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -20,6 +21,12 @@ Game::~Game() {
 }
 
 std::optional<std::string> Game::Start(const GameOptions& options) {
+    const std::optional<StageOption> stage = StageOption::Parse(options.stage);
+    if (!stage && !options.stage.empty()) {
+        return fmt::format(
+            "'{}' names no stage: write KIND:ID, where KIND is stage, tower, sprint, tutorial, racing or test.",
+            options.stage);
+    }
     if (!Content::IsBaked()) {
         return fmt::format("The game's content is missing from {}; scripts/play builds it.",
                            Content::Folder().string());
@@ -33,9 +40,11 @@ std::optional<std::string> Game::Start(const GameOptions& options) {
     RegisterAllComponents();
     StartOwnServer();
 
-    if (!Templates::Load("scenes/" + options.scene)) return fmt::format("There is no scene '{}'.", options.scene);
-    Scenes::LoadNow(options.scene);
-    return std::nullopt;
+    // A battle opened by itself skips the title.
+    const std::string scene = stage && options.scene == GameOptions().scene ? "root" : options.scene;
+    if (!Templates::Load("scenes/" + scene)) return fmt::format("There is no scene '{}'.", scene);
+    Scenes::LoadNow(scene);
+    return stage ? stage->Open() : std::nullopt;
 }
 
 // Without its server the game goes on; only the tower, the sprint race and coupons fail.

@@ -1,0 +1,90 @@
+#include "app/stage_option.h"
+
+#include "battle/setup/loader/res_loader.h"
+#include "battle/setup/scenes/scene_mngr.h"
+#include "core/tables/db_stage_sprint.h"
+#include "core/tables/db_stage_tower.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/format.h"
+#include "player/data_mngr.h"
+
+namespace Ostrevan {
+
+namespace {
+
+using Kind = StageOption::Kind;
+using PlayType = SceneMngr::PlayType;
+using SceneType = SceneMngr::SceneType;
+
+constexpr std::string_view kKindNames[] = {"stage", "tower", "sprint", "tutorial", "racing", "test"};
+constexpr float kLoadingFrame = 1.0f / 60;
+constexpr int kMostLoadingFrames = 10000;
+
+SceneType SceneTypeOf(Kind kind) {
+    switch (kind) {
+        case Kind::Tower: return SceneType::Tower;
+        case Kind::Sprint: return SceneType::Sprint;
+        case Kind::Tutorial: return SceneType::StageTutorial;
+        case Kind::Racing: return SceneType::Racing;
+        case Kind::Test: return SceneType::Test;
+        default: return SceneType::Stage;
+    }
+}
+
+bool LoadProfile(DataMngr& data) {
+    const auto loaded = std::make_shared<bool>(false);
+    data.GetUserData([loaded](bool /*success*/) { *loaded = true; });
+    for (int frame = 0; frame < kMostLoadingFrames && !*loaded; ++frame) World::Current().RunFrame(kLoadingFrame);
+    return *loaded;
+}
+
+}  // namespace
+
+std::optional<StageOption> StageOption::Parse(std::string_view text) {
+    const std::vector<std::string_view> words = Split(text, ':');
+    const std::optional<Kind> kind = ParseEnum<Kind>(words.front());
+    const std::optional<int> id = ParseNumber<int>(words.back());
+    if (words.size() != 2 || !kind || !id || *id < 0) return std::nullopt;
+    return StageOption{*kind, *id};
+}
+
+std::optional<std::string> StageOption::Open() const {
+    SceneMngr* scenes = SceneMngr::instance();
+    DataMngr* data = DataMngr::instance();
+    if (!scenes || !data) return "This scene has no managers to open a stage with.";
+    if (!LoadProfile(*data)) return "The game's data did not finish loading.";
+    if (!Exists()) return fmt::format("There is no stage '{}:{}'.", kKindNames[static_cast<int>(kind)], id);
+    scenes->UpdateBuffed();
+    Request(*scenes);
+    return std::nullopt;
+}
+
+bool StageOption::Exists() const {
+    // The loader's keys would wrap round onto other stages.
+    if (id > kIntMax / 8) return false;
+    bool found = false;
+    RunToEnd(ResLoader::instance()->LoadingScenePrefab(ResLoader::GetSceneDicKey(SceneTypeOf(kind), id),
+                                                       [&found](const Node* prefab) { found = prefab != nullptr; }));
+    return found;
+}
+
+void StageOption::Request(SceneMngr& scenes) const {
+    const auto play = [&](PlayType playType) { scenes.LoadScene(playType, id, nullptr, nullptr, 0, id); };
+    switch (kind) {
+        case Kind::Stage: return play(PlayType::Single);
+        case Kind::Test: return play(PlayType::TestScene);
+        case Kind::Tutorial: return play(PlayType::Tutorial);
+        // These two would need opponents from the server, so they are played as tests.
+        case Kind::Racing: return play(PlayType::TestEnemyMap);
+        case Kind::Sprint:
+            return scenes.LoadTestSprintScene(id, DbStageSprint::instance()->GetInt(id, DbStageSprint::Int::type),
+                                              nullptr, nullptr);
+        case Kind::Tower: {
+            const DbStageTower& floors = *DbStageTower::instance();
+            return scenes.LoadTowerScene(id, floors.GetInt(id, DbStageTower::Int::type), id - floors.GetMinId() + 1,
+                                         nullptr, nullptr);
+        }
+    }
+}
+
+}  // namespace Ostrevan

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Ostrevan::Ingame::Control {
+
+// With those of the scene manager's floor.
+void RegisterBuilderComponents();
+
+}  // namespace Ostrevan::Ingame::Control

@@ -1,0 +1,11 @@
+#include "battle/view/battle_setup_ui.h"
+
+#include "battle/view/battle_ui.h"
+
+namespace Ostrevan::Ingame::View {
+
+IBattleSetupUi* IBattleSetupUi::instance() {
+    return dynamic_cast<IBattleSetupUi*>(IBattleUi::instance());
+}
+
+}  // namespace Ostrevan::Ingame::View

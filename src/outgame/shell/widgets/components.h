@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Outgame {
+
+void RegisterWidgetComponents();
+
+}  // namespace Ostrevan::Outgame
