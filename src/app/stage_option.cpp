@@ -64,7 +64,7 @@ bool StageOption::Exists() const {
     if (id > kIntMax / 8) return false;
     bool found = false;
     RunToEnd(ResLoader::instance()->LoadingScenePrefab(ResLoader::GetSceneDicKey(SceneTypeOf(kind), id),
-                                                       [&found](const Node* prefab) { found = prefab != nullptr; }));
+                                                       [&found](const auto* prefab) { found = prefab != nullptr; }));
     return found;
 }
 

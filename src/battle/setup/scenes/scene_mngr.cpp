@@ -144,7 +144,9 @@ Task SceneMngr::StageLoading(SceneType kind, int id) {
     co_await BeginLoading();
     Handle<Node> prefab;
     if (ResLoader* loader = ResLoader::instance()) {
-        const std::function<void(Node*)> keep = [&prefab](Node* loaded) { prefab = loaded; };
+        const ResLoader::SceneCallback keep = [&prefab](const auto* loaded) {
+            prefab = loaded ? loaded->node() : nullptr;
+        };
         co_await loader->LoadingScenePrefab(ResLoader::GetSceneDicKey(kind, id), keep);
     }
     if (!prefab) Log::Error("There is no {} scene {}.", EnumName(kind), id);
@@ -193,6 +195,7 @@ void SceneMngr::OnIngameClosed(bool win, Outgame::Mode outgameMode) {
 }
 
 void SceneMngr::UnloadStage() {
+    StopAllSteps();  // or a load under way would bring a battle after all
     _isLoading = false;
     Destroy(_ingameRoot);
     Time::SetScale(1);
