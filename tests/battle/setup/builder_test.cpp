@@ -1,4 +1,6 @@
 #include "battle/setup/builder/scene_encoder.h"
+#include "battle/setup/records/defense_cursor.h"
+#include "battle/setup/records/tutorial_data.h"
 #include "battle/setup/stage_fixture.h"
 #include "battle/view/battle_setup_ui.h"
 #include "battle/view/view_handler.h"
@@ -81,7 +83,7 @@ protected:
         for (int second = 0; second < seconds; ++second) {
             RunSeconds(1);
             for (int team : {0, 1}) {
-                for (const Model::Unit* unit : LastToFirst(model.GetTeam(team)->GetUnits())) {
+                for (const Model::Unit* unit : Model::LastToFirst(model.GetTeam(team)->GetUnits())) {
                     const Vec3 pos = unit->GetPhy()->GetRootPos();
                     lines.push_back(fmt::format("{}s team {} hp {} at {} {}", second, team, unit->GetStat()->GetHp(),
                                                 pos.x, pos.z));
@@ -106,7 +108,7 @@ TEST_F(BuilderTest, AnEncodedStageGivesTheSameBattleAsItsSource) {
         Model::ModelHandlerImpl* model = Play(PlayType::TestScene, id);
         ASSERT_TRUE(model);
         battles[id - 1] = Watch(*model, 4);
-        EXPECT_TRUE(model->WasBossSpawned(1)) << id;
+        EXPECT_TRUE(model->WasBossSpawned()) << id;
         EXPECT_NEAR(model->GetPlayTime(), 4, 0.1f) << "without a UI the clock starts by itself";
     }
     EXPECT_THAT(battles[0], testing::Contains(testing::HasSubstr("hp 80")));
@@ -208,11 +210,11 @@ TEST_F(BuilderTest, TheBattleWaitsWhileThePlayerExplores) {
     ASSERT_TRUE(model && ui.closeExplorer);
     EXPECT_EQ(ui.mapOwner, "Tutorial");
     RunSeconds(2);
-    EXPECT_FALSE(ui.starts || model->WasBossSpawned(1));
+    EXPECT_FALSE(ui.starts || model->WasBossSpawned());
 
     ui.closeExplorer();
     RunSeconds(2);
-    EXPECT_TRUE(ui.starts == 1 && model->WasBossSpawned(1));
+    EXPECT_TRUE(ui.starts == 1 && model->WasBossSpawned());
     scenes->UnloadStage();
     RunFrames();
     ui.closeExplorer();

@@ -1,7 +1,12 @@
 #include "battle/setup/stage_fixture.h"
 
+#include "battle/setup/builder/components.h"
+#include "battle/setup/records/components.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/components.h"
+#include "engine/anim/components.h"
 #include "engine/render/camera.h"
+#include "engine/render/components.h"
 
 namespace Ostrevan::Testing {
 
@@ -9,6 +14,7 @@ using namespace Ingame::Setting;
 
 namespace {
 
+constexpr int kLeaderId = 901;
 constexpr int kBlocks = 8;
 constexpr uint8_t kGroundBlock = 1;
 
@@ -23,7 +29,12 @@ FieldMob* PlaceMob(const UnitKit& kit, Node* parent, const Vec3& pos) {
 }  // namespace
 
 StageTest::StageTest() {
-    RegisterAllComponents();
+    RegisterAnimComponents();
+    RegisterRenderComponents();
+    RegisterRecordComponents();
+    Ingame::View::RegisterViewComponents();
+    Ingame::Control::RegisterBuilderComponents();
+
     Node* root = Templates::Create("root", "scenes/root");
     Node::Create("Shared", root)->AddComponent<SharedSystemData>();
     Node::Create("Scenes", root)->AddComponent<SceneMngr>();
@@ -37,6 +48,8 @@ StageTest::StageTest() {
     scenes = SceneMngr::instance();
     scenes->SetLoadingUI(this);
     store = Node::Create("Store")->AddComponent<PrefabStore>();
+    store->_unitFileNames = {{kLeaderId, "leader"}};
+    UnitKit("Leader", store->_unitPrefabPath + "leader").Dummy();
 }
 
 StageTest::IngameMaker* StageTest::AddStage(std::vector<PrefabStore::SceneFileName>& list, int id) {
@@ -55,6 +68,10 @@ StageTest::IngameMaker* StageTest::AddStage(std::vector<PrefabStore::SceneFileNa
 
     auto* data = Node::Create("Layout", stage)->AddComponent<MapData>();
     maker->_mapData = {data};
+    maker->_deck.leaderId = kLeaderId;
+    maker->_deck.cardIds.clear();
+    data->leaderStartPos = Node::Create("Start", data->node());
+    data->leaderStartPos->SetLocalPosition({0, 0, -6});
     data->playerMapObjectRoot = Node::Create("Guards", data->node());
     PlaceMob(guard, data->playerMapObjectRoot, {-1, 0, -2});
     PlaceMob(guard, data->playerMapObjectRoot, {1.5f, 0, -2});

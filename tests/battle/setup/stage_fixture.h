@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/components.h"
 #include "battle/battle_fixture.h"
 #include "battle/setup/builder/ingame_maker.h"
 #include "battle/setup/loader/res_loader.h"
