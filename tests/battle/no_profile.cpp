@@ -1,15 +1,8 @@
 // Stands in for the calls that need the data manager, until that can be linked.
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/setup/scenes/scene_mngr.h"
 
 namespace Ostrevan {
-
-[[gnu::weak]] void SceneMngr::InitMngr() {}
-
-[[gnu::weak]] bool SceneMngr::CanRevive() const {
-    return true;
-}
 
 [[gnu::weak]] bool Ingame::Model::ModelHandlerImpl::ReportMimic(bool, const ResultResponse&) {
     return false;

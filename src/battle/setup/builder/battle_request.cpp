@@ -122,8 +122,9 @@ BattleRequest PrepareLeagueBattle(const SceneMngr& scenes, const Setting::Tutori
         match.enemy = {tutorialData->enemyName, DbTier::instance()->UpdateTierId(1, tutorialData->enemyPoint),
                        tutorialData->enemyPoint};
     }
-    if (DataMngr* data = scenes.CanGetTutorialBoxGolds() ? DataMngr::instance() : nullptr) {
-        if (const auto reward = data->GetTutorialRewardFigure(scenes.GetPlayTutorialId())) match.goals = reward->goals;
+    if (user && scenes.CanGetTutorialBoxGolds()) {
+        if (const auto reward = DataMngr::GetTutorialRewardFigure(scenes.GetPlayTutorialId()))
+            match.goals = reward->goals;
     }
     if (match.goals) {
         for (const LeagueLog::Goal& goal : *match.goals) request.boxGolds.push_back(goal.gold);
