@@ -70,7 +70,7 @@ struct Profile : IProfileOwner {
     User user;
 };
 
-class BuilderTest : public StageTest {
+class BuilderTest : public StageLoadTest {
 protected:
     Model::ModelHandlerImpl* Play(PlayType playType, int id) {
         scenes->LoadScene(playType, id, nullptr, nullptr, 0, 0);

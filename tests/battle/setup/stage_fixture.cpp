@@ -28,7 +28,7 @@ FieldMob* PlaceMob(const UnitKit& kit, Node* parent, const Vec3& pos) {
 
 }  // namespace
 
-StageTest::StageTest() {
+StageLoadTest::StageLoadTest() {
     RegisterAnimComponents();
     RegisterRenderComponents();
     RegisterRecordComponents();
@@ -52,7 +52,7 @@ StageTest::StageTest() {
     UnitKit("Leader", store->_unitPrefabPath + "leader").Dummy();
 }
 
-StageTest::IngameMaker* StageTest::AddStage(std::vector<PrefabStore::SceneFileName>& list, int id) {
+StageLoadTest::IngameMaker* StageLoadTest::AddStage(std::vector<PrefabStore::SceneFileName>& list, int id) {
     const std::string name = fmt::format("stage{}", id);
     list.push_back({id, name});
     Node* stage = Templates::Create(name, store->_scenePrefabPath + name);
@@ -91,11 +91,11 @@ StageTest::IngameMaker* StageTest::AddStage(std::vector<PrefabStore::SceneFileNa
     return maker;
 }
 
-void StageTest::LoadStore() {
+void StageLoadTest::LoadStore() {
     RunToEnd(ResLoader::instance()->LoadingPrefabStore(store, nullptr, nullptr));
 }
 
-Ingame::Model::ModelHandlerImpl* StageTest::AwaitBattle() {
+Ingame::Model::ModelHandlerImpl* StageLoadTest::AwaitBattle() {
     for (int frame = 0; frame < 100; ++frame) {
         RunFrames();
         const Node* root = scenes->GetIngameRoot();

@@ -13,12 +13,12 @@
 namespace Ostrevan::Testing {
 
 // The root scene's managers, and stage templates that are loaded and built as in the game.
-class StageTest : public WorldTest, public SceneMngr::ILoadingUI {
+class StageLoadTest : public WorldTest, public SceneMngr::ILoadingUI {
 protected:
     using IngameMaker = Ingame::Control::IngameMaker;
 
-    StageTest();
-    ~StageTest() override { ClearTables(); }
+    StageLoadTest();
+    ~StageLoadTest() override { ClearTables(); }
 
     // A skirmish on an open field: two guards against a camp, and a boss whom a trigger calls in after a second.
     IngameMaker* AddStage(std::vector<PrefabStore::SceneFileName>& list, int id);
