@@ -1,7 +1,7 @@
 #include "app/components.h"
 
-#include "battle/setup/loader/components.h"
 #include "battle/setup/builder/components.h"
+#include "battle/setup/loader/components.h"
 #include "battle/setup/records/components.h"
 #include "battle/view/components.h"
 #include "core/components.h"
