@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/handle.h"
+
+namespace Ostrevan::Outgame {
+
+enum class NewCountType { None, Key, BoxKey, GoldKey, Card, Talent };
+
+// Names an amount that is held back from the shown counters until it is applied. 0 is none.
+using ResvKey = int64_t;
+inline ResvKey MakeResvKey() {
+    static ResvKey last = 0;
+    return ++last;
+}
+
+// What the shared widgets ask of the outgame's hub, which stands on a higher floor.
+class IOutgameHub {
+public:
+    // Set by the hub when it is created.
+    static inline Handle<IOutgameHub> instance;
+
+    virtual bool CanChangeMode() = 0;
+    virtual void LockModeChange(const void* locker) = 0;
+    virtual void UnlockModeChange(const void* locker) = 0;
+    virtual void PauseLeagueInfoUpdate(const void* pauser) = 0;
+    virtual void ResumeLeagueInfoUpdate(const void* pauser) = 0;
+    virtual void ShowError(int localId) = 0;
+    virtual int GetNewCount(NewCountType newCountType, int id) = 0;
+    // The publisher's catalogue of other games can be shown.
+    virtual bool IsMoreGameReady() = 0;
+
+    virtual void ResvGoldUp(ResvKey key, int amount, bool reset) = 0;
+    virtual void ResvGemUp(ResvKey key, int amount, bool reset) = 0;
+    virtual void ApplyGoldUp(ResvKey key, bool reset) = 0;
+    virtual void ApplyGemUp(ResvKey key, bool reset) = 0;
+
+protected:
+    ~IOutgameHub() = default;
+};
+
+}  // namespace Ostrevan::Outgame
