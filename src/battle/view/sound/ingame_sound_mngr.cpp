@@ -1,6 +1,6 @@
 #include "battle/view/sound/ingame_sound_mngr.h"
 
-#include "battle/view/sound/outgame_sound.h"
+#include "outgame/shell/widgets/sound_mngr.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -12,7 +12,7 @@ IngameSoundMngr::IngameSoundMngr() {
 }
 
 void IngameSoundMngr::OnStart() {
-    const IOutgameSound* outgame = IOutgameSound::instance();
+    const Outgame::SoundMngr* outgame = Outgame::SoundMngr::instance();
     SetMusicOn(outgame && outgame->IsMusicOn(), true);
     SetSoundOn(outgame && outgame->IsSoundOn(), true);
     if (!_listener) AttachListener(nullptr);
@@ -63,7 +63,7 @@ void IngameSoundMngr::AttachListener(Node* parentTr) {
     if (_listener) return;
 
     _listener = listenerTr->AddComponent<AudioListener>();
-    if (IOutgameSound* outgame = IOutgameSound::instance()) outgame->SetListenerOn(false);
+    if (Outgame::SoundMngr* outgame = Outgame::SoundMngr::instance()) outgame->SetListenerOn(false);
     AttachBgmToListener(_bgm);
     AttachBgmToListener(_defaultBgm);
 }

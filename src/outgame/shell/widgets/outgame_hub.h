@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/tables/reward.h"
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::Outgame {
@@ -31,13 +32,19 @@ public:
     // The publisher's catalogue of other games can be shown.
     virtual bool IsMoreGameReady() = 0;
 
-    virtual void ResvGoldUp(ResvKey key, int amount, bool reset) = 0;
-    virtual void ResvGemUp(ResvKey key, int amount, bool reset) = 0;
-    virtual void ApplyGoldUp(ResvKey key, bool reset) = 0;
-    virtual void ApplyGemUp(ResvKey key, bool reset) = 0;
+    virtual void ResvGoldUp(ResvKey key, int add, bool withoutViewChange) = 0;
+    virtual void ResvGemUp(ResvKey key, int add, bool withoutViewChange) = 0;
+    virtual void ResvEnergyUp(ResvKey key, int add, bool withoutViewChange) = 0;
+    virtual void ApplyGoldUp(ResvKey key, bool withoutViewChange) = 0;
+    virtual void ApplyGemUp(ResvKey key, bool withoutViewChange) = 0;
+    virtual void ApplyEnergyUp(ResvKey key, bool withoutViewChange) = 0;
 
 protected:
     ~IOutgameHub() = default;
 };
+
+// The same by the kind of reward. Only gold, gems and energy have counters; without the hub nothing happens.
+void ReserveInCounter(RewardType type, ResvKey key, int add, bool withoutViewChange);
+void ApplyToCounter(RewardType type, ResvKey key);
 
 }  // namespace Ostrevan::Outgame

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/tooltip.h"
 #include "engine/scene/event.h"
 #include "engine/scene/node.h"
 
@@ -13,15 +14,15 @@ class Tween;
 namespace Ostrevan::Outgame {
 
 // A panel that opens by playing its tweens, and closes by playing them back before it hides.
-class Popup : public Component {
+class Popup : public PopupBase {
 public:
     Handle<Node> _tweenRoot;             // the popup's own node when none is given
     std::vector<Handle<Node>> _autoOff;  // hidden whenever the popup opens
 
     OSV_FIELDS(Optional(_tweenRoot), _autoOff)
 
-    virtual void Show();
-    virtual void Hide();
+    void Show() override;
+    void Hide() override;
     // Hides at once.
     virtual void Off() { node()->SetActive(false); }
     virtual void OnOff() { node()->IsActiveInTree() ? Hide() : Show(); }

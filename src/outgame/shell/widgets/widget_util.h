@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/ui/label.h"
@@ -19,6 +20,13 @@ inline void SetValue(ProgressBar* bar, float value) {
 
 inline void SetEnabled(Component* component, bool enabled) {
     if (component) component->SetEnabled(enabled);
+}
+
+using Callback = std::function<void()>;
+
+// Runs a callback that must run only once.
+inline void Fire(Callback& pending) {
+    if (const Callback callback = std::exchange(pending, nullptr)) callback();
 }
 
 // How much of `duration` has passed, from 0 to 1; 0 when there is no duration.
