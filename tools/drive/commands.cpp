@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/battle_commands.h"
 #include "drive/driver.h"
 #include "drive/picture_commands.h"
 #include "drive/widget_commands.h"
@@ -7,6 +8,7 @@
 namespace Ostrevan::Driving {
 
 void AddAllCommands(Driver& driver) {
+    AddBattleCommands(driver);
     AddPictureCommands(driver);
     AddWidgetCommands(driver);
 }

@@ -63,10 +63,14 @@ public:
     bool TryGetUnitRange(float& posMin_x, float& posMax_x, float& posMin_z, float& posMax_z) const;
     void ShowExplorerIcon(bool onOff);
     void SetExplorerOnOff(bool onOff) { _attempt.onExplore = onOff; }
+    bool IsOnExplore() const { return _attempt.onExplore; }
     void OnCloseExplorer();
 
     void ResetHandler();
     void ResetUseMapCam();
+    // Whether the attempt is won or lost; empty while it goes on. An open revival offer counts as lost.
+    std::optional<bool> GetWin() const;
+    int GetStepCount() const { return _attempt.stepCount; }
     bool CanReviveLeader() const;
     void GetWinKey() {}
 
@@ -374,6 +378,7 @@ private:
 
     // The course of one attempt.
     struct Attempt {
+        int stepCount = 0;
         AiSwitch ai;
         bool pausePlayTimeByBossDeath = false;
         int cardSummonTutorial = kNoCardSummonTutorial;  // Else the card button that the player must press.

@@ -100,6 +100,12 @@ void ModelHandlerImpl::ShowResultScreen(bool win, bool isGoldLimited, int pointC
                              /*canRevive=*/!win && CanReviveLeader(), isGoldLimited, pointChange);
 }
 
+std::optional<bool> ModelHandlerImpl::GetWin() const {
+    if (_result.sent) return !_result.defeatOn;
+    if (_result.isRevivalPopupOn) return false;
+    return std::nullopt;
+}
+
 bool ModelHandlerImpl::CanReviveLeader() const {
     // A leader who fell off the map leaves no place to be revived at.
     if (!(_result.canReviveLeaderByAd || _result.canReviveLeaderByGem) || !HasMyLeaderDeadPos()) return false;

@@ -15,6 +15,7 @@ namespace Ostrevan::Ingame::Model {
 
 void ModelHandlerImpl::CountTimer(float elapsedTime, bool firstInFrame) {
     ModelMngrs& m = *_mngrs;
+    ++_attempt.stepCount;
     _attempt.ai.CountTimer(elapsedTime);
     if (_attempt.ai.IsOn() && !_attempt.pausePlayTimeByBossDeath) m.playTime.CountTimer(elapsedTime);
     if (m.unitMngr.UpdateBossTimeBuff(m.playTime.GetPlayTime())) _viewHandler->ShowMessage_BossPowerUp();

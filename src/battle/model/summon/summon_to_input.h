@@ -34,6 +34,7 @@ public:
     bool OnTouchPadReleased(Vec2 touchPixel);
     void ClearSelection(bool forced);
     bool CanSummonToBlock(const Setting::MapBlockSetting* block) const;
+    ISummonInfo* GetSummonInfo(CategoryType type, int index) const { return Category(type).GetSummonInfo(index); }
     ISummonInfo* GetFirstSummonInfo(CategoryType categoryType) const { return Category(categoryType).GetSummonInfo(0); }
 
 private:

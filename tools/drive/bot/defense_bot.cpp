@@ -1,0 +1,103 @@
+#include "drive/bot/defense_bot.h"
+
+#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/squads/i_squad.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/defense_setting.h"
+#include "battle/setup/records/map_setting.h"
+#include "engine/scene/node.h"
+
+namespace Ostrevan::Driving {
+
+using namespace Ingame;
+using namespace Ingame::Model;
+
+namespace {
+
+constexpr int kStepsPerTurn = 15;
+constexpr int kMostEntries = 8;
+// From the castle.
+constexpr float kTowerDist = 5;
+constexpr float kSallyDist = 14;
+
+}  // namespace
+
+DefenseBot::DefenseBot(ModelHandlerImpl& model, Node& stage)
+    : _model(model),
+      _input(*model.node()->GetComponent<SummonToInput>()),
+      _map(*stage.GetComponentInChildren<Setting::MapSetting>(true)),
+      _setting(*stage.GetComponentInChildren<Setting::DefenseSetting>(true)) {}
+
+void DefenseBot::Play() {
+    const Unit* castle = _model.GetMyTeam()->GetLeaderOrBoss();
+    if (!castle || !_model.IsAiUpdateOn() || _model.GetStepCount() % kStepsPerTurn != 0) return;
+    const Vec3 home = castle->GetPhy()->GetRootPos();
+    const Unit* enemy = FindForemostEnemy(home);
+    if (!enemy) return;
+    const Vec3 front = enemy->GetPhy()->GetRootPos();
+    const Vec3 toFront = Normalized(FlatXZ(front - home));
+
+    // One order a turn. Factories go beside the castle, where they block nobody's way.
+    const Category factory = ++_turn % 2 == 0 ? Category::ShortRangeUnitFactory : Category::LongRangeUnitFactory;
+    if (Place(factory, home - toFront * kTowerDist) || Place(Category::Tower, home + toFront * kTowerDist)) return;
+    const ISpawner* waves = _model.GetTeam(enemy->GetTeamId())->GetSpawner();
+    if (LengthXZ(front - home) > kSallyDist && waves && waves->HasMoreSpawn()) return;
+    if (!Place(Category::Spell, front)) SendSquads(front);
+}
+
+const Unit* DefenseBot::FindForemostEnemy(const Vec3& castlePos) const {
+    const Unit* foremost = nullptr;
+    const auto distance = [&](const Unit* unit) { return LengthXZ(unit->GetPhy()->GetRootPos() - castlePos); };
+    for (const Team* team : LastToFirst(_model.GetTeams())) {
+        if (!team->IsMonster()) continue;
+        for (const Unit* unit : LastToFirst(team->GetUnits())) {
+            if (!unit->IsFlagOn(Team::UncountedEnemyMask) && (!foremost || distance(unit) < distance(foremost)))
+                foremost = unit;
+        }
+    }
+    return foremost;
+}
+
+bool DefenseBot::Place(Category category, const Vec3& near) {
+    ISummonInfo* entry = nullptr;
+    for (int i = 0; i < kMostEntries && !entry; ++i) {
+        ISummonInfo* info = _input.GetSummonInfo(category, i);
+        if (info && !info->GetButtonInfo()->locked && !info->IsCountMax() && !info->IsOnCool()) entry = info;
+    }
+    if (!entry) return false;
+
+    _input.SelectSummon(entry);
+    const Setting::MapBlockSetting* best = nullptr;
+    Vec3 bestPos;
+    for (int x = 0; x < _map.blockCount_x; ++x) {
+        for (int z = 0; z < _map.blockCount_z; ++z) {
+            const Vec3 pos = _model.GetBlockCenterPosWithFloor(kDefenseWorld, x, z);
+            if (best && SqrLengthXZ(pos - near) >= SqrLengthXZ(bestPos - near)) continue;
+            if (!_input.CanSummonToBlock(_map.GetBlock(x, z)) || (category != Category::Spell && IsBuiltOn(pos)))
+                continue;
+            best = _map.GetBlock(x, z);
+            bestPos = pos;
+        }
+    }
+    if (best) entry->Summon(_model.GetMyTeam()->GetTeamId(), bestPos, best->_id_x, best->_id_z, &_setting, &_map);
+    _input.ClearSelection(false);
+    return best != nullptr;
+}
+
+// Neighbouring blocks count too: a solid row of buildings would shut the squads in.
+bool DefenseBot::IsBuiltOn(const Vec3& blockCenter) const {
+    return std::ranges::any_of(_model.GetMyTeam()->GetUnits(), [&](const Unit* unit) {
+        return unit && unit->IsFlagOn(UnitFlag::Inborn_NoMove) &&
+               LengthXZ(unit->GetPhy()->GetRootPos() - blockCenter) < 1.5f * _map.GetBlockLen_x();
+    });
+}
+
+void DefenseBot::SendSquads(const Vec3& pos) {
+    for (const Unit* unit : LastToFirst(_model.GetMyTeam()->GetUnits())) {
+        ISquad* squad = unit->GetSquad();
+        if (squad && squad->GetFirstMemberId() == unit->GetId()) squad->MoveTo(pos);
+    }
+}
+
+}  // namespace Ostrevan::Driving

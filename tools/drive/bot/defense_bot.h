@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/summon/summon_to_input.h"
+
+namespace Ostrevan::Driving {
+
+// Plays a defence battle: it builds all it may on the castle's threatened side, casts each spell on the foremost
+// enemy, and sends its squads to meet that enemy.
+class DefenseBot {
+public:
+    DefenseBot(Ingame::Model::ModelHandlerImpl& model, Node& stage);
+
+    // Once a model step.
+    void Play();
+
+private:
+    using Category = Ingame::Model::SummonCategory;
+
+    const Ingame::Model::Unit* FindForemostEnemy(const Vec3& castlePos) const;
+    // Uses the first entry of the category that is ready, on the nearest block that takes it.
+    bool Place(Category category, const Vec3& near);
+    bool IsBuiltOn(const Vec3& blockCenter) const;
+    void SendSquads(const Vec3& pos);
+
+    Ingame::Model::ModelHandlerImpl& _model;
+    Ingame::Model::SummonToInput& _input;
+    Ingame::Setting::MapSetting& _map;
+    Ingame::Setting::DefenseSetting& _setting;
+    int _turn = 0;
+};
+
+}  // namespace Ostrevan::Driving

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Ostrevan::Ingame::Model {
+class ModelHandlerImpl;
+}
+
+namespace Ostrevan::Driving {
+
+class Driver;
+
+struct FightOptions {
+    float seconds = 600;
+    // Without the bot, the player stands by and does nothing.
+    bool withBot = true;
+    // Called after each frame that took a model step.
+    std::function<void(Ingame::Model::ModelHandlerImpl&)> afterStep;
+};
+
+struct FightReport {
+    std::optional<bool> win;  // Empty while the battle goes on.
+    int steps = 0;
+    uint64_t hash = 0;  // Of every unit's place and HP in every step.
+};
+
+// The running battle's model; null outside a battle, and while one is being built.
+Ingame::Model::ModelHandlerImpl* FindBattle();
+// Runs frames until a battle that was asked for is under way, past its explorer. Fails the command when none comes.
+Ingame::Model::ModelHandlerImpl& AwaitBattle(Driver& driver);
+// Plays until the battle is won or lost, or the time is up.
+FightReport Fight(Driver& driver, const FightOptions& options);
+
+}  // namespace Ostrevan::Driving

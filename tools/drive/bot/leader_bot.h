@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/units/unit_cache.h"
+#include "drive/bot/route_map.h"
+
+namespace Ostrevan::Driving {
+
+// Plays a leader with the stick and the buttons, as a steady but unimaginative player would: it never dodges.
+//
+// It fights what attacks it, then takes the nearest enemy or lever, then the boss, and when it sees nothing to do it
+// walks to the places where a stage keeps its triggers. A goal that it makes no headway with is set aside for a while.
+class LeaderBot {
+public:
+    LeaderBot(Ingame::Model::ModelHandlerImpl& model, Node& stage) : _model(model), _stage(stage) {}
+
+    // Once a model step.
+    void Play();
+    void LetGo();
+
+private:
+    using Unit = Ingame::Model::Unit;
+
+    // In order of urgency.
+    enum class Rank { Threat, WayToBoss, Errand, Boss, Landmark };
+
+    struct Goal {
+        Rank rank = Rank::Landmark;
+        const void* key = nullptr;  // A unit's life, or a landmark.
+        Ingame::Model::UnitCache unit;
+        Vec3 pos{};
+        RouteMap::Route route;
+    };
+
+    struct Rest {
+        const void* key;
+        int untilStep;
+    };
+
+    void PlayCards(Unit& leader);
+    void Plan(Unit& leader);
+    void ConsiderUnit(Unit& leader, Unit& unit);
+    void ConsiderLandmarks(Unit& leader);
+    void Consider(Goal goal, float reach);
+    std::vector<RouteMap::Portal> OpenPortals() const;
+    void Pursue(Unit& leader);
+    bool IsAtGoal(Unit& leader) const;
+    void WatchHeadway();
+    void SetAside(const void* key, float seconds);
+    void Steer(const Vec3& dir);
+
+    Ingame::Model::ModelHandlerImpl& _model;
+    Node& _stage;
+    RouteMap _routes;
+    std::optional<Goal> _goal;
+    int _nextPlanStep = 0;
+    std::vector<Rest> _setAside;
+    bool _waveBaseSeen = false;
+    bool _waveBaseFallen = false;
+    bool _moving = false;
+    int _nextCard = 1;
+
+    // The best that has been reached with the present goal.
+    const void* _watchedKey = nullptr;
+    float _leastCost = 0;
+    float _leastHp = 0;
+    int _headwayStep = 0;
+};
+
+}  // namespace Ostrevan::Driving
