@@ -183,6 +183,7 @@ Json Templates::Describe(const Node& root) {
 void Templates::SetSource(std::function<std::optional<Json>(std::string_view)> source, FieldReader* reader) {
     Store().source = source ? std::move(source) : ReadBaked;
     Store().bakeReader = reader;
+    Store().loaded.clear();
 }
 
 std::string Templates::BakedPath(std::string_view path) {
