@@ -10,6 +10,7 @@
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
 #include "outgame/shell/widgets/components.h"
+#include "player/components.h"
 
 namespace Ostrevan {
 
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     RegisterAudioComponents();
     Ingame::Setting::RegisterRecordComponents();
     RegisterLoaderComponents();
+    RegisterPlayerComponents();
     Ingame::View::RegisterViewComponents();
     Outgame::RegisterWidgetComponents();
     Ingame::Control::RegisterBuilderComponents();

@@ -469,6 +469,7 @@ private:
 
     void DoLoadDataFromCloud(double networkTime, CloudDelegate callback, bool errorMakeLogout, bool cloudHasPriority);
     void DoSaveDataToCloud(CloudDelegate callback);
+    void FailCloudSave(const CloudDelegate& callback);
     void AdoptCloudProfile(std::shared_ptr<User> profile, double networkTime);
 
     // Null unless `level` is the stage of that type's last start.

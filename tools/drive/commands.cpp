@@ -3,6 +3,7 @@
 #include "drive/battle_commands.h"
 #include "drive/driver.h"
 #include "drive/picture_commands.h"
+#include "drive/player_commands.h"
 #include "drive/widget_commands.h"
 
 namespace Ostrevan::Driving {
@@ -10,6 +11,7 @@ namespace Ostrevan::Driving {
 void AddAllCommands(Driver& driver) {
     AddBattleCommands(driver);
     AddPictureCommands(driver);
+    AddPlayerCommands(driver);
     AddWidgetCommands(driver);
 }
 

@@ -9,7 +9,7 @@ OSV_COLUMNS(DbCouponType, Ints(), Floats(), Bools(), Strs(reward), IntArrs(), Lo
 // One kind of coupon.
 class DbCouponType_Record : public DbRecord<DbCouponType_Columns> {};
 
-// The rewards of coupons, by coupon type. The game does not load this table.
+// The rewards of coupons, by coupon type. It is loaded when the first coupon is accepted.
 class DbCouponType : public DbTable<DbCouponType, DbCouponType_Record> {};
 
 }  // namespace Ostrevan

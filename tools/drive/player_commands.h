@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Ostrevan::Driving {
+
+class Driver;
+
+void AddPlayerCommands(Driver& driver);
+
+}  // namespace Ostrevan::Driving
