@@ -8,6 +8,7 @@
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/ui/widget_shorthands.h"
+#include "bake/units/bake_units.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
@@ -19,7 +20,7 @@ namespace {
 
 const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
 
-const std::vector<Shorthand> kShorthands = {ExpandImpactNames, ExpandWidgetShorthands};
+const std::vector<Shorthand> kShorthands = {ExpandUnit, ListUnitsInStore, ExpandImpactNames, ExpandWidgetShorthands};
 
 const std::vector<Finisher> kFinishers = {};
 
@@ -45,6 +46,7 @@ const std::vector<BakeStep> kSteps = {
     {"sound", BakeSound},
     {"templates",
      [](Bake& bake) {
+         PrepareUnits(bake);
          BakeTemplates(bake, {kTemplateFolders, kShorthands, kFinishers});
      }},
 };
