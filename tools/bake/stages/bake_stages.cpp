@@ -1,0 +1,216 @@
+#include "bake/stages/bake_stages.h"
+
+#include <fmt/format.h>
+
+#include "bake/bake.h"
+#include "bake/stages/node_json.h"
+#include "bake/stages/stage_layout.h"
+#include "bake/stages/theme.h"
+#include "bake/templates/includes.h"
+#include "battle/setup/builder/ingame_maker.h"
+#include "battle/setup/builder/scene_encoder.h"
+#include "battle/setup/loader/res_loader.h"
+#include "battle/setup/records/map_setting.h"
+#include "engine/base/format.h"
+
+namespace Ostrevan::Baking {
+namespace {
+
+constexpr std::string_view kStageFolder = "stages/";
+constexpr std::string_view kThemeFolder = "themes/";
+constexpr float kArenaModelWidth = 10;
+
+// A stage's folder says what kind it is, and its file's name is its id.
+struct StageKind {
+    std::string_view folder;
+    const char* sceneType;
+    const char* storeList;
+};
+
+constexpr StageKind kKinds[] = {
+    {"stage", "Stage", "_stageSceneFileNames"},    {"tower", "Tower", "_towerSceneFileNames"},
+    {"sprint", "Sprint", "_sprintSceneFileNames"}, {"tutorial", "StageTutorial", "_stageTutorialSceneFileNames"},
+    {"racing", "Racing", "_racingSceneFileNames"}, {"test", "Test", "_testSceneFileNames"}};
+
+std::pair<const StageKind*, int> Identify(const Path& file) {
+    const auto kind = std::ranges::find(kKinds, file.parent_path().filename().string(), &StageKind::folder);
+    const std::optional<int> id = ParseNumber<int>(file.stem().string());
+    if (kind == std::end(kKinds) || !id)
+        throw BakeError(fmt::format("{}: a stage's file is named stages/KIND/ID.yaml", file.string()));
+    return {kind, *id};
+}
+
+std::vector<std::string> ListSources(const Bake& bake, std::string_view folder) {
+    std::vector<std::string> files = bake.List(folder, ".yaml");
+    std::erase_if(files, [](const std::string& file) { return file.find("/_") != std::string::npos; });
+    return files;
+}
+
+Theme ReadTheme(Bake& bake, const std::string& file) {
+    const Json source = bake.LoadExpanded(file);
+    Theme theme = bake.Read<Theme>(source);
+    if (theme.ground.empty() || theme.walls.empty() || theme.backdropSpacing < 1)
+        bake.Fail(source, "a theme needs ground, walls and a backdropSpacing of at least 1");
+    return theme;
+}
+
+Json* FindNode(Json& node, std::string_view name) {
+    if (node["name"].AsString() == name) return &node;
+    if (!node.Has("children")) return nullptr;
+    for (Json& child : node.Edit("children").EditElements()) {
+        if (Json* found = FindNode(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// One wave of a defence battle.
+struct Wave {
+    float after = 0;  // seconds since the wave before it
+    Json from;        // a mark
+    Json units;
+    int count = 1;
+    float every = 0.8f;
+    Json note;  // further fields of its WaveNote
+
+    OSV_FIELDS(after, from, units, count, every, note)
+};
+
+// Works a stage's short keys into the tree of stages/_stage.yaml, which every stage starts from.
+class StageDescriber {
+public:
+    StageDescriber(Bake& bake, const std::string& file) : _bake(bake), _root(bake.LoadExpanded(file)) {
+        const auto [kind, id] = Identify(file);
+        _root.Set("name", fmt::format("{} {}", kind->sceneType, id));
+        _root.Set("SceneData", Json::Object({{"sceneType", kind->sceneType}, {"id", id}}));
+        _seed = static_cast<uint32_t>(id * std::ssize(kKinds) + (kind - kKinds));
+    }
+
+    Json Describe() {
+        Json own = Json::Object();
+        for (const char* key : {"map", "floors", "legend", "triggers", "shuffle"}) {
+            if (_root.Has(key)) own.Set(key, _root.Take(key));
+        }
+        const Room stage = _bake.Read<Room>(own);
+        if (_root.Has("rooms") == own.Has("map")) _bake.Fail(_root, "a stage has either a map or rooms");
+        const std::vector<Room> rooms = own.Has("map") ? std::vector{Room{.map = stage.map, .floors = stage.floors}}
+                                                       : _bake.Read<std::vector<Room>>(_root.Take("rooms"));
+        if (rooms.empty()) _bake.Fail(_root, "a stage needs a room");
+
+        const StageGrid grid(_bake, rooms);
+        const StageLayout layout(_bake, grid, rooms, stage);
+        if (_root.Has("defense")) {
+            AddDefense(grid, _root.Take("defense"));
+        } else {
+            layout.CheckWinnable(_root);
+        }
+        layout.Describe(Part("Layout"));
+        Dress(grid, _root.Take("theme"));
+        grid.Describe(Part("Map"));
+        return std::move(_root);
+    }
+
+private:
+    Json& Part(std::string_view name) {
+        Json* node = FindNode(_root, name);
+        if (!node) _bake.Fail(_root, fmt::format("there is no node {}; a stage starts from `use: _stage`", name));
+        return *node;
+    }
+
+    void Dress(const StageGrid& grid, const Json& themeName) {
+        const std::string path = std::string(kThemeFolder) + themeName.AsString();
+        if (!_bake.HasSource(path + ".yaml")) _bake.Fail(_root, fmt::format("there is no theme {}", themeName.Dump()));
+        const Theme theme = ReadTheme(_bake, path + ".yaml");
+        Part("Pieces").Set("MapBlockMaker", theme.DescribeMaker(path));
+        Part("Music").Edit("AudioSource").Set("clip", theme.music);
+        Part("BossMusic").Edit("AudioSource").Set("clip", theme.bossMusic);
+        theme.Scatter(grid, _seed, Part("Scenery"));
+        for (const Json& node : theme.nodes.Elements()) AddChild(_root, node);
+
+        if (!grid.BossRoom() || theme.arena.IsNull()) return;
+        const Vec2 extent = grid.BossRoom()->Extent();
+        Json& arena = Part("Arena");
+        arena.Set("at", VectorJson(grid.Center(*grid.BossRoom())));
+        const float scale = std::min(extent.x, extent.y) / kArenaModelWidth;
+        arena.Set("scale", VectorJson({scale, 1, scale}));
+        AddChild(arena, theme.arena);
+    }
+
+    // These places stand outside the layout, whose encoding would cut the references to them.
+    void AddDefense(const StageGrid& grid, const Json& defense) {
+        Json places = NodeJson("Places");
+        const auto place = [&](const Json& mark, float turn) {
+            const std::vector<BlockId> blocks = grid.Find(SymbolsOf(mark)[0]);
+            if (blocks.empty()) _bake.Fail(mark.IsNull() ? defense : mark, "the map has no mark " + mark.Dump());
+            const BlockRange range = BlockRange::Around(blocks);
+            const std::string name = fmt::format("Place{}", places["children"].Size());
+            const Vec2 spread = range.Extent() - kBlockLength / 2;
+            AddChild(places, NodeJson(name, grid.Center(range), turn)).Set("scale", VectorJson({spread.x, 1, spread.y}));
+            return '$' + name;
+        };
+
+        Json& maker = Part("Maker");
+        maker.Edit("DefenseSetting").Set("castlePos", place(defense["castle"], 180));
+        maker.Edit("DefenseSetting").Set("heroPos", place(defense["hero"], 180));
+        Json& waves = maker.Edit("DefenseWaveData");
+        for (const Wave& wave : _bake.Read<std::vector<Wave>>(defense["waves"])) {
+            Json note = Json::Object({{"specialMobs", Json::Object({{"prefabs", UnitReferences(wave.units)}})},
+                                      {"specialMobCountMin", wave.count},
+                                      {"specialMobCountMax", wave.count},
+                                      {"spawnCount", wave.count},
+                                      {"spawnInterval", wave.every}});
+            Merge(note, wave.note);
+            waves.Edit("waveNotes").Append(std::move(note));
+            waves.Edit("waveNoteTimes").Append(wave.after);
+            waves.Edit("spawnPosTrs").Append(place(wave.from, 0));
+        }
+        if (waves.IsNull()) _bake.Fail(defense, "a defence battle needs waves");
+        Merge(maker.Edit("IngameMaker"), Json::Object({{"_defenseSetting", "$"}, {"_defenseWaveData", "$"}}));
+        AddChild(maker, std::move(places));
+    }
+
+    Bake& _bake;
+    Json _root;
+    uint32_t _seed = 0;
+};
+
+}  // namespace
+
+Json DescribeStage(Bake& bake, const std::string& file) {
+    return StageDescriber(bake, file).Describe();
+}
+
+void BakeStages(Bake& bake) {
+    ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    for (const std::string& file : ListSources(bake, kThemeFolder)) {
+        const std::string path = WithoutExtension(file);
+        bake.Attempt([&] { bake.AddTemplate(path, ReadTheme(bake, file).DescribeTemplate(path)); });
+    }
+    bake.ForEachParallel(ListSources(bake, kStageFolder), [&bake](const std::string& file) {
+        bake.AddTemplate(WithoutExtension(file), DescribeStage(bake, file));
+    });
+}
+
+void ListStagesInStore(Bake& bake, Json& node, const Json*) {
+    Json* store = node.Find("PrefabStore");
+    if (!store) return;
+    store->Set("_themePrefabPath", kThemeFolder);
+    store->Set("_scenePrefabPath", kStageFolder);
+    for (const std::string& file : ListSources(bake, kThemeFolder))
+        store->Edit("_themeSettingFileNames").Append(WithoutExtension(file).substr(kThemeFolder.size()));
+    for (const std::string& file : ListSources(bake, kStageFolder)) {
+        const auto [kind, id] = Identify(file);
+        store->Edit(kind->storeList)
+            .Append(Json::Object(
+                {{"sceneId", id}, {"sceneDataFileName", WithoutExtension(file).substr(kStageFolder.size())}}));
+    }
+}
+
+void EncodeStage(Bake&, std::string_view path, const Json&, Node& copy) {
+    if (!path.starts_with(kStageFolder)) return;
+    auto* maker = copy.GetComponentInChildren<Ingame::Control::IngameMaker>(true);
+    if (!maker || !maker->_mapSetting) return;
+    maker->_mapSetting->ConvertBlocksToBytes();
+    Ingame::Control::SceneEncoder::Encode(maker);
+}
+
+}  // namespace Ostrevan::Baking

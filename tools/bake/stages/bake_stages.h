@@ -1,0 +1,29 @@
+// Themes and stages: docs/content/stages.md describes their sources.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/json.h"
+
+namespace Ostrevan::inline Engine {
+class Node;
+}
+
+namespace Ostrevan::Baking {
+
+class Bake;
+
+// Adds a template for every theme and stage.
+void BakeStages(Bake& bake);
+
+// The whole tree of the stage in `file`, before it is folded into its stored form.
+Json DescribeStage(Bake& bake, const std::string& file);
+
+// A shorthand: a PrefabStore lists every theme and stage.
+void ListStagesInStore(Bake& bake, Json& node, const Json* parent);
+
+// A finisher: folds a stage's blocks and layout.
+void EncodeStage(Bake& bake, std::string_view path, const Json& source, Node& copy);
+
+}  // namespace Ostrevan::Baking

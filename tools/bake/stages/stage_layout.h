@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/stages/stage_grid.h"
+
+namespace Ostrevan::Baking {
+
+// What a symbol of a map stands for: a unit or a portal. A unit's name alone is short for `{unit: name}`.
+struct Symbol {
+    enum class Role { Monster, Object, Boss, Base, Ally };
+    // Only quarter turns, which is all that a trap can stand at.
+    enum class Facing { North, East, South, West };
+
+    Json unit;  // of a list, one is drawn
+    Role role = Role::Monster;
+    int count = 1;  // on each of its blocks
+    Facing face = Facing::West;
+    Json route;   // the marks of a patrol
+    Json mob;     // further fields of its FieldMob
+    Json portal;  // the symbol that it leads to
+
+    OSV_FIELDS(unit, role, count, face, route, mob, portal)
+};
+
+// All that stands on a stage's grid, worked out into the tree under its MapData. Digits are marks: they stand for
+// nothing, but triggers, patrols and portals name them.
+class StageLayout {
+public:
+    // The stage's own legend holds wherever a room's is silent, and its triggers see the symbols of every room.
+    StageLayout(Bake& bake, const StageGrid& grid, std::span<const Room> rooms, const Room& stage);
+
+    // Whether the leader can reach all that it must, and the boss fight can begin.
+    void CheckWinnable(const Json& where) const;
+    // Adds the tree to the node of the MapData, and binds that to it.
+    void Describe(Json& layoutNode) const;
+
+private:
+    struct Placed {
+        std::string name;
+        Symbol symbol;
+        BlockId block;
+        Vec3 position;
+        int room;
+        int campHead;  // the index of the first of its camp
+        bool waits = false;  // until a trigger brings it on or opens it
+
+        bool IsPortal() const { return !symbol.portal.IsNull(); }
+        float Turn() const { return 90.0f * static_cast<float>(symbol.face); }
+    };
+
+    void Place(BlockId block, const Json& entry);
+    void FormCamps();
+    std::vector<BlockId> FindBlocks(const Json& symbols, int room) const;
+    std::vector<int> FindPlaced(const Json& symbols, int room) const;
+    Json References(const Json& symbols, int room) const;
+    BlockId Destination(const Placed& portal) const;
+
+    void AddTrigger(Json source, int room);
+    void ReadConditions(Json& source, int room, Json& node) const;
+    void ReadActions(Json& source, int room, Json& node);
+    void AddDoorTrigger();
+
+    Json DescribeMob(int index, Json& marks) const;
+    Json DescribePortal(const Placed& portal, Json& marks) const;
+    Json AddMark(Json& marks, const Vec3& position) const;
+
+    Bake& _bake;
+    const StageGrid& _grid;
+    std::vector<Placed> _placed;
+    Json _triggers;
+    Json _shufflers;
+};
+
+// The symbols that a value names: `1`, `12` and `gw` are all lists of single characters.
+std::string SymbolsOf(const Json& value);
+
+}  // namespace Ostrevan::Baking

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "bake/bake.h"
+#include "bake/stages/node_json.h"
+#include "bake/stages/stage_layout.h"
+#include "bake/templates/includes.h"
+#include "core/tables/db_local.h"
+
+namespace Ostrevan::Baking {
+namespace {
+
+constexpr float kMessageSeconds = 4;
+constexpr float kLookSeconds = 2;
+// The leader is held in the boss room from the moment that its body overlaps it.
+constexpr float kDoorReach = 0.3f;
+
+void SetArea(Json& node, const Vec3& center, Vec2 extent) {
+    node.Set("at", VectorJson(center));
+    Json& data = node.Edit("TriggerData");
+    data.Set("hasTriggerArea", true);
+    data.Set("touchByLeader", true);
+    data.Set("triggerArea", Json::Object({{"halfWidth", extent.x / 2}, {"halfLength", extent.y / 2}}));
+}
+
+}  // namespace
+
+// The short keys are taken out of the source; what is left must be fields of TriggerData.
+void StageLayout::AddTrigger(Json source, int room) {
+    Json node = NodeJson(fmt::format("Trigger{}", _triggers["children"].Size()));
+    node.origin = source.origin;
+    ReadConditions(source, room, node);
+    ReadActions(source, room, node);
+    Merge(node.Edit("TriggerData"), source);
+    AddChild(_triggers, std::move(node));
+}
+
+void StageLayout::ReadConditions(Json& source, int room, Json& node) const {
+    if (const Json marks = source.Take("enter"); !marks.IsNull()) {
+        const BlockRange area = BlockRange::Around(FindBlocks(marks, room));
+        SetArea(node, _grid.Center(area), area.Extent());
+    }
+    Json& data = node.Edit("TriggerData");
+    for (const auto& [key, field] :
+         {std::pair{"dead", "allFieldDead"}, {"anyDead", "oneFieldDead"}, {"hit", "oneFieldHit"}}) {
+        if (source.Has(key)) data.Set(field, References(source.Take(key), room));
+    }
+    for (const char* field : {"switchOn", "switchOff"}) {
+        if (source.Has(field)) data.Set(field, References(source.Take(field), room).At(0));
+    }
+    if (source.Has("startDelay")) data.Set("hasStartDelay", true);
+    if (source.Has("activationDelay")) data.Set("hasActivationDelay", true);
+}
+
+void StageLayout::ReadActions(Json& source, int room, Json& node) {
+    Json data = node.Take("TriggerData");
+    for (const auto& [key, field] : {std::pair{"spawn", "fieldMob"}, {"open", "portal"}}) {
+        if (!source.Has(key)) continue;
+        const std::vector<int> camp = FindPlaced(source.Take(key), room);
+        for (const int member : camp) {
+            _placed[member].waits = true;
+            _placed[member].campHead = camp[0];
+        }
+        data.Set(field, '$' + _placed[camp[0]].name);
+    }
+    if (source.Has("wake")) data.Set("fieldMob", References(source.Take("wake"), room).At(0));
+    if (source.Has("kill")) data.Set("killFieldMobs", References(source.Take("kill"), room));
+
+    if (const Json text = source.Take("say"); !text.IsNull()) {
+        if (!DbLocal::instance()->GetRecord(text.AsInt())) _bake.Problem(text, "there is no text " + text.Dump());
+        data.Set("hasMessage", true);
+        data.Set("messageLocalId", text);
+        data.Set("messageTime", kMessageSeconds);
+    }
+    if (source.Has("message")) _bake.Problem(source, "a stage stores no texts of its own: use `say` with a text id");
+
+    if (const Json symbols = source.Take("look"); !symbols.IsNull()) {
+        const Vec3 sight = _grid.Center(BlockRange::Around(FindBlocks(symbols, room)));
+        AddChild(node, NodeJson("Sight", sight - _bake.Read<Vec3>(node.Has("at") ? node["at"] : Json(0))));
+        source.Edit("events").Append(Json::Object(
+            {{"type", "CameraFollow"}, {"trVal", "$Sight"}, {"floatVal", kLookSeconds}, {"boolVal", true}}));
+    }
+    node.Set("TriggerData", std::move(data));
+}
+
+// Shows the boss's gauge, and closes the door behind the leader.
+void StageLayout::AddDoorTrigger() {
+    const BlockRange& room = *_grid.BossRoom();
+    Json node = NodeJson("BossRoomDoor");
+    SetArea(node, _grid.Center(room), room.Extent() + 2 * kDoorReach);
+    node.Edit("TriggerData").Edit("events").Append(Json::Object({{"type", "BossGaugeOn"}}));
+
+    if (const std::vector<BlockId> blocks = _grid.BossRoomDoor(); !blocks.empty()) {
+        const BlockRange door = BlockRange::Around(blocks);
+        const bool facesX = door.max.x < room.min.x || door.min.x > room.max.x;
+        Json& wall = AddChild(node, NodeJson("Wall", _grid.Center(door) - _grid.Center(room), facesX ? 90 : 0));
+        wall.Set("active", false);
+        wall.Set("scale", VectorJson({(facesX ? door.Extent().y : door.Extent().x) / kBlockLength, 1, 1}));
+        node.Edit("TriggerData")
+            .Edit("tileUpDowns")
+            .Edit("events")
+            .Append(Json::Object({{"type", "HighWall"}, {"onObjs", Json::List({"$Wall"})}}));
+    }
+    AddChild(_triggers, std::move(node));
+}
+
+}  // namespace Ostrevan::Baking
