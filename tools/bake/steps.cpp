@@ -5,6 +5,7 @@
 #include "bake/battle/impact_names.h"
 #include "bake/models/bake_models.h"
 #include "bake/sound/bake_sound.h"
+#include "bake/stages/bake_stages.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/ui/widget_shorthands.h"
@@ -18,11 +19,11 @@
 namespace Ostrevan::Baking {
 namespace {
 
-const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units", "themes", "stages"};
+const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units"};
 
-const std::vector<Shorthand> kShorthands = {ExpandUnit, ListUnitsInStore, ExpandImpactNames, ExpandWidgetShorthands};
+const std::vector<Shorthand> kShorthands = {ExpandUnit, ListUnitsInStore, ExpandImpactNames, ExpandWidgetShorthands, ListStagesInStore};
 
-const std::vector<Finisher> kFinishers = {};
+const std::vector<Finisher> kFinishers = {EncodeStage};
 
 void BakeSettings(Bake& bake) {
     bake.Write("settings.json", bake.LoadYaml("settings.yaml").Dump(2) + '\n');
@@ -44,6 +45,7 @@ const std::vector<BakeStep> kSteps = {
     {"tables", BakeTables},
     {"sprites", BakeEffectSprites},
     {"sound", BakeSound},
+    {"stages", BakeStages},
     {"templates",
      [](Bake& bake) {
          PrepareUnits(bake);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_variant.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/static_batch.h"
@@ -13,7 +14,7 @@
 namespace Ostrevan::inline Engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, SkinnedMeshRenderer, StaticBatch,
+    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, MeshVariant, SkinnedMeshRenderer, StaticBatch,
                        ParticleSystem, TrailRenderer, WeaponTrail>();
 }
 

@@ -57,7 +57,7 @@ int FloorOf(char symbol) {
 
 BlockRange BlockRange::Around(std::span<const BlockId> blocks) {
     BlockRange range{blocks.front(), blocks.front()};
-    for (const BlockId block : blocks) range = {glm::min(range.min, block), glm::max(range.max, block)};
+    for (const BlockId& block : blocks) range = {glm::min(range.min, block), glm::max(range.max, block)};
     return range;
 }
 
@@ -92,7 +92,7 @@ void StageGrid::ReadFloors(const Bake& bake, const Json& floors, BlockId northWe
     _hasFloors = true;
     const Drawing drawing(floors);
     const auto symbolAt = [&](BlockId block) { return drawing.At(block.x - northWest.x, northWest.y - block.y); };
-    for (const BlockId block : Blocks()) {
+    for (const BlockId& block : Blocks()) {
         const char symbol = symbolAt(block);
         if (symbol == kPit) continue;
         FloorInfo& info = _cells(block.x, block.y).floor;
@@ -158,7 +158,7 @@ void StageGrid::Describe(Json& mapNode) const {
     const int tiles = _hasFloors ? kTilesPerBlockWithFloors : kTilesPerFlatBlock;
     int topFloor = 0;
     bool hasSlope = false;
-    for (const BlockId block : Blocks()) {
+    for (const BlockId& block : Blocks()) {
         const Cell cell = At(block);
         const char* type = IsGround(block) ? "Ground" : cell.symbol == kWall ? "Wall" : "DeathFall";
         Json setting = Json::Object({{"_id_x", block.x}, {"_id_z", block.y}, {"_initType", type}, {"_finalType", type}});

@@ -30,7 +30,7 @@ std::string SymbolsOf(const Json& value) {
 
 StageLayout::StageLayout(Bake& bake, const StageGrid& grid, std::span<const Room> rooms, const Room& stage)
     : _bake(bake), _grid(grid), _triggers(NodeJson("Triggers")), _shufflers(NodeJson("Shufflers")) {
-    for (const BlockId block : grid.Blocks()) {
+    for (const BlockId& block : grid.Blocks()) {
         const StageGrid::Cell cell = grid.At(block);
         if (kPlainSymbols.find(cell.symbol) != std::string_view::npos) continue;
         const std::string key(1, cell.symbol);
@@ -171,7 +171,7 @@ Json StageLayout::DescribeMob(int index, Json& marks) const {
     data.Edit("unitPrefab").Set("prefabs", UnitReferences(symbol.unit));
     if (!symbol.route.IsNull()) {
         data.Edit("waypoints").Append(AddMark(marks, mob.position));
-        for (const BlockId block : FindBlocks(symbol.route, mob.room))
+        for (const BlockId& block : FindBlocks(symbol.route, mob.room))
             data.Edit("waypoints").Append(AddMark(marks, _grid.Center(block)));
     }
     Merge(data, symbol.mob);
@@ -210,7 +210,7 @@ void StageLayout::Describe(Json& layoutNode) const {
                               {"monsterRoot", "$Monsters"},
                               {"playerMapObjectRoot", "$Allies"},
                               {"triggerRoot", "$Triggers"}});
-    for (const BlockId start : _grid.Find(StageGrid::kStart)) {
+    for (const BlockId& start : _grid.Find(StageGrid::kStart)) {
         AddChild(marks, NodeJson("LeaderStart", _grid.Center(start), kFacingEast));
         AddChild(marks, NodeJson("WyvelStart", _grid.Center(start) + kWyvelOffset, kFacingEast));
         data.Set("leaderStartPos", "$LeaderStart");

@@ -4,7 +4,7 @@
 #include "bake/stages/node_json.h"
 #include "bake/stages/stage_layout.h"
 #include "bake/templates/includes.h"
-#include "core/tables/db_local.h"
+#include "core/text/db_local.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -66,7 +66,7 @@ void StageLayout::ReadActions(Json& source, int room, Json& node) {
     if (source.Has("kill")) data.Set("killFieldMobs", References(source.Take("kill"), room));
 
     if (const Json text = source.Take("say"); !text.IsNull()) {
-        if (!DbLocal::instance()->GetRecord(text.AsInt())) _bake.Problem(text, "there is no text " + text.Dump());
+        if (!DbLocal::instance()->HasData(text.AsInt())) _bake.Problem(text, "there is no text " + text.Dump());
         data.Set("hasMessage", true);
         data.Set("messageLocalId", text);
         data.Set("messageTime", kMessageSeconds);

@@ -92,7 +92,7 @@ Json Theme::DescribeMaker(const std::string& path) const {
 
 void Theme::Scatter(const StageGrid& grid, uint32_t seed, Json& sceneryNode) const {
     // Walls amid walls get no piece, which would leave holes.
-    for (const BlockId block : grid.Blocks()) {
+    for (const BlockId& block : grid.Blocks()) {
         if (IsAmid(grid, block, 1, StageGrid::kWall))
             AddChild(sceneryNode, MeshNode("Wall", walls[(block.x + block.y) % walls.size()], grid.Center(block)));
     }
