@@ -221,7 +221,7 @@ TEST_F(BuilderTest, TheBattleWaitsWhileThePlayerExplores) {
     EXPECT_EQ(ui.starts, 1);
 }
 
-TEST_F(BuilderTest, DISABLED_FiveOpponentsRaceAroundThePlayerEvenWithoutNames) {
+TEST_F(BuilderTest, FiveOpponentsRaceAroundThePlayerEvenWithoutNames) {
     SetupUi ui;
     Profile profile;
     profile.user.sprint.enemyData.resize(7);
