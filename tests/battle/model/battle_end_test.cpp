@@ -7,7 +7,10 @@
 #include "battle/setup/records/defense_setting.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_ingame_rule.h"
+#include "engine/services/settings.h"
+#include "player/data_mngr.h"
 #include "player/reward_figure.h"
+#include "player/user.h"
 #include "support/tables.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -166,6 +169,105 @@ TEST_F(BattleEndTest, AnAnswerThatComesAfterTheBattleIsIgnored) {
     ui.offers.at(0).yes();
     ui.offers.at(0).no();
     EXPECT_THAT(ui.results, IsEmpty());
+}
+
+// The same with a profile and the outgame's dialogs, in the kinds of battle that report to the data manager.
+class BattleReportTest : public BattleEndTest, public INetworkFailDialog {
+protected:
+    BattleReportTest() {
+        data->LoadDataFromLocal();
+        INetworkFailDialog::SetInstance(this);
+    }
+
+    // Only the rules of the request are wanted: the fixture stands in for the stage.
+    void StartAsRequested() {
+        scenes->StopAllSteps();
+        Start();
+    }
+
+    void StartTowerInSeason() {
+        const int now = 1000000;
+        data->user()->infiniteTowerTrxn.UpdateSeasonTime(now, now - 100000, now + 100000);
+        scenes->LoadTowerScene(1, 0, 1, nullptr, nullptr);
+        StartAsRequested();
+    }
+
+    void StartTestRace() {
+        isOnSprint = true;
+        Settings::Set("gameServer", "http://127.0.0.1");
+        scenes->LoadTestSprintScene(1, 0, nullptr, nullptr);
+        scenes->StopAllSteps();
+        Build();
+        model->SetSprintPlayerIndex(0);
+        Start();
+    }
+
+    void ShowNetworkFailExit(std::function<void()> callback) override { exits.push_back(callback); }
+    void ShowNetworkFailRetry(std::function<void()> yes, std::function<void()> no) override {
+        retries.push_back({yes, no});
+    }
+
+    struct Retry {
+        std::function<void()> yes, no;
+    };
+
+    DataMngr* data = Node::Create("DataMngr")->AddComponent<DataMngr>();
+    SceneMngr* scenes = SceneMngr::instance();
+    std::vector<Retry> retries;
+    std::vector<std::function<void()>> exits;
+};
+
+TEST_F(BattleReportTest, ABattleCanStillEndAfterAMimicADefeatAndARevival) {
+    scenes->LoadScene(SceneMngr::PlayType::MultiRevengeTutorial, 1, nullptr, nullptr, 0, 1);
+    StartAsRequested();
+    model->GetMimicReward(kZero3);
+    ui.offersRevival = true;
+    Lose();
+    ui.offers.at(0).no();
+    ASSERT_THAT(ui.results, SizeIs(1));
+    ASSERT_TRUE(ui.results[0].canRevive);
+
+    model->ReviveLeader();
+    Win();
+    ASSERT_THAT(ui.results, SizeIs(2));
+    EXPECT_TRUE(ui.results[1].win);
+}
+
+TEST_F(BattleReportTest, AFailedTowerReportIsRetriedOrGivenUp) {
+    StartTowerInSeason();
+    Win();
+    ASSERT_THAT(retries, SizeIs(1));
+    Retry(retries[0]).yes();
+    ASSERT_THAT(retries, SizeIs(2));
+    retries[1].no();
+    EXPECT_EQ(ui.quits, 1);
+
+    Close();
+    retries[1].yes();
+    retries[1].no();
+    EXPECT_EQ(ui.quits, 1);
+    EXPECT_THAT(ui.results, IsEmpty());
+}
+
+TEST_F(BattleReportTest, ATowerLevelThatOutlastsItsSeasonIsNotReported) {
+    scenes->LoadTowerScene(1, 0, 1, nullptr, nullptr);
+    StartAsRequested();
+    Win();
+    EXPECT_EQ(ui.seasonEnds, 1);
+    EXPECT_THAT(retries, IsEmpty());
+}
+
+TEST_F(BattleReportTest, ARaceCannotBePausedAndShowsItsResultAfterTheRewardHasFlown) {
+    ui.offersRevival = true;
+    StartTestRace();
+    model->Pause(root);
+    Lose();
+    EXPECT_THAT(ui.results, IsEmpty());
+    RunSteps(20);
+    ASSERT_THAT(ui.results, SizeIs(1));
+    EXPECT_TRUE(ui.results[0].win) << "the rank tells how it went";
+    EXPECT_THAT(ui.offers, IsEmpty());
+    EXPECT_THAT(exits, IsEmpty());
 }
 
 }  // namespace

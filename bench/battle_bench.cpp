@@ -1,0 +1,124 @@
+// Two equal armies on open ground: model, animators and views, without the HUD and without drawing.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "app/game.h"
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/model_mngrs.h"
+#include "battle/model/summon_args.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/team_buff_ctrl.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/loader/res_loader.h"
+#include "battle/setup/records/map_data.h"
+#include "battle/setup/records/unit_model_id.h"
+#include "battle/view/view_handler_impl.h"
+#include "engine/scene/templates.h"
+#include "support/allocation_counter.h"
+#include "support/test_map.h"
+
+namespace Ostrevan::Ingame::Model {
+namespace {
+
+constexpr int kWorld = 1;
+constexpr int kBlocks = 40;
+constexpr int kTilesPerBlock = 2;
+constexpr int kFramesPerSecond = 60;
+constexpr int kWarmUpSeconds = 10;
+constexpr int kMeasuredSeconds = 30;
+constexpr int kRanks = 5;  // The last is of archers.
+constexpr float kSpacing = 1.2f;
+// Nobody dies, so the count holds for the whole run.
+constexpr float kHpBuff = 1000;
+
+void Summon(ModelHandlerImpl& model, int teamId, Node* prefab, const Vec3& pos, RoleType role = RoleType::None) {
+    const Setting::UnitPrefab prefabs{{prefab}};
+    const int modelId = model.RegisterUnitPrefabs(teamId, &prefabs, {}, {}, 0)->GetIds().front();
+    model.ResvSummon({.pos = pos, .forward = {0, 0, -pos.z}, .modelId = modelId, .teamId = teamId, .roleType = role});
+}
+
+void MakeArmy(ModelHandlerImpl& model, int teamId, int unitCount) {
+    const bool monster = teamId != 0;
+    Team* team =
+        model.MakeTeam(kWorld, teamId, teamId, monster ? TeamType::MyMainEnemyTeam : TeamType::MyTeam, monster, "Army");
+    team->SetTeamBuffCtrl(std::make_unique<TeamBuffCtrl>(team, model.GetBuffIdMaker()));
+    team->GetTeamBuffCtrl()->AddBuff(Setting::ImpactType::Hp, kHpBuff);
+    const int files = unitCount / kRanks;
+    for (int i = 0; i < unitCount; ++i) {
+        const int rank = i / files;
+        const Vec3 pos((i % files - files / 2) * kSpacing, 0, (monster ? 1 : -1) * (1 + rank) * kSpacing);
+        const bool isLeader = !monster && i == files / 2;
+        const char* kind = isLeader ? "units/leader" : rank == kRanks - 1 ? "units/archer" : "units/swordsman";
+        Summon(model, teamId, Templates::Load(kind), pos, isLeader ? RoleType::LeaderOrBoss : RoleType::None);
+    }
+}
+
+ModelHandlerImpl& MakeBattle(int unitCount) {
+    Node* root = Node::Create("Battle");
+    Setting::MapSetting* map =
+        Testing::MakeTestMap(Testing::MapRows(kBlocks, std::string(kBlocks, '.')), kTilesPerBlock);
+    auto* mapData = root->AddComponent<Setting::MapData>();
+    mapData->battleAreaRadius = kBlocks;
+    const auto view = std::make_shared<View::ViewHandlerImpl>(map, root);
+    auto* model = root->AddComponent<ModelHandlerImpl>();
+    model->Init(view, map, nullptr, nullptr, nullptr, false);
+    RunToEnd(model->InitMapMngrAsync(kWorld, {mapData}, nullptr, nullptr, nullptr, 0, 1, false, nullptr));
+    auto* updater = root->AddComponent<IngameUpdater>();
+    updater->SetModelHandler(model);
+    RunToEnd(updater->ResetUpdaterAsync(nullptr));
+    for (int teamId : {0, 1}) MakeArmy(*model, teamId, unitCount / 2);
+    view->SetMyTeamPoolSet(model->GetMyTeam()->GetPoolSet());
+    RunToEnd(model->GetMngrs().summonMngr.ApplySummonsAsync(nullptr));
+    return *model;
+}
+
+double ShareInCombat(const IModelHandler& model, int unitCount) {
+    int count = 0;
+    for (const Team* team : LastToFirst(model.GetTeams())) {
+        for (const Unit* unit : LastToFirst(team->GetUnits())) count += unit->IsCombat();
+    }
+    return static_cast<double>(count) / unitCount;
+}
+
+// The thread's own time, so that a busy machine does not show as a slow frame.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+void Battle(benchmark::State& state) {
+    Game game;
+    if (const auto problem = game.Start({.scene = "root"})) return state.SkipWithError(problem->c_str());
+    RunToEnd(ResLoader::instance()->LoadingAllClientDb(nullptr, nullptr));
+    View::IBattleUi::SetInstance(nullptr);
+    const int unitCount = static_cast<int>(state.range(0));
+    const ModelHandlerImpl& model = MakeBattle(unitCount);
+    const auto runFrame = [&] { game.world().RunFrame(1.0f / kFramesPerSecond); };
+    for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) runFrame();
+
+    const int firstStep = model.GetStepCount();
+    int64_t allocations = 0;
+    double totalMs = 0;
+    double worstMs = 0;
+    for (auto _ : state) {
+        allocations -= Testing::AllocationCount();
+        for (int frame = 0; frame < kMeasuredSeconds * kFramesPerSecond; ++frame) {
+            const double start = ThreadMs();
+            runFrame();
+            const double frameMs = ThreadMs() - start;
+            totalMs += frameMs;
+            worstMs = std::max(worstMs, frameMs);
+        }
+        allocations += Testing::AllocationCount();
+    }
+    state.counters["ms_per_game_second"] = totalMs / (kMeasuredSeconds * state.iterations());
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / (model.GetStepCount() - firstStep);
+    state.counters["share_in_combat"] = ShareInCombat(model, unitCount);
+}
+BENCHMARK(Battle)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Ostrevan::Ingame::Model
