@@ -30,7 +30,8 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
 }  // namespace
 
 void CamMngr::InitMngr() {
-    _cam = Camera::main();
+    // A camera that is created together with this manager is not enabled yet.
+    _cam = Camera::main() ? Camera::main() : node()->GetComponentInChildren<Camera>();
     if (!_cam) return;
     Node& camTr = *_cam->node();
     if (!camTr.Parent()) camTr.SetParent(Node::Create("Camera Root"));
