@@ -24,7 +24,7 @@ endfunction()
 
 ostrevan_tests(engine 2 ostrevan_engine PkgConfig::SERVER)
 ostrevan_tests(core 1 ostrevan_core)
-ostrevan_tests(player 2 ostrevan_server)
+ostrevan_tests(player 2 ostrevan_server PkgConfig::SERVER)
 ostrevan_tests(server 1 ostrevan_server PkgConfig::SERVER)
 ostrevan_tests(battle 4 ostrevan_game)
 ostrevan_tests(outgame 1 ostrevan_game)
