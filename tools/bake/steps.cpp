@@ -7,6 +7,7 @@
 #include "bake/sound/bake_sound.h"
 #include "bake/stages/bake_stages.h"
 #include "bake/tables/bake_tables.h"
+#include "bake/tables/table_sprites.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/ui/widget_shorthands.h"
 #include "bake/units/bake_units.h"
@@ -21,7 +22,8 @@ namespace {
 
 const std::vector<std::string_view> kTemplateFolders = {"scenes", "ui", "effects", "units"};
 
-const std::vector<Shorthand> kShorthands = {ExpandUnit, ListUnitsInStore, ExpandImpactNames, ExpandWidgetShorthands, ListStagesInStore};
+const std::vector<Shorthand> kShorthands = {ExpandUnit, ListUnitsInStore, ExpandImpactNames, ExpandWidgetShorthands,
+                                            ListStagesInStore};
 
 const std::vector<Finisher> kFinishers = {EncodeStage};
 
@@ -43,6 +45,7 @@ const std::vector<BakeStep> kSteps = {
     {"art", BakeAtlases},
     {"models", BakeModels},
     {"tables", BakeTables},
+    {"icons", CheckTableSprites},
     {"sprites", BakeEffectSprites},
     {"sound", BakeSound},
     {"stages", BakeStages},

@@ -9,7 +9,7 @@ class UseMapJoystick : public DragDropItem {
 public:
     bool HasTouch() const { return isPressed(); }
     // In screen pixels; zero without a finger.
-    Vec2 GetTouchPos() const { return HasTouch() && touch() ? touch()->pos : Vec2(); }
+    Vec2 GetTouchPos() const { return HasTouch() && touch() ? touch()->position : Vec2(); }
 
 protected:
     void OnDisable() override {

@@ -73,6 +73,8 @@ void Blur(Image& image, int radius) {
     for (size_t i = 0; i < mask.size(); ++i) image.pixels[i * 4 + 3] = mask[i];
 }
 
+}  // namespace
+
 void DrainColor(Image& image) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         std::uint8_t* pixel = &image.pixels[i];
@@ -80,8 +82,6 @@ void DrainColor(Image& image) {
         std::fill_n(pixel, 3, static_cast<std::uint8_t>(dimmedLuminance));
     }
 }
-
-}  // namespace
 
 Image PaintSprite(const SpriteArt& art) {
     std::optional<Image> image = Image::Decode(art.svg);

@@ -8,4 +8,6 @@ namespace Ostrevan::Baking {
 // Rasterises a sprite and gives it the finish that its sheet asks for: grey, an ink outline, a blur.
 Image PaintSprite(const SpriteArt& art);
 
+void DrainColor(Image& image);
+
 }  // namespace Ostrevan::Baking

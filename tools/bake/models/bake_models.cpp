@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/atlas/bake_atlases.h"
+#include "bake/atlas/sprite_painter.h"
 #include "bake/bake.h"
 #include "bake/models/model_builder.h"
 #include "bake/models/portrait.h"
@@ -17,7 +18,17 @@ PaintedSprite SitForPortrait(Bake& bake, const Json& json, const std::string& na
                              const BodyPlan* plan) {
     const auto portrait = bake.Read<Portrait>(json);
     if (plan && !plan->FindClip(portrait.clip)) bake.Fail(json, fmt::format("there is no clip {}", portrait.clip));
-    return {{"portrait_" + name}, PaintPortrait(mesh, plan, portrait), Vec2(kPortraitUnits)};
+    // The second name marks a piece of gear as worn by that card.
+    return {{"portrait_" + name, "item_edgeicon_portrait_" + name},
+            PaintPortrait(mesh, plan, portrait),
+            Vec2(kPortraitUnits)};
+}
+
+// For a card that is not owned, or cannot be played yet.
+PaintedSprite GreyCopyOf(PaintedSprite portrait) {
+    portrait.names = {portrait.names.front() + "_off"};
+    DrainColor(portrait.image);
+    return portrait;
 }
 
 }  // namespace
@@ -55,6 +66,8 @@ void BakeModels(Bake& bake) {
             SitForPortrait(bake, model["portrait"], name, mesh, builder.plan());
     });
     std::erase_if(portraits, [](const PaintedSprite& sprite) { return sprite.names.empty(); });
+    for (size_t index = 0, count = portraits.size(); index < count; ++index)
+        portraits.push_back(GreyCopyOf(portraits[index]));
     WriteAtlas(bake, "portraits", std::move(portraits));
 }
 
