@@ -19,8 +19,11 @@ void UnitView::ShowUiHp(float hp, float hpRatio) {
 void UnitView::ShowHpChange(float /*prevHp*/, float hpChange, float nextHp, float hpRatio, bool isCri, bool isDot,
                             bool isKilled, bool showText) {
     if (hpChange < 0 && !isDot) {
+        // A large unit is struck by many at once, and a full flash would leave it white throughout.
+        constexpr float kFullFlashRadius = 0.4f;
+        const float strength = kFullFlashRadius / std::max(_unitViewData->unitData.bodyRadius, kFullFlashRadius);
         for (SkinnedMeshRenderer* figure : _figures) {
-            if (figure) figure->Flash();
+            if (figure) figure->Flash(Color().WithAlpha(strength));
         }
     }
     ShowHp(hpRatio);

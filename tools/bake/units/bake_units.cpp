@@ -19,8 +19,8 @@ constexpr float kSoundRange = 60;
 constexpr float kPitchSpread = 0.08f;
 constexpr float kHeadroom = 0.35f;
 constexpr float kChestHeight = 0.55f;
-// The diameter of the ring under a unit, in radii of its body.
-constexpr float kFootingSize = 3.3f;
+// How far the ring under a unit reaches beyond its body.
+constexpr float kFootingMargin = 0.3f;
 
 void LoadBakedTable(DbTableBase& table) {
     if (const std::optional<std::string> stored = Content::Read(table.GetClientFilePath()))
@@ -93,7 +93,7 @@ Json MakeBody(const UnitForm& unit, const AnimGraph& graph, Json controller) {
 void FitFooting(const UnitForm& unit, Json& node, Json& view) {
     for (Json& child : node.Edit("children").EditElements()) {
         if (child["name"].AsString() != "Footing") continue;
-        child.Set("scale", unit.radius * kFootingSize);
+        child.Set("scale", 2 * (unit.radius + kFootingMargin));
         view.Set("shadow", "$Footing");
     }
 }
