@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/scene/object.h"
+
 namespace Ostrevan::Ingame::View {
 
 // The slot in which a unit keeps its one live HUD item of a kind. The item fills it when it is made and empties it
-// when it is destroyed.
+// when it is destroyed; it holds the slot by a handle, since it can outlive the unit.
 template <class T>
-class HudItemContainer {
+class HudItemContainer : public Object {
 public:
     T* GetHudItem() const { return _t; }
     void SetHudItem(T* item) { _t = item; }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/view/hud/clocks.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// Minutes and seconds left. It pulses at each whole minute and changes colour as the time runs out. The model writes
+// the time whenever it likes, and the UI manager has it drawn once a frame.
+class Clock : public Component, public View::IClock {
+public:
+    struct ColorChange {
+        float time = 0;  // The colour holds from this many seconds down.
+        Color color;
+        OSV_FIELDS(time, color)
+    };
+
+    void SetRestTime(float restTime, bool timeAdded) override;
+    void UpdateView();
+    void ResetClock();
+
+    Color GetInitColor();
+    void ResetColor();
+    void StopBlink();
+    void ChangeColor(const Color& color);
+    void ScaleUpDownFx();
+    void ShowTimeText(float sec, bool forceScaleUpDown);
+    void ShowRestTime(float restTime, bool forceScaleUpDown, bool resetColor);
+
+    Handle<Label> _label;
+    Handle<Sprite> _decoSprite, _ratioSprite;
+    Handle<TweenScale> _colorChangeFx;
+    Handle<TweenAlpha> _blinkFx;
+    std::vector<ColorChange> _colors;  // By rising time.
+    OSV_FIELDS(Optional(_label), Optional(_decoSprite), Optional(_ratioSprite), Optional(_colorChangeFx),
+               Optional(_blinkFx), _colors)
+
+private:
+    void OnCreate() override { GetInitColor(); }
+    int lastPhase() const { return static_cast<int>(_colors.size()) - 1; }
+
+    std::optional<Color> _initColor;
+    int _nextColorPhase = -1;
+    int _scaleUpDownMin = -1;  // The minute of the next pulse.
+    float _restTime = 0;
+    bool _timeAdded = false;
+    bool _timeDirty = true;
+};
+
+// Shows a clock for the time to the next wave, with a mark when two come at once.
+class ClockWave : public Component, public View::IClockWave {
+public:
+    void ShowClock(float restTime, bool isDoubleWave) override;
+    void HideClock() override;
+    void SetRestTime(float restTime) override { SetRestTime(restTime, false); }
+    void SetRestTime(float restTime, bool started);
+    void UpdateView();
+    void ResetClock();
+
+    Handle<Clock> _clock;
+    Handle<Node> _doubleFx;
+    OSV_FIELDS(Optional(_clock), Optional(_doubleFx))
+
+private:
+    bool _visible = false;
+    bool _isDoubleWave = false;
+    bool _waveDirty = true;
+};
+
+}  // namespace Ostrevan::Ingame::UI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "battle/ui/hud/hud_item.h"
+#include "engine/math/curve.h"
+#include "engine/ui/label.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// A number or a word that rises from a unit, swells and fades, by three of the battle's shared curves.
+class DamageText : public HudItem<DamageText> {
+public:
+    static DamageText* Make(View::Anchor3dTo2d* anchor, MonoPool<DamageText>* pool, HudItemCtrl* hudItemCtrl);
+    static const Curve* GetCurve(int curveIndex);
+
+    // `randomPower` scales how far from the anchor it may start.
+    void Show(float randomPower);
+    // Without the sign.
+    void ShowDamage(int value, float randomPower, float scale);
+    void AddStackOffset() { _offset += stackOffset; }
+    void Destroy() override;
+
+    Handle<Label> text;
+    float duration = 2;
+    Vec3 offsetRandom{20, 20, 0};
+    Vec3 offsetDefault{0, 10, 0};
+    Vec3 movePower{0, 50, 0};
+    int sizeDefault = 60;
+    int sizePower = 20;
+    int moveCurveIndex = -1;
+    int sizeCurveIndex = -1;
+    int alphaCurveIndex = -1;  // Without one the text is invisible.
+    Vec3 stackOffset{0, 20, 0};
+    OSV_FIELDS(Optional(text), duration, offsetRandom, offsetDefault, movePower, sizeDefault, sizePower, moveCurveIndex,
+               sizeCurveIndex, alphaCurveIndex, stackOffset)
+
+private:
+    void Follow2dPos(Vec3 pos, bool inFront) override;
+
+    Vec3 _offset{0};
+    float _durationInv = 0;
+    float _restTime = 0;
+};
+
+}  // namespace Ostrevan::Ingame::UI

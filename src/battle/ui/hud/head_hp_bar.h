@@ -1,0 +1,42 @@
+#pragma once
+
+#include <limits>
+
+#include "battle/ui/hud/double_bar.h"
+#include "battle/ui/hud/hud_item.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tween.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// The health bar over a unit's head. It blinks and shakes at a loss, and leaves some time after the last change.
+class HeadHpBar : public UnitHudItem<HeadHpBar, View::IHeadHpBar> {
+public:
+    static constexpr float NormalTimeToLive = 3;
+    static constexpr float InfinityTimeToLive = std::numeric_limits<float>::infinity();
+
+    void SetLevel(int levelNum) override;
+    void SetInfinityTimeToLive() override { _time = InfinityTimeToLive; }
+    void ShowHP(float ratio) override;
+
+    Handle<DoubleBar> bar;
+    Handle<Label> level;
+    Handle<TweenAlpha> blink;
+    float shakePower = 5;
+    float shakeDuration = 0;
+    OSV_FIELDS(Optional(bar), Optional(level), Optional(blink), shakePower, shakeDuration, _deadTime)
+
+private:
+    void OnInit() override;
+    void Follow2dPos(Vec3 pos, bool inFront) override;
+
+    float _deadTime = 1;
+
+    float _currentRatio = 1;
+    float _time = NormalTimeToLive;
+    float _durTime = 0;
+    float _elapsedTime = 0;
+    bool _isDown = false;
+};
+
+}  // namespace Ostrevan::Ingame::UI

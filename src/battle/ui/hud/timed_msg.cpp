@@ -1,0 +1,64 @@
+#include "battle/ui/hud/timed_msg.h"
+
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+constexpr float kToler = 1e-4f;
+
+}  // namespace
+
+TimedMsg::MoveCalc::MoveCalc(Vec3 from, Vec3 to, float duration, Vec3 spacing)
+    : _from(from),
+      _to(to),
+      _sqrDistFromTo(SqrLength(Vec2(to - from))),
+      _durationPerUnitDist(_sqrDistFromTo <= kToler ? 0 : duration / std::sqrt(_sqrDistFromTo)),
+      _spacing(spacing) {}
+
+float TimedMsg::MoveCalc::GetDuration(Vec3 from, Vec3 to) const {
+    const float sqrDist = SqrLength(Vec2(to - from));
+    return sqrDist <= kToler ? 0 : std::sqrt(sqrDist) * _durationPerUnitDist;
+}
+
+void TimedMsg::SetText(std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool) {
+    _siblingIndex = node()->SiblingIndex();
+    _moveCalc = moveCalc;
+    _pool = pool;
+    if (tp) {
+        const Vec3 to = moveCalc ? moveCalc->GetEndPos(_siblingIndex) : from;
+        Slide(from, to, moveCalc ? moveCalc->GetDuration(from, to) : duration);
+    }
+    _endTime = Time::SinceSceneLoad() + duration;
+    node()->SetActive(true);
+}
+
+void TimedMsg::Hide() {
+    node()->SetActive(false);
+    if (_pool) node()->SetParent(_pool, false);
+}
+
+void TimedMsg::OnUpdate() {
+    if (Time::SinceSceneLoad() >= _endTime) return Hide();
+    const int index = node()->SiblingIndex();
+    if (!tp || !_moveCalc || index == _siblingIndex) return;
+
+    const float slots = static_cast<float>(index - std::exchange(_siblingIndex, index));
+    const Vec3 from = tp->node()->LocalPosition() + _moveCalc->GetSpacing() * slots;
+    const Vec3 to = _moveCalc->GetEndPos(index);
+    Slide(from, to, _moveCalc->GetDuration(from, to));
+}
+
+void TimedMsg::Slide(Vec3 from, Vec3 to, float duration) {
+    tp->from = from;
+    tp->to = to;
+    tp->duration = duration;
+    tp->Restart();
+}
+
+}  // namespace Ostrevan::Ingame::UI

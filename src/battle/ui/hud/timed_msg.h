@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/label.h"
+#include "engine/ui/tween.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// One message of a column. It slides to its slot, moves up when older ones leave, and hides when its time is over.
+class TimedMsg : public Component {
+public:
+    // The geometry that the messages of a column share. Distances ignore depth.
+    class MoveCalc {
+    public:
+        MoveCalc(Vec3 from, Vec3 to, float duration, Vec3 spacing);
+
+        Vec3 GetStartPos() const { return _from; }
+        Vec3 GetSpacing() const { return _spacing; }
+        float GetMoveDistSqr() const { return _sqrDistFromTo; }
+        Vec3 GetEndPos(int index) const { return _to + _spacing * static_cast<float>(index); }
+        // At the speed of the template's own slide.
+        float GetDuration(Vec3 from, Vec3 to) const;
+
+    private:
+        Vec3 _from, _to;
+        float _sqrDistFromTo;
+        float _durationPerUnitDist;
+        Vec3 _spacing;
+    };
+
+    void SetText(std::string_view text);
+    // `moveCalc` may be none, and must outlive the showing.
+    void Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool);
+    void Hide();
+
+    Handle<Label> label;
+    Handle<TweenPosition> tp;
+    OSV_FIELDS(Optional(label), Optional(tp))
+
+private:
+    void OnUpdate() override;
+    void Slide(Vec3 from, Vec3 to, float duration);
+
+    float _endTime = 0;
+    int _siblingIndex = 0;
+    const MoveCalc* _moveCalc = nullptr;
+    Handle<Node> _pool;
+};
+
+}  // namespace Ostrevan::Ingame::UI

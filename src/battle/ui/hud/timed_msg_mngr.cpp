@@ -1,0 +1,49 @@
+#include "battle/ui/hud/timed_msg_mngr.h"
+
+#include "engine/scene/templates.h"
+
+namespace Ostrevan::Ingame::UI {
+
+void TimedMsgMngr::Init() {
+    if (!_timedMsg || _moveCalc) return;
+    const TweenPosition* tp = _timedMsg->tp;
+    _moveCalc.emplace(tp ? tp->from : kZero3, tp ? tp->to : kZero3, tp ? tp->duration : 0, _spacing);
+    _timedMsg->node()->SetActive(false);
+    _pool = Node::Create("_pool_", node());
+    _pool->SetActive(false);
+    _aliveMsgsRoot = Node::Create("_alive_", node());
+}
+
+void TimedMsgMngr::ResetMngr() {
+    if (!_aliveMsgsRoot) return;
+    for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
+        _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
+    }
+}
+
+void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
+    if (duration < 0 || !_timedMsg || text.empty()) return;
+    Init();
+
+    const Node* free = _pool->Child(_pool->ChildCount() - 1);
+    TimedMsg* msg = free ? free->GetComponent<TimedMsg>() : Instantiate(_timedMsg, _pool);
+    msg->SetText(text);
+    const Vec3 from = GetNextStartPos();
+    msg->node()->SetParent(_aliveMsgsRoot, false);
+    msg->Show(duration, from, &*_moveCalc, _pool);
+
+    while (_aliveMsgsRoot->ChildCount() > std::max(_maxCount, 0)) {
+        _aliveMsgsRoot->Child(0)->GetComponent<TimedMsg>()->Hide();
+    }
+}
+
+// A message comes from behind a long column, so that it does not cross it.
+Vec3 TimedMsgMngr::GetNextStartPos() const {
+    const Node* last = _aliveMsgsRoot->Child(_aliveMsgsRoot->ChildCount() - 1);
+    if (!last) return _moveCalc->GetStartPos();
+    const Vec3 behind = last->LocalPosition() + _spacing;
+    const bool isLong = _moveCalc->GetMoveDistSqr() < SqrLength(Vec2(behind - _moveCalc->GetEndPos(0)));
+    return isLong ? behind : _moveCalc->GetStartPos();
+}
+
+}  // namespace Ostrevan::Ingame::UI

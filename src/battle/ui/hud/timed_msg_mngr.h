@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "battle/ui/hud/timed_msg.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// A column of short messages, the oldest first. The shown ones are the children of one node and the free ones of
+// another.
+class TimedMsgMngr : public Component {
+public:
+    static constexpr float FloatToler = 1e-4f;
+
+    virtual void ResetMngr();
+    virtual void Init();
+    void ShowMessage(std::string_view text, float duration);
+
+    Handle<TimedMsg> _timedMsg;
+    Vec3 _spacing{0};
+    int _maxCount = 5;
+    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount)
+
+private:
+    void OnCreate() override { Init(); }
+    Vec3 GetNextStartPos() const;
+
+    Handle<Node> _pool;
+    Handle<Node> _aliveMsgsRoot;
+    std::optional<TimedMsg::MoveCalc> _moveCalc;
+};
+
+}  // namespace Ostrevan::Ingame::UI
