@@ -3,6 +3,7 @@
 #include "battle/setup/builder/components.h"
 #include "battle/setup/loader/components.h"
 #include "battle/setup/records/components.h"
+#include "battle/ui/components.h"
 #include "battle/view/components.h"
 #include "core/components.h"
 #include "engine/anim/components.h"
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterPlayerComponents();
     Ingame::View::RegisterViewComponents();
     Outgame::RegisterWidgetComponents();
+    Ingame::UI::RegisterHudComponents();
     Ingame::Control::RegisterBuilderComponents();
 }
 

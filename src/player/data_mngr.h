@@ -383,12 +383,17 @@ public:
     void MultiplayGetRevengInfo(const LeagueLog*, SuccessFailDelegate) {}
     void MultiplayResult(int /*type*/, bool /*win*/, float /*duration*/, const std::vector<int>& /*cardUses*/,
                          const std::vector<int>& /*goalTimes*/, SuccessFailDelegate) {}
-    void MultiplayRetry(SuccessFailDelegate) {}
+    // These two refuse at once, since a battle cannot be left or retried before they answer.
+    void MultiplayRetry(SuccessFailDelegate callback) {
+        if (callback) callback(false);
+    }
+    void GetRank(int /*leagueType*/, SuccessFailDelegate callback) {
+        if (callback) callback(false);
+    }
     void GetEnemyMap(const std::string& /*enemyTag*/, int /*leagueType*/, SuccessFailDelegate) {}
     void TutorialMultiplayRevenge(SuccessFailDelegate) {}
     void GetDefenseReward(const LeagueLog*, UpDelegate) {}
     void GetLeagueBoxGold(int /*leagueType*/, UpDelegate) {}
-    void GetRank(int /*leagueType*/, SuccessFailDelegate) {}
     void LevelUpTrap(int /*trapId*/, SuccessFailDelegate) {}
     void GetStageMimic(int /*type*/, int /*level*/, UpDelegate) {}
     void OpenBox(SuccessFailDelegate) {}

@@ -1,0 +1,71 @@
+#include "battle/ui/hud/ingame_bag.h"
+
+#include "battle/ui/hud/hud_util.h"
+#include "battle/view/hud/hud_space.h"
+#include "engine/render/camera.h"
+
+namespace Ostrevan::Ingame::UI {
+
+void IngameBagSlot::Show(const Outgame::SpriteParticleSystem::ParticleParam* particleParam,
+                         const std::string& iconSpriteName, int count) {
+    if (!particleParam) return;
+    if (_icon) {
+        const auto& param = *particleParam;
+        _icon->SetAtlas(param.atlas);
+        _icon->SetSpriteName(iconSpriteName.empty() ? param.defaultIcon : iconSpriteName);
+        if (param.hasWidthHeight) {
+            _icon->SetSize(Vec2(param.width, param.height));
+        } else {
+            _icon->MakePixelPerfect();
+        }
+        _icon->node()->SetLocalScale(Vec3(param.hasWidthHeight ? 1 : param.iconScale));
+        if (param.depth) _icon->depth = *param.depth;
+    }
+    if (count > 0) SetText(_label, std::to_string(count));
+    UI::SetEnabled(_label, count > 0);
+    node()->SetActive(true);
+}
+
+void IngameBag::Clear() {
+    _gold = _gem = _energy = {};
+    _scrolls = {};
+    _nextSlotIndex = 0;
+    for (IngameBagSlot* slot : _slots) SetActive(slot, false);
+    if (_particleSystem) _particleSystem->SetIngameBagParam(_particleMoveParam, _particleAbsorbParam);
+}
+
+void IngameBag::AddToBag(Vec3 worldPos, const RewardFigure* reward) {
+    if (!_particleSystem) return;
+    _particleSystem->SpreadParticles(reward, GetParticleStartPos(worldPos), false,
+                                     [self = Handle(this)](const Helper::RewardInfo& info) {
+                                         if (self) self->OnParticleAbsorbed(info);
+                                     });
+}
+
+Node* IngameBag::GetParticleStartPos(Vec3 worldPos) {
+    if (_particleStartPos && Camera::main() && View::GetHudCamera()) {
+        _particleStartPos->SetPosition(View::WorldToHudPos(worldPos));
+    }
+    return _particleStartPos;
+}
+
+void IngameBag::OnParticleAbsorbed(const Helper::RewardInfo& rewardInfo) {
+    Pile ownPile;
+    switch (rewardInfo.rewardType) {
+        case RewardType::Gold: return Add(_gold, rewardInfo);
+        case RewardType::Gem: return Add(_gem, rewardInfo);
+        case RewardType::Energy: return Add(_energy, rewardInfo);
+        case RewardType::Scroll:
+            if (rewardInfo.dbKey < 1 || rewardInfo.dbKey > std::ssize(_scrolls)) return;
+            return Add(_scrolls[rewardInfo.dbKey - 1], rewardInfo);
+        default: return Add(ownPile, rewardInfo);
+    }
+}
+
+void IngameBag::Add(Pile& pile, const Helper::RewardInfo& rewardInfo) {
+    while (!pile.slot && _nextSlotIndex < _slots.size()) pile.slot = _slots[_nextSlotIndex++];
+    pile.count += rewardInfo.count;
+    if (pile.slot) pile.slot->Show(&rewardInfo.particleParam, rewardInfo.iconSpriteName, pile.count);
+}
+
+}  // namespace Ostrevan::Ingame::UI

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "outgame/shell/widgets/sprite_particle_helper.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// One kind of reward in the bag, with its total.
+class IngameBagSlot : public Component {
+public:
+    void Show(const Outgame::SpriteParticleSystem::ParticleParam* particleParam, const std::string& iconSpriteName,
+              int count);
+    void Hide() { node()->SetActive(false); }
+
+    OSV_FIELDS(Optional(_icon), Optional(_label))
+
+private:
+    Handle<Sprite> _icon;
+    Handle<Label> _label;
+};
+
+// Collects what is picked up in a battle: the icons fly into it, and each kind fills the next free slot.
+class IngameBag : public Component {
+public:
+    using Helper = Outgame::SpriteParticleHelper;
+
+    void Clear();
+    void AddToBag(Vec3 worldPos, const RewardFigure* reward);
+    Node* GetParticleStartPos(Vec3 worldPos);
+    void OnParticleAbsorbed(const Helper::RewardInfo& rewardInfo);
+
+    Handle<Helper> _particleSystem;
+    Helper::MoveParam _particleMoveParam;
+    Helper::AbsorberParam _particleAbsorbParam;
+    std::vector<Handle<IngameBagSlot>> _slots;
+    Handle<Node> _particleStartPos;
+    OSV_FIELDS(Optional(_particleSystem), _particleMoveParam, _particleAbsorbParam, Optional(_slots),
+               Optional(_particleStartPos))
+
+private:
+    struct Pile {
+        Handle<IngameBagSlot> slot;
+        int count = 0;
+    };
+
+    void Add(Pile& pile, const Helper::RewardInfo& rewardInfo);
+
+    size_t _nextSlotIndex = 0;
+    Pile _gold, _gem, _energy;
+    std::array<Pile, 3> _scrolls;  // Weapon, armour and accessory.
+};
+
+}  // namespace Ostrevan::Ingame::UI

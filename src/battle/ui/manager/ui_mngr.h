@@ -1,0 +1,311 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ui/manager/ui_layout.h"
+#include "battle/view/battle_setup_ui.h"
+#include "battle/view/battle_ui.h"
+#include "core/mngr.h"
+#include "outgame/screens/modes.h"
+
+namespace Ostrevan::inline Tool {
+class SharedObjOnOffCtrl;
+}  // namespace Ostrevan::inline Tool
+
+namespace Ostrevan::Ingame::UI {
+
+struct HudPools;
+
+// The battle's interface, and the road into and out of a battle. It lives in the root scene and outlasts the battles.
+//
+// It changes neither the battle nor the profile itself: the view tells it what to show, the player's commands go to
+// the model, and payments to the data manager. It also leads the app from the title to the outgame. The sources are
+// the ui_mngr_*.cpp files, one for each group of operations below.
+class UIMngr : public Mngr<UIMngr>, public UILayout, public View::IBattleUi, public View::IBattleSetupUi {
+public:
+    using Mngr::instance;
+    using Action = std::function<void()>;
+    using Anchor = View::Anchor3dTo2d;
+    template <class T>
+    using Container = View::HudItemContainer<T>;
+
+    static constexpr int WyvelCardIndex = 0;
+
+    UIMngr();
+    ~UIMngr() override;
+
+    // Start-up, and the way between the outgame and a battle.
+    void Init();
+    void GetUserData();
+    void GetUserDataResponse(bool success);
+    void TitleEnd();
+    void Reset() override;
+    void LoadIngameUI(bool hideStageStarter) override;
+    void LoadOutgame(bool skipUnloadStage, bool skipLoadingOff) { LoadOutgame(skipUnloadStage, false, skipLoadingOff); }
+    void LoadOutgame(bool skipUnloadStage, bool win, bool skipLoadingOff);
+    void MapSettingMode(bool onOff);
+    void SetModel(View::IModelToUi* iModel) override { _iModel = iModel; }
+    void SetView(View::IViewToUi* iView) override { _iView = iView; }
+    void DelayedAnchorUpdate();
+    void MinimapMode(bool /*onOff*/) {}
+    void StartUpdater() {}
+
+    // The set-up and the start of a stage.
+    void SetSingleMode() override;
+    void SetMultiMode() override;
+    void SelectStartUI(int index);
+    void SetStageName(const std::string& stageName) override;
+    void SetStageLevelLimit(int level) override;
+    void SetLeaguePlayerInfo(const std::string& userName, int tierId, int point, const std::string& enemyName,
+                             int enemyTierId, int enemyPoint) override;
+    void SetCardsAndTraps(int bossCardDotId, const std::set<int>& usedTrapUids, const User* user,
+                          int leagueType) override;
+    void SetCardsAndTraps(const Setting::TutorialData& tutorialData) override;
+    bool HasExplorer() const override { return ingameExplorer != nullptr; }
+    void ClearMapOwner() override;
+    void SetMapOwner(const std::string& name, int tierId, int gold, int key) override;
+    void StartExplorer(Setting::MapSetting* map, Setting::UseMapSettingData* settingData, Action startHandler,
+                       Action exitHandler, bool hasUnitRange, float unitPosMin_x, float unitPosMax_x,
+                       float unitPosMin_z, float unitPosMax_z) override;
+    void SetHudEnabled(bool onOff) override;
+    void ShowStageStarter() override { SetActive(stageStarter, true); }
+    void StartStage(const std::string& stageName) override;
+    void ShowStart();
+    void ShowClock(bool onOff);
+    void ClockStart();
+    void ClockStop();
+    View::IClock* GetPlayTimeClock() override;
+    View::IClockWave* GetWaveClock() override;
+    void UpdateIngameView() override;
+    void UpdateGoal(int count, int max) override;
+    void TestMaxLevel();
+    bool PopTestMaxLevel() override { return std::exchange(_testMaxLevel, false); }
+
+    // The player's input.
+    void InputOnOff(bool onOff, bool withUi) override;
+    void ShowLeaderUI(bool onOff) override;
+    void ShowButtons(bool onOff);
+    void EnableSkillButtons(bool onOff);
+    void ResetJoysticks();
+    void Pause(Node* pauser);
+    void Resume(Node* pauser);
+    void JoyStickMove(Vec2 move);
+    void JoyStickMoveStart();
+    void JoyStickMoveEnd();
+    void AttackButton();
+    void OnReleaseAttackButton();
+    void PullSwitchButton();
+    void FollowToggle();
+    void SkillButton(int index);
+    void PauseButton();
+    void CameraToggle();
+    void CameraMoveStart();
+    void CameraMove(Vec2 move);
+    void CameraLongTapMoveStart();
+    void CameraLongTapMovePause();
+    void CameraLongTapMoveEnd();
+    void SetCardSummonTutorial(int index);
+    void ClearCardSummonTutorial();
+    bool IsAiUpdateOn();
+    void PlayAttackPressedFx() override;
+    void ShowPullSwitchButton(bool onOff, const void* key) override;
+    View::IDefenseInputMngr* GetDefenseInputMngr() override;
+    // The Wyvel's skill, then the cards.
+    const std::vector<Handle<UI::SkillButton>>& skills() const { return _skills; }
+
+    // The panels of the leader and the boss.
+    void ShowLeaderHp(int value, float ratio) override;
+    float GetLeaderHpRatio(float ratio) const { return Lerp(leaderHpBarMinRatio, leaderHpBarMaxRatio, ratio); }
+    void ShowLeaderSp(int value, float ratio, bool fullFxOn) override;
+    void ShowLeaderSpUpWhenWaveBaseDie(bool onOff) override;
+    void ShowLeaderCC(Anchor* anchor, float duration) override;
+    void ShowLeaderTeamBuff(Setting::ImpactType buffType) override;
+    void ShowLeaderBuff(Setting::ImpactType buffType, bool isBuff, float duration, const void* buffKey) override;
+    void HideLeaderBuff(const void* buffKey) override;
+    void ShowBonusBuff(const std::string& getImage, const std::string& buffIcon) override;
+    void ShowLeaderBonusBuff(const std::string& buffIcon);
+    void SetSkill(int index, int cost, const std::string& icon, const std::string& iconOff,
+                  const Asset<Atlas>& atlas) override;
+    void SetLockedSkill(int index) override;
+    void SkillUpdate(int index, int count) override;
+    void ShowSkillCool(int index, bool onCool, float ratio, float restTime) override;
+    void SetSkillCoolForRespawn(int index, bool onOff) override;
+    void ShowSkillGlobalCool(bool onCool, float ratio, float restTime) override;
+    void ShowCannotWyvelSkillFx(bool onOff) override { SetActive(cannotWyvelSkillFx, onOff); }
+    void ShowBossUI(const std::vector<std::string>& hpBarSprites, float hpBarShakeRatio, const std::string& name,
+                    int bossLevel) override;
+    void HideBossUI() override;
+    void ShowBossHp(int value, float ratio) override;
+    void ShowBossSkillGauge(float ratio) override;
+    void ShowBossBuff(Setting::ImpactType buffType, bool isBuff, float duration, const void* buffKey) override;
+    void HideBossBuff(const void* buffKey) override;
+    void ElementalUpdate(int index, float ratio) override;
+    void ShowBossSkill(const std::string& skillName) override;
+
+    // What stands over units, and loot.
+    Camera* GetHudCamera() override;
+    void ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri, bool isDot,
+                        bool isKilled) override;
+    void ShowSpText(Anchor* anchor, int value) override;
+    void ShowImmuneText(Anchor* anchor, float randomPower) override;
+    View::IHeadHpBar* MakeHeadHpBar(Node* prefab, bool isPlayerUnit, Anchor* anchor,
+                                    Container<View::IHeadHpBar>* container) override;
+    View::ITimerBar* MakeSummonTimer(Node* prefab, Anchor* anchor, Container<View::ITimerBar>* container) override;
+    View::ITimerBar* MakeBuildTimer(Node* prefab, Anchor* anchor, Container<View::ITimerBar>* container) override;
+    View::IFollow* MakeFollow(Anchor* anchor, Container<View::IFollow>* container) override;
+    View::IAttack* MakeAttack(Anchor* anchor, Container<View::IAttack>* container) override;
+    View::ICombat* MakeCombat(Anchor* anchor, Container<View::ICombat>* container) override;
+    View::IIcon2dIn3d* MakeExplorerBox(Anchor* anchor, Container<View::IIcon2dIn3d>* container) override;
+    void GetFollowingRandomCount(int& min, int& max) override;
+    void ShowMimicGem(Vec3 pos, int gem) override { ShowMimicGem(pos, gem, gemAtlas, gemSpriteName); }
+    void ShowBoxGold(Vec3 pos, int gold) { ShowMimicGem(pos, gold, goldAtlas, goldSpriteName); }
+    void ShowMimicGem(Vec3 pos, int amount, const Asset<Atlas>& atlas, const std::string& spriteName);
+    void StealOnOff(bool onOff) override { SetActive(_stealRoot, onOff); }
+    void ResetSteal() override;
+    void UpdateSteal();
+    void ShowStealUp(int goldUp, int keyUp) override;
+    void ShowStealUp(Vec3 pos, int goldUp, int keyUp) override;
+    void ClearIngameBag() override;
+    void AddToBag(Vec3 pos, const RewardFigure* reward) override;
+
+    // Markers, call-outs and notices.
+    void ShowTarget(const void* targetView, Node* anchor) override;
+    void HideTarget(const void* targetView) override;
+    void ShowEventTarget(Node* anchor, float duration) override;
+    bool IsEventUiOn(int index) override;
+    void ShowEventUi(int index) override;
+    void HideEventUi(int index) override;
+    void DisableEventUi(int index);
+    void ShowWave(const std::string& waveSprite) override;
+    void ShowTimeOver() override { SetActive(timeOver, true); }
+    bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
+    void ShowMessage(int localId, const std::string& defaultText, float duration) override;
+    void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
+    void ShowMessage_CannotSummonCard() override { ShowNotice(cannotSummonCardMsg); }
+    void ShowMessage_BossPowerUp() override { ShowNotice(bossPowerUpMsg); }
+    void ShowMessage_LeaderAura(int survivalCardCount) override;
+    void ShowMessage_BldgCountMax() override { ShowNotice(bldgCountMaxMsg); }
+    void ShowMessage_SpellCool() override { ShowNotice(spellCoolMsg); }
+    void ShowMessage_HeroOnRevival() override { ShowNotice(heroOnRevivalMsg); }
+    void ShowMessage_HeroChangeCool() override { ShowNotice(heroChangeCoolMsg); }
+    void ShowMessage_SameHeroType() override { ShowNotice(sameHeroTypeMsg); }
+    void AddKillLog(bool isMonster) override;
+    void ShowBattleUnitCounts(int myTeamCount, int monsterCount) override;
+    void SetSprinterName(int index, const std::string& name) override;
+    void SetSprinter(int index, bool isMe) override;
+    void SetSprinterProgress(int index, bool isMe, int rank, bool goalIn, bool onBoss, float progress, float playTime,
+                             bool alive) override;
+
+    // The result, revival and the settings.
+    bool ShowRevivalPopup(int playTime, bool withAd, bool withGem, Action revivalYesHandler,
+                          Action revivalNoHandler) override;
+    void ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes, int revivedCount,
+                    bool canRevive, bool isGoldLimited, int pointChange) override;
+    void HideResult() override;
+    void ClearResultWaitOnExit();
+    void ReviveLeader();
+    void ReviveResponse(bool success);
+    void TestWin() { ShowResult(true, {}, {}, 0, false, false, 0); }
+    void ShowIngameSetting();
+    bool IsOnIngameSetting() override { return ingameSettingRoot && ingameSettingRoot->IsActiveInTree(); }
+    void BgmToggle(bool onOff);
+    void SoundToggle(bool onOff);
+    void ChangeCamDist(float dist);
+    void ShowCamDist(float dist) override;
+
+    // Leaving a battle, for the outgame or for another.
+    void Withdraw();
+    void SprintWithdraw();
+    void ClearWithdrawClicked();
+    void Quit() override;
+    void DoQuit();
+    void OnClickQuit();
+    void OnClickQuitToCard() { QuitTo(Outgame::Mode::Character); }
+    void OnClickQuitToItem() { QuitTo(Outgame::Mode::Character); }
+    void OnClickQuitToCompose() { QuitTo(Outgame::Mode::Compose); }
+    void OnClickQuitToShop() { QuitTo(Outgame::Mode::Shop); }
+    void OnClickRetry();
+    void RetryResponse(bool success);
+    void OnClickMultiRetry();
+    void MultiRetryResponse(bool success);
+    void Reload();
+    void OnClickNextStage();
+    void SendTowerNextStageStart();
+    void OnTowerNextStageStartResponse(bool success, int level);
+    void ShowTowerNextStageStartFailRetry();
+    void ChangeTowerScene(int level);
+    void ChangeRacingScene(int mapTier);
+    void ShowSeasonEnd() override;
+
+    OSV_DERIVED_FIELDS(UILayout)
+    OSV_METHODS(GetUserData, ShowStart, StartUpdater, ClockStart, ClockStop, ShowClock, DelayedAnchorUpdate,
+                MinimapMode, JoyStickMoveStart, JoyStickMoveEnd, OnReleaseAttackButton, PauseButton, CameraMoveStart,
+                CameraLongTapMoveStart, CameraLongTapMovePause, CameraLongTapMoveEnd, ShowEventUi, HideEventUi, Reload,
+                TestWin, TestMaxLevel)
+
+private:
+    void InitMngr() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    Task DelayedLogin();
+    void WireControls();
+    void WireSkillButtons();
+    void WireScreens();
+    void HideScreens();
+    void ShowFollow(bool onOff);
+    void ClearParticles();
+    void ShowNotice(const TimedNotice& notice);
+    void QuitTo(Outgame::Mode mode);
+    void LeaveBattleSound();
+    void ShowLoadingForNextBattle();
+    static bool IsOnSprint();
+    static bool IsOnTower();
+    UI::SkillButton* GetSkill(int index) const;
+    EventTween* GetEventUi(int index) const;
+    std::array<IngameResultV2*, 5> results() const;
+    std::array<IngameSetting*, 2> settings() const;
+
+    // The operation as a callback for a dialog or a server, which is dropped once this battle is over.
+    template <class... Args>
+    std::function<void(Args...)> ForThisBattle(void (UIMngr::*operation)(Args...)) {
+        return [self = Handle(this), battle = _battleNumber, operation](Args... args) {
+            if (self && self->_battleNumber == battle) (self.get()->*operation)(args...);
+        };
+    }
+
+    // Built by `Init`.
+    std::unique_ptr<HudPools> _pools;
+    std::vector<Handle<UI::SkillButton>> _skills;
+    std::vector<Handle<Cooldown>> _elemetals;  // Fire, water and lightning.
+    std::vector<Handle<Tween>> _bossRootTweens;
+    Handle<Tween> _goalTS;
+    Handle<SharedObjOnOffCtrl> _pullSwitchOnOffCtrl;
+
+    // The battle; the view takes both away when it goes.
+    View::IModelToUi* _iModel = nullptr;
+    View::IViewToUi* _iView = nullptr;
+    int _battleNumber = 0;
+
+    StepHandle _bossSkill, _wave, _eventTargeting;
+    const void* _target = nullptr;
+    bool _blockInput = true;
+    bool _leaderUI = false;  // The leader's controls may be shown.
+    bool _bossUIWasOn = false;
+    bool _follow = false;
+    bool _paused = false;  // By the pause button.
+    int _stealGolds = 0;
+    int _stealKeys = 0;
+
+    bool _win = false;
+    bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
+    bool _testMaxLevel = false;
+    Outgame::Mode _outgameMode = Outgame::Mode::None;
+};
+
+}  // namespace Ostrevan::Ingame::UI

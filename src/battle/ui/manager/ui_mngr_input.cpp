@@ -1,0 +1,210 @@
+// The player's touches, turned into commands for the model and the camera.
+#include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/kill_log.h"
+#include "battle/ui/input/attack_button.h"
+#include "battle/ui/input/joystick.h"
+#include "battle/ui/input/skill_button.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/panels/defense_input_mngr.h"
+#include "battle/ui/panels/sprinter_set.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "core/shared_obj_on_off_ctrl.h"
+#include "engine/render/camera.h"
+
+namespace Ostrevan::Ingame::UI {
+
+using View::CamMngr;
+
+namespace {
+
+constexpr char kFollowOnSprite[] = "follow On";
+constexpr char kFollowOffSprite[] = "bt_follow_off";
+
+}  // namespace
+
+void UIMngr::WireControls() {
+    const auto onClick = [this](Button* button, void (UIMngr::*operation)()) {
+        if (button) button->onClick.Add(this, std::bind_front(operation, this));
+    };
+    onClick(pause, &UIMngr::PauseButton);
+    onClick(pullSwitch, &UIMngr::PullSwitchButton);
+    onClick(follow, &UIMngr::FollowToggle);
+    onClick(followOn, &UIMngr::FollowToggle);
+    onClick(cameraIn, &UIMngr::CameraToggle);
+    onClick(settingButton, &UIMngr::ShowIngameSetting);
+    if (attack) attack->onPress.Add(this, [this] { AttackButton(); });
+    if (pullSwitch) _pullSwitchOnOffCtrl = pullSwitch->node()->GetComponent<SharedObjOnOffCtrl>();
+
+    // The template binds the sticks' other events, which carry no vector.
+    if (moveJoystick) moveJoystick->onMove.Add(this, [this] { JoyStickMove(moveJoystick->move()); });
+    if (cameraJoystick) cameraJoystick->onMove.Add(this, [this] { CameraMove(cameraJoystick->move()); });
+}
+
+void UIMngr::WireSkillButtons() {
+    if (!skillGrid && !wyvelSkill) return;
+    _skills = {wyvelSkill};
+    if (skillGrid) {
+        for (UI::SkillButton* skill : skillGrid->GetComponentsInChildren<UI::SkillButton>(true)) {
+            if (skill != wyvelSkill) _skills.emplace_back(skill);
+        }
+    }
+    for (int index = 0; index < std::ssize(_skills); ++index) {
+        UI::SkillButton* skill = _skills[index];
+        if (!skill || !skill->button) continue;
+        skill->button->onClick.Add(this, [this, index] { SkillButton(index); });
+        skill->SetManaSpriteName(manaOnSpriteName, manaOffSpriteName);
+    }
+}
+
+void UIMngr::InputOnOff(bool onOff, bool withUi) {
+    _blockInput = !onOff;
+    if (!onOff) JoyStickMoveEnd();
+    if (withUi) ShowButtons(onOff);
+}
+
+void UIMngr::ShowLeaderUI(bool onOff) {
+    _leaderUI = onOff;
+    ShowButtons(onOff);
+}
+
+void UIMngr::ShowButtons(bool onOff) {
+    const bool shown = onOff && !_blockInput && _leaderUI;
+    // A hidden button would never hear of its release.
+    if (!shown && attack && attack->state() == Button::State::Pressed) OnReleaseAttackButton();
+    for (Node* root : {buttonsRoot, leaderTopRoot, leaderBottomRoot}) SetActive(root, shown);
+    SetActive(killLog, shown && !IsOnSprint());
+    SetActive(sprinterSet, shown && IsOnSprint());
+    if (shown) return;
+    for (UI::SkillButton* skill : _skills) SetActive(skill, false);
+}
+
+void UIMngr::EnableSkillButtons(bool onOff) {
+    for (const UI::SkillButton* skill : _skills) {
+        if (skill) UI::SetEnabled(skill->button, onOff);
+    }
+}
+
+void UIMngr::ResetJoysticks() {
+    for (Joystick* stick : {moveJoystick, cameraJoystick}) {
+        if (!stick) continue;
+        if (stick->node()->IsActiveInTree()) {
+            SetActive(stick, false);
+            SetActive(stick, true);
+        } else {
+            stick->HideIcon();
+        }
+    }
+}
+
+void UIMngr::Pause(Node* pauser) {
+    if (_iModel) _iModel->Pause(pauser);
+}
+
+void UIMngr::Resume(Node* pauser) {
+    if (_iModel) _iModel->Resume(pauser);
+}
+
+// Up is away from the camera, whichever way it faces.
+void UIMngr::JoyStickMove(Vec2 move) {
+    const Camera* camera = Camera::main();
+    if (_blockInput || !_iModel || !camera) return;
+    _iModel->UserMove(FlatXZ(camera->node()->TransformDirection({move.x, 0, move.y})));
+}
+
+void UIMngr::JoyStickMoveStart() {
+    if (_iModel) _iModel->UserMoveStart();
+}
+
+void UIMngr::JoyStickMoveEnd() {
+    if (_iModel) _iModel->UserMoveEnd();
+}
+
+void UIMngr::AttackButton() {
+    if (!_blockInput && _iModel) _iModel->UserAttack();
+}
+
+void UIMngr::OnReleaseAttackButton() {
+    if (_iModel) _iModel->UserAttackEnd();
+}
+
+// A switch is pulled by a single attack.
+void UIMngr::PullSwitchButton() {
+    if (_blockInput) return;
+    AttackButton();
+    OnReleaseAttackButton();
+}
+
+void UIMngr::FollowToggle() {
+    ShowFollow(!_follow);
+    if (!_blockInput && _iModel) _iModel->UserFollow(_follow);
+}
+
+void UIMngr::ShowFollow(bool onOff) {
+    _follow = onOff;
+    if (follow) follow->SetNormalSprite(onOff ? kFollowOnSprite : kFollowOffSprite);
+    SetActive(followOn, onOff);
+}
+
+void UIMngr::SkillButton(int index) {
+    if (_iModel) _iModel->UserSummon(index);
+}
+
+void UIMngr::PauseButton() {
+    if (!pause) return;
+    _paused = !_paused;
+    if (_paused) return Pause(pause->node());
+    Resume(pause->node());
+}
+
+void UIMngr::CameraToggle() {
+    if (!cameraOut || !CamMngr::instance()) return;
+    const bool pulledBack = !IsShown(cameraOut);
+    CamMngr::instance()->AutoLongTapMoveOnOff(pulledBack);
+    SetActive(cameraOut, pulledBack);
+}
+
+void UIMngr::CameraMoveStart() {
+    if (CamMngr* cam = CamMngr::instance()) cam->StartChangeCamAngle();
+}
+
+void UIMngr::CameraMove(Vec2 move) {
+    if (CamMngr* cam = CamMngr::instance()) cam->ChangeCamAngle(move.x, move.y);
+}
+
+void UIMngr::CameraLongTapMoveStart() {
+    if (CamMngr* cam = CamMngr::instance()) cam->StartLongTapMove();
+}
+
+void UIMngr::CameraLongTapMovePause() {
+    if (CamMngr* cam = CamMngr::instance()) cam->PauseLongTapMove();
+}
+
+void UIMngr::CameraLongTapMoveEnd() {
+    if (CamMngr* cam = CamMngr::instance()) cam->StopLongTapMove();
+}
+
+void UIMngr::SetCardSummonTutorial(int index) {
+    if (_iModel) _iModel->SetCardSummonTutorial(index);
+}
+
+void UIMngr::ClearCardSummonTutorial() {
+    if (_iModel) _iModel->ClearCardSummonTutorial();
+}
+
+bool UIMngr::IsAiUpdateOn() {
+    return _iModel && _iModel->IsAiUpdateOn();
+}
+
+void UIMngr::PlayAttackPressedFx() {
+    if (attack) attack->PlayPressedFx();
+}
+
+void UIMngr::ShowPullSwitchButton(bool onOff, const void* key) {
+    if (_pullSwitchOnOffCtrl) _pullSwitchOnOffCtrl->Show(onOff, key);
+}
+
+View::IDefenseInputMngr* UIMngr::GetDefenseInputMngr() {
+    return defenseInputMngr;
+}
+
+}  // namespace Ostrevan::Ingame::UI

@@ -1,0 +1,136 @@
+// What stands over units, and loot.
+#include "battle/ui/hud/ingame_bag.h"
+#include "battle/ui/manager/hud_pools.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/view/hud/hud_space.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "outgame/shell/widgets/change_digit.h"
+#include "player/profile_owner.h"
+#include "player/user.h"
+
+namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+constexpr float kKillingHitScale = 1.7f;
+// Up to this much gold flies coin by coin, and more as one coin for so many.
+constexpr int kGoldPerCoin = 10;
+
+// The pool of the unit's own template, where it has one.
+template <class T>
+MonoPool<T>* PoolOf(const Node* prefab, MonoPoolSet<T>& poolSet, MonoPool<T>* usual) {
+    T* own = HudPools::PartOf<T>(prefab);
+    return own ? poolSet.GetPool(own) : usual;
+}
+
+}  // namespace
+
+Camera* UIMngr::GetHudCamera() {
+    return UiRoot::camera();
+}
+
+void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri,
+                            bool isDot, bool isKilled) {
+    if (!_pools) return;
+    const HudPools::Side& side = isPlayerUnit ? _pools->player : _pools->enemy;
+    DamageText* text = DamageText::Make(anchor, side.TextPool(hpChange, isCri, isDot), &_pools->items);
+    if (text) text->ShowDamage(ToInt(hpChange), randomPower, isKilled ? kKillingHitScale : 1);
+}
+
+void UIMngr::ShowSpText(Anchor* anchor, int value) {
+    if (!_pools) return;
+    if (DamageText* text = DamageText::Make(anchor, _pools->spText.get(), &_pools->items))
+        text->ShowDamage(value, 1, 1);
+}
+
+void UIMngr::ShowImmuneText(Anchor* anchor, float randomPower) {
+    if (!_pools) return;
+    if (DamageText* text = DamageText::Make(anchor, _pools->immuneText.get(), &_pools->items)) text->Show(randomPower);
+}
+
+View::IHeadHpBar* UIMngr::MakeHeadHpBar(Node* prefab, bool isPlayerUnit, Anchor* anchor,
+                                        Container<View::IHeadHpBar>* container) {
+    if (!_pools) return nullptr;
+    const HudPools::Side& side = isPlayerUnit ? _pools->player : _pools->enemy;
+    return HeadHpBar::Make(anchor, container, PoolOf(prefab, _pools->hpBars, side.hpBar), &_pools->items);
+}
+
+View::ITimerBar* UIMngr::MakeSummonTimer(Node* prefab, Anchor* anchor, Container<View::ITimerBar>* container) {
+    if (!_pools) return nullptr;
+    return TimerBar::Make(anchor, container, PoolOf(prefab, _pools->timers, _pools->summonTimer), &_pools->items);
+}
+
+View::ITimerBar* UIMngr::MakeBuildTimer(Node* prefab, Anchor* anchor, Container<View::ITimerBar>* container) {
+    if (!_pools) return nullptr;
+    return TimerBar::Make(anchor, container, PoolOf(prefab, _pools->timers, _pools->buildTimer), &_pools->items);
+}
+
+View::IFollow* UIMngr::MakeFollow(Anchor* anchor, Container<View::IFollow>* container) {
+    return _pools ? Follow::Make(anchor, container, _pools->follow.get(), &_pools->items) : nullptr;
+}
+
+View::IAttack* UIMngr::MakeAttack(Anchor* anchor, Container<View::IAttack>* container) {
+    return _pools ? Attack::Make(anchor, container, _pools->attack.get(), &_pools->items) : nullptr;
+}
+
+View::ICombat* UIMngr::MakeCombat(Anchor* anchor, Container<View::ICombat>* container) {
+    return _pools ? Combat::Make(anchor, container, _pools->combat.get(), &_pools->items) : nullptr;
+}
+
+View::IIcon2dIn3d* UIMngr::MakeExplorerBox(Anchor* anchor, Container<View::IIcon2dIn3d>* container) {
+    return _pools ? Icon2dIn3d::Make(anchor, container, _pools->explorerBox.get(), &_pools->items) : nullptr;
+}
+
+void UIMngr::GetFollowingRandomCount(int& min, int& max) {
+    const Follow* marker = HudPools::PartOf<Follow>(followPrefab);
+    min = marker ? marker->countMin : 0;
+    max = marker ? marker->countMax : 0;
+}
+
+void UIMngr::ShowMimicGem(Vec3 pos, int amount, const Asset<Atlas>& atlas, const std::string& spriteName) {
+    MonoPool<MimicGem>* pool = _pools ? _pools->mimicGem.get() : nullptr;
+    if (MimicGem* gem = pool ? pool->GetItem() : nullptr) gem->Show(pos, amount, atlas, spriteName, pool);
+}
+
+void UIMngr::ResetSteal() {
+    _stealGolds = _stealKeys = 0;
+    if (_goldStealDigit) _goldStealDigit->SetValue(0);
+    if (_keyStealDigit) _keyStealDigit->SetValue(0);
+}
+
+void UIMngr::UpdateSteal() {
+    if (_goldStealDigit) _goldStealDigit->CountTo(_stealGolds);
+    if (_keyStealDigit) _keyStealDigit->CountTo(_stealKeys);
+}
+
+void UIMngr::ShowStealUp(int goldUp, int keyUp) {
+    _stealGolds += goldUp;
+    if (const User* user = keyUp ? CurrentUser() : nullptr)
+        _stealKeys = std::min(_stealKeys + 1, user->GetBoxKeyLimit());
+    UpdateSteal();
+}
+
+void UIMngr::ShowStealUp(Vec3 pos, int goldUp, int keyUp) {
+    ShowBoxGold(pos, goldUp);
+    if (goldUp < 1 || !_particle || !_stealParticleParam) return ShowStealUp(goldUp, keyUp);
+
+    if (_stealParticleStartTr && Camera::main() && GetHudCamera()) {
+        _stealParticleStartTr->SetPosition(View::WorldToHudPos(pos));
+    }
+    const auto countUp = [self = Handle(this), goldUp, keyUp] {
+        if (self) self->ShowStealUp(goldUp, keyUp);
+    };
+    _particle->SpreadParticles(goldUp <= kGoldPerCoin ? goldUp : goldUp / kGoldPerCoin, "", _stealParticleStartTr,
+                               &*_stealParticleParam, {}, countUp);
+}
+
+void UIMngr::ClearIngameBag() {
+    if (_ingameBag) _ingameBag->Clear();
+}
+
+void UIMngr::AddToBag(Vec3 pos, const RewardFigure* reward) {
+    if (_ingameBag) _ingameBag->AddToBag(pos, reward);
+}
+
+}  // namespace Ostrevan::Ingame::UI

@@ -1,0 +1,190 @@
+// The result, revival and the settings.
+#include "battle/setup/records/shared_system_data.h"
+#include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/hud/hud_util.h"
+#include "battle/ui/input/skill_button.h"
+#include "battle/ui/manager/hud_pools.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/panels/ingame_scene_explorer.h"
+#include "battle/ui/panels/ingame_setting_explore.h"
+#include "battle/ui/panels/ingame_setting_multi.h"
+#include "battle/ui/results/ingame_result_v2.h"
+#include "battle/ui/results/revival_popup.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "core/tables/db_stage.h"
+#include "engine/ui/panel.h"
+#include "player/data_mngr.h"
+#include "player/profile_owner.h"
+#include "player/user.h"
+
+namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+// The model adds as much to its clock.
+constexpr int kSecondsPerRevive = 30;
+constexpr int kReviveStart = 2;
+
+int GetStageStarFlag(const SceneMngr& scenes) {
+    const User* user = CurrentUser();
+    if (!user) return 0;
+    for (const Stage& record : user->stages) {
+        if (record.type == scenes.GetSceneType() && record.level == scenes.GetSceneLevel()) return record.flag();
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::array<IngameResultV2*, 5> UIMngr::results() const {
+    return {resultSingleReward, resultSingleNoReward, resultMulti, resultTower, resultSprint};
+}
+
+std::array<IngameSetting*, 2> UIMngr::settings() const {
+    return {ingameSettingSingle.get(), ingameSettingMulti.get()};
+}
+
+void UIMngr::WireScreens() {
+    const auto bind = [this](auto operation) { return std::bind_front(operation, this); };
+    if (ingameExplorer) {
+        ingameExplorer->Init(bind(&UIMngr::ShowCamDist), ingameSettingSingle, ingameSettingMulti, ingameSettingExplore);
+    }
+    for (IngameSetting* setting : settings()) {
+        if (!setting) continue;
+        const auto retry = setting == ingameSettingSingle ? &UIMngr::OnClickRetry : &UIMngr::OnClickMultiRetry;
+        setting->SetHandlers(bind(&UIMngr::Withdraw), bind(retry), bind(&UIMngr::BgmToggle), bind(&UIMngr::SoundToggle),
+                             bind(&UIMngr::ChangeCamDist));
+    }
+    for (IngameResultV2* result : results()) {
+        if (!result) continue;
+        result->SetButtonHandlers(bind(&UIMngr::OnClickQuit), bind(&UIMngr::OnClickRetry), bind(&UIMngr::ReviveLeader),
+                                  bind(&UIMngr::OnClickNextStage), bind(&UIMngr::OnClickQuitToCard),
+                                  bind(&UIMngr::OnClickQuitToItem), bind(&UIMngr::OnClickQuitToCompose),
+                                  bind(&UIMngr::OnClickQuitToShop));
+    }
+}
+
+bool UIMngr::ShowRevivalPopup(int playTime, bool withAd, bool withGem, Action revivalYesHandler,
+                              Action revivalNoHandler) {
+    return revivalPopup &&
+           revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler));
+}
+
+void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes,
+                        int revivedCount, bool canRevive, bool isGoldLimited, int pointChange) {
+    _win = win;
+    ClearParticles();
+    ClockStop();
+    const SceneMngr* scenes = SceneMngr::instance();
+    if (!scenes) return;
+    if (_iView) _iView->StopMusic();
+    ResetJoysticks();
+
+    const DbStage& stages = *DbStage::instance();
+    const int extraTime = kSecondsPerRevive * revivedCount;
+    const int playTime = _iModel ? ToInt(_iModel->GetPlayTime()) : 0;
+    const int starTime = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime) + extraTime;
+    const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime;
+    const int boxMax = static_cast<int>(boxOpenTimes.size());
+    const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
+    const auto show = [&](IngameResultV2* screen, auto fill, const auto&... rest) {
+        if (screen) (screen->*fill)(win, playTime, starTime, timeLimit, boxCount, boxMax, rest...);
+        SetActive(screen, true);
+    };
+    switch (scenes->GetUiType()) {
+        case SceneMngr::UiType::Sprint:
+            show(resultSprint, &IngameResultV2::ShowSprintResult, canRevive, isGoldLimited, pointChange);
+            break;
+        case SceneMngr::UiType::Tower:
+            show(resultTower, &IngameResultV2::ShowTowerResult, canRevive, isGoldLimited,
+                 win && !scenes->NeedSaveWinData());
+            break;
+        case SceneMngr::UiType::Single: {
+            const bool rewarded = resultSingleReward && DataMngr::instance() && DataMngr::instance()->HasReward();
+            show(rewarded ? resultSingleReward : resultSingleNoReward, &IngameResultV2::ShowSingleResult, canRevive,
+                 isGoldLimited, GetStageStarFlag(*scenes));
+            break;
+        }
+        default: show(resultMulti, &IngameResultV2::ShowMultiResult, boxGolds, boxOpenTimes, isGoldLimited);
+    }
+
+    SetActive(ingameDeckRoot, false);
+    SetActive(ingameExplorer, false);
+    SetActive(ingameSettingRoot, false);
+    SetActive(ingameSettingExplore, false);
+    // Or a battle given up during its opening would start behind the result.
+    SetActive(stageStarter, false);
+    InputOnOff(false, true);
+    if (win) {
+        for (int index = 0; index < std::ssize(_elemetals); ++index) ElementalUpdate(index, 0);
+        return;
+    }
+    ShowLeaderUI(false);
+    HideBossUI();
+    if (_pools && _pools->leaderBuffs) _pools->leaderBuffs->Reset();
+}
+
+void UIMngr::HideResult() {
+    ShowClock(true);
+    if (_iView) _iView->ResumeMusic();
+    SelectStartUI(kReviveStart);
+    LoadIngameUI(false);
+    InputOnOff(true, true);
+    ShowLeaderUI(true);
+    if (_bossUIWasOn) {
+        SetActive(bossRoot, true);
+    } else {
+        HideBossUI();
+    }
+    if (auto* cam = View::CamMngr::instance()) cam->ClearBlackOut();
+}
+
+void UIMngr::ClearResultWaitOnExit() {
+    for (IngameResultV2* result : results()) {
+        if (result) result->ClearWaitOnExit();
+    }
+}
+
+void UIMngr::ReviveLeader() {
+    DataMngr* data = DataMngr::instance();
+    const SceneMngr* scenes = SceneMngr::instance();
+    if (!data || !scenes || !_iModel) return ReviveResponse(false);
+    if (scenes->IsOnTower()) return data->InfiniteTowerRevive(ForThisBattle(&UIMngr::ReviveResponse));
+    data->StageRevive(scenes->GetSceneType(), scenes->GetSceneLevel(), ToInt(_iModel->GetPlayTime()), false,
+                      ForThisBattle(&UIMngr::ReviveResponse));
+}
+
+void UIMngr::ReviveResponse(bool success) {
+    if (!success) return ClearResultWaitOnExit();
+    if (_iModel) _iModel->ReviveLeader();
+}
+
+void UIMngr::ShowIngameSetting() {
+    if (!IsShown(ingameRoot)) return;
+    if (IsShown(ingameExplorer)) return SetActive(ingameSettingExplore, true);
+    if (std::ranges::any_of(results(), IsShown)) return;
+    if (!_iModel || _iModel->CanShowIngameSetting()) SetActive(ingameSettingRoot, true);
+}
+
+void UIMngr::BgmToggle(bool onOff) {
+    if (_iView) _iView->SetMusic(onOff);
+}
+
+void UIMngr::SoundToggle(bool onOff) {
+    if (_iView) _iView->SetSound(onOff);
+}
+
+void UIMngr::ChangeCamDist(float dist) {
+    if (auto* cam = View::CamMngr::instance()) cam->SetCamDist(dist);
+}
+
+void UIMngr::ShowCamDist(float dist) {
+    const auto* shared = Setting::SharedSystemData::instance();
+    for (IngameSetting* setting : settings()) {
+        if (!setting) continue;
+        setting->SetCamDistText(dist);
+        if (shared) setting->SetCamDistSliderValue(shared->GetCamDistRatio(dist));
+    }
+}
+
+}  // namespace Ostrevan::Ingame::UI
