@@ -32,7 +32,7 @@ UIMngr* CloseHint(int index) {
 }
 
 template <class Control>
-void ShowControl(Handle<Control> UIMngr::*control, bool onOff) {
+void ShowControl(Handle<Control> UILayout::*control, bool onOff) {
     if (UIMngr* ui = UIMngr::instance()) SetActive((ui->*control).get(), onOff);
 }
 
