@@ -10,7 +10,9 @@
 #include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
+#include "outgame/progression/components.h"
 #include "outgame/shell/widgets/components.h"
+#include "outgame/shop/components.h"
 #include "player/components.h"
 
 namespace Ostrevan {
@@ -27,6 +29,8 @@ void RegisterAllComponents() {
     Ingame::View::RegisterViewComponents();
     Outgame::RegisterWidgetComponents();
     Ingame::UI::RegisterHudComponents();
+    Outgame::RegisterShopComponents();
+    Outgame::RegisterProgressionComponents();
     Ingame::Control::RegisterBuilderComponents();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Outgame {
+
+void RegisterShopComponents();
+
+}  // namespace Ostrevan::Outgame
