@@ -14,6 +14,7 @@
 #include "battle/setup/records/map_data.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/view_handler_impl.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/templates.h"
 #include "support/allocation_counter.h"
 #include "support/test_map.h"
@@ -96,6 +97,8 @@ void Battle(benchmark::State& state) {
     const int unitCount = static_cast<int>(state.range(0));
     const ModelHandlerImpl& model = MakeBattle(unitCount);
     const auto runFrame = [&] { game.world().RunFrame(1.0f / kFramesPerSecond); };
+    runFrame();
+    AudioListener::SetPaused(false);
     for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) runFrame();
 
     const int firstStep = model.GetStepCount();

@@ -68,6 +68,7 @@ void CamMngr::OnLateUpdate() {
     const SharedSystemData* settings = SharedSystemData::instance();
     if (!settings || !_cam || !_camRoot) return;
     UpdateLongTapMove(*settings);
+    UpdateShake();
     if (IBattleUi* ui = IBattleUi::instance(); ui && std::exchange(_badCamDistSlider, false))
         ui->ShowCamDist(_defaultCamLocalLength);
     UpdateCam(*settings);

@@ -44,7 +44,7 @@ public:
     void StopZoom() { _camZoomStep.Stop(); }
     void ResetZoom();
     void Shake(float duration, float power, int curveIndex);
-    void StopShake() { _camShakeStep.Stop(); }
+    void StopShake() { _shake.reset(); }
     // Drains the picture of its colour.
     void BlackOut();
     void ClearBlackOut();
@@ -80,7 +80,7 @@ private:
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
     Task HoldTempTarget(float duration);
     Task DoZoom(float duration, float power, int curveIndex);
-    Task DoShake(float duration, float power, int curveIndex);
+    void UpdateShake();
     Task DoBlackOut();
 
     // The rig as authored, and the player's distance.
@@ -116,7 +116,14 @@ private:
     StepHandle _camZoomStep;
     Vec3 _camShakeOffset{0};
     RandomStream _shakeRandom;
-    StepHandle _camShakeStep;
+    // Plain state and no step, since a crowd starts one in nearly every frame.
+    struct Shaking {
+        float duration;
+        float power;
+        int curveIndex;
+        float elapsed = 0;
+    };
+    std::optional<Shaking> _shake;
     StepHandle _blackOutStep;
 
     // The pull-back.

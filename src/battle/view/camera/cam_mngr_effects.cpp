@@ -44,19 +44,21 @@ void CamMngr::Shake(float duration, float power, int curveIndex) {
     if (!node()->IsActiveInTree()) return;
     StopShake();
     _camShakeOffset = kZero3;
-    if (duration > 0) _camShakeStep = StartStep(DoShake(duration, power, curveIndex));
+    if (duration > 0) _shake = Shaking{duration, power, curveIndex};
 }
 
-Task CamMngr::DoShake(float duration, float power, int curveIndex) {
-    const auto jitter = [this] { return _shakeRandom.Range(-1.0f, 1.0f); };
-    for (float elapsed = 0; elapsed < duration;) {
-        const float ratio = elapsed / duration;
-        const float fade = Clamp01(ratio * 4 - 3);  // over the last quarter
-        _camShakeOffset = Vec3{jitter(), jitter(), jitter()} * power * (1 - fade) * CurveFactor(curveIndex, ratio);
-        elapsed += Time::DeltaTime();
-        co_await NextFrame();
+void CamMngr::UpdateShake() {
+    if (!_shake) return;
+    if (_shake->elapsed >= _shake->duration) {
+        _camShakeOffset = kZero3;
+        return StopShake();
     }
-    _camShakeOffset = kZero3;
+    const auto jitter = [this] { return _shakeRandom.Range(-1.0f, 1.0f); };
+    const float ratio = _shake->elapsed / _shake->duration;
+    const float fade = Clamp01(ratio * 4 - 3);  // over the last quarter
+    const float power = _shake->power * (1 - fade) * CurveFactor(_shake->curveIndex, ratio);
+    _camShakeOffset = Vec3{jitter(), jitter(), jitter()} * power;
+    _shake->elapsed += Time::DeltaTime();
 }
 
 void CamMngr::BlackOut() {

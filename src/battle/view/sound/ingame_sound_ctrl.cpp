@@ -2,6 +2,7 @@
 
 #include "battle/view/parts/unit_parts.h"
 #include "battle/view/sound/sound_dup_handler.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 
 namespace Ostrevan::Ingame::View {
@@ -65,7 +66,8 @@ void IngameSoundCtrl::StartSound(int makerIngameId, const SoundParam* soundParam
         playing->SetRestTime(soundParam->duration);
         return;
     }
-    if (!_soundPool || !_dupHandler) return;
+    // With the sound switched off they would wait, ever more of them, and all be heard when it is switched on.
+    if (!_soundPool || !_dupHandler || AudioListener::paused()) return;
     DupHandler::Tag* tag = _dupHandler->ResvSound(soundParam->prefab.get(), anchor, offset, false, canMove);
     if (!tag) return;
     IngameSound* sound = _soundPool->MakeItem();
