@@ -50,8 +50,9 @@ void Node::SetForward(const Vec3& direction) {
 Vec3 Node::InverseTransformPoint(const Vec3& point) const {
     Vec3 local = (_parent ? _parent->InverseTransformPoint(point) : point) - _localPosition;
     if (_localRotation != Quat()) local = Inverse(_localRotation) * local;
-    for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] == 0 ? 0 : local[axis] / _localScale[axis];
-    return local;
+    if (_localScale == Vec3(1)) return local;
+    const auto unscale = [](float value, float scale) { return scale == 0 ? 0 : value / scale; };
+    return {unscale(local.x, _localScale.x), unscale(local.y, _localScale.y), unscale(local.z, _localScale.z)};
 }
 
 void Node::ClearChanged() {
