@@ -6,10 +6,19 @@
 
 namespace Ostrevan::Driving {
 
+namespace {
+
+User& Profile() {
+    if (!CurrentUser()) throw DriveError("no profile is loaded yet");
+    return *CurrentUser();
+}
+
+}  // namespace
+
 void AddPlayerCommands(Driver& driver) {
-    driver.AddCommand("profile", [](Driver& driver, const Arguments&) {
-        if (!CurrentUser()) throw DriveError("no profile is loaded yet");
-        driver.Print(CurrentUser()->ToJsonText());
+    driver.AddCommand("profile", [](Driver& driver, const Arguments&) { driver.Print(Profile().ToJsonText()); });
+    driver.AddCommand("card-level", [](Driver&, const Arguments& arguments) {
+        for (const auto& card : Profile().cards) card->level = arguments.Int(0);
     });
 }
 

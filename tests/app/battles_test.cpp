@@ -1,0 +1,197 @@
+// Whole battles on the shipped stages, played by the bot.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/stage_option.h"
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/model_mngrs.h"
+#include "battle/model/skills/sp.h"
+#include "battle/model/summon_args.h"
+#include "battle/model/tilemap/tile_grid.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
+#include "battle/setup/records/unit_model_id.h"
+#include "battle/setup/scenes/scene_mngr.h"
+#include "core/tables/db_encoder.h"
+#include "core/tables/db_stage.h"
+#include "core/tables/db_stage_sprint.h"
+#include "core/tables/db_stage_tower.h"
+#include "drive/bot/fight.h"
+#include "drive/driver.h"
+#include "engine/base/content.h"
+#include "engine/base/json.h"
+#include "engine/scene/templates.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+using namespace Driving;
+using namespace Ingame::Model;
+
+struct Stage {
+    std::string kind;
+    int id = 1;
+    int level = 1;
+
+    friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.kind << stage.id; }
+};
+
+const Stage kFirstStage{"stage"};
+
+template <class Table>
+void AddStages(const char* kind, std::vector<Stage>& stages) {
+    Table table;
+    if (const auto stored = Content::Read(table.GetClientFilePath())) table.Read(DbEncoder::DecodeDb(*stored), true);
+    for (int id : table.GetKeys()) stages.push_back({kind, id, std::max(1, table.GetInt(id, Table::Int::level_unit))});
+}
+
+std::vector<Stage> AllStages() {
+    std::vector<Stage> stages;
+    AddStages<DbStage>("stage", stages);
+    AddStages<DbStageTower>("tower", stages);
+    AddStages<DbStageSprint>("sprint", stages);
+    return stages;
+}
+
+// The game, opened on a stage with a new player's cards at the stage's level. It fails on any logged warning.
+struct Play {
+    explicit Play(const Stage& stage, uint64_t seed = 1)
+        : driver({.game = {.stage = fmt::format("{}:{}", stage.kind, stage.id), .seed = seed},
+                  .width = 640,
+                  .height = 360},
+                 output) {
+        driver.RunLine(fmt::format("card-level {}", stage.level));
+    }
+
+    Json Stats() {
+        output.str("");
+        driver.RunLine("stats");
+        return Json::Parse(output.str()).value();
+    }
+
+    std::ostringstream output;
+    Driver driver;
+};
+
+// What must hold in every step. The first breach ends the fight.
+class Referee {
+public:
+    void operator()(ModelHandlerImpl& model) {
+        for (const Team* team : LastToFirst(model.GetTeams())) {
+            for (Unit* unit : LastToFirst(team->GetUnits())) Check(model, *unit);
+        }
+    }
+
+private:
+    // Long enough to be thrown clear of a wall that has just risen.
+    static constexpr int kMostStepsInWall = 30;
+
+    static bool IsInWall(IModelHandler& model, const Unit& unit) {
+        constexpr uint64_t kExempt =
+            UnitFlag::State_NonAlive | UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover | UnitFlag::Inborn_NoMove;
+        const int world = unit.GetWorldMask();
+        const BoolGrid* ground = model.GetGroundOnOff(world);
+        if (!ground || unit.IsFlagOn(kExempt)) return false;
+        const auto tileOf = [&](bool alongX, float at) {
+            const float start = model.GetTileStartPos(world, alongX, 0);
+            return FloorToInt((at - start) / (model.GetTileStartPos(world, alongX, 1) - start));
+        };
+        const int x = tileOf(true, unit.GetPhy()->GetRootPos().x);
+        const int z = tileOf(false, unit.GetPhy()->GetRootPos().z);
+        return !ground->Contains(x, z) || !(*ground)(x, z);
+    }
+
+    void Check(ModelHandlerImpl& model, Unit& unit) {
+        const Vec3& pos = unit.GetPhy()->GetRootPos();
+        const auto require = [&](bool holds, const char* breach) {
+            if (holds) return;
+            throw DriveError(fmt::format("step {}: unit {} at ({}, {}, {}) {}", model.GetStepCount(),
+                                         unit.GetUnitData()->id, pos.x, pos.y, pos.z, breach));
+        };
+        const float hp = unit.GetStat()->GetHp();
+        require(hp >= 0 && hp <= unit.GetStat()->GetMaxHp(), "has HP out of range");
+        require(!unit.GetSp() || unit.GetSp()->GetSp() >= 0, "has negative SP");
+        require(std::isfinite(pos.x + pos.y + pos.z), "is nowhere");
+        int& stepsInWall = _stepsInWall[&unit];
+        stepsInWall = IsInWall(model, unit) ? stepsInWall + 1 : 0;
+        require(stepsInWall <= kMostStepsInWall, "rests in a wall");
+    }
+
+    std::map<const Unit*, int> _stepsInWall;
+};
+
+class EveryStage : public testing::TestWithParam<Stage> {};
+
+TEST_P(EveryStage, IsWonByTheBot) {
+    Play play(GetParam());
+    EXPECT_EQ(Fight(play.driver, {.afterStep = Referee()}).win, true);
+    play.driver.RunSeconds(5);
+    play.driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, EveryStage, testing::ValuesIn(AllStages()), testing::PrintToStringParamName());
+
+TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
+    const auto hashOf = [](uint64_t seed, bool drawn) {
+        Play play(kFirstStage, seed);
+        const auto draw = [&](ModelHandlerImpl& model) {
+            if (drawn && model.GetStepCount() % 10 == 0) play.Stats();
+        };
+        return Fight(play.driver, {.seconds = 20, .afterStep = draw}).hash;
+    };
+    const uint64_t hash = hashOf(1, false);
+    EXPECT_EQ(hashOf(1, true), hash);
+    EXPECT_NE(hashOf(2, false), hash);
+}
+
+TEST(Battles, LeaveNoNodesBehind) {
+    Play play(kFirstStage);
+    const auto playAndLeave = [&] {
+        Fight(play.driver, {.seconds = 4});
+        SceneMngr::instance()->UnloadStage();
+        play.driver.RunSeconds(1);
+        return World::Current().NodeCount();
+    };
+    const auto nodeCount = playAndLeave();
+    for (int round = 1; round < 20; ++round) {
+        ASSERT_EQ(StageOption::Parse("stage:1")->Open(), std::nullopt);
+        ASSERT_EQ(playAndLeave(), nodeCount) << "round " << round;
+    }
+    play.driver.Finish();
+}
+
+TEST(Battles, OfAHundredUnitsAreCheapToDraw) {
+    Play play(kFirstStage);
+    ModelHandlerImpl& model = AwaitBattle(play.driver);
+    play.driver.RunSeconds(4);
+    const Team& ours = *model.GetMyTeam();
+    const Team& theirs = **std::ranges::find_if(
+        model.GetTeams(), [&](const Team* team) { return team && team->GetAllianceId() != ours.GetAllianceId(); });
+    const Vec3 center = ours.GetLeaderOrBoss()->GetPhy()->GetRootPos();
+    const auto summon = [&](const Team& team, std::initializer_list<const char*> kinds) {
+        for (const char* kind : kinds) {
+            const Ingame::Setting::UnitPrefab prefab{{Templates::Load(fmt::format("units/{}", kind))}};
+            const int modelId = model.RegisterUnitPrefabs(team.GetTeamId(), &prefab, {}, {}, 0)->GetIds().front();
+            for (int i = 0; i < 10; ++i) {
+                const Vec3 pos = center + Vec3(0.2f * i, 0, &team == &ours ? -0.5f : 0.5f);
+                model.ResvSummon({.pos = pos, .forward = kRight, .modelId = modelId, .teamId = team.GetTeamId()});
+            }
+        }
+    };
+    summon(ours, {"swordsman", "archer", "guardian", "mage", "lancer"});
+    summon(theirs, {"goblin", "goblin_archer", "skeleton", "wolf", "ogre"});
+    RunToEnd(model.GetMngrs().summonMngr.ApplySummonsAsync(nullptr));
+    play.driver.RunSeconds(2.5f);
+
+    const Json stats = play.Stats();
+    std::cout << stats.Dump() << ours.GetUnits().size() << " " << theirs.GetUnits().size() << "\n";
+    play.driver.RunLine("shot /tmp/m/hundred.png");
+    EXPECT_LE(stats["drawCalls"].AsInt(), 300);
+    EXPECT_LE(stats["triangles"].AsInt(), 120000);
+    play.driver.Finish();
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing
