@@ -19,7 +19,7 @@ namespace {
 
 using namespace Ingame::Model;
 
-// Notes which skills the units on the field have, and which of them they have played to their end.
+// Notes which skills the units on the field have, and which of them they have begun and left again.
 struct SkillWatch {
     static constexpr int kMostStepsInASkill = 4 * 30;
 
@@ -29,17 +29,18 @@ struct SkillWatch {
                 known.insert(skill.dbSkillIdMin);
         }
         const Skill* skill = unit.GetSkillCtrl()->GetCurSkill();
-        auto& [lastSkill, steps] = running[&unit];
-        if (lastSkill && lastSkill != skill) ended.insert(lastSkill->GetSkillData()->dbSkillIdMin);
-        steps = skill && skill == lastSkill ? steps + 1 : 0;
-        if (steps > kMostStepsInASkill) stuck.insert(skill->GetSkillData()->dbSkillIdMin);
-        lastSkill = skill;
+        const int id = skill ? skill->GetSkillData()->dbSkillIdMin : 0;
+        auto& [lastId, steps] = running[&unit];
+        if (lastId != id) ended.insert(lastId);
+        steps = skill && id == lastId ? steps + 1 : 0;
+        if (steps > kMostStepsInASkill) stuck.insert(id);
+        lastId = id;
     }
 
     std::set<int> known;
     std::set<int> ended;
     std::set<int> stuck;
-    std::map<const Unit*, std::pair<const Skill*, int>> running;
+    std::map<const Unit*, std::pair<int, int>> running;
 };
 
 class Roster : public testing::TestWithParam<const char*> {};
@@ -71,6 +72,41 @@ TEST_P(Roster, EverySkillIsUsedAndEnds) {
     EXPECT_THAT(watch.stuck, testing::IsEmpty());
     EXPECT_GE(watch.known.size(), 11u);
     driver.Finish();
+}
+
+TEST(Leader, RevivesWithMonstersStunnedAroundHim) {
+    std::ostringstream output;
+    Driving::Driver driver({.game = {.stage = "test:101"}}, output);
+    Driving::Fight(driver, {.seconds = 4});
+    ModelHandlerImpl& model = *Driving::FindBattle();
+    model.KillLeader();
+    driver.RunSeconds(3);
+    model.ReviveLeader();
+    driver.RunSeconds(1);
+
+    const Unit* leader = model.GetMyTeam()->GetLeaderOrBoss();
+    ASSERT_TRUE(leader && !leader->IsFlagOn(UnitFlag::State_Die));
+    int stunned = 0;
+    for (Team* team : LastToFirst(model.GetTeams())) {
+        for (Unit* unit : LastToFirst(team->GetUnits()))
+            stunned += unit->IsMonster() && unit->IsFlagOn(UnitFlag::State_Stun);
+    }
+    EXPECT_GT(stunned, 0);
+}
+
+TEST(Leader, GainsAnAuraFromFiveDifferentCards) {
+    std::ostringstream output;
+    Driving::Driver driver({.game = {.stage = "test:105"}}, output);
+    ModelHandlerImpl& model = Driving::AwaitBattle(driver);
+    driver.RunSeconds(1);
+    Unit* leader = model.GetMyTeam()->GetLeaderOrBoss();
+    const float plain = leader->GetStat()->GetCurrent(StatType::Atk);
+    const float gains[] = {0, 0, 0, 0, 0.1f, 0.2f};
+    for (int card = 1; card <= std::ssize(gains); ++card) {
+        model.SummonCardUnits(leader, card);
+        driver.RunSeconds(1);
+        EXPECT_NEAR(leader->GetStat()->GetCurrent(StatType::Atk) / plain, 1 + gains[card - 1], 0.01f) << card;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster, testing::Values("test:101", "test:102", "test:103", "test:104"));

@@ -153,9 +153,9 @@ private:
 
     void AddLifeAndDeath() {
         AnimState& die = AddState("Die", _unit.die);
-        if (_unit.role == Role::Leader) AddEvent(die, 1, "ShowDefeatResult");
         if (_unit.role == Role::Boss) AddEvent(die, 1, "ShowWinResult");
-        AddEvent(die, 1, "DieEnd");
+        // A leader lies where he fell until a revival takes him away.
+        AddEvent(die, 1, _unit.role == Role::Leader ? "ShowDefeatResult" : "DieEnd");
         _graph.anyState.push_back({.to = "Die", .when = {"Die"}});
 
         if (_unit.summon) {
