@@ -185,9 +185,8 @@ TEST(Battles, OfAHundredUnitsAreCheapToDraw) {
     RunToEnd(model.GetMngrs().summonMngr.ApplySummonsAsync(nullptr));
     play.driver.RunSeconds(2.5f);
 
+    ASSERT_GT(ours.GetUnits().size() + theirs.GetUnits().size(), 90u);
     const Json stats = play.Stats();
-    std::cout << stats.Dump() << ours.GetUnits().size() << " " << theirs.GetUnits().size() << "\n";
-    play.driver.RunLine("shot /tmp/m/hundred.png");
     EXPECT_LE(stats["drawCalls"].AsInt(), 300);
     EXPECT_LE(stats["triangles"].AsInt(), 120000);
     play.driver.Finish();
