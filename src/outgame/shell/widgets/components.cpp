@@ -13,6 +13,7 @@
 #include "outgame/shell/widgets/gem_up.h"
 #include "outgame/shell/widgets/label_animation.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
+#include "outgame/shell/widgets/outgame_tutorial.h"
 #include "outgame/shell/widgets/popup.h"
 #include "outgame/shell/widgets/press_effects.h"
 #include "outgame/shell/widgets/racing_fx_ctrl.h"
@@ -35,10 +36,10 @@ namespace Ostrevan::Outgame {
 void RegisterWidgetComponents() {
     RegisterComponents<TweenActive, ChainOn, ObjActivator, BackButton, BackKey, ButtonLockV2, ButtonHandler, ButtonLock,
                        ChangeDigit, ChangeBar, DayLimit, DialogViewV2, ExpBar, GemUp, LabelAnimation, NewCountMngr,
-                       Popup, InscriptionOffset, ButtonPresser, RacingFxCtrl, RenderQueueChanger, RenderQueueModifier,
-                       SafeAreaGrid, RatioOfWidget, ScreenRatio_4_3, SharedObjOnOff, DialogYesNo, SocialLoginConflict,
-                       QuitAppPopup, Reconnect, ServerMaintenance, VersionError, ShowMsg, SoundMngr,
-                       SpriteParticleTitle, SpriteParticle, SpriteParticleFx, SpriteParticleIconParam,
+                       OutgameTutorialUI, Popup, InscriptionOffset, ButtonPresser, RacingFxCtrl, RenderQueueChanger,
+                       RenderQueueModifier, SafeAreaGrid, RatioOfWidget, ScreenRatio_4_3, SharedObjOnOff, DialogYesNo,
+                       SocialLoginConflict, QuitAppPopup, Reconnect, ServerMaintenance, VersionError, ShowMsg,
+                       SoundMngr, SpriteParticleTitle, SpriteParticle, SpriteParticleFx, SpriteParticleIconParam,
                        SpriteParticleHelper, SpriteParticleResver, SpriteParticleSystem, RestTimeLabel, TimeLabel,
                        BuffTime, TrapPopup, TweenPlayer, WrapCtrl>();
 }

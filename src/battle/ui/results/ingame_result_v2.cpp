@@ -1,0 +1,201 @@
+#include "battle/ui/results/ingame_result_v2.h"
+
+#include <algorithm>
+
+#include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/results/ingame_result_box.h"
+#include "battle/ui/results/league_player.h"
+#include "battle/ui/results/number_changer.h"
+#include "battle/ui/results/play_reward_ctrl.h"
+#include "core/tables/db_stage_tower.h"
+#include "core/text/qel_localization.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/toggle.h"
+#include "player/data_mngr.h"
+#include "player/event_mngr.h"
+
+namespace Ostrevan::Ingame::UI {
+
+using namespace Parts;
+
+namespace {
+
+int AllOrNoStars(bool win) {
+    return static_cast<int>(win ? Stage_Star::All : Stage_Star::None);
+}
+
+// A star that the stage already has is never shown as missed.
+void ShowGoal(Toggle* toggle, QelLocalization* line, bool hasStar, bool met, const std::string& score) {
+    if (toggle) toggle->SetValue(hasStar);
+    if (line) line->Localize({hasStar && !met ? "" : FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score)});
+}
+
+}  // namespace
+
+// The defaults are what the kinds of result have in common.
+struct IngameResultV2::Outcome {
+    bool win;
+    int playTime, starTime, timeLimit;
+    int boxCount, boxMax;
+    bool canRevive;
+    bool isGoldLimited;
+
+    int starFlag = AllOrNoStars(win);
+    bool onWeekdayEvent = false;
+    bool withDefeatGuide = false;
+    bool inLeague = false;
+    bool isSaved = false;
+    bool hasNextStage = false;
+    std::span<const int> boxGolds{}, boxOpenTimes{};
+    std::optional<int> pointChange{};
+};
+
+void IngameResultV2::ShowSingleResult(bool win, int playTime, int starTime, int timeLimit, int boxCount, int boxMax,
+                                      bool canRevive, bool isGoldLimited, int stageStarFlag) {
+    const User* user = CurrentUser();
+    Outcome outcome{win, playTime, starTime, timeLimit, boxCount, boxMax, canRevive, isGoldLimited};
+    outcome.starFlag = stageStarFlag;
+    outcome.onWeekdayEvent = true;
+    outcome.withDefeatGuide = !win && user && user->TutorialCleared();
+    Show(outcome);
+}
+
+void IngameResultV2::ShowMultiResult(bool win, int playTime, int starTime, int timeLimit, int boxCount, int boxMax,
+                                     std::span<const int> boxGolds, std::span<const int> boxOpenTimes,
+                                     bool isGoldLimited) {
+    Outcome outcome{win, playTime, starTime, timeLimit, boxCount, boxMax, false, isGoldLimited};
+    outcome.inLeague = true;
+    outcome.boxGolds = boxGolds;
+    outcome.boxOpenTimes = boxOpenTimes;
+    Show(outcome);
+}
+
+void IngameResultV2::ShowTowerResult(bool win, int playTime, int starTime, int timeLimit, int boxCount, int boxMax,
+                                     bool canRevive, bool isGoldLimited, bool isSaved) {
+    const SceneMngr* scenes = SceneMngr::instance();
+    Outcome outcome{win, playTime, starTime, timeLimit, boxCount, boxMax, canRevive, isGoldLimited};
+    outcome.isSaved = isSaved;
+    outcome.hasNextStage = win && scenes && DbStageTower::instance()->GetLevelRecord(scenes->GetSceneLevel() + 1);
+    Show(outcome);
+}
+
+void IngameResultV2::ShowSprintResult(bool win, int playTime, int starTime, int timeLimit, int boxCount, int boxMax,
+                                      bool canRevive, bool isGoldLimited, int pointChange) {
+    Outcome outcome{win, playTime, starTime, timeLimit, boxCount, boxMax, canRevive, isGoldLimited};
+    outcome.pointChange = pointChange;
+    Show(outcome);
+}
+
+void IngameResultV2::Show(const Outcome& outcome) {
+    _showDefeatGuide = outcome.withDefeatGuide;
+    if (outcome.inLeague) HideStageName();
+    outcome.inLeague ? ShowUser() : HideUser();
+
+    // The boxes come first: the gold slot holds back what they show.
+    ShowBoxs(outcome.boxGolds, outcome.boxOpenTimes);
+    ShowRewards(outcome.onWeekdayEvent);
+    ShowFx(outcome.win, outcome.onWeekdayEvent);
+    SetActive(_fx_saved, outcome.isSaved);
+    ShowStarList(outcome.starFlag, outcome.win, outcome.boxCount, outcome.boxMax, outcome.playTime, outcome.starTime,
+                 outcome.timeLimit);
+    ShowStars(outcome.starFlag);
+
+    if (_xp) _xp->SetForXp();
+    for (Label* label : {_expUpByWinLabel, _expUpByBoxOpenLabel}) SetText(label, GetNumberChangeStr(0));
+    outcome.pointChange ? ShowPointChange(*outcome.pointChange) : SetActive(_pointChange, false);
+    SetActive(_goldLimited, outcome.isGoldLimited);
+
+    const DataMngr* data = DataMngr::instance();
+    const bool mayRetry = !outcome.win && !outcome.inLeague;
+    ButtonsOnOff(true, mayRetry, mayRetry && outcome.canRevive, outcome.hasNextStage,
+                 data && data->CanPlayRewardAdUp());
+    EnableButtons(true);
+    node()->SetActive(true);
+}
+
+std::string IngameResultV2::GetNumberChangeStr(int change) {
+    return (change < 0 ? "" : "+") + std::to_string(change);
+}
+
+void IngameResultV2::SetStageName(const std::string& stageName) {
+    ShowText(_stageNameLabel, stageName);
+}
+
+void IngameResultV2::HideStageName() {
+    Enable(_stageNameLabel, false);
+}
+
+void IngameResultV2::SetUser(int tierId, int point, int pointUp) {
+    SetTierIcon(_tierIcon, tierId);
+    ShowText(_leaguePointLabel, FormatText("{0:N0} ({1})", point, GetNumberChangeStr(pointUp)));
+}
+
+void IngameResultV2::ShowUser() {
+    const LeagueStanding standing = LeagueStanding::OfPlayer();
+    SetUser(standing.tierId, standing.point, standing.pointUp);
+}
+
+void IngameResultV2::HideUser() {
+    Enable(_tierIcon, false);
+    Enable(_leaguePointLabel, false);
+}
+
+void IngameResultV2::ShowRewards(bool checkEvent) {
+    if (!_rewardCtrl) return;
+    DataMngr* data = DataMngr::instance();
+    data && data->HasReward() ? _rewardCtrl->SetRewards(&data->rewards, checkEvent) : _rewardCtrl->SetEmptyRewards();
+}
+
+void IngameResultV2::ShowFx(bool win, bool applyDayOfWeekEvent) {
+    for (Node* fx : _winFxs) SetActive(fx, win);
+    for (Node* fx : _defeatFxs) SetActive(fx, !win);
+    if (!_xpEvent) return;
+
+    const EventMngr* event = applyDayOfWeekEvent ? EventMngr::instance() : nullptr;
+    _xpEvent->SetActive(event && std::ranges::count(event->GetDayOfWeekRewards(), RewardType::Exp) > 0);
+}
+
+void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime,
+                                  int timeLimit) {
+    const int restTime = std::max(timeLimit - playTime, 0);
+    ShowGoal(_starBossToggle, _bossKillLabel, Stage::HasStarFlag(starFlag, Stage_Star::Win), bossKill,
+             bossKill ? "1/1" : "0/1");
+    ShowGoal(_starBoxToggle, _boxCountLabel, Stage::HasStarFlag(starFlag, Stage_Star::Box),
+             boxMax > 0 && boxCount == boxMax, FormatText("{0}/{1}", boxCount, boxMax));
+    ShowGoal(_starTimeToggle, _timeLabel, Stage::HasStarFlag(starFlag, Stage_Star::Time),
+             bossKill && starTime > 0 && playTime <= starTime,
+             FormatText("{0:D2}:{1:D2}", restTime / 60, restTime % 60));
+}
+
+void IngameResultV2::ShowStars(int flag) {
+    _starStep = 0;
+    _starMax = Stage::GetStar(flag);
+    for (EventTween* star : _stars) StopEvent(star);
+    for (EventTween* ending : {_starEnd, _starEndDefeatPos, _starEndDefeatGuide}) StopEvent(ending);
+}
+
+void IngameResultV2::ShowNextStar() {
+    if (_starStep < _starMax && _starStep < std::ssize(_stars) && _stars[_starStep])
+        return ShowEvent(_stars[_starStep++]);
+
+    ShowEvent(_starEnd);
+    if (!_showDefeatGuide) return;
+    ShowEvent(_starEndDefeatPos);
+    ShowEvent(_starEndDefeatGuide);
+}
+
+void IngameResultV2::ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes) {
+    for (size_t index = 0; index < _boxs.size(); ++index) {
+        const bool known = index < golds.size();
+        const bool opened = known && index < boxOpenTimes.size() && boxOpenTimes[index] >= 0;
+        if (_boxs[index]) _boxs[index]->Set(known ? golds[index] : 0, opened);
+    }
+}
+
+void IngameResultV2::ShowPointChange(int value) {
+    SetText(_pointChange, FormatText("({0}{1:N0})", value > 0 ? "+" : "", value));
+    SetColor(_pointChange, value > 0 ? _pointUpColor : _pointDownColor);
+}
+
+}  // namespace Ostrevan::Ingame::UI
