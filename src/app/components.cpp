@@ -4,6 +4,7 @@
 #include "battle/setup/loader/components.h"
 #include "battle/setup/records/components.h"
 #include "battle/ui/components.h"
+#include "battle/ui/results/components.h"
 #include "battle/view/components.h"
 #include "core/components.h"
 #include "engine/anim/components.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
     Ingame::UI::RegisterHudComponents();
     Outgame::RegisterShopComponents();
     Outgame::RegisterProgressionComponents();
+    Ingame::UI::RegisterResultComponents();
     Ingame::Control::RegisterBuilderComponents();
 }
 

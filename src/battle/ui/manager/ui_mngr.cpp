@@ -14,6 +14,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/outgame_shell.h"
+#include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "battle/ui/panels/ingame_setting_explore.h"
 #include "battle/ui/panels/sprinter_set.h"
@@ -127,6 +128,7 @@ void UIMngr::Reset() {
     if (msgMngr) msgMngr->ResetMngr();
     if (killLog) killLog->ResetMngr();
     if (sprinterSet) sprinterSet->ResetSprinters();
+    if (defenseInputMngr) defenseInputMngr->Close();
     if (ccTimer) ccTimer->Clear();
     if (_pools) {
         _pools->items.ResetCtrl();

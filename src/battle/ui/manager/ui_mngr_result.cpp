@@ -87,6 +87,8 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime;
     const int boxMax = static_cast<int>(boxOpenTimes.size());
     const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
+    // The screen's own revive button spends an item, and without one would do nothing.
+    canRevive = canRevive && CurrentUser() && CurrentUser()->revival > 0;
     const auto show = [&](IngameResultV2* screen, auto fill, const auto&... rest) {
         if (screen) (screen->*fill)(win, playTime, starTime, timeLimit, boxCount, boxMax, rest...);
         SetActive(screen, true);

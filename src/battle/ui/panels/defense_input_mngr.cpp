@@ -42,9 +42,17 @@ void DefenseInputMngr::SetButtonInfos(const Infos& towerInfos, const Infos& shor
 }
 
 void DefenseInputMngr::SetTouchPadMap(UseMap::UseMapCam* useMapCam, Setting::MapSetting* mapSetting) {
+    node()->SetActive(mapSetting != nullptr);
     if (!_touchPad) return;
     _touchPad->SetUseMapCam(useMapCam);
     _touchPad->SetMapSetting(mapSetting);
+}
+
+void DefenseInputMngr::Close() {
+    SetHandlers({});
+    SetButtonInfos({}, {}, {}, {}, {});
+    SetTouchPadMap(nullptr, nullptr);
+    ResetUI();
 }
 
 void DefenseInputMngr::ResetUI() {

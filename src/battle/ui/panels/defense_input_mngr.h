@@ -21,7 +21,10 @@ public:
     void SetButtonInfos(const Infos& towerInfos, const Infos& shortRangeUnitFactoryInfos,
                         const Infos& longRangeUnitFactoryInfos, const Infos& spellInfos,
                         const Infos& heroInfos) override;
+    // Only a defence battle calls this, and so it also shows the panel.
     void SetTouchPadMap(UseMap::UseMapCam* useMapCam, Setting::MapSetting* mapSetting) override;
+    // Hides the panel and lets go of all that the battle lent it.
+    void Close();
     void ResetUI() override;
     void UpdateView(float elapsedTime) override;
 

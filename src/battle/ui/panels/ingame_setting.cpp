@@ -53,8 +53,10 @@ void IngameSetting::SetStageName(const std::string& stageName) {
 }
 
 void IngameSetting::SetStageLevelLimit(int level) {
-    if (level != 0) SetText(_levelLimitNum, std::to_string(level));
-    Enable(_levelLimitNum, level != 0);
+    if (!_levelLimitNum) return;
+    if (level != 0) _levelLimitNum->SetText(std::to_string(level));
+    _levelLimitNum->SetEnabled(level != 0);
+    for (Node* caption : _levelLimitNum->node()->Children()) caption->SetActive(level != 0);
 }
 
 void IngameSetting::ShowSetting() {
