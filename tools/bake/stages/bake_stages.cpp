@@ -96,7 +96,7 @@ public:
                                                        : _bake.Read<std::vector<Room>>(_root.Take("rooms"));
         if (rooms.empty()) _bake.Fail(_root, "a stage needs a room");
 
-        const StageGrid grid(_bake, rooms);
+        StageGrid grid(_bake, rooms);
         const StageLayout layout(_bake, grid, rooms, stage);
         if (_root.Has("defense")) {
             AddDefense(grid, _root.Take("defense"));
@@ -144,7 +144,8 @@ private:
             const BlockRange range = BlockRange::Around(blocks);
             const std::string name = fmt::format("Place{}", places["children"].Size());
             const Vec2 spread = range.Extent() - kBlockLength / 2;
-            AddChild(places, NodeJson(name, grid.Center(range), turn)).Set("scale", VectorJson({spread.x, 1, spread.y}));
+            AddChild(places, NodeJson(name, grid.Center(range), turn))
+                .Set("scale", VectorJson({spread.x, 1, spread.y}));
             return '$' + name;
         };
 

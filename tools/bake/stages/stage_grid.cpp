@@ -79,8 +79,10 @@ StageGrid::StageGrid(const Bake& bake, std::span<const Room> rooms) {
         const Drawing map(rooms[index].map);
         const BlockId northWest = corners[2 * index] - whole.min;
         for (int row = 0; row < map.height(); ++row) {
-            for (int column = 0; column < map.width(); ++column)
-                _cells(northWest.x + column, northWest.y - row) = {map.At(column, row), index, {}};
+            for (int column = 0; column < map.width(); ++column) {
+                const char symbol = map.At(column, row);
+                _cells(northWest.x + column, northWest.y - row) = {symbol, index, symbol == kWall, {}};
+            }
         }
         if (!rooms[index].floors.IsNull()) ReadFloors(bake, rooms[index].floors, northWest);
     }
@@ -160,9 +162,12 @@ void StageGrid::Describe(Json& mapNode) const {
     bool hasSlope = false;
     for (const BlockId& block : Blocks()) {
         const Cell cell = At(block);
-        const char* type = IsGround(block) ? "Ground" : cell.symbol == kWall ? "Wall" : "DeathFall";
-        Json setting = Json::Object({{"_id_x", block.x}, {"_id_z", block.y}, {"_initType", type}, {"_finalType", type}});
+        const char* type = IsGround(block) ? "Ground" : cell.isWall ? "Wall" : "DeathFall";
+        Json setting =
+            Json::Object({{"_id_x", block.x}, {"_id_z", block.y}, {"_initType", type}, {"_finalType", type}});
         if (IsInBossRoom(block)) setting.Set("_bossRoom", true);
+        // A defence battle builds wherever a trap may stand.
+        if (_hasFloors && (cell.symbol != kGround || cell.floor.IsSlope())) setting.Set("_canTrap", false);
         if (cell.floor != FloorInfo{}) {
             const Json floor = Json::Object({{"floor", cell.floor.floor},
                                              {"maxSlopePieceNumber", cell.floor.maxSlopePieceNumber},

@@ -54,6 +54,7 @@ public:
     struct Cell {
         char symbol = kPit;
         int room = 0;
+        bool isWall = false;
         Ingame::Setting::FloorInfo floor;
     };
 
@@ -66,8 +67,8 @@ public:
     std::vector<BlockId> Blocks() const;
     std::vector<BlockId> Find(char symbol, int room = kAnyRoom) const;
 
-    bool IsGround(BlockId block) const { return At(block).symbol != kWall && At(block).symbol != kPit; }
-    bool HasFloors() const { return _hasFloors; }
+    bool IsGround(BlockId block) const { return !At(block).isWall && At(block).symbol != kPit; }
+    void RaiseWall(BlockId block) { _cells(block.x, block.y).isWall = true; }
     Vec3 Center(BlockId block) const;
     Vec3 Center(const BlockRange& range) const { return (Center(range.min) + Center(range.max)) / 2.0f; }
 

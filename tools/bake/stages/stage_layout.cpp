@@ -14,8 +14,8 @@ namespace {
 using Role = Symbol::Role;
 
 constexpr std::string_view kPlainSymbols = "#.~=@0123456789";
-constexpr int kCampReach = 2;            // monsters this many blocks apart wake together
-constexpr float kPackRadius = 0.6f;      // of several units on one block
+constexpr int kCampReach = 2;        // monsters this many blocks apart wake together
+constexpr float kPackRadius = 0.6f;  // of several units on one block
 constexpr Vec3 kWyvelOffset{-1, 0, -1.6f};
 constexpr float kFacingEast = 90;
 constexpr float kPortalRadius = 1.1f;
@@ -28,15 +28,17 @@ std::string SymbolsOf(const Json& value) {
     return value.IsString() ? value.AsString() : value.Dump();
 }
 
-StageLayout::StageLayout(Bake& bake, const StageGrid& grid, std::span<const Room> rooms, const Room& stage)
+StageLayout::StageLayout(Bake& bake, StageGrid& grid, std::span<const Room> rooms, const Room& stage)
     : _bake(bake), _grid(grid), _triggers(NodeJson("Triggers")), _shufflers(NodeJson("Shufflers")) {
     for (const BlockId& block : grid.Blocks()) {
         const StageGrid::Cell cell = grid.At(block);
         if (kPlainSymbols.find(cell.symbol) != std::string_view::npos) continue;
         const std::string key(1, cell.symbol);
         const Room& room = rooms[cell.room];
-        const Json& entry = room.legend.Has(key) ? room.legend[key] : stage.legend[key];
-        if (entry.IsNull()) bake.Fail(room.map, fmt::format("the legend has no '{}'", key));
+        Json entry = room.legend.Has(key) ? room.legend[key] : stage.legend[key];
+        if (entry.AsString() == std::string(1, StageGrid::kGround)) continue;
+        if (entry.AsString().size() == 1) entry = stage.legend[entry.AsString()];
+        if (entry.IsNull()) bake.Fail(room.map, fmt::format("the legend has no meaning for '{}'", key));
         Place(block, entry);
     }
     for (int index = StageGrid::kAnyRoom; index < std::ssize(rooms); ++index) {
@@ -58,6 +60,7 @@ StageLayout::StageLayout(Bake& bake, const StageGrid& grid, std::span<const Room
 
 void StageLayout::Place(BlockId block, const Json& entry) {
     const Symbol symbol = entry.IsObject() ? _bake.Read<Symbol>(entry) : Symbol{.unit = entry};
+    if (symbol.inWall) _grid.RaiseWall(block);
     if (symbol.unit.IsNull() == symbol.portal.IsNull()) _bake.Fail(entry, "a symbol is either a unit or a portal");
     for (int member = 0; member < symbol.count; ++member) {
         const int index = static_cast<int>(_placed.size());

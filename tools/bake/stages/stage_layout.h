@@ -8,7 +8,8 @@
 
 namespace Ostrevan::Baking {
 
-// What a symbol of a map stands for: a unit or a portal. A unit's name alone is short for `{unit: name}`.
+// What a symbol of a map stands for: a unit or a portal. A unit's name alone is short for `{unit: name}`, and
+// a single character for what that stands for in the stage's legend.
 struct Symbol {
     enum class Role { Monster, Object, Boss, Base, Ally };
     // Only quarter turns, which is all that a trap can stand at.
@@ -18,11 +19,12 @@ struct Symbol {
     Role role = Role::Monster;
     int count = 1;  // on each of its blocks
     Facing face = Facing::West;
-    Json route;   // the marks of a patrol
-    Json mob;     // further fields of its FieldMob
-    Json portal;  // the symbol that it leads to
+    bool inWall = false;  // its block is a wall, in place of ground
+    Json route;           // the marks of a patrol
+    Json mob;             // further fields of its FieldMob
+    Json portal;          // the symbol that it leads to
 
-    OSV_FIELDS(unit, role, count, face, route, mob, portal)
+    OSV_FIELDS(unit, role, count, face, inWall, route, mob, portal)
 };
 
 // All that stands on a stage's grid, worked out into the tree under its MapData. Digits are marks: they stand for
@@ -30,7 +32,7 @@ struct Symbol {
 class StageLayout {
 public:
     // The stage's own legend holds wherever a room's is silent, and its triggers see the symbols of every room.
-    StageLayout(Bake& bake, const StageGrid& grid, std::span<const Room> rooms, const Room& stage);
+    StageLayout(Bake& bake, StageGrid& grid, std::span<const Room> rooms, const Room& stage);
 
     // Whether the leader can reach all that it must, and the boss fight can begin.
     void CheckWinnable(const Json& where) const;
@@ -44,7 +46,7 @@ private:
         BlockId block;
         Vec3 position;
         int room;
-        int campHead;  // the index of the first of its camp
+        int campHead;        // the index of the first of its camp
         bool waits = false;  // until a trigger brings it on or opens it
 
         bool IsPortal() const { return !symbol.portal.IsNull(); }
@@ -68,7 +70,7 @@ private:
     Json AddMark(Json& marks, const Vec3& position) const;
 
     Bake& _bake;
-    const StageGrid& _grid;
+    StageGrid& _grid;
     std::vector<Placed> _placed;
     Json _triggers;
     Json _shufflers;

@@ -92,7 +92,9 @@ void StageLayout::AddDoorTrigger() {
     if (const std::vector<BlockId> blocks = _grid.BossRoomDoor(); !blocks.empty()) {
         const BlockRange door = BlockRange::Around(blocks);
         const bool facesX = door.max.x < room.min.x || door.min.x > room.max.x;
-        Json& wall = AddChild(node, NodeJson("Wall", _grid.Center(door) - _grid.Center(room), facesX ? 90 : 0));
+        const Vec3 reach = Vec3(room.Extent().x, 0, room.Extent().y) / 2.0f + kDoorReach;
+        const Vec3 threshold = glm::clamp(_grid.Center(door) - _grid.Center(room), -reach, reach);
+        Json& wall = AddChild(node, NodeJson("Wall", threshold, facesX ? 90 : 0));
         wall.Set("active", false);
         wall.Set("scale", VectorJson({(facesX ? door.Extent().y : door.Extent().x) / kBlockLength, 1, 1}));
         node.Edit("TriggerData")
