@@ -11,6 +11,9 @@
 #include "battle/setup/builder/scene_encoder.h"
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/map_setting.h"
+#include "core/tables/db_stage.h"
+#include "core/tables/db_stage_sprint.h"
+#include "core/tables/db_stage_tower.h"
 #include "engine/base/format.h"
 
 namespace Ostrevan::Baking {
@@ -24,13 +27,15 @@ constexpr float kArenaModelWidth = 10;
 struct StageKind {
     std::string_view folder;
     const char* sceneType;
-    const char* storeList;
+    const char* storeList;  // null where a table says which file each id plays
 };
 
-constexpr StageKind kKinds[] = {
-    {"stage", "Stage", "_stageSceneFileNames"},    {"tower", "Tower", "_towerSceneFileNames"},
-    {"sprint", "Sprint", "_sprintSceneFileNames"}, {"tutorial", "StageTutorial", "_stageTutorialSceneFileNames"},
-    {"racing", "Racing", "_racingSceneFileNames"}, {"test", "Test", "_testSceneFileNames"}};
+constexpr StageKind kKinds[] = {{"stage", "Stage", nullptr},
+                                {"tower", "Tower", nullptr},
+                                {"sprint", "Sprint", nullptr},
+                                {"tutorial", "StageTutorial", "_stageTutorialSceneFileNames"},
+                                {"racing", "Racing", "_racingSceneFileNames"},
+                                {"test", "Test", "_testSceneFileNames"}};
 
 std::pair<const StageKind*, int> Identify(const Path& file) {
     const auto kind = std::ranges::find(kKinds, file.parent_path().filename().string(), &StageKind::folder);
@@ -44,6 +49,24 @@ std::vector<std::string> ListSources(const Bake& bake, std::string_view folder) 
     std::vector<std::string> files = bake.List(folder, ".yaml");
     std::erase_if(files, [](const std::string& file) { return file.find("/_") != std::string::npos; });
     return files;
+}
+
+void ListStage(Json& list, int id, const std::string& name) {
+    list.Append(Json::Object({{"sceneId", id}, {"sceneDataFileName", name}}));
+}
+
+// Several rows may share one file.
+template <class Table>
+void ListRows(Bake& bake, Json& list) {
+    Table& table = *Table::instance();
+    ResLoader::LoadClientDb(&table);
+    list.EditElements();
+    for (const int id : table.GetKeys()) {
+        const std::string scene = table.GetStr(id, Table::Str::scene);
+        if (!bake.HasSource(fmt::format("{}{}.yaml", kStageFolder, scene)))
+            throw BakeError(fmt::format("{}, row {}: there is no stage '{}'", table.schema().className, id, scene));
+        ListStage(list, id, scene);
+    }
 }
 
 Theme ReadTheme(Bake& bake, const std::string& file) {
@@ -200,10 +223,12 @@ void ListStagesInStore(Bake& bake, Json& node, const Json*) {
         store->Edit("_themeSettingFileNames").Append(WithoutExtension(file).substr(kThemeFolder.size()));
     for (const std::string& file : ListSources(bake, kStageFolder)) {
         const auto [kind, id] = Identify(file);
-        store->Edit(kind->storeList)
-            .Append(Json::Object(
-                {{"sceneId", id}, {"sceneDataFileName", WithoutExtension(file).substr(kStageFolder.size())}}));
+        if (kind->storeList)
+            ListStage(store->Edit(kind->storeList), id, WithoutExtension(file).substr(kStageFolder.size()));
     }
+    ListRows<DbStage>(bake, store->Edit("_stageSceneFileNames"));
+    ListRows<DbStageTower>(bake, store->Edit("_towerSceneFileNames"));
+    ListRows<DbStageSprint>(bake, store->Edit("_sprintSceneFileNames"));
 }
 
 void EncodeStage(Bake&, std::string_view path, const Json&, Node& copy) {

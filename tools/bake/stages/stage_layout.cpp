@@ -141,7 +141,7 @@ void StageLayout::CheckWinnable(const Json& where) const {
             _bake.Fail(where, "the boss must stand in the boss room, '=', or it never fights");
         if (role == Role::Base && _grid.BossRoomDoor() != std::vector{placed.block})
             _bake.Fail(where, "the wave base must fill the boss room's door: all other ground falls when it dies");
-        if (role != Role::Object && !reached(placed.block.x, placed.block.y))
+        if (role != Role::Object && role != Role::Ally && !reached(placed.block.x, placed.block.y))
             _bake.Fail(where, fmt::format("the leader cannot reach {}", placed.name));
     }
 }

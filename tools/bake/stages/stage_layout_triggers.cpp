@@ -73,6 +73,8 @@ void StageLayout::ReadActions(Json& source, int room, Json& node) {
     }
     if (source.Has("message")) _bake.Problem(source, "a stage stores no texts of its own: use `say` with a text id");
 
+    if (const Json hint = source.Take("hint"); !hint.IsNull())
+        source.Edit("events").Append(Json::Object({{"type", "ShowEventUi"}, {"intVal", hint}}));
     if (const Json symbols = source.Take("look"); !symbols.IsNull()) {
         const Vec3 sight = _grid.Center(BlockRange::Around(FindBlocks(symbols, room)));
         AddChild(node, NodeJson("Sight", sight - _bake.Read<Vec3>(node.Has("at") ? node["at"] : Json(0))));
