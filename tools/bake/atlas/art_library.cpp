@@ -106,7 +106,8 @@ SpriteArt ArtLibrary::MakeSprite(const Symbol& symbol) const {
     };
 
     SpriteArt art;
-    art.names = ReadList<std::string>(symbol.id + " " + take("data-also"));
+    art.names = ReadList<std::string>(take("data-also"));
+    art.names.insert(art.names.begin(), symbol.id);
     art.atlas = symbol.atlas;
     art.file = symbol.file;
     art.line = symbol.line;

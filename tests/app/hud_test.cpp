@@ -1,0 +1,192 @@
+// The first stage, played by hand through the real interface.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/skills/sp.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/model/units/unit_phy.h"
+#include "battle/ui/hud/buff_icon.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/view/hud/anchor_3d_to_2d.h"
+#include "drive/driver.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/grid.h"
+#include "player/data_mngr.h"
+#include "player/user.h"
+#include "support/allocation_counter.h"
+
+namespace Ostrevan::Testing {
+
+namespace {
+
+using namespace Ingame;
+using Setting::ImpactType;
+using testing::ElementsAre;
+
+class Hud : public testing::Test {
+protected:
+    Hud() { Run({"wait-for Controls/Attack 10", "wait 0.5"}); }
+
+    static Driving::DriveOptions FirstStage() {
+        Driving::DriveOptions options;
+        options.game.stage = "stage:1";
+        return options;
+    }
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver.RunLine(line);
+    }
+    void Hold(Key key, float seconds) {
+        Input::KeyDown(key);
+        driver.RunSeconds(seconds);
+        Input::KeyUp(key);
+        driver.RunFrames(2);
+    }
+
+    static UI::UIMngr& ui() { return *UI::UIMngr::instance(); }
+    static Model::ModelHandlerImpl& model() { return *World::Current().FindComponent<Model::ModelHandlerImpl>(); }
+    static Model::Unit& leader() { return *model().GetMyTeam()->GetLeaderOrBoss(); }
+    // To the right of the picture and into it.
+    static Vec2 LeaderOnScreenAxes() {
+        const Node& camera = *Camera::main()->node();
+        const Vec3 pos = leader().GetPhy()->GetRootPos();
+        return {Dot(pos, camera.Right()), Dot(pos, Normalized(FlatXZ(camera.Forward())))};
+    }
+    static int Allies() {
+        return static_cast<int>(std::ranges::count_if(model().GetMyTeam()->GetUnits(), std::identity()));
+    }
+    static std::vector<std::string> BuffRow() {
+        std::vector<std::string> names;
+        for (const Node* icon : ui().leaderBuffGrid->GetChildList()) {
+            names.push_back(icon->GetComponent<Sprite>()->spriteName());
+        }
+        return names;
+    }
+
+    std::ostringstream output;
+    Driving::Driver driver{FirstStage(), output};
+};
+
+TEST_F(Hud, OneFingerSteersWhileAnotherAttacks) {
+    const Vec2 start = LeaderOnScreenAxes();
+    Run({"press 0 210 220", "move 0 360 220", "wait 0.4"});
+    const Vec2 walked = LeaderOnScreenAxes();
+    EXPECT_GT(walked.x - start.x, 0.7f);
+    EXPECT_NEAR(walked.y, start.y, 0.2f);
+
+    Run({"press 1 1755 160", "wait 0.1"});
+    EXPECT_TRUE(leader().GetSkillCtrl()->GetCurSkill());
+    Run({"release 1", "move 0 60 220", "wait 1.5", "release 0", "wait 0.2"});
+    const Vec2 stopped = LeaderOnScreenAxes();
+    EXPECT_LT(stopped.x, walked.x - 0.7f);
+    Run({"wait 0.5"});
+    EXPECT_NEAR(Distance(LeaderOnScreenAxes(), stopped), 0, 0.05f);
+}
+
+TEST_F(Hud, KeysSteerAndAttack) {
+    const Vec2 start = LeaderOnScreenAxes();
+    Hold(Key::W, 0.3f);
+    Hold(Key::Right, 0.3f);
+    EXPECT_GT(LeaderOnScreenAxes().x - start.x, 0.5f);
+    EXPECT_GT(LeaderOnScreenAxes().y - start.y, 0.5f);
+    Hold(Key::Space, 0.1f);
+    EXPECT_TRUE(leader().GetSkillCtrl()->GetCurSkill());
+}
+
+TEST_F(Hud, ACardSummonsOnlyWhenItsSpIsThere) {
+    const int before = Allies();
+    Model::Sp& sp = *leader().GetSp();
+    sp.AddSp(-static_cast<float>(sp.GetSp()));
+    Run({"tap Cards/Card1", "wait 0.5"});
+    EXPECT_EQ(Allies(), before);
+
+    sp.AddSp(static_cast<float>(sp.GetMaxSp()));
+    Run({"wait 0.1", "tap Cards/Card1", "wait 1"});
+    EXPECT_GT(Allies(), before);
+    EXPECT_LT(sp.GetSp(), sp.GetMaxSp());
+}
+
+TEST_F(Hud, TimeStandsStillWhileThePauseMenuIsOpen) {
+    Run({"tap Status/Pause", "wait 0.2"});
+    const float pausedAt = model().GetPlayTime();
+    Hold(Key::D, 1);
+    EXPECT_EQ(model().GetPlayTime(), pausedAt);
+    Run({"key escape", "wait 1"});
+    EXPECT_GT(model().GetPlayTime(), pausedAt + 0.5f);
+}
+
+TEST_F(Hud, AResultsReviveIsPaidOnceOrRefused) {
+    DataMngr& data = *DataMngr::instance();
+    data.user()->GetProgress(0)->lastLevel = 1;
+    model().KillLeader();
+    Run({"wait 5"});
+    data.user()->revival = 0;
+    ui().ReviveLeader();
+    Run({"wait 1"});
+    EXPECT_FALSE(ui().buttonsRoot->IsActive());
+
+    data.user()->revival = 2;
+    ui().ReviveLeader();
+    Run({"wait-for Controls/Attack 3", "wait-for Cards/Card1 1"});
+    EXPECT_EQ(data.user()->revival, 1);
+}
+
+TEST_F(Hud, NothingReachesABattleThatWasLeft) {
+    ui().Quit();
+    ui().Pause(ui().node());
+    EXPECT_EQ(Time::Scale(), 1);
+    Run({"wait 0.5"});
+    ui().Reset();
+    ui().Pause(ui().node());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ui().IsAiUpdateOn());
+}
+
+TEST_F(Hud, ARenewedBuffKeepsItsIconAndLastingOnesStandFirst) {
+    const int stun = 0, shield = 0;
+    ui().ShowLeaderBuff(ImpactType::Stun, false, 1, &stun);
+    ui().ShowLeaderBuff(ImpactType::ShieldCount, true, 0, &shield);
+    ui().ShowLeaderBuff(ImpactType::Stun, false, 0.1f, &stun);
+    ui().ShowLeaderBuff(ImpactType::FxSound, true, 1, nullptr);
+    ui().ShowLeaderTeamBuff(ImpactType::Atk);
+    Run({"wait 0.5"});
+    EXPECT_THAT(BuffRow(), ElementsAre("Buff_Atk_Paid", "Debuff_Stun", "Buff_Shield"));
+
+    ui().HideLeaderBuff(&shield);
+    ui().ShowBonusBuff("ico_hp", "ico_hp");
+    Run({"wait 1.5"});
+    EXPECT_THAT(BuffRow(), ElementsAre("ico_hp", "Buff_Atk_Paid"));
+}
+
+TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
+    auto* anchor = Node::Create("Victim")->AddComponent<View::Anchor3dTo2d>();
+    anchor->node()->SetPosition(leader().GetPhy()->GetRootPos());
+    View::HudItemContainer<View::IHeadHpBar> slot;
+    ui().MakeHeadHpBar(nullptr, false, anchor, &slot)->SetInfinityTimeToLive();
+
+    int damage = 1000;
+    const auto fight = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const float ratio = 1 - static_cast<float>(frame % 100) / 101;
+            ui().ShowDamageText(anchor, static_cast<float>(-++damage), frame % 2, 1, frame % 3 == 0, false, false);
+            slot.GetHudItem()->ShowHP(ratio);
+            ui().ShowLeaderHp(damage, ratio);
+            ui().ShowLeaderSp(frame % 100, ratio, false);
+            ui().ShowLeaderBuff(ImpactType::DamageReduction, false, 0.2f, frame % 20 ? &slot : nullptr);
+            driver.RunFrames();
+        }
+    };
+    fight(300);
+    const int64_t before = AllocationCount();
+    fight(120);
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Testing

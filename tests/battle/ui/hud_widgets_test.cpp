@@ -1,0 +1,247 @@
+#include "battle/ui/hud/bonus_buff.h"
+#include "battle/ui/hud/boss_hp_bar.h"
+#include "battle/ui/hud/clock.h"
+#include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/ingame_bag.h"
+#include "battle/ui/hud/target.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
+#include "battle/ui/hud/timer_bar.h"
+#include "battle/ui/input/skill_button.h"
+#include "engine/scene/register_components.h"
+#include "engine/ui/components.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Testing {
+
+namespace {
+
+using namespace Ingame::UI;
+using Ingame::View::Anchor3dTo2d;
+
+class HudWidgets : public WorldTest {
+protected:
+    HudWidgets() {
+        RegisterUiComponents();
+        RegisterComponents<HeadHpBar, TimedMsg>();
+    }
+
+    template <class T>
+    static T* Make(Node* parent = nullptr, bool active = true) {
+        Node* node = Node::Create("Part", parent);
+        node->SetActive(active);
+        return node->AddComponent<T>();
+    }
+
+    template <class Bar>
+    static Bar* MakeBar() {
+        Bar* bar = Make<Bar>();
+        bar->backBar = Make<ProgressBar>();
+        bar->frontBar = Make<ProgressBar>();
+        return bar;
+    }
+};
+
+TEST_F(HudWidgets, AHeadBarEndsWithItsUnitEvenWhenTheUnitsSlotIsGone) {
+    HudItemCtrl list;
+    const auto pool = MonoPool<HeadHpBar>::Make(Make<HeadHpBar>(nullptr, false), Node::Create("Hud"));
+    auto slot = std::make_unique<HeadHpBar::Container>();
+    auto* anchor = Make<Anchor3dTo2d>();
+
+    HeadHpBar* first = HeadHpBar::Make(anchor, slot.get(), pool.get(), &list);
+    first->ShowHP(1);
+    HeadHpBar* second = HeadHpBar::Make(anchor, slot.get(), pool.get(), &list);
+    EXPECT_FALSE(first->node()->IsActive());
+    EXPECT_EQ(slot->GetHudItem(), second);
+    EXPECT_EQ(second->GetNextHudItem(), nullptr);
+
+    second->SetInfinityTimeToLive();
+    second->ShowHP(0.5f);
+    RunSeconds(4);
+    EXPECT_TRUE(second->node()->IsActive());
+
+    slot.reset();
+    Destroy(anchor->node());
+    RunFrames();
+    EXPECT_FALSE(second->node()->IsActive());
+    EXPECT_EQ(list.GetNextHudItem(), nullptr);
+}
+
+TEST_F(HudWidgets, ATargetSwitchesOffWhenItsNodeDies) {
+    auto* target = Make<Target>();
+    Node* unit = Node::Create("Unit");
+    target->Set(unit);
+    RunFrames();
+    EXPECT_TRUE(target->node()->IsActive());
+    Destroy(unit);
+    RunFrames(2);
+    EXPECT_FALSE(target->node()->IsActive());
+}
+
+TEST_F(HudWidgets, ADoubleBarTrailsALossAndWaitsWhileHidden) {
+    auto* bar = MakeBar<DoubleBar>();
+    bar->Set(0.8f, 0.8f);
+    bar->StartChange(0.4f, 0, true);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(bar->frontBar->value(), 0.4f);
+    EXPECT_NEAR(bar->backBar->value(), 0.6f, 0.01f);
+
+    bar->StartChange(0.9f, 0, true);
+    EXPECT_FLOAT_EQ(bar->frontBar->value(), 0.9f);
+
+    bar->node()->SetActive(false);
+    bar->StartChange(0.2f, 0, true);
+    EXPECT_FLOAT_EQ(bar->frontBar->value(), 0.9f);
+    bar->node()->SetActive(true);
+    EXPECT_FLOAT_EQ(bar->frontBar->value(), 0.2f);
+}
+
+TEST_F(HudWidgets, ABossBarMeasuresAFallFromTheTopOfItsLayer) {
+    for (const auto& [shakeRatio, shakes] : {std::pair(0.1f, true), std::pair(0.3f, false)}) {
+        auto* bar = MakeBar<BossHpBar>();
+        bar->stack = Make<Label>();
+        bar->SetBossHpBar({"low", "middle", "top"}, shakeRatio);
+        bar->StartChange(1, 0, true);
+        EXPECT_EQ(bar->stack->text(), "3");
+
+        bar->StartChange(0.5f, 0, true);
+        EXPECT_EQ(bar->stack->text(), "2");
+        EXPECT_NEAR(bar->frontBar->value(), 0.5f, 1e-4f);
+        EXPECT_NEAR(bar->backBar->value(), 1, 1e-4f);
+        EXPECT_EQ(bar->node()->LocalPosition() != kZero3, shakes);
+
+        RunSeconds(1.2f);
+        EXPECT_EQ(bar->node()->LocalPosition(), kZero3);
+        bar->StartChange(0, 0, true);
+        EXPECT_FALSE(bar->stack->node()->IsActive());
+    }
+}
+
+TEST_F(HudWidgets, AShorterHoldDoesNotCutALongerOne) {
+    auto* timer = Make<LeaderTimerBar>();
+    auto* anchor = Make<Anchor3dTo2d>();
+    timer->Set(anchor, 5);
+    timer->Set(anchor, 2);
+    RunSeconds(3);
+    EXPECT_TRUE(timer->node()->IsActive());
+
+    timer->Clear();
+    timer->Set(anchor, 1);
+    EXPECT_TRUE(timer->node()->IsActive()) << "a cleared timer must not hold off the next battle's";
+}
+
+TEST_F(HudWidgets, TheClockPulsesAtWholeMinutesAndChangesColourByPhase) {
+    const Color white, amber(1, 0.5f, 0, 1), red(1, 0, 0, 1);
+    auto* clock = Make<Clock>();
+    clock->_label = Make<Label>();
+    clock->_colorChangeFx = Make<TweenScale>();
+    clock->_colors = {{10, red}, {30, amber}};
+    clock->ResetClock();
+
+    const struct {
+        float time;
+        bool added;
+        const char* text;
+        bool pulses;
+        Color color;
+    } steps[] = {
+        {125.7f, false, "02:05", true, white}, {121, false, "02:01", false, white}, {120, false, "02:00", true, white},
+        {30, false, "00:30", true, amber},     {9, false, "00:09", false, red},     {39, true, "00:39", true, white},
+        {-1, false, "00:00", false, red},
+    };
+    for (const auto& step : steps) {
+        clock->_colorChangeFx->SetEnabled(false);
+        clock->SetRestTime(step.time, step.added);
+        clock->UpdateView();
+        EXPECT_EQ(clock->_label->text(), step.text);
+        EXPECT_EQ(clock->_colorChangeFx->IsEnabled(), step.pulses) << step.text;
+        EXPECT_EQ(clock->_label->color(), step.color) << step.text;
+    }
+}
+
+TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = pattern->node()->AddComponent<Label>();
+    pattern->tp = pattern->node()->AddComponent<TweenPosition>();
+    pattern->tp->from = {100, 0, 0};
+    pattern->tp->duration = 0.1f;
+    column->_timedMsg = pattern;
+    column->_spacing = {0, -40, 0};
+    column->_maxCount = 2;
+
+    for (const char* text : {"one", "two", "three", ""}) column->ShowMessage(text, 2);
+    RunSeconds(1);
+    const auto shown = column->node()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->text(), "two");
+    EXPECT_EQ(shown[0]->node()->LocalPosition(), kZero3);
+    EXPECT_EQ(shown[1]->node()->LocalPosition(), column->_spacing);
+
+    RunSeconds(1.1f);
+    EXPECT_FALSE(column->node()->GetComponentInChildren<Label>());
+}
+
+TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {
+    auto* callOut = Make<EventTween>(nullptr, false);
+    callOut->duration = 1;
+    int ends = 0;
+    callOut->onDisable.Add([&] { ++ends; });
+
+    for (int showing = 0; showing < 2; ++showing) {
+        callOut->ShowEvent();
+        RunSeconds(0.7f);
+    }
+    EXPECT_EQ(ends, 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(ends, 1);
+
+    callOut->ShowEvent();
+    callOut->StopEvent(true);
+    callOut->Disable();
+    callOut->ShowEvent();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(callOut->node()->IsActive());
+}
+
+TEST_F(HudWidgets, TheBagPilesUpCurrenciesButNotItems) {
+    auto* bag = Make<IngameBag>();
+    for (int slot = 0; slot < 4; ++slot) bag->_slots.emplace_back(Make<IngameBagSlot>(bag->node()));
+    bag->Clear();
+    for (const RewardType type :
+         {RewardType::Gold, RewardType::Item, RewardType::Gold, RewardType::Item, RewardType::Scroll}) {
+        IngameBag::Helper::RewardInfo part;
+        part.rewardType = type;
+        bag->OnParticleAbsorbed(part);
+    }
+    EXPECT_EQ(bag->node()->GetComponentsInChildren<IngameBagSlot>().size(), 3u);
+}
+
+TEST_F(HudWidgets, ASkillGlowsOnlyWhileItIsAffordableReadyAndAlive) {
+    auto* skill = Make<SkillButton>();
+    skill->fxEnabled = Node::Create("Glow");
+    skill->respawnCool = Make<Label>();
+    const auto glows = [&] { return skill->fxEnabled->IsActive(); };
+
+    skill->Lock("lock");
+    skill->ApplySp(99);
+    EXPECT_FALSE(glows());
+
+    skill->Set("on", "off", {}, 30, 0);
+    skill->ApplySp(29);
+    EXPECT_FALSE(glows());
+    skill->ApplySp(30);
+    EXPECT_TRUE(glows());
+    skill->SetCool(true, 0.5f, 1);
+    EXPECT_FALSE(glows());
+
+    skill->SetCoolForRespawn(true);
+    skill->SetCool(false, 0, 2.3f);
+    EXPECT_EQ(skill->respawnCool->text(), "3");
+    EXPECT_FALSE(glows());
+    skill->SetCoolForRespawn(false);
+    EXPECT_TRUE(glows());
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Testing
