@@ -71,7 +71,9 @@ void UIMngr::ShowButtons(bool onOff) {
     const bool shown = onOff && !_blockInput && _leaderUI;
     // A hidden button would never hear of its release.
     if (!shown && attack && attack->state() == Button::State::Pressed) OnReleaseAttackButton();
-    for (Node* root : {buttonsRoot, leaderTopRoot, leaderBottomRoot}) SetActive(root, shown);
+    SetActive(leaderTopRoot, shown);
+    // A defence battle has a castle for a leader, and a panel of its own in place of the controls.
+    for (Node* root : {buttonsRoot, leaderBottomRoot}) SetActive(root, shown && !IsShown(defenseInputMngr));
     SetActive(killLog, shown && !IsOnSprint());
     SetActive(sprinterSet, shown && IsOnSprint());
     if (shown) return;

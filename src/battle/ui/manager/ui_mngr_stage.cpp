@@ -54,7 +54,7 @@ void UIMngr::SetStageName(const std::string& stageName) {
 
 void UIMngr::SetStageLevelLimit(int level) {
     if (level != 0) SetText(startLevelLimitNum, std::to_string(level));
-    UI::SetEnabled(startLevelLimitNum, level != 0);
+    SetActive(startLevelLimitNum, level != 0);
     if (ingameSettingSingle) ingameSettingSingle->SetStageLevelLimit(level);
 }
 
@@ -135,6 +135,7 @@ void UIMngr::UpdateIngameView() {
 
 void UIMngr::UpdateGoal(int count, int max) {
     SetText(goalCount, fmt::format("{}/{}", count, max));
+    if (goalCount) goalCount->SetAlpha(max > 0 ? 1 : 0);
     if (!_goalTS) return;
     if (count >= 1) return _goalTS->Restart();
     _goalTS->Sample(1);
