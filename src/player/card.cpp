@@ -13,8 +13,6 @@
 namespace Ostrevan {
 namespace {
 
-constexpr int kLastMinionId = 1000;
-constexpr int kLastWyvelId = 2000;
 constexpr int kUnknownSpCost = 99;
 
 DataStore<int>* SeenCards() {
@@ -45,16 +43,11 @@ int Base_Card::skill() const {
 }
 
 CardType Base_Card::type() const {
-    if (const DbCard_Record* row = DbCard::instance()->GetRecord(card_id))
-        return static_cast<CardType>(row->GetInt(DbCard_Int::type));
-    if (card_id > kLastWyvelId) return CardType::Boss;
-    if (card_id > kLastMinionId) return CardType::Wyvel;
-    return card_id == kLeaderCardId ? CardType::Leader : CardType::Normal;
+    return DbCard::GetCardType(card_id);
 }
 
 RewardType Base_Card::rewardType() const {
-    if (isLeader() || isMinion()) return RewardType::Unit;
-    return isWyvel() ? RewardType::Wyvel : RewardType::None;
+    return DbCard::GetRewardType(type());
 }
 
 int Base_Card::spCost() const {

@@ -78,6 +78,8 @@ TEST_F(GameTables, StatsShowInTheirOwnFormats) {
     EXPECT_EQ(cards.GetStatLabelText(1, UnitStatType::AtkRange, 0.29f), "0.29");
     EXPECT_EQ(cards.GetItemStatLabelText(1, UnitStatType::Cri, 0.125f), "(+12.5%)");
     EXPECT_EQ(DbTrap::GetStatLabelText(TrapStatType::Atk, 12.999f), "13");
+    EXPECT_EQ(cards.GetStatLabelText(1, UnitStatType::MoveSpd, -0.25f), "-0.25");
+    EXPECT_EQ(cards.GetStatLabelText(1, UnitStatType::Hp, -5), "-5");
 
     std::string before, after, up;
     DbTrap::GetLevelUpStatLabelTexts(TrapStatType::Cool, 2, 1.75f, before, after, up);

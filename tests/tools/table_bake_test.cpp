@@ -51,7 +51,7 @@ std::string RowOfOnes(const DbSchema& schema) {
     for (DbKind kind : kDbKinds) {
         for (std::string_view column : schema.Columns(kind)) {
             if (kind == DbKind::Str)
-                row += column == "skills" ? R"(,"[1,2]")" : R"(,"{""a"":1,""b"":2}")";
+                row += column == "skills" ? R"(,"[1,2]")" : R"(,"{""gold"":1,""gem"":2}")";
             else
                 row += kind == DbKind::Float ? ",0.5" : kind == DbKind::IntArr ? ",1/1" : ",1";
         }
@@ -76,7 +76,7 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
         for (const auto& cell : row->GetFloatFields()) EXPECT_EQ(cell.GetValue(), 0.5f);
         for (const auto& cell : row->GetBoolFields()) EXPECT_TRUE(cell.GetValue());
         for (const auto& cell : row->GetStrFields())
-            EXPECT_THAT(cell.GetValue(), testing::AnyOf("[1,2]", R"({""a"":1,""b"":2})"));
+            EXPECT_THAT(cell.GetValue(), testing::AnyOf("[1,2]", R"({""gold"":1,""gem"":2})"));
         for (const auto& cell : row->GetIntArrFields()) EXPECT_EQ(cell.GetValue(), (std::vector{1, 1}));
         for (const auto& cell : row->GetLocalFields()) EXPECT_EQ(DbLocal::instance()->GetStr(cell.GetValue()), "One");
     }
@@ -121,6 +121,14 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
         {{{"tables/units.csv", "id"}}, "no table or language"},
         {{{"tables/card.csv", "id,uIds\n1,7"}}, "DbUnit has no row 7"},
         {{{"tables/ad.csv", "id,reward\n1,{gold:1}"}}, "not a JSON object"},
+        {{{"tables/ad.csv",
+           "id,reward\n"
+           R"(1,"{""golds"":1}")"}},
+         "golds"},
+        {{{"tables/ad.csv",
+           "id,reward\n"
+           R"(1,"{""cards"":[{""card_id"":7}]}")"}},
+         "reward: DbCard has no row 7"},
         {{levels, {"tables/unit.csv", "id,skill_2\n1,50"}, {"tables/card_skill.csv", "id,haveSkillLevel\n50..51,1"}},
          "no row for level 3"},
         {{{"tables/lv_trap.csv", "id,type,level\n1..2,5,=n"},

@@ -1,5 +1,7 @@
 #include "core/tables/stat_text.h"
 
+#include <cmath>
+
 #include "core/tables/db_sprite_util.h"
 #include "engine/base/format.h"
 #include "engine/math/math.h"
@@ -8,7 +10,7 @@ namespace Ostrevan {
 
 // The nudge keeps 0.29, which a float holds as a little less, from showing as 0.28.
 template <int Scale>
-ScaledStat<Scale>::ScaledStat(float value) : _scaled(ToInt(value * Scale + 0.01f)) {}
+ScaledStat<Scale>::ScaledStat(float value) : _scaled(ToInt(value * Scale + std::copysign(0.01f, value))) {}
 
 template <int Scale>
 std::string ScaledStat<Scale>::ToString() const {

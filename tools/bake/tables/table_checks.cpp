@@ -7,6 +7,8 @@
 #include "core/parse.h"
 #include "core/tables/db_quest.h"
 #include "core/tables/db_trap_skill.h"
+#include "engine/base/field_types.h"
+#include "player/reward_figure.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -49,16 +51,43 @@ void CheckJson(const Row& row, std::string_view column, nlohmann::json::value_t 
     row.Fail(fmt::format("{}: '{}' is not a JSON {}", column, text, nlohmann::json(shape).type_name()));
 }
 
-void CheckCells(const TableSource& table, const TextSource& texts) {
+// The game passes over a key that it does not know, and would grant a card or stack that no table has.
+void CheckReward(const TableSet& tables, const Row& row, std::string_view column) {
+    CheckJson(row, column, nlohmann::json::value_t::object);
+    const std::optional<Json> json = Json::Parse(row.Text(column));
+    if (!json || !json->IsObject()) return;
+
+    RewardFigure reward;
+    FieldReader reader{.strict = true};
+    TypeOfField<RewardFigure>().Read(&reward, *json, reader);
+    if (!reader.problems.empty()) row.Fail(fmt::format("{}: {}", column, reader.problems.front().message));
+
+    const auto require = [&](std::string_view table, int key) {
+        if (key != 0 && !tables[table].Find(key)) row.Fail(fmt::format("{}: Db{} has no row {}", column, table, key));
+    };
+    const auto requireGrades = [&](const auto& goods) {
+        require("Grade", goods.grade);
+        for (const GradeWeight& choice : goods.grades) require("Grade", choice.id);
+    };
+    for (const Card& card : reward.cards) require("Card", card.card_id);
+    for (const Item& item : reward.items) require("Item", item.item_id);
+    std::ranges::for_each(reward.cards, requireGrades);
+    std::ranges::for_each(reward.items, requireGrades);
+    for (const Scroll& scroll : reward.scrolls) require("Scroll", scroll.type);
+    for (const Token& token : reward.tokens) require("Card", token.type);
+    for (const Buff& buff : reward.buffs) require("Buff", static_cast<int>(buff.type));
+}
+
+void CheckCells(const TableSet& tables, const TableSource& table) {
     for (std::string_view column : table.schema().Columns(DbKind::Local)) {
         for (const Row& row : table.rows()) {
             const int id = row.Int(column);
-            if (id != 0 && !texts.Has(id)) row.Fail(fmt::format("{}: there is no text {}", column, id));
+            if (id != 0 && !tables.texts().Has(id)) row.Fail(fmt::format("{}: there is no text {}", column, id));
         }
     }
     for (std::string_view column : table.schema().Columns(DbKind::Str)) {
         for (const Row& row : table.rows()) {
-            if (IsRewardColumn(column)) CheckJson(row, column, nlohmann::json::value_t::object);
+            if (IsRewardColumn(column)) CheckReward(tables, row, column);
             if (column == "skills") CheckJson(row, column, nlohmann::json::value_t::array);
         }
     }
@@ -150,7 +179,7 @@ void CheckFileOrders(const TableSet& tables) {
 }  // namespace
 
 void CheckTables(const TableSet& tables) {
-    for (const auto& [name, table] : tables.tables()) CheckCells(table, tables.texts());
+    for (const auto& [name, table] : tables.tables()) CheckCells(tables, table);
     for (const Reference& reference : kReferences) CheckReference(tables, reference);
 
     CheckSkills(tables, "Unit", "skill_");
