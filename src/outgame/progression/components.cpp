@@ -6,6 +6,7 @@
 #include "outgame/progression/lobby/lobby_view_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
 #include "outgame/progression/time_reward/time_reward_view_v2.h"
+#include "outgame/progression/tutorial/tutorial_step.h"
 #include "outgame/progression/tutorial/tutorial_view_v2.h"
 
 namespace Ostrevan::Outgame {
@@ -14,7 +15,7 @@ void RegisterProgressionComponents() {
     RegisterComponents<AppPauseTimer, PreferenceSaver, AttendRewardV2, AttendListViewV2, AttendViewV2, LobbyViewV2,
                        ChapterViewV2, ChapterStageViewV2, ChapterStageSelectV2, LandingFxCtrlV2,
                        PlayModeButtonListViewV2, TimeRewardViewV2, TutorialViewV2, TutorialSequenceV2,
-                       TutorialWidgetAnchorV2>();
+                       TutorialWidgetAnchorV2, TutorialStep>();
 }
 
 }  // namespace Ostrevan::Outgame

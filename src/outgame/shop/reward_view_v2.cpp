@@ -38,6 +38,7 @@ void RewardViewV2::ShowSweepStage(int expUp, const std::vector<Reward>& rewards)
     const std::vector<RewardType> doubled = EventMngr::instance()->GetDayOfWeekRewards();
     for (RewardV2* icon : _rewards) icon->ShowX2Fx(std::ranges::count(doubled, icon->GetRewardType()) > 0);
     ShowCanAdUpFx(true);
+    if (_adRewardCtrl) _adRewardCtrl->UpdateRewards();
     const User* user = CurrentUser();
     if (user && user->level != DataMngr::instance()->lastLevel) ShowLevelUp(user->level);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/ui/results/ingame_result_ad_reward_ctrl.h"
 #include "core/text/qel_localization.h"
 #include "engine/ui/grid.h"
 #include "outgame/shell/widgets/button_handler.h"
@@ -27,7 +28,7 @@ public:
     static bool IsAdUpReward(RewardType rewardType);
 
     OSV_FIELDS(_buttonGrid, _close, _sweepStageAd, _sweepStageAdFree, _levelUpClose, _title, _grid, _prefab,
-               Optional(_particleResver), Optional(_levelUpRoot), Optional(_levelUpLabel))
+               Optional(_particleResver), Optional(_adRewardCtrl), Optional(_levelUpRoot), Optional(_levelUpLabel))
 
 private:
     // The rewards take the icons from `firstIcon` on.
@@ -42,6 +43,7 @@ private:
     Handle<Grid> _grid;
     Handle<RewardV2> _prefab;
     Handle<SpriteParticleResver> _particleResver;
+    Handle<Ingame::UI::IngameResultAdRewardCtrl> _adRewardCtrl;
     Handle<Node> _levelUpRoot;
     Handle<Label> _levelUpLabel;
 
