@@ -6,6 +6,7 @@
 #include "app/stage_option.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/summon_args.h"
 #include "battle/model/tilemap/tile_grid.h"
@@ -39,6 +40,8 @@ struct Stage {
 };
 
 const Stage kFirstStage{"stage"};
+// By then a player has added a Wyvel and two minions to the three that he began with.
+constexpr int kFullDeckLevel = 9;
 
 template <class Table>
 void AddStages(const char* kind, std::vector<Stage>& stages) {
@@ -55,13 +58,16 @@ std::vector<Stage> AllStages() {
     return stages;
 }
 
-// The game, opened on a stage with a new player's cards at the stage's level. It fails on any logged warning.
+// The game, opened on a stage with cards of the stage's level. It fails on any logged warning.
 struct Play {
     explicit Play(const Stage& stage, uint64_t seed = 1)
         : driver({.game = {.stage = fmt::format("{}:{}", stage.kind, stage.id), .seed = seed},
                   .width = 640,
                   .height = 360},
                  output) {
+        if (stage.level >= kFullDeckLevel) {
+            for (const char* line : {"equip 0 1001", "equip 4 202", "equip 5 205"}) driver.RunLine(line);
+        }
         driver.RunLine(fmt::format("card-level {}", stage.level));
     }
 
@@ -93,7 +99,8 @@ private:
             UnitFlag::State_NonAlive | UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover | UnitFlag::Inborn_NoMove;
         const int world = unit.GetWorldMask();
         const BoolGrid* ground = model.GetGroundOnOff(world);
-        if (!ground || unit.IsFlagOn(kExempt)) return false;
+        // Ground may rise under a boss, who ends his blow before he steps out.
+        if (!ground || unit.IsFlagOn(kExempt) || (unit.IsBoss() && unit.GetSkillCtrl()->IsOnSkill())) return false;
         const auto tileOf = [&](bool alongX, float at) {
             const float start = model.GetTileStartPos(world, alongX, 0);
             return FloorToInt((at - start) / (model.GetTileStartPos(world, alongX, 1) - start));
@@ -132,6 +139,16 @@ TEST_P(EveryStage, IsWonByTheBot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, EveryStage, testing::ValuesIn(AllStages()), testing::PrintToStringParamName());
+
+TEST(Battles, OfTheLastStagesAreLostByStandingStill) {
+    std::vector<Stage> stages;
+    AddStages<DbStage>("stage", stages);
+    for (const Stage& stage : std::span(stages).last(2)) {
+        Play play(stage);
+        EXPECT_EQ(Fight(play.driver, {.withBot = false, .afterStep = Referee()}).win, false) << stage.id;
+        play.driver.Finish();
+    }
+}
 
 TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
     const auto hashOf = [](uint64_t seed, bool drawn) {

@@ -17,6 +17,14 @@ User& Profile() {
 
 void AddPlayerCommands(Driver& driver) {
     driver.AddCommand("profile", [](Driver& driver, const Arguments&) { driver.Print(Profile().ToJsonText()); });
+    driver.AddCommand("equip", [](Driver&, const Arguments& arguments) {
+        User& user = Profile();
+        const int slot = arguments.Int(0);
+        if (slot < 0 || slot >= std::ssize(user.deck.cards)) throw DriveError("the deck has no such slot");
+        Card& card = *user.cards.emplace_back(std::make_shared<Card>(arguments.Int(1)));
+        card.Update();
+        user.deck.cards[slot] = card.id = user.GetNewCardId();
+    });
     driver.AddCommand("card-level", [](Driver&, const Arguments& arguments) {
         for (const auto& card : Profile().cards) card->level = arguments.Int(0);
     });

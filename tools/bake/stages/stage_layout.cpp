@@ -52,7 +52,10 @@ StageLayout::StageLayout(Bake& bake, StageGrid& grid, std::span<const Room> room
     }
     for (const Placed& placed : _placed) {
         if (!placed.IsPortal() || placed.waits) continue;
-        AddChild(_triggers, NodeJson("OpenPortal")).Edit("TriggerData").Set("portal", '$' + placed.name);
+        // A trigger that waits for nothing never fires.
+        Json& trigger = AddChild(_triggers, NodeJson("OpenPortal")).Edit("TriggerData");
+        trigger.Set("portal", '$' + placed.name);
+        trigger.Set("hasStartDelay", true);
     }
     if (grid.BossRoom()) AddDoorTrigger();
     FormCamps();

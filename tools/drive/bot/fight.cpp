@@ -7,6 +7,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/builder/ingame_maker.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/panels/ingame_scene_explorer.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/leader_bot.h"
 #include "drive/driver.h"
@@ -31,16 +32,6 @@ void AddToHash(uint64_t& hash, const IModelHandler& model) {
     }
 }
 
-bool TryCloseExplorer(Driver& driver) {
-    try {
-        driver.RunLine("tap ExplorerStart");
-        return true;
-    } catch (const DriveError&) {
-        // It may still be sliding in, or lie under the loading screen.
-        return false;
-    }
-}
-
 }  // namespace
 
 ModelHandlerImpl* FindBattle() {
@@ -54,7 +45,9 @@ ModelHandlerImpl& AwaitBattle(Driver& driver) {
     for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
         ModelHandlerImpl* model = FindBattle();
         if (model && !model->IsOnExplore()) return *model;
-        if (!model || !TryCloseExplorer(driver)) driver.RunFrames();
+        auto* explorer = model ? World::Current().FindComponent<Ingame::UI::IngameSceneExplorer>() : nullptr;
+        if (explorer && explorer->IsRunning()) explorer->OnClickStart();
+        driver.RunFrames();
     }
     throw DriveError(FindBattle() ? "the explorer does not close" : "there is no battle");
 }

@@ -1,6 +1,7 @@
 #include "drive/bot/leader_bot.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "battle/model/control/cool.h"
 #include "battle/model/skills/skill_ctrl.h"
@@ -30,6 +31,14 @@ constexpr float kLandmarkReach = 1.5f;
 constexpr float kArrivedDist = 0.6f;
 // Ranges are not used to the last inch, since targets move and tiles are coarse.
 constexpr float kRangeShare = 0.85f;
+// A brute is a boss, or a monster with this share of the leader's HP.
+constexpr float kBruteShare = 0.5f;
+// What is safe from one: this far from it, from the line that it faces, and from the spot that it aimed at.
+constexpr float kSafeBruteDist = 6;
+constexpr float kSafeLineDist = 2.6f;
+constexpr float kSafeSpotDist = 4;
+constexpr float kDodgeStride = 1.5f;
+constexpr int kDodgeDirections = 16;
 constexpr float kPatienceSeconds = 6;
 constexpr float kRetrySeconds = 15;
 constexpr float kLeverRestSeconds = 45;
@@ -64,7 +73,7 @@ void LeaderBot::Play() {
 
     PlayCards(*leader);
     if (_model.GetStepCount() >= _nextPlanStep) Plan(*leader);
-    Pursue(*leader);
+    if (!Dodge(*leader)) Pursue(*leader);
 }
 
 void LeaderBot::LetGo() {
@@ -103,13 +112,16 @@ void LeaderBot::Plan(Unit& leader) {
     std::erase_if(_setAside, [&](const Rest& rest) { return rest.untilStep <= _model.GetStepCount(); });
     _routes.Measure(leader, OpenPortals());
     _goal.reset();
+    _brute.Clear();
 
     bool waveBaseStands = false;
     for (const Team* team : LastToFirst(_model.GetTeams())) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             if (unit->IsFlagOn(UnitFlag::State_DieOrVegetable)) continue;
             waveBaseStands |= unit->IsFlagOn(UnitFlag::Inborn_WaveBase);
-            if (team->GetAllianceId() != leader.GetAllianceId() || IsLever(*unit)) ConsiderUnit(leader, *unit);
+            const bool isFoe = team->GetAllianceId() != leader.GetAllianceId();
+            if (isFoe) ConsiderBrute(leader, *unit);
+            if (isFoe || IsLever(*unit)) ConsiderUnit(leader, *unit);
         }
     }
     _waveBaseSeen |= waveBaseStands;
@@ -199,6 +211,48 @@ bool LeaderBot::IsAtGoal(Unit& leader) const {
     if (IsLever(*unit)) return Gap(leader, *unit) < unit->GetPhy()->GetDetectRange() * kRangeShare;
     return Targeting::IsUnitInRange(unit, &leader, AttackRange(leader), nullptr) &&
            Targeting::HasTargetingLOS(&leader, unit);
+}
+
+void LeaderBot::ConsiderBrute(Unit& leader, Unit& unit) {
+    const bool isDanger = unit.IsBoss() ? _model.GetMyTeam()->IsLeaderInBossRoom()
+                                        : unit.GetTarget() == &leader && !unit.IsFlagOn(UnitFlag::Inborn_NoMove) &&
+                                              unit.GetStat()->GetMaxHp() > leader.GetStat()->GetMaxHp() * kBruteShare;
+    const Unit* nearest = _brute.GetUnit();
+    if (isDanger && (!nearest || Gap(leader, unit) < Gap(leader, *nearest))) _brute.SetUnit(&unit);
+}
+
+bool LeaderBot::Dodge(Unit& leader) {
+    const Unit* brute = _brute.GetUnit();
+    const UnitPhy& phy = *leader.GetPhy();
+    const Vec3& pos = phy.GetRootPos();
+    if (!brute || brute->IsFlagOn(UnitFlag::State_NonAlive) || !brute->GetSkillCtrl()->IsOnSkill()) {
+        _stoodAt = pos;
+        return false;
+    }
+
+    const auto safetyAt = [&](const Vec3& at) {
+        const Vec3 away = FlatXZ(at - brute->GetPhy()->GetRootPos());
+        const Vec3& facing = brute->GetPhy()->GetRootForwardXZNorm();
+        const float offLine = Length(away - facing * std::max(0.0f, glm::dot(away, facing)));
+        return std::min(Length(away), kSafeBruteDist) + std::min(offLine, kSafeLineDist) +
+               std::min(LengthXZ(at - _stoodAt), kSafeSpotDist) / 2;
+    };
+    Vec3 best = kZero3;
+    float bestSafety = safetyAt(pos) + kArrivedDist / 2;
+    for (int i = 0; i < kDodgeDirections; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * i / kDodgeDirections;
+        const Vec3 dir(std::cos(angle), 0, std::sin(angle));
+        const Vec3 at = pos + dir * kDodgeStride;
+        if (safetyAt(at) <= bestSafety || (brute->IsBoss() && !_model.IsInBossRoom(leader.GetWorldMask(), at, 0)) ||
+            !_model.HasStraightMoveLine(leader.GetWorldMask(), /*overAir=*/false, pos, at, phy.GetBodyRadius(), nullptr,
+                                        nullptr))
+            continue;
+        best = dir;
+        bestSafety = safetyAt(at);
+    }
+    Steer(best);
+    _headwayStep = _model.GetStepCount();
+    return true;
 }
 
 void LeaderBot::Pursue(Unit& leader) {

@@ -9,10 +9,11 @@
 
 namespace Ostrevan::Driving {
 
-// Plays a leader with the stick and the buttons, as a steady but unimaginative player would: it never dodges.
+// Plays a leader with the stick and the buttons, as a steady but unimaginative player would.
 //
 // It fights what attacks it, then takes the nearest enemy or lever, then the boss, and when it sees nothing to do it
 // walks to the places where a stage keeps its triggers. A goal that it makes no headway with is set aside for a while.
+// It dodges only bosses and brutes, by keeping clear of the nearest whenever that strikes.
 class LeaderBot {
 public:
     LeaderBot(Ingame::Model::ModelHandlerImpl& model, Node& stage) : _model(model), _stage(stage) {}
@@ -46,6 +47,8 @@ private:
     void ConsiderLandmarks(Unit& leader);
     void Consider(Goal goal, float reach);
     std::vector<RouteMap::Portal> OpenPortals() const;
+    void ConsiderBrute(Unit& leader, Unit& unit);
+    bool Dodge(Unit& leader);
     void Pursue(Unit& leader);
     bool IsAtGoal(Unit& leader) const;
     void WatchHeadway();
@@ -58,6 +61,8 @@ private:
     std::optional<Goal> _goal;
     int _nextPlanStep = 0;
     std::vector<Rest> _setAside;
+    Ingame::Model::UnitCache _brute;
+    Vec3 _stoodAt{};  // When the brute last wound up.
     bool _waveBaseSeen = false;
     bool _waveBaseFallen = false;
     bool _moving = false;

@@ -76,7 +76,7 @@ void RouteMap::ReadGround(int worldMask) {
     }
 }
 
-// Nothing is forbidden outright: a barricade can be broken, and a trap may guard the only way.
+// Only a gate is forbidden outright: a barricade can be broken, and a trap may guard the only way.
 void RouteMap::ChargeForObjects() {
     for (const Team* team : LastToFirst(ModelHandler::instance()->GetTeams())) {
         for (const Unit* unit : LastToFirst(team->GetUnits())) {
@@ -86,6 +86,10 @@ void RouteMap::ChargeForObjects() {
                 ForEachTileNear(phy.GetRootPos(), radius, [&](Tile tile) { At(tile).toll += toll; });
             };
             if (team->IsMonster() && unit->IsTrap()) charge(phy.GetBoundingRadius() + kHazardMargin, kHazardToll);
+            if (unit->GetBarricade() && unit->IsFlagOn(UnitFlag::Inborn_MapObject)) {
+                ForEachTileNear(phy.GetRootPos(), phy.GetBoundingRadius(),
+                                [&](Tile tile) { At(tile).walkable = false; });
+            }
             if (!unit->IsTrap() || unit->GetBarricade()) charge(phy.GetBoundingRadius(), kBlockerToll);
         }
     }
