@@ -12,6 +12,7 @@
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
 #include "outgame/progression/components.h"
+#include "outgame/shell/components.h"
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shop/components.h"
 #include "player/components.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     Outgame::RegisterProgressionComponents();
     Ingame::UI::RegisterResultComponents();
     Ingame::Control::RegisterBuilderComponents();
+    Outgame::RegisterShellComponents();
 }
 
 }  // namespace Ostrevan

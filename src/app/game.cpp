@@ -4,6 +4,7 @@
 
 #include "app/components.h"
 #include "app/stage_option.h"
+#include "core/text/local_mngr.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -15,6 +16,19 @@
 #include "engine/services/settings.h"
 
 namespace Ostrevan {
+
+namespace {
+
+// As if the player had picked it in the settings.
+bool ChooseLanguage(std::string_view name) {
+    const std::optional<Localization> language = FindLanguage(name);
+    if (!language) return false;
+    Preferences::SetInt(LocalMngr::SL_CHECKED, 1);
+    Preferences::SetInt(LocalMngr::LOCALKEY, static_cast<int>(*language));
+    return true;
+}
+
+}  // namespace
 
 Game::~Game() {
     _world.NotifyQuit();
@@ -36,6 +50,9 @@ std::optional<std::string> Game::Start(const GameOptions& options) {
     }
     Settings::Override(DataFolder::Get() / "settings.json");
     Preferences::Open(DataFolder::Get() / "preferences.json");
+    if (!options.language.empty() && !ChooseLanguage(options.language))
+        return fmt::format("There is no language '{}': write one of {}.", options.language,
+                           fmt::join(kLanguageNames, ", "));
     Random::Seed(options.seed);
     RegisterAllComponents();
     StartOwnServer();

@@ -16,6 +16,8 @@ struct GameOptions {
     std::string stage;
     // The scene to begin with.
     std::string scene = "title";
+    // A column of the text table, such as "french"; empty for the player's choice or the system's language.
+    std::string language;
     uint64_t seed = 1;
 };
 

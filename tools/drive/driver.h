@@ -43,7 +43,6 @@ struct DriveOptions {
     int height = 1080;
     // The wall clock at the start: a Monday noon in UTC.
     double clock = 1798459200;
-    std::string language;
 };
 
 // Plays the whole game from a script, without a window and on virtual time.

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     Ostrevan::AddGameOptions(command, options.game, options.width, options.height);
     command.add_option("--seed", options.game.seed, "The seed of the random source");
     command.add_option("--clock", options.clock, "The wall clock at the start")->type_name("UNIX");
-    command.add_option("--language", options.language, "The language to play in")->type_name("NAME");
+    command.add_option("--language", options.game.language, "The language to play in")->type_name("NAME");
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 

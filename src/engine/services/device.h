@@ -15,6 +15,10 @@ std::string Country();
 // Replaces the locale for the rest of this world's life.
 void SetLocale(std::string locale);
 
+// For a report to the support: "x86_64", "Linux 6.1".
+std::string Model();
+std::string OperatingSystem();
+
 // Where this user's files for that program belong; empty when there is no such place.
 Path UserFolder(const std::string& organisation, const std::string& program);
 

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <sys/utsname.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -51,6 +52,16 @@ std::string Country() {
 
 void SetLocale(std::string locale) {
     TheState().locale = std::move(locale);
+}
+
+std::string Model() {
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "";
+}
+
+std::string OperatingSystem() {
+    utsname system{};
+    return uname(&system) == 0 ? std::string(system.sysname) + ' ' + system.release : SDL_GetPlatform();
 }
 
 Path UserFolder(const std::string& organisation, const std::string& program) {

@@ -99,6 +99,7 @@ void TouchRouter::Route(const Touch& input) {
     std::shared_ptr<UiTouch> touch = known != _touches.end() ? *known : nullptr;
     if (input.phase == TouchPhase::Began) {
         if (touch) Route({input.fingerId, TouchPhase::Canceled, touch->position});
+        if (!allowMultiTouch && !_touches.empty()) return;
         touch = _touches.emplace_back(std::make_shared<UiTouch>());
         touch->fingerId = input.fingerId;
         touch->position = input.position;

@@ -48,6 +48,9 @@ public:
     // Also for fingers that are not on the screen, such as a key that works a control.
     void Route(const Touch& touch);
 
+    // When off, a finger that comes down while another is down presses nothing.
+    bool allowMultiTouch = true;
+
 private:
     void Press(UiTouch& touch);
     void Move(UiTouch& touch);

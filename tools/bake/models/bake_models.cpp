@@ -55,17 +55,24 @@ void BakeModels(Bake& bake) {
             }
         }
     }
-    std::vector<PaintedSprite> portraits(names.size());
+    std::vector<PaintedSprite> portraits(names.size()), posters(names.size());
     bake.ForEachParallel(names, [&](const std::string& name) {
         ModelBuilder builder(bake, library);
         const Json& model = library.models.at(name);
         const Mesh mesh = builder.Build(model);
         bake.Write(Mesh::FileOf(name), mesh.Serialize(builder.planName()));
-        if (!model.Has("portrait")) return;
-        portraits[std::ranges::find(names, name) - names.begin()] =
-            SitForPortrait(bake, model["portrait"], name, mesh, builder.plan());
+        const auto index = std::ranges::find(names, name) - names.begin();
+        if (model.Has("portrait"))
+            portraits[index] = SitForPortrait(bake, model["portrait"], name, mesh, builder.plan());
+        if (model.Has("poster")) {
+            posters[index] = SitForPortrait(bake, model["poster"], name, mesh, builder.plan());
+            posters[index].names = {"poster_" + name};
+        }
     });
-    std::erase_if(portraits, [](const PaintedSprite& sprite) { return sprite.names.empty(); });
+    const auto isUnpainted = [](const PaintedSprite& sprite) { return sprite.names.empty(); };
+    std::erase_if(posters, isUnpainted);
+    if (!posters.empty()) WriteAtlas(bake, "posters", std::move(posters));
+    std::erase_if(portraits, isUnpainted);
     for (size_t index = 0, count = portraits.size(); index < count; ++index)
         portraits.push_back(GreyCopyOf(portraits[index]));
     WriteAtlas(bake, "portraits", std::move(portraits));

@@ -7,7 +7,6 @@ namespace {
 
 // Each pixel is the mean of this many samples across and down.
 constexpr int kFineness = 2;
-constexpr int kSize = Portrait::kPixels * kFineness;
 constexpr int kInkWidth = 7;
 constexpr int kInkDirections = 16;
 // A surface that lies this share of the picture behind its neighbour is parted from it by a thinner line.
@@ -19,7 +18,10 @@ struct Sample {
     float depth = kFloatMax;
     Vec3 color;
 };
-using Canvas = std::vector<Sample>;
+struct Canvas {
+    int size;
+    std::vector<Sample> samples = std::vector<Sample>(size * size);
+};
 
 std::vector<Vertex> Posed(const Mesh& mesh, const BodyPlan* plan, const Portrait& portrait) {
     const Mat4 toPicture = Compose(kZero3, Euler(-portrait.pitch, 0, 0) * Euler(0, portrait.yaw, 0), kOne3);
@@ -38,14 +40,14 @@ std::vector<Vertex> Posed(const Mesh& mesh, const BodyPlan* plan, const Portrait
 }
 
 // Into samples, counted from the top left.
-void Frame(std::vector<Vertex>& vertices, const Portrait& portrait) {
+void Frame(std::vector<Vertex>& vertices, const Portrait& portrait, int size) {
     Bounds bounds{vertices[0].position, vertices[0].position};
     for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
     const float extent = std::max({bounds.Size().x, bounds.Size().y, 1e-3f});
     const Vec3 middle = bounds.Center() + Vec3(portrait.look * extent, 0);
-    const float scale = (kSize - 4 * kInkWidth) * portrait.zoom / extent;
+    const float scale = static_cast<float>(size - 4 * kInkWidth) * portrait.zoom / extent;
     for (Vertex& vertex : vertices)
-        vertex.position = (vertex.position - middle) * Vec3(scale, -scale, scale) + kSize / 2.0f;
+        vertex.position = (vertex.position - middle) * Vec3(scale, -scale, scale) + static_cast<float>(size) / 2;
 }
 
 // The battle's two tones, highlight and rim, under a studio lamp.
@@ -69,14 +71,14 @@ void Fill(Canvas& canvas, const Vertex& a, const Vertex& b, const Vertex& c) {
     const glm::mat3 paints(paintOf(a), paintOf(b), paintOf(c)), normals(a.normal, b.normal, c.normal);
     const Vec3 min = glm::min(a.position, glm::min(b.position, c.position)),
                max = glm::max(a.position, glm::max(b.position, c.position));
-    for (int y = std::max(CeilToInt(min.y), 0); y <= std::min(FloorToInt(max.y), kSize - 1); ++y) {
-        for (int x = std::max(CeilToInt(min.x), 0); x <= std::min(FloorToInt(max.x), kSize - 1); ++x) {
+    for (int y = std::max(CeilToInt(min.y), 0); y <= std::min(FloorToInt(max.y), canvas.size - 1); ++y) {
+        for (int x = std::max(CeilToInt(min.x), 0); x <= std::min(FloorToInt(max.x), canvas.size - 1); ++x) {
             const float right = static_cast<float>(x) - a.position.x, down = static_cast<float>(y) - a.position.y;
             const float u = (right * second.y - down * second.x) / area, v = (first.x * down - first.y * right) / area;
             if (std::min({u, v, 1 - u - v}) < -1e-4f) continue;
             const float depth = a.position.z + u * first.z + v * second.z;
             const Vec3 weights(1 - u - v, u, v);
-            Sample& sample = canvas[y * kSize + x];
+            Sample& sample = canvas.samples[y * canvas.size + x];
             if (depth < sample.depth) sample = {depth, Shade(paints * weights, Normalized(normals * weights), a)};
         }
     }
@@ -93,13 +95,13 @@ Vec4 Inked(const Canvas& canvas, int x, int y) {
         }
         return offsets;
     }();
-    const Sample& sample = canvas[y * kSize + x];
+    const Sample& sample = canvas.samples[y * canvas.size + x];
     const bool isCovered = sample.depth < kFloatMax;
-    const float nearer = isCovered ? sample.depth - kInkDepth * kSize : kFloatMax;
+    const float nearer = isCovered ? sample.depth - kInkDepth * static_cast<float>(canvas.size) : kFloatMax;
     for (const glm::ivec2& offset : around) {
         const glm::ivec2 other = glm::ivec2(x, y) + (isCovered ? offset / 2 : offset);
-        if (std::min(other.x, other.y) < 0 || std::max(other.x, other.y) >= kSize) continue;
-        if (canvas[other.y * kSize + other.x].depth < nearer) return {kInk + sample.color * 0.2f, 1};
+        if (std::min(other.x, other.y) < 0 || std::max(other.x, other.y) >= canvas.size) continue;
+        if (canvas.samples[other.y * canvas.size + other.x].depth < nearer) return {kInk + sample.color * 0.2f, 1};
     }
     return {sample.color, isCovered ? 1 : 0};
 }
@@ -108,15 +110,15 @@ Vec4 Inked(const Canvas& canvas, int x, int y) {
 
 Image PaintPortrait(const Mesh& mesh, const BodyPlan* plan, const Portrait& portrait) {
     std::vector<Vertex> vertices = Posed(mesh, plan, portrait);
-    Frame(vertices, portrait);
-    Canvas canvas(kSize * kSize);
+    Canvas canvas{portrait.pixels * kFineness};
+    Frame(vertices, portrait, canvas.size);
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         Fill(canvas, vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]);
     }
 
-    Image image{Portrait::kPixels, Portrait::kPixels};
-    for (int y = 0; y < kSize; y += kFineness) {
-        for (int x = 0; x < kSize; x += kFineness) {
+    Image image{portrait.pixels, portrait.pixels};
+    for (int y = 0; y < canvas.size; y += kFineness) {
+        for (int x = 0; x < canvas.size; x += kFineness) {
             Vec4 sum;
             for (int i = 0; i < kFineness * kFineness; ++i) sum += Inked(canvas, x + i % kFineness, y + i / kFineness);
             const Vec3 color = Vec3(sum) / std::max(sum.w, 1.0f);

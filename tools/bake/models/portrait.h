@@ -10,15 +10,14 @@ namespace Ostrevan::Baking {
 
 // How a model sits for its picture. At a zoom of 1 all of it fits.
 struct Portrait {
-    static constexpr int kPixels = 320;
-
+    int pixels = 320;
     std::string clip = "idle";
     float time = 0.1f;
     float yaw = 160;   // 180 looks straight out of the picture
     float pitch = 14;  // seen from this far above
     float zoom = 1;
     Vec2 look;  // moves the middle, in shares of the picture
-    OSV_FIELDS(clip, time, yaw, pitch, zoom, look)
+    OSV_FIELDS(pixels, clip, time, yaw, pitch, zoom, look)
 };
 
 // Paints a model, inked and on a clear ground. It is done without the graphics library, which a machine that only

@@ -1,0 +1,36 @@
+#include "outgame/shell/components.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/scene/register_components.h"
+#include "outgame/progression/attendance/attend_view_v2.h"
+#include "outgame/progression/lobby/lobby_view_v2.h"
+#include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
+#include "outgame/progression/time_reward/time_reward_view_v2.h"
+#include "outgame/progression/tutorial/tutorial_view_v2.h"
+#include "outgame/shell/destroy_by_time.h"
+#include "outgame/shell/dialogs/system_dialog_view_v2.h"
+#include "outgame/shell/outgame_ctrl_v2.h"
+#include "outgame/shell/outgame_ui.h"
+#include "outgame/shell/overlays/ad_notice.h"
+#include "outgame/shell/overlays/ad_view_v2.h"
+#include "outgame/shell/overlays/cloud_view_v2.h"
+#include "outgame/shell/overlays/pre_register.h"
+#include "outgame/shell/settings/setting_mode.h"
+#include "outgame/shell/tap_button.h"
+#include "outgame/shell/title/main_title.h"
+#include "outgame/shell/title/open_event_url.h"
+#include "outgame/shell/widgets/exp_bar.h"
+#include "outgame/shell/widgets/new_count_mngr.h"
+#include "outgame/shell/widgets/render_queue.h"
+#include "outgame/shop/reward_msg.h"
+#include "outgame/shop/reward_view_v2.h"
+
+namespace Ostrevan::Outgame {
+
+void RegisterShellComponents() {
+    RegisterComponents<MainTitle, OpenEventUrl, OutgameUI, OutgameCtrlV2, DigitCtrl, TapButton, DestroyByTime,
+                       SystemDialogViewV2, SettingMode, SetUserName, CountrySelector, CountryButton, HelpViewV2,
+                       CloudViewV2, PreRegisterViewV2, AdViewV2, AdNotice>();
+}
+
+}  // namespace Ostrevan::Outgame

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Outgame {
+
+void RegisterShellComponents();
+
+}  // namespace Ostrevan::Outgame

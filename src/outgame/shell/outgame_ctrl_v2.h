@@ -1,0 +1,333 @@
+// The controller of everything between battles.
+//
+// It keeps two machines over its screen controllers: the one current full screen, and a stack of overlays in a fixed
+// order. Screens never call each other or change the profile; they ask this class through their `Args` callbacks.
+// While a request is out, `_lock` keeps the player from starting another. Answers often come inside the request, so
+// the lock is set before it.
+//
+// The sources are the outgame_ctrl_v2_*.cpp files, one for each heading below.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/text/localization.h"
+#include "outgame/screens/i_mode_ctrl_v2.h"
+#include "outgame/screens/modes.h"
+#include "outgame/shell/widgets/dialog_view_v2.h"
+#include "outgame/shell/widgets/widget_util.h"
+#include "player/ad.h"
+
+namespace Ostrevan::inline Engine {
+class Grid;
+class ParticleSystem;
+class Tween;
+}  // namespace Ostrevan::inline Engine
+
+namespace Ostrevan::Outgame {
+
+class AdCtrlV2;
+class AdNotice;
+class AdViewV2;
+class AttendCtrlV2;
+class AttendViewV2;
+class CloudCtrlV2;
+class CloudViewV2;
+class ISprintCtrl;
+class ITowerCtrl;
+class LobbyCtrlV2;
+class LobbyViewV2;
+class OutgameUI;
+class PlayModeButtonListViewV2;
+class PreRegisterViewV2;
+class RenderQueueModifier;
+class RewardCtrlV2;
+class RewardViewV2;
+class SettingCtrlV2;
+class SettingMode;
+class SystemDialogCtrlV2;
+class SystemDialogViewV2;
+class TimeRewardCtrlV2;
+class TimeRewardViewV2;
+class TutorialViewV2;
+struct OnOffKey;
+
+class OutgameCtrlV2 : public Component {
+public:
+    using Mode = Outgame::Mode;
+    using PriorityMode = Outgame::PriorityMode;
+    using DialogType = DialogViewV2::Type;
+    using ErrorType = DialogViewV2::ErrorType;
+
+    static constexpr std::string_view PREREGISTER_KEY = "PreRegister";
+
+    // Screens and overlays (outgame_ctrl_v2.cpp)
+
+    // Builds every controller anew and enters the first screen.
+    void Init();
+    bool IsLocked() const { return _lock; }
+    Mode GetMode() const { return _curMode; }
+    PriorityMode GetPriorityMode() const { return _curPriorityMode; }
+    IModeCtrlV2* GetModeCtrl(Mode mode) const;
+    // For None, the current screen's.
+    IModeCtrlV2* GetPriorityModeCtrl(PriorityMode prMode) const;
+    void SetModeCtrl(Mode mode, std::shared_ptr<IModeCtrlV2> ctrl);
+    void SetPriorityModeCtrl(PriorityMode prMode, std::shared_ptr<IModeCtrlV2> ctrl);
+    // The old screen has closed already. The lobby stands in for a screen that cannot show.
+    void EnterMode(Mode mode);
+    void ChangeMode(Mode mode);
+    void OnPriorityModeOpened(PriorityMode prMode, bool skipUpdateUser = false);
+    void OnPriorityModeClosed(PriorityMode prMode);
+    void OnBackClicked();
+    void UpdateModeUI();
+    void UpdateUI();
+    void MenuHide();
+    void MenuOnlyHide();
+    void MenuToggle();
+
+    // Stages
+
+    void StartStage(int stageId, int stageType, int stageLevel);
+    void SweepStage(int stageType, int stageLevel, int times);
+    void ShowSweepStageError();
+
+    // Seasons
+
+    void OnTowerClicked() { ChangeToTowerMode(); }
+    void OnSprintClicked() { ChangeToSprintMode(); }
+    void ChangeToTowerMode();
+    void ChangeToSprintMode();
+    void StartTowerStage(int stageType, bool toContinue);
+    void GetTowerSeasonReward();
+    void GetTowerFloorReward(int level);
+    void SetTowerTierUpEnd();
+    void OnTowerClosed(bool forced);
+    void StartMatching();
+    void StopMatching();
+    void StartSprint(int stageType);
+    void GetSprintSeasonReward();
+    void SetSprintTierUpEnd();
+    void PlaySprintBgm();
+    void OnSprintClosed(bool forced);
+    void ShowOffSeason(int restTime) { ShowRestTime(DialogType::OffSeason, restTime); }
+    void OnStartTowerStageResponse(bool success, int stageType, int level, bool toContinue);
+    void OnStartSprintResponse(bool success, int stageType, int stageId);
+
+    // Buttons
+
+    void OnStageModeClicked(int stageType);
+    void OnHomeClicked();
+    void OnLobbyPlayModeClicked() { MenuOnlyHide(); }
+    void GetQuestReward(int questType, int questId, bool isDailyQuest);
+    void OnQuestClosed(bool forced);
+    void OnPalunexClosed();
+
+    // Badges
+
+    void UpdateTimeUI();
+    void UpdateButtonLocks();
+    void UpdateStageButtons();
+    // After the title, and again after a cloud load.
+    void OnUserDataLoaded();
+    void PlayBgClickFx();
+    void SetBgFxWidget(Widget* widget);
+    void PlayBgFx(bool onOff);
+
+    // Dialogs
+
+    void ShowDialog(DialogType type);
+    void ShowDialogCallback(DialogType type, Callback yesCallback, Callback noCallback);
+    void ShowDialogCallbackInt(DialogType type, Callback yesCallback, Callback noCallback, int arg);
+    void ShowError(ErrorType errorType);
+    void ShowErrors(ErrorType errorType1, ErrorType errorType2);
+    void ShowMsg(int localId);
+    void ShowRestTime(DialogType type, int restTime);
+    void ShowRewardMsg(DialogType type, Callback onRewardMsgClosed);
+    void ResvMonthRewardMsg();
+    void ShowLoading(float progress, bool titleOn);
+    OnOffKey* MakeRequestingKey(bool withDelay);
+    OnOffKey* MakeRequestingKeyWithDelay(float delay);
+    void ShowRequesting(OnOffKey* requestKey);
+    void HideDialog(DialogType type, OnOffKey* requestKey);
+    void StartTutorial();
+
+    // Overlays
+
+    void ShowSetting(bool onOff);
+    void ShowAd(AdType type);
+    void ShowReward(int titleLocalId);
+    void CheckShowAttendance();
+    void ClearPreRegister();
+    // After a cloud load has replaced the profile.
+    void Restart();
+
+    OSV_FIELDS(_outgameUI, _topRoot_default, Optional(_energy), Optional(_gold), Optional(_gem), _home, _topRoot_lobby,
+               Optional(_energy_lobby), Optional(_gold_lobby), Optional(_gem_lobby), _menu, _topRoot_tower,
+               Optional(_energy_tower), Optional(_gold_tower), Optional(_gem_tower), _home_tower, Optional(_toTalent),
+               Optional(_talentUp), Optional(_toShop), Optional(_toPackageShop), Optional(_toCharacter),
+               Optional(_playMode), Optional(_moreGame), Optional(_leaderBoard), Optional(_achievement), _toSetting,
+               _lobbyRightSecondGrid, Optional(_toQuest), _attendance, _gemAd, _timeReward, Optional(_toGrowth),
+               _energyGift, Optional(_toDeck), _buffGrid, _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer,
+               Optional(_shopNew), Optional(_characterNew), Optional(_itemComposeNew), Optional(_cardComposeNew),
+               _attendanceNew, Optional(_questNew), _menuNew, _timeRewardNew, Optional(_growthNew), Optional(_removeAd),
+               _lobbyView, _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView,
+               _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView, _menuTween, Optional(_fx_bgClick),
+               Optional(_fx_bgOn))
+    OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
+
+private:
+    using Self = OutgameCtrlV2;
+    enum StageType { kMainStageType, kTowerStageType, kSprintStageType };
+
+    void OnCreate() override { Init(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
+    // For an answer from outside, which may come when this controller is gone.
+    template <class Function>
+    auto WhileAlive(Function function) {
+        return [self = Handle(this), function = std::move(function)](auto... values) {
+            if (self) function(values...);
+        };
+    }
+    // Builds an overlay's controller into its slot.
+    template <class Ctrl>
+    Ctrl* AddOverlay(PriorityMode prMode, typename Ctrl::Args args) {
+        const auto ctrl = std::make_shared<Ctrl>(std::move(args));
+        SetPriorityModeCtrl(prMode, ctrl);
+        return ctrl.get();
+    }
+
+    void RetireControllers();
+    void InitHub();
+    bool TryEnter(Mode mode);
+    // Registers the overlay when it has `entered`, and passes that on.
+    bool Opened(PriorityMode prMode, bool entered);
+    bool EnterOverlay(PriorityMode prMode);
+    std::function<void(bool forced)> OnClosed(PriorityMode prMode);
+    void UpdateUser();
+
+    void InitLobby();
+    void OnStartStageResponse(bool success, int stageId, int stageType, int stageLevel);
+    void OnSweepStageResponse(bool success);
+    void OnIngameLoaded() { _lock = false; }
+    void OnIngameClosed(bool win);
+    void OnStageLoadFailed();
+    void ShowAfterBattle(BgmType bgm);
+
+    ITowerCtrl* TowerCtrl() const;
+    ISprintCtrl* SprintCtrl() const;
+    bool LockForSeason();
+    void OnChangeToTowerModeResponse(bool success);
+    void OnChangeToSprintModeResponse(bool success);
+    void OnGetTowerSeasonRewardResponse(bool success);
+    void OnGetTowerFloorRewardResponse(bool success, int level);
+    void OnGetSprintSeasonRewardResponse(bool success);
+    void OnTowerIngameClosed(bool win);
+    void OnSprintIngameLoaded();
+    void OnSprintIngameClosed(bool win);
+
+    void InitButtons();
+    // The click closes the side menu, and does the rest unless locked.
+    void SetMenuHandler(ButtonHandler* button, Callback action);
+    void OnMenuClicked();
+    void ToggleSetting();
+    void GoToShop();
+    void OpenMoreGame();
+    static const Ad* CurrentEnergyGift();
+
+    Task UpdatingUI();
+    void UpdateBuff();
+    void UpdateShop();
+    void UpdateItemCompose();
+    void UpdateCardCompose();
+    void UpdateAds();
+    void UpdateMoreGame();
+    void UpdateAttendance();
+    void UpdateQuest();
+    void UpdateMenu();
+    void UpdateTimeReward();
+    void UpdateEnergyGift();
+    void UpdateCharacter();
+    void UpdateTalent();
+    void UpdateGrowth();
+
+    void InitSystemDialog();
+    void StartLoginReward();
+    void GetNotice();
+    void GetNoticeResponse(bool success);
+    void FinalizeLoginReward();
+    bool ShowPreRegister();
+    void InitTutorial();
+    void CompleteTutorial(int id);
+    void CompleteTutorialResponse(bool success, int gem, int key);
+
+    void InitGdpr();
+    void InitSetting();
+    void InitReward();
+    void InitAttendance();
+    void InitPreRegister();
+    void InitCloud();
+    void InitAd();
+    void InitTimeReward();
+    void ConfirmSupportResponse(int reward);
+    void SetLocal(Localization local);
+    void CloseRewardOverlay(PriorityMode prMode);
+    void OnPreRegisterClose();
+    void GetTimeReward(bool withAd);
+    void OnGetTimeRewardResponse(bool success);
+
+    // Authored: the top bars,
+    Handle<OutgameUI> _outgameUI;
+    Handle<Node> _topRoot_default, _topRoot_lobby, _topRoot_tower;
+    Handle<ButtonHandler> _energy, _gold, _gem, _home;
+    Handle<ButtonHandler> _energy_lobby, _gold_lobby, _gem_lobby, _menu;
+    Handle<ButtonHandler> _energy_tower, _gold_tower, _gem_tower, _home_tower;
+    // the lobby's buttons and badges,
+    Handle<ButtonHandler> _toTalent, _talentUp, _toShop, _toPackageShop, _toCharacter, _moreGame, _leaderBoard,
+        _achievement, _toSetting, _toQuest, _attendance, _gemAd, _timeReward, _toGrowth, _energyGift, _toDeck;
+    Handle<PlayModeButtonListViewV2> _playMode;
+    Handle<Grid> _lobbyRightSecondGrid, _buffGrid;
+    Handle<Sprite> _buffAtkIcon, _buffHpIcon;
+    Handle<RestTimeLabel> _buffAtkTimer, _buffHpTimer, _gemAdTimer;
+    Handle<Node> _shopNew, _characterNew, _itemComposeNew, _cardComposeNew, _attendanceNew, _questNew, _menuNew,
+        _timeRewardNew, _growthNew, _removeAd;
+    Handle<Tween> _menuTween;  // Forward closes the side menu.
+    Handle<ParticleSystem> _fx_bgClick;
+    Handle<RenderQueueModifier> _fx_bgOn;
+    // and the views.
+    Handle<LobbyViewV2> _lobbyView;
+    Handle<RewardViewV2> _rewardView;
+    Handle<TutorialViewV2> _tutorialView;
+    Handle<SettingMode> _setting;
+    Handle<SystemDialogViewV2> _systemDialogView;
+    Handle<AttendViewV2> _attendView;
+    Handle<PreRegisterViewV2> _preRegisterView;
+    Handle<CloudViewV2> _cloudView;
+    Handle<AdViewV2> _adView;
+    Handle<AdNotice> _adNotice;
+    Handle<TimeRewardViewV2> _timeRewardView;
+
+    // The slots own the controllers; Init fills those that have a pointer here.
+    std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(Mode::Size)> _modeCtrls;
+    std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(PriorityMode::Size)> _priorityModeCtrls;
+    LobbyCtrlV2* _lobbyCtrl = nullptr;
+    SettingCtrlV2* _settingCtrl = nullptr;
+    SystemDialogCtrlV2* _systemDialogCtrl = nullptr;
+    RewardCtrlV2* _rewardCtrl = nullptr;
+    AttendCtrlV2* _attendCtrl = nullptr;
+    CloudCtrlV2* _cloudCtrl = nullptr;
+    AdCtrlV2* _adCtrl = nullptr;
+    TimeRewardCtrlV2* _timeRewardCtrl = nullptr;
+
+    Mode _curMode = Mode::None;
+    PriorityMode _curPriorityMode = PriorityMode::None;
+    bool _lock = false;
+    bool _onTutorial = false;
+    ButtonLockV2::Locks _buttonLocks;
+    StepHandle _updatingUI, _matching;
+};
+
+}  // namespace Ostrevan::Outgame
