@@ -52,10 +52,7 @@ StageLayout::StageLayout(Bake& bake, StageGrid& grid, std::span<const Room> room
     }
     for (const Placed& placed : _placed) {
         if (!placed.IsPortal() || placed.waits) continue;
-        // A trigger that waits for nothing never fires.
-        Json& trigger = AddChild(_triggers, NodeJson("OpenPortal")).Edit("TriggerData");
-        trigger.Set("portal", '$' + placed.name);
-        trigger.Set("hasStartDelay", true);
+        AddTrigger(Json::Object({{"portal", '$' + placed.name}}), placed.room);
     }
     if (grid.BossRoom()) AddDoorTrigger();
     FormCamps();

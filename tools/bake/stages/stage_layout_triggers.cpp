@@ -47,7 +47,8 @@ void StageLayout::ReadConditions(Json& source, int room, Json& node) const {
     for (const char* field : {"switchOn", "switchOff"}) {
         if (source.Has(field)) data.Set(field, References(source.Take(field), room).At(0));
     }
-    if (source.Has("startDelay")) data.Set("hasStartDelay", true);
+    // A trigger that has nothing to wait for, not even a delay of 0, never fires.
+    data.Set("hasStartDelay", true);
     if (source.Has("activationDelay")) data.Set("hasActivationDelay", true);
 }
 
