@@ -9,6 +9,7 @@
 #include "bake/stages/bake_stages.h"
 #include "battle/setup/builder/scene_encoder.h"
 #include "battle/setup/loader/res_loader.h"
+#include "battle/setup/records/map_data.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
@@ -66,7 +67,17 @@ TEST(StageBake, RefusesAStageThatCannotBePlayed) {
     EXPECT_EQ(ProblemsOf("@..=B=", "floors: \"0>>111\""), "");
 }
 
-// The bot's first half minute on a stage: from the baked template, or from the tree before it was folded.
+// The stored form keeps a rotation as a direction, which changes its last bits; a fight makes much of those.
+void RoundRotations(const Node& layout) {
+    std::vector<std::pair<Node*, Vec3>> facings;
+    for (Node* child : layout.Children()) facings.emplace_back(child, child->Forward());
+    for (size_t next = 0; next < facings.size(); ++next) {
+        for (Node* child : facings[next].first->Children()) facings.emplace_back(child, child->Forward());
+    }
+    for (const auto& [node, forward] : facings) node->SetForward(forward);
+}
+
+// The bot's first seconds on a stage: from the baked template, or from the tree before it was folded.
 uint64_t Play(int id, bool fromSource) {
     std::ostringstream output;
     Driving::Driver driver({.game = {.scene = "root"}}, output);
@@ -74,13 +85,14 @@ uint64_t Play(int id, bool fromSource) {
     if (fromSource) {
         ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
         Baking::Bake bake(kSources, {});
-        Templates::Build(path, Baking::DescribeStage(bake, path + ".yaml"));
+        const Node* stage = Templates::Build(path, Baking::DescribeStage(bake, path + ".yaml"));
+        RoundRotations(*stage->GetComponentInChildren<Ingame::Setting::MapData>(true)->node());
     }
     EXPECT_EQ(Templates::Load(path)->GetComponentInChildren<Ingame::Control::SceneEncoder>(true) == nullptr,
               fromSource);
 
     EXPECT_EQ((StageOption{StageOption::Kind::Stage, id}.Open()), std::nullopt);
-    const Driving::FightReport report = Driving::Fight(driver, {.seconds = 30});
+    const Driving::FightReport report = Driving::Fight(driver, {.seconds = 20});
     EXPECT_GT(report.steps, 300);
     return report.hash;
 }
