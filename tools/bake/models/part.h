@@ -30,7 +30,7 @@ struct Part : Finish {
     // Of a whole model.
     Json plan;
     Json joints;
-    Json portrait;
+    Json portrait, poster;
 
     Json use;
     Json colors;
@@ -54,8 +54,9 @@ struct Part : Finish {
     float taper = 1;
     float thick = 0.1f;
 
-    OSV_DERIVED_FIELDS(Finish, plan, joints, portrait, use, colors, parts, bone, at, turn, scale, mirror, ring, row,
-                       stick, ball, dome, box, hoop, disc, quad, tube, limb, lathe, plate, path, round, taper, thick)
+    OSV_DERIVED_FIELDS(Finish, plan, joints, portrait, poster, use, colors, parts, bone, at, turn, scale, mirror, ring,
+                       row, stick, ball, dome, box, hoop, disc, quad, tube, limb, lathe, plate, path, round, taper,
+                       thick)
 
     // None for a mere group. Fails at `where` when the measures make no shape.
     std::optional<Shape> MakeShape(const Bake& bake, const Json& where) const;
