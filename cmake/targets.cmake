@@ -8,6 +8,11 @@ target_precompile_headers(ostrevan_precompiled PRIVATE
     <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+if(OSTREVAN_SANITIZE)
+    add_library(sanitizer_defaults OBJECT tests/sanitizer_defaults.cpp)
+    link_libraries(sanitizer_defaults)
+endif()
+
 # Every source under `folders` but the programs' main files.
 function(ostrevan_sources result folders)
     list(TRANSFORM folders APPEND "/*.cpp")
