@@ -40,6 +40,30 @@ TEST_F(Deaths, OneKilledInMidAirStartsDyingWhereItLands) {
     EXPECT_TRUE(victim.GetDie()->IsStarted());
 }
 
+// The landing itself removes the unit, from inside the processor that threw it.
+TEST_F(Deaths, OneRemovedInMidAirLeavesOnLandingAndPassesNothingOn) {
+    Unit& dealer = Ally({0, 0, 0});
+    for (const ImpactType type : {ImpactType::Airborne, ImpactType::Knockback}) {
+        Unit& victim = Enemy({0, 0, 2});
+        const UnitId* life = victim.GetId();
+        const int modelId = victim.GetModelId();
+        Hit(dealer, victim, Throw(type));
+        Step();
+        Remove(victim);
+        StepSeconds(1);
+        ASSERT_FALSE(life->valid);
+
+        SummonArgs again{.pos = {5, 0, 0}, .forward = kForward, .teamId = kMonsters};
+        again.modelId = modelId;
+        model->ResvSummon(again);
+        Step();
+        ASSERT_THAT(Living(kMonsters), testing::ElementsAre(&victim));
+        EXPECT_EQ(victim.GetDie(), nullptr);
+        EXPECT_FALSE(victim.IsFlagOn(UnitFlag::State_OutOfControl));
+        Remove(victim);
+    }
+}
+
 TEST_F(Deaths, AnInstantDeathRemovesEvenASwitchThatIsAlreadyDead) {
     Unit& lever = Enemy({0, 0, 2}, [](UnitData& data) { data.isSwitch = true; });
     const UnitId* life = lever.GetId();

@@ -148,6 +148,39 @@ TEST_F(Missiles, AnEnemyShieldStopsThemUnlessTheyStartInside) {
     EXPECT_THAT(StepsOfHits(mage), testing::SizeIs(1));
 }
 
+TEST_F(Missiles, OfEveryKindAreStoppedByShieldsAndUnlessLobbedByWalls) {
+    Unit& mage = Enemy({0, 0, 4});
+    arrow.dirType = MissileParam::DirType::ToTarget;
+    arrow.duration = 0.5f;
+    std::vector kinds(5, arrow);
+    kinds[1].pierce = true;
+    kinds[2].guided = true;
+    kinds[3].alertPool = MakeAlertPool("Warning");
+    kinds[4].curve = kinds[4].fixHeight = true;
+    kinds[4].height = 3;
+    const auto shootEach = [&] {
+        std::string hit;
+        for (const MissileParam& kind : kinds) {
+            arrow = kind;
+            Shoot(&mage);
+            hit += StepsOfHits(mage, 20).empty() ? '.' : 'x';
+        }
+        return hit;
+    };
+    EXPECT_EQ(shootEach(), "xxxxx");
+    RaiseWallAtZ(0.5f);
+    EXPECT_EQ(shootEach(), "....x");
+    model->DestroyTileChanges(static_cast<CombatTest*>(this));
+
+    ZoneParam dome;
+    dome.impactArea = {ImpactAreaShape::MyCircle, 2};
+    dome.shield = true;
+    model->MakeZone(mage.GetWorldMask(), &mage, nullptr, &dome, kZero3);
+    EXPECT_EQ(shootEach(), ".....");
+    dome.missilesIntoShield = true;
+    EXPECT_EQ(shootEach(), "xxxxx");
+}
+
 TEST_F(Missiles, AWarningLiesWhereTheyWillLandAndDelaysThem) {
     MakeItBurst();
     Unit& victim = Enemy({3, 0, 3});

@@ -127,6 +127,30 @@ TEST_F(Zones, AMovingZoneIsShownWhereItIsAndPushesAlongItsMove) {
     EXPECT_NEAR(Pos(enemy).z, 1, 0.01f);
 }
 
+TEST_F(Zones, AStripsWarningLiesOverItsMiddleFromTheStart) {
+    MakeItAStrip(6);
+    zone.alertPool = MakeAlertPool("Warning");
+    Open();
+    for (int step = 0; step < 3; ++step, Step()) EXPECT_NEAR(Shown("Warning").at(0)->Position().z, 1, 1e-4f);
+}
+
+TEST_F(Zones, AShieldStopsAChargeFromOutsideButLetsOneOut) {
+    zone.impacts.clear();
+    zone.shield = true;
+    Open();
+    Unit& outside = Enemy({0, 0, 5});
+    Unit& inside = Enemy({-1, 0, 0});
+    Step();
+    for (Unit* unit : {&outside, &inside}) {
+        unit->GetModelEventParam()->moveFrontRearParams = {{10, 0.5f}};
+        unit->GetPhy()->ResetRootForwardXZNorm(-kForward);
+        model->StartMoveFrontRear(unit, 0);
+    }
+    RunStepsWithoutAi(kStepsPerSecond);
+    EXPECT_NEAR(Pos(outside).z, 2.5f, 0.01f);
+    EXPECT_NEAR(Pos(inside).z, -5, 0.01f);
+}
+
 TEST_F(Zones, ATrapClosesTilesAsItGrowsAndGivesThemBackAsItResets) {
     MakeItAStrip(1);
     zone.knockbackTrap = true;

@@ -181,6 +181,26 @@ TEST_F(ProcessorTest, DashesEndByTimeWallOrStopDistance) {
     }
 }
 
+TEST_F(ProcessorTest, ASpinTravelsForItsTimeOrUpToAWall) {
+    Setting::TurnAtkParam& spin = kit.params().turnAtkParams.emplace_back();
+    spin.bodyTurnSpeed = 720;
+    spin.duration = 1;
+    spin.moveSpeed = 4;
+    spin.moveDir = kForward;
+    Unit* free = Walker(kZero3);
+    Unit* blocked = Walker({5, 0, 6});
+    for (Unit* unit : {free, blocked}) {
+        unit->SetNullTargetPos(Pos(unit) + kForward);
+        model->StartTurnAttack(unit, 0);
+    }
+    RunFor(0.6f);
+    EXPECT_TRUE(free->GetActionCtrl()->IsOn(ActionType::TurnAttack));
+    EXPECT_FALSE(blocked->GetActionCtrl()->IsOn(ActionType::TurnAttack));
+    RunFor(1);
+    EXPECT_THAT(Pos(free), IsNear(0, 4, 0.01));
+    EXPECT_THAT(Pos(blocked), IsNear(5, kAtWall, 0.01));
+}
+
 TEST_F(ProcessorTest, AUnitInAWallWalksStraightOut) {
     Unit* unit = Walker(kZero3);
     model->ResvWarp(unit, {0.5f, 0, 8.5f}, kForward, false);
@@ -288,6 +308,20 @@ TEST_F(ProcessorTest, ABossShovesOthersAsideButNotIntoWalls) {
     RunStepsWithoutAi(2);
     EXPECT_THAT(Pos(free), IsNear(2.4f, 5.5f, 0.01));
     EXPECT_THAT(Pos(cornered), IsNear(0, kAtWall, 0.01));
+}
+
+TEST_F(ProcessorTest, ABornPusherClearsItsWayOfAllButLeaders) {
+    kit.data().pusher = true;
+    Unit* pusher = Walker(kZero3);
+    Unit* enemy = Post({2, 0, 0.3f});
+    Unit* leader = SpawnLeader(UnitKit("Leader"), {4, 0, -0.3f});
+    model->StartMoveByDir(pusher, kRight, nullptr);
+    for (int step = 0; step < 60; ++step) {
+        RunStepsWithoutAi(1);
+        ASSERT_GT(Distance(Pos(enemy), Pos(pusher)), 0.79f) << step;
+    }
+    EXPECT_THAT(Pos(pusher), IsNear(5.9f, 0, 0.01));
+    EXPECT_THAT(Pos(leader), IsNear(4, -0.3f, 0.001));
 }
 
 using RaisedFieldTest = FieldTest;

@@ -56,14 +56,15 @@ void Zone::MakeView(const Unit& maker) {
 
     GoPool* viewPool = GetViewPool();
     Node* node = viewPool ? viewPool->GetItem(true) : nullptr;
+    if (node && _zoneParam->alertPool) _alert = node->GetComponent<View::AlertAbstract>();
+    const Vec3& viewPos = _alert ? _alertPos : _pos;
     _viewObj.SetTr(node);
-    _viewObj.SetLastPos(_pos);
+    _viewObj.SetLastPos(viewPos);
     _viewObj.SetLastForwardNorm(_dirNorm);
     _badView = true;
     if (!node) return;
 
-    if (_zoneParam->alertPool) _alert = node->GetComponent<View::AlertAbstract>();
-    node->SetPosition(_pos);
+    node->SetPosition(viewPos);
     node->SetForward(_dirNorm);
     node->SetActive(true);
 }
