@@ -28,7 +28,11 @@ protected:
         for (const auto& [event, name] : events) event->Add([this, name = name] { heard.push_back(name); });
         stick->onMove.Add([this] { moves.push_back(stick->move()); });
     }
-    ~Stick() override { Input::Reset(); }
+    // A stick that is still held reports its end as it goes, so it must go before the lists that it reports to.
+    ~Stick() override {
+        Destroy(root);
+        Input::Reset();
+    }
 
     Joystick* MakeStick() {
         Node* node = Node::Create("Stick", root);
