@@ -217,6 +217,33 @@ protected:
     std::vector<std::function<void()>> exits;
 };
 
+TEST_F(BattleReportTest, OnlyAWinOpensTheNextStage) {
+    scenes->LoadScene(/*stageId=*/1, /*stageType=*/0, /*stageLevel=*/1, nullptr, nullptr, nullptr);
+    StartAsRequested();
+    for (bool win : {false, true}) {
+        win ? Win() : Lose();
+        ASSERT_THAT(ui.results, SizeIs(1));
+        EXPECT_EQ(std::exchange(ui.results, {})[0].win, win);
+        EXPECT_EQ(data->user()->GetProgress(0)->level, win ? 2 : 1);
+        model->Restart();
+        RunSteps(2);
+    }
+}
+
+TEST_F(BattleReportTest, OnlyAWinCompletesATutorial) {
+    scenes->LoadScene(SceneMngr::PlayType::Tutorial, 1, nullptr, nullptr, 0, 1);
+    StartAsRequested();
+    const int step = data->user()->tutorial = scenes->GetPlayTutorialId();
+    for (bool win : {false, true}) {
+        win ? Win() : Lose();
+        ASSERT_THAT(ui.results, SizeIs(1));
+        EXPECT_EQ(std::exchange(ui.results, {})[0].win, win);
+        EXPECT_EQ(data->user()->tutorial, win ? step + 1 : step);
+        model->Restart();
+        RunSteps(2);
+    }
+}
+
 TEST_F(BattleReportTest, ABattleCanStillEndAfterAMimicADefeatAndARevival) {
     scenes->LoadScene(SceneMngr::PlayType::MultiRevengeTutorial, 1, nullptr, nullptr, 0, 1);
     StartAsRequested();

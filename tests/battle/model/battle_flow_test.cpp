@@ -102,6 +102,29 @@ TEST_F(BattleFlowTest, GroundThatGoesTakesWalkersWithItButNotFlyers) {
     EXPECT_FALSE(IsDead(flying));
 }
 
+TEST_F(BattleFlowTest, AStepTakesTheGroundAwayBeforeItWarpsAndSummonsOnlyOneUnit) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    Unit* tooLate = Spawn(post, kMonsters, {0.5f, 0, 0.5f});
+    Unit* warping = Spawn(post, kMonsters, {4, 0, 4});
+    int x = 0;
+    int z = 0;
+    tooLate->GetPhy()->GetTileId(x, z);
+
+    // Reserved in the opposite order to that in which the step applies them.
+    const int modelId = Register(post, kPlayers);
+    for (float posZ : {-4.0f, -6.0f}) model->ResvSummon({.pos = {0, 0, posZ}, .modelId = modelId, .teamId = kPlayers});
+    model->ResvWarp(tooLate, {-4, 0, 4}, kForward, /*byPortal=*/false);
+    model->ResvWarp(warping, {6, 0, 6}, kForward, /*byPortal=*/false);
+    model->ChangeTile(kWorld, x, z, /*groundOnOff=*/false, /*airOnOff=*/true, /*airborne=*/false, this);
+    RunSteps();
+    EXPECT_TRUE(IsDead(tooLate));
+    EXPECT_EQ(Pos(warping), Vec3(6, 0, 6));
+    EXPECT_EQ(Living(kPlayers).size(), 1u);
+    RunSteps();
+    EXPECT_EQ(Living(kPlayers).size(), 2u);
+}
+
 TEST_F(BattleFlowTest, AFightThatHasWarmedUpAllocatesNothing) {
     UnitKit fighter = UnitKit("Fighter").Melee();
     fighter.data().hp = 100000;

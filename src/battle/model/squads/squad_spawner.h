@@ -32,7 +32,7 @@ private:
 
     Unit* _owner = nullptr;
     const Setting::SquadSpawnData* _data = nullptr;
-    Setting::UnitModelId* _modelId;
+    Setting::UnitModelId* _modelId = nullptr;
     ISquad* _squad = nullptr;
     bool _onSpawn = false;  // Off for good once the building is dead or nothing can be picked.
     bool _pauseByUnitEvent = false;
