@@ -184,6 +184,18 @@ TEST_F(MapSettingTest, PiecesFollowTheNeighbours) {
     EXPECT_THAT(Pieces(map, 2, 2), ElementsAre("column 0 0", "column 0 1", "ground 0 2"));
 }
 
+TEST_F(MapSettingTest, APieceThatIsUsedAgainKeepsItsSize) {
+    MapSetting* map = MakeTestMap({"."});
+    map->tileLen_x = map->tileLen_z = 3;
+    Dress(map);
+    const Node* piece = map->GetBlock(0, 0)->_sideBorder;
+    map->GetBlock(0, 0)->DestroyBorder(map->mapBlockMaker);
+    RunFrames();
+    map->UpdateAllBlockViews();
+    ASSERT_EQ(map->GetBlock(0, 0)->_sideBorder.get(), piece);
+    EXPECT_EQ(piece->LocalScale(), kOne3);
+}
+
 TEST_F(MapSettingTest, ABossRoomIsWalledInAndKeptOutOfTheTexts) {
     MapSetting* map = MakeTestMap({"....", "....", "...."});
     map->SetBossRoomWallData(-1, 2, 0, 2, 2, 1);

@@ -80,6 +80,8 @@ template <class ChoosePrefab>
 Node* TakePiece(GoPool* pool, ChoosePrefab choosePrefab) {
     if (!pool) return nullptr;
     Node* obj = pool->GetItem(false);
+    // A piece comes back with its last block's scale, which would grow with every use.
+    if (obj && pool->GetPrefab()) obj->SetLocalScale(pool->GetPrefab()->LocalScale());
     if (!obj) obj = pool->InstantiatePrefab(choosePrefab());
     MapBlockPool::RegisterObj(obj, pool);
     return obj;
