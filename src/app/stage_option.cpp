@@ -2,6 +2,7 @@
 
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "core/tables/db_stage.h"
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
 #include "engine/base/enum_names.h"
@@ -54,6 +55,11 @@ std::optional<std::string> StageOption::Open() const {
     if (!scenes || !data) return "This scene has no managers to open a stage with.";
     if (!LoadProfile(*data)) return "The game's data did not finish loading.";
     if (!Exists()) return fmt::format("There is no stage '{}:{}'.", kKindNames[static_cast<int>(kind)], id);
+    if (kind == Kind::Stage) {
+        // This draws the chests and lets a win count. A stage that the profile may not start is played without either.
+        const DbStage& stages = *DbStage::instance();
+        data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
+    }
     scenes->UpdateBuffed();
     Request(*scenes);
     return std::nullopt;

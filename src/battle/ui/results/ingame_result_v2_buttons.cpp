@@ -64,6 +64,7 @@ void IngameResultV2::ShowRewardAdButton(bool onOff) {
     SetActive(_rewardAdUpButton, onOff && !adFree);
     SetActive(_rewardAdFreeButton, onOff && adFree);
     Reposition(_buttonGrid);
+    if (_rewardCtrl) _rewardCtrl->ShowCanAdUpFx(onOff);
 }
 
 void IngameResultV2::EnableButtons(bool onOff) {
