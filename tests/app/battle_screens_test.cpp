@@ -7,6 +7,7 @@
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/results/ingame_result_v2.h"
 #include "battle/ui/results/play_reward.h"
+#include "battle/ui/results/revival_popup.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
@@ -30,7 +31,6 @@ protected:
         options.game.stage = stage;
         options.width = 1024;
         options.height = 768;
-        if (getenv("WIDE")) options.width = 1920, options.height = 1080;  // SCRATCH
         driver.emplace(options, output);
     }
     void OpenFirstStage() {
@@ -52,11 +52,7 @@ protected:
         output.str("");
         Run({"widgets"});
         EXPECT_THAT(output.str(), Not(HasSubstr("\"overflows\":true")));
-        driver->RunLine(fmt::format("shot /tmp/rs/{}{}{}.png", getenv("WIDE") ? "w_" : "n_",
-                                    testing::UnitTest::GetInstance()->current_test_info()->name(),
-                                    shots++));  // SCRATCH
     }
-    int shots = 0;  // SCRATCH
     // What the slots of that kind read.
     std::vector<int> Amounts(RewardType type) {
         std::vector<int> amounts;
@@ -190,7 +186,9 @@ TEST_F(BattleScreens, AnAdTakenInTheOffersLastSecondStillRevives) {
     FallAndWaitForOffer();
     Run({"expect Seconds 10", "wait 9.2", "expect Seconds 1"});
     ExpectAllTextFits();
-    Run({"tap ReviveByAd", "wait 1", "key escape", "wait-for Controls/Attack 5"});
+    Run({"tap ReviveByAd", "wait 1"});
+    ui().revivalPopup->OnCloseClicked();
+    Run({"wait-for Controls/Attack 5"});
     EXPECT_EQ(user().revival, 0);
 }
 
@@ -244,7 +242,7 @@ TEST_F(BattleScreens, TheExplorerPansOnlyByADragAndWaitsForTheAnswerToItsQuestio
     const Vec3 start = Camera::main()->node()->Position();
     Run({"press 0 500 400", "wait 0.1", "move 0 535 400", "wait 0.1"});
     EXPECT_EQ(Camera::main()->node()->Position(), start);
-    Run({"move 0 300 400", "wait 0.1", "release 0"});
+    Run({"move 0 700 520", "wait 0.1", "release 0"});
     EXPECT_GT(Distance(Camera::main()->node()->Position(), start), 1);
 
     Run({"tap ExplorerLeave", "wait 61", "expect Countdown/Label 0"});

@@ -156,7 +156,9 @@ void IngameSceneExplorer::HandleTouch3D() {
         OnTouching(pixel, TouchClickThreshold, TouchDragThreshold);
     } else {
         TouchStart(pixel);
+        // The first call ends any old pan. The second begins one here, so that the map stays under the finger.
         _useMapCam->MoveByFinger(true, true, pixel, true);
+        _useMapCam->MoveByFinger(true, true, pixel, false);
     }
 
     _useMapCam->UpdateZoomByPinch();
