@@ -31,6 +31,8 @@ bool IsShown(const Node* badge) {
 }  // namespace
 
 void OutgameCtrlV2::OnUserDataLoaded() {
+    // The weekday event needs the network time also where no start-up screen has asked for it.
+    if (DataMngr* data = DataMngr::instance()) data->CheckEventTime();
     if (DataMngr* data = DataMngr::instance()) {
         data->ResetComposableItems();
         data->ResetComposableCards();
