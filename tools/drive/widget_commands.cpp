@@ -194,6 +194,9 @@ void AddWidgetCommands(Driver& commands) {
         driver.RunFrames();
     });
     commands.AddCommand("expect", Expect);
+    commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
+        if (!driver.FindNodes(args.Text(0)).empty()) throw DriveError("it is shown");
+    });
     commands.AddCommand("widgets", ListWidgets);
     commands.AddCommand("monkey", Monkey);
 }

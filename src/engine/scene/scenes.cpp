@@ -20,7 +20,7 @@ SpecialScenes& Special() {
 
 Node* FindRoot(std::string_view name) {
     for (Node* root : World::Current().SceneRoots()) {
-        if (!root->IsDestroyed() && root->Name() == name) return root;
+        if (!root->IsDestroyed() && root != Special().kept && root->Name() == name) return root;
     }
     return nullptr;
 }

@@ -36,6 +36,8 @@ void OutgameCtrlV2::OnUserDataLoaded() {
     if (DataMngr* data = DataMngr::instance()) {
         data->ResetComposableItems();
         data->ResetComposableCards();
+        // The start-up screen does this as it closes.
+        if (!GetModeCtrl(Mode::LegalAgree)) data->CheckEventTime();
     }
     if (QuestCacheCtrl* quests = QuestCacheCtrl::instance()) quests->Reload();
     _buttonLocks = ButtonLockV2::GetButtonLocks(node());

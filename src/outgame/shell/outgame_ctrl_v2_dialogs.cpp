@@ -139,8 +139,8 @@ void OutgameCtrlV2::StartTutorial() {
     if (!tutorial || tutorial->GetInt(DbTutorial::Int::stage) != user->defaultStage()->level) return;
 
     // Set first, since a sequence with nothing left to show completes inside the call.
-    const bool wasOn = std::exchange(_onTutorial, true);
-    if (!_tutorialView->StartTutorial(user->tutorial)) _onTutorial &= wasOn;
+    _onTutorial = true;
+    if (!_tutorialView->StartTutorial(user->tutorial)) _onTutorial = false;
 }
 
 void OutgameCtrlV2::CompleteTutorial(int id) {

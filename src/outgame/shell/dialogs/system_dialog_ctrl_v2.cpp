@@ -50,7 +50,8 @@ void SystemDialogCtrlV2::Exit(bool forced) {
     _on = false;
     ClearCallback();
     if (_args.view) _args.view->Hide();
-    Call(_args.onExit, forced);
+    // A notice that has gone with the view may have opened the next one.
+    if (!_on) Call(_args.onExit, forced);
 }
 
 void SystemDialogCtrlV2::Exit(Type type, OnOffKey* requestKey) {

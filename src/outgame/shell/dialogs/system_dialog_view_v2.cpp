@@ -81,10 +81,15 @@ Node* SystemDialogViewV2::Open(const Info& info, const Content& content, QelLoca
 Node* SystemDialogViewV2::OpenRewardMsg(const Info& info, const Callback& onClosed) {
     if (!_rewardMsg) return nullptr;
     SetClickHandler(_rewardMsg->okButton(), [this, &info] { OnYesClicked(&info); });
+    // The message also closes by itself, once its reward has flown; that counts as its OK.
+    const Callback closed = [self = Handle(this), &info, onClosed] {
+        if (self && self->HasActiveView(info.type)) self->OnYesClicked(&info);
+        Call(onClosed);
+    };
     if (info.type == Type::Notice) {
-        _rewardMsg->ShowNotice(onClosed);
+        _rewardMsg->ShowNotice(closed);
     } else {
-        _rewardMsg->ShowMonthRewardMsg(onClosed);
+        _rewardMsg->ShowMonthRewardMsg(closed);
     }
     return _rewardMsg->node();
 }
