@@ -2,6 +2,7 @@
 
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/manager/ui_mngr.h"
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
@@ -53,6 +54,7 @@ std::optional<std::string> StageOption::Open() const {
     SceneMngr* scenes = SceneMngr::instance();
     DataMngr* data = DataMngr::instance();
     if (!scenes || !data) return "This scene has no managers to open a stage with.";
+    if (auto* battleUi = World::Current().FindComponent<Ingame::UI::UIMngr>()) battleUi->SkipTitle();
     if (!LoadProfile(*data)) return "The game's data did not finish loading.";
     if (!Exists()) return fmt::format("There is no stage '{}:{}'.", kKindNames[static_cast<int>(kind)], id);
     if (kind == Kind::Stage) {

@@ -39,7 +39,7 @@ void UIMngr::InitMngr() {
 void UIMngr::OnStart() {
     const SceneMngr* scenes = SceneMngr::instance();
     // A battle that was asked for on the command line brings its interface up itself once it is built.
-    _titleSkipped = scenes && (scenes->IsLoading() || scenes->GetIngameRoot());
+    _titleSkipped |= scenes && (scenes->IsLoading() || scenes->GetIngameRoot());
     if (_titleSkipped) return Init();
 
     if (ITitle::instance || SceneMngr::GetSceneCount() == 1) {
@@ -221,6 +221,7 @@ void UIMngr::LoadOutgame(bool skipUnloadStage, bool win, bool skipLoadingOff) {
     if (!std::exchange(_titleSkipped, false)) return;
     GetUserDataResponse(true);
     TitleEnd();
+    if (IOutgameShell* shell = IOutgameShell::instance) shell->ShowOutgame(true);
 }
 
 void UIMngr::MapSettingMode(bool onOff) {

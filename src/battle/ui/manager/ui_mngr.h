@@ -43,6 +43,8 @@ public:
     void GetUserData();
     void GetUserDataResponse(bool success);
     void TitleEnd();
+    // Before the first frame: the caller loads the profile and opens a battle itself.
+    void SkipTitle() { _titleSkipped = true; }
     void Reset() override;
     void LoadIngameUI(bool hideStageStarter) override;
     void LoadOutgame(bool skipUnloadStage, bool skipLoadingOff) { LoadOutgame(skipUnloadStage, false, skipLoadingOff); }
