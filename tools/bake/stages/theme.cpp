@@ -15,7 +15,7 @@ const std::pair<const char*, std::vector<float>> kBorders[] = {
     {"1", {0}}, {"2_1", {0, 90}}, {"2_2", {0, 180}}, {"3", {-90, 0, 90}}, {"4", {0, 90, 180, 270}}, {"5", {}}};
 const std::pair<int, int> kSlopes[] = {{1, 3}, {2, 3}, {3, 3}, {1, 2}, {2, 2}};
 
-constexpr float kBackdropReach = 30;  // beyond the grid
+constexpr float kBackdropReach = 30;   // beyond the grid
 constexpr int kBackdropClearance = 2;  // open blocks around a piece of scenery
 
 Json MeshNode(std::string name, const Json& mesh, const Vec3& at = kZero3, float turn = 0) {
@@ -101,7 +101,9 @@ void Theme::Scatter(const StageGrid& grid, uint32_t seed, Json& sceneryNode) con
     for (const Choice& choice : backdrop) lots.insert(lots.end(), choice.weight, &choice);
     if (lots.empty()) return;
     std::mt19937 random(seed);
-    const auto draw = [&random](Vec2 range) { return glm::mix(range.x, range.y, static_cast<float>(random() % 64) / 64); };
+    const auto draw = [&random](Vec2 range) {
+        return glm::mix(range.x, range.y, static_cast<float>(random() % 64) / 64);
+    };
 
     const Vec2 half = Vec2(grid.Size()) * kBlockLength / 2.0f;
     for (float x = -half.x - kBackdropReach; x < half.x + kBackdropReach; x += backdropSpacing) {

@@ -33,8 +33,8 @@ struct Theme {
 
     std::vector<Choice> backdrop;
     float backdropSpacing = 9;
-    Json arena;   // the node that marks the boss room's middle, for a room 10 across
-    Json nodes;   // added to every stage: light, weather, the sea
+    Json arena;  // the node that marks the boss room's middle, for a room 10 across
+    Json nodes;  // added to every stage: light, weather, the sea
     Json music;
     Json bossMusic;
 
