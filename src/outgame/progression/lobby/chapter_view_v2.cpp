@@ -58,12 +58,14 @@ void ChapterViewV2::UpdateView() {
     const bool isOtherLine = std::exchange(_minStageId, firstId) != firstId;
     _maxLayoutIndex = GetLayoutIndex(lastId);
 
+    // The lobby is first shown before the profile has loaded; what it selected then was no choice of the player's.
+    const bool hadProfile = _maxPlayableLevel > 0;
     int offset = 0;
     if (const Progress* progress = CurrentUser() ? CurrentUser()->GetProgress(_stageType) : nullptr) {
         _maxPlayableLevel = progress->level;
         offset = progress->lastLevel - 1;
     }
-    const bool isFresh = isOtherLine || _selectedStageId < 0;
+    const bool isFresh = isOtherLine || !hadProfile || _selectedStageId < 0;
     if (isFresh) _selectedStageId = firstId + offset;
     if (isFresh || _selectedLayoutIndex < 0) _selectedLayoutIndex = GetLayoutIndex(_selectedStageId);
     ShowLayout(_selectedLayoutIndex);
