@@ -134,10 +134,10 @@ TEST_F(Lobby, EachNoticeShowsItsOwnText) {
     user().notice = 900;
     const int gems = user().gem;
     OutgameUI::instance()->Init();
-    Run("wait 1\nexpect RewardMsg/Window/Header/Label First\nshot /tmp/lb/msg1.png\ntap RewardMsg/Window/Body/Ok\nwait "
+    Run("wait 1\nexpect RewardMsg/Window/Header/Label First\ntap RewardMsg/Window/Body/Ok\nwait "
         "1");
     EXPECT_EQ(TextOf("LongText/View/Label"), "Two\n ");
-    Run("tap RewardMsg/Window/Body/Ok\nwait 1\nexpect ShortText Three\nshot /tmp/lb/msg2.png\nexpect "
+    Run("tap RewardMsg/Window/Body/Ok\nwait 1\nexpect ShortText Three\nexpect "
         "Counters/Gem/Label \"x 7\"");
     Run("tap RewardMsg/Window/Body/Ok\nwait 2");
     EXPECT_FALSE(Shows("RewardMsg"));
