@@ -98,7 +98,8 @@ void OutgameUI::Update(const Digits& digits) {
 
 Task OutgameUI::RefreshEnergy() {
     for (;;) {
-        UpdateEnergy();
+        // A battle has no use for it, and the counters catch up as they are shown.
+        if (!_outgameRoot || _outgameRoot->node()->IsActive()) UpdateEnergy();
         co_await Seconds(1);
     }
 }
