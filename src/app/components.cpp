@@ -13,6 +13,7 @@
 #include "engine/ui/components.h"
 #include "outgame/progression/components.h"
 #include "outgame/shell/components.h"
+#include "outgame/shell/tutorial/components.h"
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shop/components.h"
 #include "player/components.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     RegisterPlayerComponents();
     Ingame::View::RegisterViewComponents();
     Outgame::RegisterWidgetComponents();
+    Outgame::RegisterTutorialComponents();
     Ingame::UI::RegisterHudComponents();
     Outgame::RegisterShopComponents();
     Outgame::RegisterProgressionComponents();

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/ui/toggle.h"
+#include "outgame/shell/tutorial/guided_screen.h"
 #include "outgame/shell/widgets/button_lock.h"
 
 namespace Ostrevan::Outgame {
 
 // A tab of the older tab bar.
-class TapButton : public Component {
+class TapButton : public Component, public ITapButton {
 public:
-    void IgnoreButtonClick(bool onOff) { _ignoreButtonClick = onOff; }
+    void IgnoreButtonClick(bool onOff) override { _ignoreButtonClick = onOff; }
     void OnToggleChanged();
-    void OnButtonClicked();
+    void OnButtonClicked() override;
 
     Handle<Toggle> toggle;
     OSV_FIELDS(toggle, Optional(_buttonLock))

@@ -13,10 +13,6 @@ void AddClick(Button* button, const Object* owner, Action onClick) {
     if (button) button->onClick.Add(owner, std::move(onClick));
 }
 
-void SetText(Label* label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
 void ShowText(Label* label, std::string_view text) {
     SetText(label, text);
     Enable(label, true);
@@ -24,10 +20,6 @@ void ShowText(Label* label, std::string_view text) {
 
 void SetColor(Widget* widget, const Color& color) {
     if (widget) widget->SetColor(color);
-}
-
-void SetValue(ProgressBar* bar, float value) {
-    if (bar) bar->SetValue(value);
 }
 
 void SetTierIcon(Sprite* icon, int tierId) {

@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "outgame/shell/widgets/widget_util.h"
 
 namespace Ostrevan::inline Engine {
 class Button;
 class Grid;
-class Label;
 class Panel;
-class ProgressBar;
 class ScrollView;
 class Slider;
 class Sprite;
@@ -32,6 +31,9 @@ class TryCount;
 
 namespace Parts {
 
+using Outgame::SetText;
+using Outgame::SetValue;
+
 using Action = std::function<void()>;
 
 inline constexpr Color kWhite{1, 1, 1, 1};
@@ -44,18 +46,16 @@ void Call(Function handler, const Args&... args) {
 }
 
 void AddClick(Button* button, const Object* owner, Action onClick);
-void SetText(Label* label, std::string_view text);
 // Also enables the label.
 void ShowText(Label* label, std::string_view text);
 void SetColor(Widget* widget, const Color& color);
-void SetValue(ProgressBar* bar, float value);
 void SetTierIcon(Sprite* icon, int tierId);
 void Reposition(Grid* grid);
 void ShowEvent(EventTween* event);
 void StopEvent(EventTween* event);
 
 inline void Enable(Component* component, bool enabled) {
-    if (component) component->SetEnabled(enabled);
+    Outgame::SetEnabled(component, enabled);
 }
 
 }  // namespace Parts

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
+#include "outgame/shell/widgets/tween_player.h"
 #include "outgame/shell/widgets/widget_util.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
@@ -28,11 +29,7 @@ void ExpBar::Reset(int level, int exp, int maxExp) {
     ShowRatio(Ratio(exp, maxExp));
     ShowExpUp(0);
     ShowPercent(exp, maxExp);
-    for (Tween* tween : FlashTweens()) {
-        if (!tween) continue;
-        tween->Restart();
-        tween->SetEnabled(false);
-    }
+    for (Tween* tween : FlashTweens()) RewindTween(tween);
     SetActive(_lvUpBar, false);
     SetActive(_levelUpFx, false);
 }

@@ -68,6 +68,7 @@ public:
     void InitTutorialAll() { TellAll(&OutgameTutorial::InitTutorial); }
     void StopTutorialAll() { TellAll(&OutgameTutorial::StopTutorial); }
     void PlayNextTutorial() { _nextTutorial ? _nextTutorial->PlayTutorial() : StopTutorialAll(); }
+    OutgameTutorial* nextTutorial() const { return _nextTutorial; }
 
     OSV_FIELDS(Optional(_nextTutorial))
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ostrevan::Outgame {
+
+void RegisterTutorialComponents();
+
+}  // namespace Ostrevan::Outgame
