@@ -32,11 +32,15 @@ ostrevan_tests(tools 1 ostrevan_bake ostrevan_drive)
 ostrevan_tests(app 4 ostrevan_drive)
 add_dependencies(app_tests ostrevan)
 
-# A journey is a drive script; files whose names begin with an underscore are shared steps.
+# A journey is a drive script; files whose names begin with an underscore are shared steps. A first line such
+# as "# options: --stage stage:1" gives the program its options.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/[a-z]*.drive)
 foreach(journey IN LISTS journeys)
     cmake_path(GET journey STEM name)
-    add_test(NAME journey/${name} COMMAND ostrevan-drive ${journey})
+    file(STRINGS ${journey} options LIMIT_COUNT 1 REGEX "^# options:")
+    string(REPLACE "# options:" "" options "${options}")
+    separate_arguments(options)
+    add_test(NAME journey/${name} COMMAND ostrevan-drive ${options} ${journey})
 endforeach()
 
 ostrevan_sources(bench_sources bench)

@@ -71,13 +71,13 @@ private:
 Font::Font(std::vector<std::string> families, bool bold) : _families(std::move(families)), _bold(bold) {}
 
 Font& Font::Get(std::string_view family, bool bold) {
-    static std::map<std::tuple<std::string, std::string, bool>, Font> fonts;
-    const std::string first(family.empty() ? kMainFamily : family);
-    const std::string han = HanFamily(currentLanguage);
-    const auto key = std::tuple(first, han, bold);
+    static std::map<std::tuple<std::string, std::string, bool>, Font, std::less<>> fonts;
+    const std::string_view first = family.empty() ? kMainFamily : family;
+    const char* han = HanFamily(currentLanguage);
+    const auto key = std::tuple(first, std::string_view(han), bold);
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
-    Font font({first, kMainFamily, "Noto Sans Thai", "Noto Sans Arabic", han, "Noto Sans Symbols", "Noto Sans Symbols2",
-               "Noto Sans Math"},
+    Font font({std::string(first), kMainFamily, "Noto Sans Thai", "Noto Sans Arabic", han, "Noto Sans Symbols",
+               "Noto Sans Symbols2", "Noto Sans Math"},
               bold);
     return fonts.emplace(key, std::move(font)).first->second;
 }

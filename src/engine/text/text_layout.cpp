@@ -19,6 +19,7 @@ constexpr float kTallLineHeight = 1.45f;
 constexpr float kEllipsisWidth = 1;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kTolerance = 0.01f;
+constexpr size_t kUsualFigures = 8;
 
 // Thai and Arabic stack marks above and below their letters, and Arabic letters must touch.
 bool IsStackedScript(char32_t c) {
@@ -197,7 +198,33 @@ private:
     std::vector<Line> _lines;
 };
 
+// Figures need neither breaking nor joining, so they are set one by one. False for any other text, and when it is too
+// large.
+bool SetFigures(std::string_view text, Font& font, const TextBox& box, TextLayout& layout) {
+    if (box.fontSize <= 0 || text.find_first_not_of("0123456789,:/+-") != std::string_view::npos) return false;
+    layout.glyphs.clear();
+    layout.glyphs.reserve(kUsualFigures);
+    layout.size = {0, kFirstLineHeight * box.fontSize};
+    for (const char32_t figure : text) {
+        const auto shaped = Shaper::Shape({&figure, 1}, font, false);
+        if (shaped->size() != 1 || shaped->front().index == 0) return false;
+        const ShapedGlyph& glyph = shaped->front();
+        const float advance = glyph.advance * box.fontSize + box.spacing.x;
+        const Vec2 pen(layout.size.x, -kFirstBaseline * box.fontSize);
+        layout.glyphs.push_back({glyph.face, glyph.index, static_cast<int>(layout.glyphs.size()), pen, advance, {}});
+        layout.size.x += advance;
+    }
+    layout.fontSize = box.fontSize;
+    layout.lineCount = 1;
+    layout.rightToLeft = layout.overflows = layout.missingGlyphs = false;
+    return (box.width <= 0 || layout.size.x <= box.width) && (box.height <= 0 || layout.size.y <= box.height);
+}
+
 }  // namespace
+
+void TextLayout::Remake(std::string_view text, Font& font, const TextBox& box) {
+    if (!SetFigures(text, font, box, *this)) *this = Make(text, font, box);
+}
 
 TextLayout TextLayout::Make(std::string_view text, Font& font, const TextBox& box) {
     if (box.fontSize <= 0) return {};

@@ -35,6 +35,8 @@ struct TextLayout {
     };
 
     static TextLayout Make(std::string_view text, Font& font, const TextBox& box);
+    // The same in place. A number that fits its box reuses the memory, since numbers change in every frame of a fight.
+    void Remake(std::string_view text, Font& font, const TextBox& box);
 
     // Where the caret stands before a character, or after the last one: on the baseline.
     Vec2 CaretAt(int character) const;

@@ -20,7 +20,7 @@ std::string Label::printedText() const {
 }
 
 const TextLayout& Label::layout() const {
-    if (_layout && _layoutLanguage == Font::languageVersion()) return *_layout;
+    if (_layoutLanguage == Font::languageVersion()) return _layout;
     TextBox box;
     box.fontSize = static_cast<float>(_fontSize);
     box.minFontSize = box.fontSize * _shrinkTo;
@@ -32,7 +32,8 @@ const TextLayout& Label::layout() const {
     box.colorCodes = _colorCodes;
     const bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldAndItalic;
     _layoutLanguage = Font::languageVersion();
-    return _layout.emplace(TextLayout::Make(_text, Font::Get(_font, bold), box));
+    _layout.Remake(_text, Font::Get(_font, bold), box);
+    return _layout;
 }
 
 Vec2 Label::textOrigin() const {

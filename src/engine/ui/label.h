@@ -61,7 +61,7 @@ protected:
     Vec2 ContentSize() const override { return printedSize(); }
     void Build(Quads& quads) const override;
     bool IsOutdated() const override { return _builtLanguage != Font::languageVersion(); }
-    void OnChanged() override { _layout.reset(); }
+    void OnChanged() override { _layoutLanguage.reset(); }
 
 private:
     // One pass over the glyphs, grown by `grow` ems; without `color` they take their own.
@@ -81,8 +81,8 @@ private:
     Color _effectColor = Color::FromRgb(0x16132b);
     Vec2 _effectDistance;
 
-    mutable std::optional<TextLayout> _layout;
-    mutable int _layoutLanguage = 0;
+    mutable TextLayout _layout;
+    mutable std::optional<int> _layoutLanguage;  // None while the layout is stale.
     mutable int _builtLanguage = 0;
 };
 

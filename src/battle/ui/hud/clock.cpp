@@ -28,6 +28,7 @@ void Clock::UpdateView() {
     if (!std::exchange(_timeDirty, false)) return;
     const bool added = std::exchange(_timeAdded, false);
     _restTime = std::max(_restTime, 0.f);
+    if (added && _face) _face->SetAlpha(_restTime > 0 ? 1 : 0);
     ShowRestTime(_restTime, added, added);
 }
 

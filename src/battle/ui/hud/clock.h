@@ -33,12 +33,13 @@ public:
     void ShowRestTime(float restTime, bool forceScaleUpDown, bool resetColor);
 
     Handle<Label> _label;
+    Handle<Widget> _face;  // Unseen in a battle that is given no time to count down.
     Handle<Sprite> _decoSprite, _ratioSprite;
     Handle<TweenScale> _colorChangeFx;
     Handle<TweenAlpha> _blinkFx;
     std::vector<ColorChange> _colors;  // By rising time.
-    OSV_FIELDS(Optional(_label), Optional(_decoSprite), Optional(_ratioSprite), Optional(_colorChangeFx),
-               Optional(_blinkFx), _colors)
+    OSV_FIELDS(Optional(_label), Optional(_face), Optional(_decoSprite), Optional(_ratioSprite),
+               Optional(_colorChangeFx), Optional(_blinkFx), _colors)
 
 private:
     void OnCreate() override { GetInitColor(); }

@@ -26,7 +26,7 @@ Task BossSkill(Handle<Label> banner) {
 }  // namespace
 
 void UIMngr::ShowLeaderHp(int value, float ratio) {
-    SetText(leaderHp, FormatNumber(value, "N0"));
+    SetText(leaderHp, FormatNumber(std::max(value, 0), "N0"));
     if (leaderHpBar) leaderHpBar->StartChange(GetLeaderHpRatio(ratio), 0, true);
     SetActive(leaderHpWarning, ratio > 0 && ratio <= leaderHpWarningRatio);
 }
@@ -126,7 +126,7 @@ void UIMngr::HideBossUI() {
 }
 
 void UIMngr::ShowBossHp(int value, float ratio) {
-    SetText(bossHp, FormatNumber(value, "N0"));
+    SetText(bossHp, FormatNumber(std::max(value, 0), "N0"));
     if (bossHpBar) bossHpBar->StartChange(ratio, 0, true);
 }
 
