@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_phy.h"
 #include "battle/ui/hud/buff_icon.h"
+#include "battle/ui/manager/outgame_shell.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "drive/driver.h"
@@ -57,6 +57,10 @@ protected:
         const Vec3 pos = leader().GetPhy()->GetRootPos();
         return {Dot(pos, camera.Right()), Dot(pos, Normalized(FlatXZ(camera.Forward())))};
     }
+    static bool LeaderLives() {
+        const Model::Unit* unit = model().GetMyTeam()->GetLeaderOrBoss();
+        return unit && !unit->IsFlagOn(Model::UnitFlag::State_Die);
+    }
     static int Allies() {
         return static_cast<int>(std::ranges::count_if(model().GetMyTeam()->GetUnits(), std::identity()));
     }
@@ -80,8 +84,10 @@ TEST_F(Hud, OneFingerSteersWhileAnotherAttacks) {
     EXPECT_NEAR(walked.y, start.y, 0.2f);
 
     Run({"press 1 1755 160", "wait 0.1"});
-    EXPECT_TRUE(leader().GetSkillCtrl()->GetCurSkill());
-    Run({"release 1", "move 0 60 220", "wait 1.5", "release 0", "wait 0.2"});
+    EXPECT_TRUE(model().IsPressingAttackButton());
+    // Whichever was pressed last has its way, and the stick takes over again without being lifted.
+    Run({"move 0 60 220", "release 1", "wait 0.6", "release 0", "wait 0.2"});
+    EXPECT_FALSE(model().IsPressingAttackButton());
     const Vec2 stopped = LeaderOnScreenAxes();
     EXPECT_LT(stopped.x, walked.x - 0.7f);
     Run({"wait 0.5"});
@@ -94,8 +100,11 @@ TEST_F(Hud, KeysSteerAndAttack) {
     Hold(Key::Right, 0.3f);
     EXPECT_GT(LeaderOnScreenAxes().x - start.x, 0.5f);
     EXPECT_GT(LeaderOnScreenAxes().y - start.y, 0.5f);
-    Hold(Key::Space, 0.1f);
-    EXPECT_TRUE(leader().GetSkillCtrl()->GetCurSkill());
+    Input::KeyDown(Key::Space);
+    driver.RunSeconds(0.1f);
+    EXPECT_TRUE(model().IsPressingAttackButton());
+    Hold(Key::Space, 0);
+    EXPECT_FALSE(model().IsPressingAttackButton());
 }
 
 TEST_F(Hud, ACardSummonsOnlyWhenItsSpIsThere) {
@@ -128,11 +137,12 @@ TEST_F(Hud, AResultsReviveIsPaidOnceOrRefused) {
     data.user()->revival = 0;
     ui().ReviveLeader();
     Run({"wait 1"});
-    EXPECT_FALSE(ui().buttonsRoot->IsActive());
+    EXPECT_FALSE(LeaderLives());
 
     data.user()->revival = 2;
     ui().ReviveLeader();
-    Run({"wait-for Controls/Attack 3", "wait-for Cards/Card1 1"});
+    Run({"wait 1", "wait-for Controls/Attack 3", "wait-for Cards/Card1 1"});
+    EXPECT_TRUE(LeaderLives());
     EXPECT_EQ(data.user()->revival, 1);
 }
 
@@ -164,6 +174,8 @@ TEST_F(Hud, ARenewedBuffKeepsItsIconAndLastingOnesStandFirst) {
 }
 
 TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
+    // The hidden outgame writes its energy counter once a second, which is no work of the HUD's.
+    dynamic_cast<Component&>(*UI::IOutgameShell::instance).StopAllSteps();
     auto* anchor = Node::Create("Victim")->AddComponent<View::Anchor3dTo2d>();
     anchor->node()->SetPosition(leader().GetPhy()->GetRootPos());
     View::HudItemContainer<View::IHeadHpBar> slot;

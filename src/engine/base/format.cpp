@@ -26,9 +26,9 @@ struct Decimal {
             end = std::to_chars(buffer, std::end(buffer), number, std::chars_format::fixed).ptr;
         }
         negative = buffer[0] == '-';
-        const std::vector<std::string_view> sides = Split({buffer + negative, end}, '.');
-        whole = sides[0];
-        if (sides.size() > 1) fraction = sides[1];
+        char* point = std::find(buffer, end, '.');
+        whole.assign(buffer + negative, point);
+        if (point != end) fraction.assign(point + 1, end);
     }
 
     void TimesHundred() {

@@ -26,10 +26,13 @@ Camera* Camera::main() {
     return camera == enabledCameras.end() ? nullptr : *camera;
 }
 
-std::vector<Camera*> Camera::All() {
-    std::vector<Camera*> cameras = enabledCameras;
-    std::ranges::stable_sort(cameras, {},
-                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+const std::vector<Camera*>& Camera::All() {
+    // Asked for in every frame, so it is sorted by insertion into a list that keeps its memory.
+    static std::vector<Camera*> cameras;
+    const auto order = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
+    cameras.clear();
+    for (Camera* camera : enabledCameras)
+        cameras.insert(std::ranges::upper_bound(cameras, order(camera), {}, order), camera);
     return cameras;
 }
 

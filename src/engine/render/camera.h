@@ -28,7 +28,7 @@ public:
     // The first enabled camera with `isMain`.
     static Camera* main();
     // The enabled cameras, in order of drawing.
-    static std::vector<Camera*> All();
+    static const std::vector<Camera*>& All();
 
     int pixelWidth() const;
     int pixelHeight() const;

@@ -43,7 +43,7 @@ std::string Button::normalSprite() const {
 }
 
 void Button::SetNormalSprite(const std::string& name) {
-    _normalSprite = name;
+    _normalSprite.assign(name);
     if (auto* sprite = dynamic_cast<Sprite*>(target()); sprite && !_showsStateSprite) sprite->SetSpriteName(name);
 }
 

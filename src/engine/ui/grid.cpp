@@ -6,17 +6,34 @@
 
 namespace Ostrevan::inline Engine {
 
-std::vector<Node*> Arranger::GetChildList() const {
+namespace {
+
+// Shared by all arrangers, since rows are placed again in the middle of a fight.
+struct Scratch {
     std::vector<Node*> children;
-    for (Node* child : node()->Children()) {
+    std::vector<float> columnEdges, rowEdges;
+    std::vector<Rect> cells;
+} scratch;
+
+void ListChildren(const Arranger& arranger, std::vector<Node*>& children) {
+    children.clear();
+    for (Node* child : arranger.node()->Children()) {
         if (child->IsActive() && !child->IsDestroyed()) children.push_back(child);
     }
-    if (sortByName) std::ranges::stable_sort(children, {}, &Node::Name);
+    if (arranger.sortByName) std::ranges::stable_sort(children, {}, &Node::Name);
+}
+
+}  // namespace
+
+std::vector<Node*> Arranger::GetChildList() const {
+    std::vector<Node*> children;
+    ListChildren(*this, children);
     return children;
 }
 
 void Arranger::Reposition() {
-    const std::vector<Node*> children = GetChildList();
+    auto& [children, columnEdges, rowEdges, cells] = scratch;
+    ListChildren(*this, children);
     const int count = static_cast<int>(children.size());
     const int perLine = maxPerLine > 0 ? maxPerLine : count;
     const auto columnAndRow = [&](int i) {
@@ -25,8 +42,9 @@ void Arranger::Reposition() {
     };
 
     // Element n + 1 is first the size of column or row n, and then where it ends.
-    std::vector<float> columnEdges(count + 1), rowEdges(count + 1);
-    std::vector<Rect> cells;
+    columnEdges.assign(count + 1, 0);
+    rowEdges.assign(count + 1, 0);
+    cells.clear();
     for (int i = 0; i < count; ++i) {
         const auto [column, row] = columnAndRow(i);
         const Vec2 size = cells.emplace_back(CellOf(*children[i])).Size();
