@@ -14,8 +14,8 @@
 namespace Ostrevan::inline Engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, MeshVariant, SkinnedMeshRenderer, StaticBatch,
-                       ParticleSystem, TrailRenderer, WeaponTrail>();
+    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, MeshVariant, SkinnedMeshRenderer,
+                       StaticBatch, ParticleSystem, TrailRenderer, WeaponTrail>();
 }
 
 }  // namespace Ostrevan::inline Engine

@@ -56,7 +56,8 @@ UnitSpec::UnitSpec(const UnitData& unitData, const User* owner, const Card* card
 
     CardStatCalc calc = card ? CardStatCalc(card, owner) : CardStatCalc(unitData.id, owner);
     _statCalcDatas = calc.MakeDataArr();
-    if (const auto itemSkillIds = calc.MakeItemSkillIds()) _runeSkillIds.assign(itemSkillIds->begin(), itemSkillIds->end());
+    if (const auto itemSkillIds = calc.MakeItemSkillIds())
+        _runeSkillIds.assign(itemSkillIds->begin(), itemSkillIds->end());
     const CardStatCalcData& atkRange = _statCalcDatas[static_cast<size_t>(DbStatType::AtkRange)];
     _hasAttackRangeCalcData = std::abs(atkRange.GetAbilItemTalentStat(1) - 1) > FloatToler;
     SetAbilChangeSkillValues(card);
