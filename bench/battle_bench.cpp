@@ -1,4 +1,4 @@
-// Two equal armies on open ground: model, animators and views, without the HUD and without drawing.
+// Two equal armies on open ground: model, animators and views, without screens and without drawing.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -16,6 +16,7 @@
 #include "battle/view/view_handler_impl.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/ui_root.h"
 #include "support/allocation_counter.h"
 #include "support/test_map.h"
 
@@ -94,6 +95,7 @@ void Battle(benchmark::State& state) {
     if (const auto problem = game.Start({.scene = "root"})) return state.SkipWithError(problem->c_str());
     RunToEnd(ResLoader::instance()->LoadingAllClientDb(nullptr, nullptr));
     View::IBattleUi::SetInstance(nullptr);
+    for (UiRoot* screen : game.world().FindComponents<UiRoot>()) screen->node()->SetActive(false);
     const int unitCount = static_cast<int>(state.range(0));
     const ModelHandlerImpl& model = MakeBattle(unitCount);
     const auto runFrame = [&] { game.world().RunFrame(1.0f / kFramesPerSecond); };
