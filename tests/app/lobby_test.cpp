@@ -86,6 +86,16 @@ TEST_F(Lobby, AWonStageIsThereAtTheNextLaunchAndTheNextDayBringsMore) {
     EXPECT_FALSE(Shows("Screens/TimeReward"));
 }
 
+TEST_F(Lobby, TheMapStaysOnTheLastStageOnceThatIsWon) {
+    user().tutorial = 5;
+    user().progress.front().level = user().progress.front().lastLevel = 21;
+    DataMngr::instance()->SaveGame();
+    Launch(60);
+    Run(kTitle);
+    EXPECT_EQ(TextOf("Plaque/Number"), "2/2");
+    EXPECT_EQ(driver->FindNode("Screens/Lobby").GetComponent<LobbyViewV2>()->GetSelectedStageId(), 20);
+}
+
 TEST_F(Lobby, SweepsNeedThreeStarsAndAllTheirEnergy) {
     BecomeVeteran();
     Run("tap Lobby/Sweep\nwait 1");

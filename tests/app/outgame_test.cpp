@@ -160,6 +160,26 @@ TEST_F(Shell, ReconnectBuildsANewOutgameAroundTheOldDataManager) {
     Run({"expect LobbyBar/Currencies/Gold 10,000"});
 }
 
+TEST_F(Shell, ALongTimeInTheBackgroundStartsTheGameOverButNotABattle) {
+    const auto restartsAfter = [&](const char* timePasses) {
+        const Handle<OutgameUI> old = &hub();
+        World::Current().SetPaused(true);
+        Run({timePasses});
+        World::Current().SetPaused(false);
+        Run({"wait 1"});
+        return !old;
+    };
+    EndTitle();
+    DataMngr::instance()->SaveGame();
+    EXPECT_FALSE(restartsAfter("clock 1799"));
+    Run({"tap Lobby/Start"});  // The restart must also bear a stage that is still loading.
+    ASSERT_TRUE(restartsAfter("clock 1801"));
+    Run({"wait-for TapToStart"});
+    EndTitle();
+    Run({"tap Lobby/Start", "wait-for Controls/Attack 30"});
+    EXPECT_FALSE(restartsAfter("clock 1801"));
+}
+
 TEST_F(Shell, CountersHoldBackWhatIsStillFlying) {
     user().gold = 2'000'000'001;
     user().UseEnergy(5);

@@ -1,20 +1,20 @@
 #include "outgame/progression/app_pause_timer.h"
 
 #include "battle/setup/scenes/scene_mngr.h"
-#include "engine/scene/time.h"
+#include "engine/services/wall_clock.h"
 
 namespace Ostrevan::Outgame {
 
 void AppPauseTimer::OnCreate() {
-    _backgroundStartTime = Time::RealNow();
+    _backgroundStartTime = WallClock::Steady();
 }
 
 void AppPauseTimer::OnApplicationPause(bool paused) {
     if (paused) {
-        _backgroundStartTime = Time::RealNow();
+        _backgroundStartTime = WallClock::Steady();
         return;
     }
-    if (Time::RealNow() <= _backgroundStartTime + _maxBackgroundTime) return;
+    if (WallClock::Steady() <= _backgroundStartTime + _maxBackgroundTime) return;
     _timeOver = true;
     if (_wait || (_timeOverPopup && _timeOverPopup->IsActive())) return;
     SceneMngr::LoadRootScene(false);

@@ -18,8 +18,8 @@ private:
     void OnApplicationPause(bool paused) override;
 
     float _maxBackgroundTime = 1800;
-    Handle<Node> _timeOverPopup;  // Shown in place of the restart when the time ran out during a hold.
-    float _backgroundStartTime = 0;
+    Handle<Node> _timeOverPopup;      // Shown in place of the restart when the time ran out during a hold.
+    double _backgroundStartTime = 0;  // By the wall clock: the frame clocks stand still in the background.
     bool _timeOver = false;
     bool _wait = false;
 };

@@ -31,12 +31,10 @@ bool IsShown(const Node* badge) {
 }  // namespace
 
 void OutgameCtrlV2::OnUserDataLoaded() {
-    // The weekday event needs the network time also where no start-up screen has asked for it.
-    if (DataMngr* data = DataMngr::instance()) data->CheckEventTime();
     if (DataMngr* data = DataMngr::instance()) {
         data->ResetComposableItems();
         data->ResetComposableCards();
-        // The start-up screen does this as it closes.
+        // The weekday event needs the network time, which a start-up screen asks for as it closes.
         if (!GetModeCtrl(Mode::LegalAgree)) data->CheckEventTime();
     }
     if (QuestCacheCtrl* quests = QuestCacheCtrl::instance()) quests->Reload();

@@ -66,7 +66,8 @@ void ChapterViewV2::UpdateView() {
         offset = progress->lastLevel - 1;
     }
     const bool isFresh = isOtherLine || !hadProfile || _selectedStageId < 0;
-    if (isFresh) _selectedStageId = firstId + offset;
+    // Winning the line's last stage moves the progress on to one that does not exist.
+    if (isFresh) _selectedStageId = std::max(std::min(firstId + offset, lastId), firstId);
     if (isFresh || _selectedLayoutIndex < 0) _selectedLayoutIndex = GetLayoutIndex(_selectedStageId);
     ShowLayout(_selectedLayoutIndex);
 }
