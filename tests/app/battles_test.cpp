@@ -163,6 +163,30 @@ TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
     EXPECT_NE(hashOf(2, false), hash);
 }
 
+TEST(Battles, KeepMeleeMinionsOutOfEachOtherAroundABoss) {
+    constexpr float kNearBoss = 3.5f;
+    Play play(kFirstStage);
+    int pairs = 0;
+    int merged = 0;
+    const auto countPairs = [&](ModelHandlerImpl& model) {
+        const Unit* boss = model.GetBoss(model.GetMyTeam()->GetWorldMask());
+        std::vector<const UnitPhy*> crowd;
+        for (const Unit* unit : LastToFirst(model.GetMyTeam()->GetUnits())) {
+            if (!boss || unit->GetCardIndex() < 0 || unit->IsFlagOn(UnitFlag::State_NonAlive)) continue;
+            const UnitPhy* phy = unit->GetPhy();
+            if (LengthXZ(phy->GetRootPos() - boss->GetPhy()->GetRootPos()) > kNearBoss) continue;
+            for (const UnitPhy* other : crowd) {
+                ++pairs;
+                merged += LengthXZ(phy->GetRootPos() - other->GetRootPos()) < phy->GetBodyRadius();
+            }
+            crowd.push_back(phy);
+        }
+    };
+    Fight(play.driver, {.afterStep = countPairs});
+    ASSERT_GT(pairs, 500);
+    EXPECT_LT(merged, pairs / 50);
+}
+
 TEST(Battles, LeaveNoNodesBehind) {
     Play play(kFirstStage);
     const auto playAndLeave = [&] {
