@@ -2,6 +2,7 @@
 
 #include "battle/model/geometry/line.h"
 #include "battle/model/model_handler.h"
+#include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 
@@ -23,13 +24,30 @@ bool CanBePushed(const Unit& unit, const Unit& pusher, bool pushLeader) {
            (pushLeader || !unit.IsLeaderOrBoss());
 }
 
+bool FitsOnGround(const Unit& unit, const Vec3& pos) {
+    IModelHandler* model = ModelHandler::instance();
+    const int world = unit.GetWorldMask();
+    const BoolGrid* ground = model->GetGroundOnOff(world);
+    if (!ground || unit.IsFlagOn(UnitFlag::Mask_AirMover)) return true;
+    const float radius = unit.GetPhy()->GetBodyRadius();
+    for (const float toX : {-radius, radius}) {
+        for (const float toZ : {-radius, radius}) {
+            const int x = model->GetTileIdForPos(world, true, pos.x + toX, toX > 0);
+            const int z = model->GetTileIdForPos(world, false, pos.z + toZ, toZ > 0);
+            if (!ground->Contains(x, z) || !(*ground)(x, z)) return false;
+        }
+    }
+    return true;
+}
+
 // Moves the unit's next position by `push`, or as far as the walls let it.
 void Shove(Unit& unit, int worldMask, Vec3 push) {
     UnitPhy* phy = unit.GetPhy();
     const Vec3 next = phy->GetNextRootPos();
     ModelHandler::instance()->DoesMoveHitWall(worldMask, unit.IsFlagOn(UnitFlag::Mask_AirMover), next,
                                               phy->GetBodyRadius(), phy->DoesNeedKeepInBossRoom(), false, push);
-    phy->SetNextRootPos(next + FlatXZ(push), true);
+    // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
+    if (FitsOnGround(unit, next + push)) phy->SetNextRootPos(next + FlatXZ(push), true);
 }
 
 // The nearer of two places out of a pusher's way: beside its path, and beyond the path's end.
