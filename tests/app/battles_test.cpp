@@ -23,6 +23,7 @@
 #include "drive/driver.h"
 #include "engine/base/content.h"
 #include "engine/base/json.h"
+#include "engine/math/random.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Testing {
@@ -99,8 +100,8 @@ private:
             UnitFlag::State_NonAlive | UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover | UnitFlag::Inborn_NoMove;
         const int world = unit.GetWorldMask();
         const BoolGrid* ground = model.GetGroundOnOff(world);
-        // Ground may rise under a boss, who ends his blow before he steps out.
-        if (!ground || unit.IsFlagOn(kExempt) || (unit.IsBoss() && unit.GetSkillCtrl()->IsOnSkill())) return false;
+        // Ground may rise, or a tower be built, under a unit, which ends its blow before it steps out.
+        if (!ground || unit.IsFlagOn(kExempt) || unit.GetSkillCtrl()->IsOnSkill()) return false;
         const auto tileOf = [&](bool alongX, float at) {
             const float start = model.GetTileStartPos(world, alongX, 0);
             return FloorToInt((at - start) / (model.GetTileStartPos(world, alongX, 1) - start));
@@ -190,6 +191,7 @@ TEST(Battles, KeepMeleeMinionsOutOfEachOtherAroundABoss) {
 TEST(Battles, LeaveNoNodesBehind) {
     Play play(kFirstStage);
     const auto playAndLeave = [&] {
+        Random::Seed(1);  // Other luck could grow the HUD's pools, which outlive the battle.
         Fight(play.driver, {.seconds = 4});
         SceneMngr::instance()->UnloadStage();
         play.driver.RunSeconds(1);
