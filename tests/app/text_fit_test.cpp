@@ -1,0 +1,153 @@
+// A tour of the screens in every language: each label fits its room and has all its glyphs.
+#include <gmock/gmock.h>
+
+#include <set>
+#include <sstream>
+
+#include "core/text/localization.h"
+#include "drive/driver.h"
+#include "engine/base/format.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/label.h"
+#include "outgame/shell/outgame_ui.h"
+#include "player/data_mngr.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+using Type = DialogViewV2::Type;
+
+constexpr int kPastTheTutorials = 99;
+constexpr int kHelpPages = 6;
+
+class TextFit : public testing::TestWithParam<std::string_view> {
+protected:
+    void Run(std::string_view script) {
+        for (std::string_view line : Split(script, '\n')) driver.RunLine(line);
+    }
+    // Resizing at each stop spares a second tour.
+    void Look(std::string_view screen) {
+        Run(fmt::format("wait-for {} 10", screen));
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}}) {
+            Screen::SetSize(width, height);
+            driver.RunFrames(2);
+            for (const Label* label : driver.FindNode(screen).GetComponentsInChildren<Label>()) {
+                const TextLayout& layout = label->layout();
+                if (!label->IsEnabled() || !(layout.overflows || layout.missingGlyphs)) continue;
+                const std::string path = label->node()->Path();
+                if (!reported.insert(path + label->text()).second) continue;
+                ADD_FAILURE() << path << (layout.overflows ? " overflows" : " lacks a glyph") << " at " << width << "x"
+                              << height << ": " << label->printedText();
+            }
+        }
+    }
+    void Visit(std::string_view button, std::string_view screen) {
+        Run(fmt::format("tap {}\nwait 0.3", button));
+        Look(screen);
+        Run("key escape\nwait 0.3");
+    }
+    // For hints and captions that only hours of play would bring up one by one.
+    void LookAtAllOf(std::string_view screen) {
+        std::vector<Handle<Node>> hidden;
+        const Node& root = driver.FindNode(screen);
+        for (const Label* label : root.GetComponentsInChildren<Label>(true)) {
+            for (Node* node = label->node(); node != &root; node = node->Parent()) {
+                if (node->IsActive()) continue;
+                node->SetActive(true);
+                hidden.push_back(node);
+            }
+        }
+        Look(screen);
+        for (Node* node : hidden) node->SetActive(false);
+    }
+
+    void TourGreetings() {
+        Run("wait-for TapToStart");
+        Look("SystemDialogs");
+        Visit("TitleEnd", "Screens/Welcome");
+        for (int list = 0; list < 2; ++list) {
+            Look("Screens/Attendance");
+            Run("key escape\nwait 2");
+        }
+        LookAtAllOf("Tutorial");
+    }
+
+    void TourBattle() {
+        Run("tap Tutorial/Touch\nwait-for Controls/Attack");
+        Look("BattleUI");
+        LookAtAllOf("Hints");
+        Run("key escape\nwait 0.5");
+        Look("BattleUI");
+        Run("tap GiveUp\nwait-for Ending/Buttons/Exit\nwait 4");
+        Look("BattleUI");
+        User& user = *CurrentUser();
+        user.tutorial = kPastTheTutorials;
+        user.progress.front().level = user.progress.front().lastLevel = 2;
+        user.stages = {{.level = 1, .starFlag = 3}};
+        Run("tap Ending/Buttons/Exit\nwait-for LobbyBar\nwait 1");
+    }
+
+    void TourLobby() {
+        Look("LobbyBar");
+        Look("Screens/Lobby");
+        Run("tap Lobby/Info\nwait 0.3");
+        Look("InfoPanel");
+        Run("tap InfoPanel/Dim\nwait 0.3");
+        Visit("Lobby/Event", "EventPanel");
+        Visit("IdleChest", "Screens/TimeReward");
+        Visit("EnergyGift", "Ad");
+        Run("tap Cell0\ntap Lobby/Sweep\nwait 0.3");
+        Look("SweepPanel");
+        Run("tap SweepOnce\nwait 2");
+        Look("Screens/Reward");
+        for (int tries = 0; tries < 5 && driver.FindNodes("AppExit").empty(); ++tries) Run("key escape\nwait 0.3");
+        Run("key escape");
+    }
+
+    void TourSettings() {
+        Run("tap Menu\nwait 0.4");
+        Look("LobbyBar");
+        Run("tap ToSettings\nwait 0.3");
+        Look("Settings");
+        Visit("Language", "Languages");
+        Visit("ToRename", "Rename");
+        Visit("ToCoupon", "Coupon");
+        Visit("ToSupport", "Support");
+        Visit("CloudSave", "Cloud/Window");
+        Run("tap ToHelp\nwait 0.3");
+        for (int page = 0; page < kHelpPages; ++page) {
+            Look("Help");
+            Run("tap Help/Window/Body/Next");
+        }
+    }
+
+    void TourDialogs() {
+        OutgameUI& hub = *OutgameUI::instance();
+        hub.ShowError_TooMany(true, true);
+        Look("SystemDialogs");
+        hub.ShowTowerExit(
+            100, [] {}, [] {});
+        for (int type = static_cast<int>(Type::NetworkError); type < static_cast<int>(Type::Size); ++type) {
+            if (static_cast<Type>(type) != Type::TowerExit) hub.ShowDialog(static_cast<Type>(type));
+            Look("SystemDialogs");
+        }
+    }
+
+    std::ostringstream output;
+    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
+    std::set<std::string> reported;
+};
+
+TEST_P(TextFit, OnEveryScreenAtBothSizes) {
+    TourGreetings();
+    TourBattle();
+    TourLobby();
+    TourSettings();
+    TourDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::ValuesIn(kLanguageNames),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace Ostrevan::Outgame
