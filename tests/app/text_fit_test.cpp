@@ -125,10 +125,13 @@ protected:
         OutgameUI& hub = *OutgameUI::instance();
         hub.ShowError_TooMany(true, true);
         Look("SystemDialogs");
-        hub.ShowTowerExit(
-            100, [] {}, [] {});
+        // In this order each lies in front of the one before.
         for (int type = static_cast<int>(Type::NetworkError); type < static_cast<int>(Type::Size); ++type) {
-            if (static_cast<Type>(type) != Type::TowerExit) hub.ShowDialog(static_cast<Type>(type));
+            if (static_cast<Type>(type) == Type::TowerExit) {
+                hub.ShowTowerExit(100, {}, {});
+            } else {
+                hub.ShowDialog(static_cast<Type>(type));
+            }
             Look("SystemDialogs");
         }
     }
