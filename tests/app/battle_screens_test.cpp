@@ -201,7 +201,7 @@ TEST_F(BattleScreens, AnOfferThatLapsesEndsInDefeat) {
     EXPECT_FALSE(Shows("Result"));
     WaitForResult();
     EXPECT_TRUE(Shows("Opening/Defeat"));
-    EXPECT_TRUE(Shows("Guide/Cards"));
+    EXPECT_TRUE(Shows("Advice/Tip"));
     EXPECT_FALSE(Shows("Buttons/Revive")) << "there is no item to pay with";
     ExpectAllTextFits();
 }
