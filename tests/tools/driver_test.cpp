@@ -12,6 +12,7 @@ std::string Play(const std::string& text) {
     try {
         Driver driver({}, output);
         driver.AddCommand("warn", [](Driver&, const Arguments& args) { Log::Warning("{}", args.Rest(0)); });
+        driver.RunSeconds(1);  // The opening scene loads first, and would take these nodes with it.
         Node::Create("Leaf", Node::Create("Branch"));
         driver.RunScript(script, "script");
         driver.Finish();
