@@ -247,7 +247,7 @@ TEST_F(BattleScreens, TheExplorerPansOnlyByADragAndWaitsForTheAnswerToItsQuestio
 
     Run({"tap ExplorerLeave", "wait 61", "expect Countdown/Label 0"});
     ExpectAllTextFits();
-    Run({"tap Stay", "wait-for Controls/Attack 10", "tap Status/Pause", "wait 0.5"});
+    Run({"tap Stay", "wait-for Controls/MoveStick 10", "tap Status/Pause", "wait 0.5"});
     ExpectAllTextFits();
     Run({"tap Resume", "fight"});
     WaitForResult();
