@@ -19,6 +19,8 @@ void AttendRewardV2::Show(int day, int rewardDay) {
     Outgame::SetEnabled(_serialDayLocal, _isSerial);
     if (_isSerial && _serialDayLocal) {
         _serialDayLocal->Localize({day});
+    } else if (!_isSerial && _dayLocal) {
+        _dayLocal->Localize({day});
     } else {
         SetText(_dayLabel, std::to_string(day) + " day");
     }

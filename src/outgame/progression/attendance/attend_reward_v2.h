@@ -24,7 +24,7 @@ public:
     const RewardFigure* rewardFigure() const;
 
     OSV_FIELDS(_background, _dayLabel, _rewardIcon, _rewardCountLabel, _canRewardFx, _rewarded,
-               Optional(_serialDayLocal))
+               Optional(_serialDayLocal), Optional(_dayLocal))
 
 private:
     void SetTrack(bool isFirst, bool isSerial, int day, int rewardDay);
@@ -36,6 +36,7 @@ private:
     Handle<Label> _rewardCountLabel;
     Handle<Node> _canRewardFx, _rewarded;
     Handle<QelLocalization> _serialDayLocal;
+    Handle<QelLocalization> _dayLocal;  // Says a plain cell's day in the player's language, where " day" would not.
 
     bool _isFirst = false;
     bool _isSerial = false;
