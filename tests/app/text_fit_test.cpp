@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/text/localization.h"
+#include "core/text/qel_localization.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
@@ -19,6 +20,9 @@ using Type = DialogViewV2::Type;
 
 constexpr int kPastTheTutorials = 99;
 constexpr int kHelpPages = 6;
+constexpr int kFirstLoadingHint = 25080;
+constexpr int kLastLoadingHint = 25085;
+constexpr int kIdleChestFullSeconds = 86400;
 
 class TextFit : public testing::TestWithParam<std::string_view> {
 protected:
@@ -46,10 +50,14 @@ protected:
         Look(screen);
         Run("key escape\nwait 0.3");
     }
-    // For hints and captions that only hours of play would bring up one by one.
+    // For hints, captions, states and bars that only hours of play would bring up one by one.
     void LookAtAllOf(std::string_view screen) {
         std::vector<Handle<Node>> hidden;
-        const Node& root = driver.FindNode(screen);
+        Node& root = *driver.FindNodes(screen, true).at(0);
+        if (!root.IsActive()) {
+            root.SetActive(true);
+            hidden.push_back(&root);
+        }
         for (const Label* label : root.GetComponentsInChildren<Label>(true)) {
             for (Node* node = label->node(); node != &root; node = node->Parent()) {
                 if (node->IsActive()) continue;
@@ -64,6 +72,12 @@ protected:
     void TourGreetings() {
         Run("wait-for TapToStart");
         Look("SystemDialogs");
+        LookAtAllOf("Loading");
+        auto* hint = driver.FindNode("Loading/Hint").GetComponent<QelLocalization>();
+        for (int text = kFirstLoadingHint; text <= kLastLoadingHint; ++text) {
+            hint->SetTextId(text);
+            Look("Loading");
+        }
         Visit("TitleEnd", "Screens/Welcome");
         for (int list = 0; list < 2; ++list) {
             Look("Screens/Attendance");
@@ -88,18 +102,30 @@ protected:
     }
 
     void TourLobby() {
-        Look("LobbyBar");
-        Look("Screens/Lobby");
+        LookAtAllOf("LobbyBar");
+        LookAtAllOf("DefaultBar");
+        LookAtAllOf("SeasonBar");
+        LookAtAllOf("Screens/Lobby");
         Run("tap Lobby/Info\nwait 0.3");
         Look("InfoPanel");
         Run("tap InfoPanel/Dim\nwait 0.3");
         Visit("Lobby/Event", "EventPanel");
         Visit("IdleChest", "Screens/TimeReward");
+        Run(fmt::format("clock {}\ntap IdleChest\nwait 0.3", kIdleChestFullSeconds));
+        LookAtAllOf("Screens/TimeReward");
+        Run("key escape\nwait 0.3");
         Visit("EnergyGift", "Ad");
+        Run("tap GemAd\nwait 0.3");
+        Look("Ad");
+        Run("tap Watch\nwait 0.3");
+        Look("AdNotice");
+        Run("wait 4");
+        Look("Ad");
+        Run("key escape\nwait 0.3");
         Run("tap Cell0\ntap Lobby/Sweep\nwait 0.3");
         Look("SweepPanel");
         Run("tap SweepOnce\nwait 2");
-        Look("Screens/Reward");
+        LookAtAllOf("Screens/Reward");
         for (int tries = 0; tries < 5 && driver.FindNodes("AppExit").empty(); ++tries) Run("key escape\nwait 0.3");
         Run("key escape");
     }
@@ -108,12 +134,15 @@ protected:
         Run("tap Menu\nwait 0.4");
         Look("LobbyBar");
         Run("tap ToSettings\nwait 0.3");
-        Look("Settings");
+        LookAtAllOf("Settings");
         Visit("Language", "Languages");
         Visit("ToRename", "Rename");
         Visit("ToCoupon", "Coupon");
         Visit("ToSupport", "Support");
         Visit("CloudSave", "Cloud/Window");
+        Run("tap CloudLoad\nwait-for Cloud/Window 5");
+        LookAtAllOf("Screens/Cloud");
+        Run("key escape\nwait 0.3");
         Run("tap ToHelp\nwait 0.3");
         for (int page = 0; page < kHelpPages; ++page) {
             Look("Help");
@@ -134,6 +163,7 @@ protected:
             }
             Look("SystemDialogs");
         }
+        LookAtAllOf("SystemDialogs");
     }
 
     std::ostringstream output;
