@@ -50,8 +50,24 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(name, std::move(*image));
+    texture->_file = name + ".png";
     loaded[name] = texture;
     return texture;
+}
+
+void Texture::DropPixels() {
+    if (isLoaded()) std::vector<std::uint8_t>().swap(_pixels);
+}
+
+bool Texture::ReadPixels() {
+    if (!_pixels.empty() || !isLoaded()) return true;
+    std::optional<Image> image = Image::Decode(Content::Read(_file).value_or(""));
+    if (!image || image->width != _width || image->height != _height) {
+        Log::Error("The picture {} is missing or damaged", _file);
+        return false;
+    }
+    _pixels = std::move(image->pixels);
+    return true;
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {

@@ -29,6 +29,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // The baked picture `path` + ".png", shared between all who ask for it; none (and an error) when it is missing.
+    // Its pixels are let go once the graphics card holds them, and read from the file again should that copy be lost.
     static std::shared_ptr<Texture> Load(std::string_view path);
     // Every texture that exists, oldest first.
     static const std::vector<Texture*>& All();
@@ -39,6 +40,7 @@ public:
     Format format() const { return _format; }
     int bytesPerPixel() const { return _format == Format::Alpha ? 1 : 4; }
     std::int64_t memorySize() const { return std::int64_t{_width} * _height * bytesPerPixel(); }
+    // Empty for a loaded picture that the graphics card holds.
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
 
     // Replaces a rectangle with tightly packed rows. Only the rows that changed are sent to the graphics card.
@@ -49,7 +51,13 @@ public:
 private:
     friend class GlResources;
 
+    // For a loaded picture: let go of the pixels once they are sent, and read them again when they are needed.
+    bool isLoaded() const { return !_file.empty(); }
+    void DropPixels();
+    bool ReadPixels();
+
     std::string _name;
+    std::string _file;  // the baked picture it was loaded from
     int _width;
     int _height;
     Format _format;

@@ -38,9 +38,10 @@ SpriteIndex& Index() {
 
 }  // namespace
 
-const std::shared_ptr<Texture>& SpriteImage::texture() const {
-    if (!loaded) loaded = Texture::Load(page);
-    return loaded;
+std::shared_ptr<Texture> SpriteImage::texture() const {
+    std::shared_ptr<Texture> texture = loaded.lock();
+    if (!texture) loaded = texture = Texture::Load(page);
+    return texture;
 }
 
 std::shared_ptr<Atlas> Atlas::Load(std::string_view name) {

@@ -14,15 +14,16 @@ class Texture;
 
 // One picture of an atlas.
 struct SpriteImage {
-    // The page it lies on, loaded on first use.
-    const std::shared_ptr<Texture>& texture() const;
+    // The page it lies on, loaded on first use. Only the quads that show it hold it, so a page that nothing shows is
+    // let go and loaded again when it is next shown.
+    std::shared_ptr<Texture> texture() const;
 
     std::string page;
     Vec2 uvTopLeft;
     Vec2 uvBottomRight;
     Vec2 size;    // In interface units.
     Vec4 border;  // Left, top, right and bottom: the margins that keep their size when the picture is stretched.
-    mutable std::shared_ptr<Texture> loaded;
+    mutable std::weak_ptr<Texture> loaded;
 };
 
 // A folder of content/art, packed into pages; a field names it by the folder ("kit"). Sprite names are unique across

@@ -1,3 +1,5 @@
+#include "engine/base/content.h"
+#include "engine/base/temp_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
@@ -19,18 +21,35 @@ MATCHER_P(Is, color, "") {
 }
 
 // The camera sees -5 to 5 both ways, at ten pixels a unit.
+Camera* AddCamera() {
+    auto* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->node()->SetPosition({0, 0, -20});
+    camera->orthographic = true;
+    camera->clear = Camera::Clear::Color;
+    return camera;
+}
+
+void Cover(Batch2D& batch, const Rect& rect, const Color& color) {
+    const ColorBytes bytes = ToBytes(color);
+    batch.vertices = {{rect.min, {0, 1}, bytes},
+                      {{rect.min.x, rect.max.y}, {0, 0}, bytes},
+                      {rect.max, {1, 0}, bytes},
+                      {{rect.max.x, rect.min.y}, {1, 1}, bytes}};
+    batch.indices = {0, 1, 2, 0, 2, 3};
+    batch.MarkChanged();
+}
+
+// What the test screen shows at a place in the camera's view.
+Vec3 At(float x, float y) {
+    const Image picture = TestScreen().Capture();
+    const std::uint8_t* pixel = &picture.pixels[4 * (ToInt(50 - 10 * y) * 100 + ToInt(50 + 10 * x))];
+    return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+}
+
 class DrawingTest : public WorldTest {
 protected:
     DrawingTest() { Screen::SetSize(100, 100); }
     ~DrawingTest() override { Screen::SetSize(1920, 1080); }
-
-    static Camera* AddCamera() {
-        auto* camera = Node::Create("Camera")->AddComponent<Camera>();
-        camera->node()->SetPosition({0, 0, -20});
-        camera->orthographic = true;
-        camera->clear = Camera::Clear::Color;
-        return camera;
-    }
 
     // Two units wide, facing the camera, in its own light.
     static std::shared_ptr<Mesh> Square(std::uint8_t glow = 255) {
@@ -47,22 +66,6 @@ protected:
         square->mesh = Square();
         square->material.color = color;
         return square;
-    }
-
-    static void Cover(Batch2D& batch, const Rect& rect, const Color& color) {
-        const ColorBytes bytes = ToBytes(color);
-        batch.vertices = {{rect.min, {0, 1}, bytes},
-                          {{rect.min.x, rect.max.y}, {0, 0}, bytes},
-                          {rect.max, {1, 0}, bytes},
-                          {{rect.max.x, rect.min.y}, {1, 1}, bytes}};
-        batch.indices = {0, 1, 2, 0, 2, 3};
-        batch.MarkChanged();
-    }
-
-    static Vec3 At(float x, float y) {
-        const Image picture = TestScreen().Capture();
-        const std::uint8_t* pixel = &picture.pixels[4 * (ToInt(50 - 10 * y) * 100 + ToInt(50 + 10 * x))];
-        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
 
     Camera* camera = AddCamera();
@@ -102,6 +105,31 @@ TEST_F(DrawingTest, TexturesAreUprightWhetherUpdatedOrDrawnInto) {
     AddSquare({-3, 3, 0}, {})->node()->SetLayer(9);
     EXPECT_THAT(At(-3, 3), Is(kGreen));
     EXPECT_THAT(At(-3, -3), Is(kBlack));
+}
+
+// Each world opens a context of its own, so the second finds the first one's copy of the picture stale.
+TEST(LoadedPicture, LetsGoOfItsPixelsOnceDrawnAndReadsThemAgainForANewContext) {
+    TempFolder folder;
+    const Path contentBefore = Content::Folder();
+    Image picture{2, 2, {}};
+    for (int pixel = 0; pixel < 4; ++pixel) picture.pixels.insert(picture.pixels.end(), {255, 0, 0, 255});
+    Files::Replace(folder.path() / "red.png", picture.EncodePng());
+    Content::SetFolder(folder.path());
+    Screen::SetSize(100, 100);
+    std::shared_ptr<Texture> red;
+    for (int context = 0; context < 2; ++context) {
+        World world;
+        AddCamera();
+        Batch2D batch;
+        Cover(batch, {{-5, -5}, {5, 5}}, {1, 1, 1});
+        if (!red) red = Texture::Load("red");
+        ASSERT_TRUE(red);
+        batch.textures[0] = red;
+        EXPECT_THAT(At(0, 0), Is(kRed)) << "in context " << context;
+        EXPECT_TRUE(red->pixels().empty());
+    }
+    Screen::SetSize(1920, 1080);
+    Content::SetFolder(contentBefore);
 }
 
 TEST_F(DrawingTest, SaturationDrainsOneCameraAndNotTheOneOverIt) {

@@ -93,7 +93,8 @@ TEST_F(CanvasTest, AClaimedDrawCallLeavesRoomForAnEffectOnEitherSide) {
 
 TEST(SpriteShapes, CoverExactlyWhatTheyShould) {
     SpriteImage image{.size = {40, 40}, .border = Vec4(16)};
-    image.loaded = std::make_shared<Texture>("page", 1, 1, Texture::Format::Rgba);
+    const auto page = std::make_shared<Texture>("page", 1, 1, Texture::Format::Rgba);
+    image.loaded = page;
     const auto area = [](const Quads& quads) {
         float sum = 0;
         for (const Quad& quad : quads) {

@@ -20,12 +20,10 @@ const Copy* Fresh(const GpuSlot& slot) {
 }
 
 // Filtering colours that are multiplied by their alpha leaves no dark fringe round a sprite.
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
-    std::vector<std::uint8_t> pixels(rgba.begin(), rgba.end());
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
-    return pixels;
 }
 
 }  // namespace
@@ -94,7 +92,7 @@ const GlTexture& GlResources::PictureOf(Texture& texture) {
     const GlTexture& copy = *Fresh<GlTexture>(texture._gpu);
     const int top = std::exchange(texture._changedTop, 0);
     const int rows = std::exchange(texture._changedBottom, 0) - top;
-    if (rows <= 0) return copy;
+    if (rows <= 0 || !texture.ReadPixels()) return copy;
 
     const std::size_t rowSize = static_cast<std::size_t>(texture.width()) * texture.bytesPerPixel();
     const std::span<const std::uint8_t> changed = std::span(texture.pixels()).subspan(top * rowSize, rows * rowSize);
@@ -102,10 +100,21 @@ const GlTexture& GlResources::PictureOf(Texture& texture) {
     if (isAlpha) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RED, GL_UNSIGNED_BYTE, changed.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        Premultiplied(changed).data());
+        // A loaded picture lets go of its pixels after this, so they are multiplied where they lie.
+        std::vector<std::uint8_t> sent;
+        std::span<std::uint8_t> rgba;
+        if (texture.isLoaded()) {
+            sent = std::move(texture._pixels);
+            rgba = std::span(sent).subspan(top * rowSize, rows * rowSize);
+        } else {
+            sent.assign(changed.begin(), changed.end());
+            rgba = sent;
+        }
+        Premultiply(rgba);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    texture.DropPixels();
     return copy;
 }
 
