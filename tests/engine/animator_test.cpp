@@ -72,6 +72,12 @@ TEST_F(AnimatorTest, AnEventMayDeactivateItsOwnNode) {
     EXPECT_EQ(animator->GetInt(AnimId("Skill")), -1);
 }
 
+TEST_F(AnimatorTest, AnEventMayCarryAFloat) {
+    animator->graph = std::make_shared<AnimGraph>(AnimGraph{.states = {{.events = {{0, "Weigh", 0.25f}}}}});
+    animator->Advance(0.1f);
+    EXPECT_EQ(Journal(), "p.0.25");
+}
+
 TEST_F(AnimatorTest, BrokenGraphsAreReported) {
     animator->graph = std::make_shared<AnimGraph>(
         AnimGraph{.states = {{.name = "A",

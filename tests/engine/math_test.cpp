@@ -67,6 +67,9 @@ TEST(Random, RepeatsItsSeedAndKeepsItsRanges) {
     }
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     EXPECT_EQ(a.Range(4, 4), 4);
+    // Seeds whose first draw is the largest and the smallest: a float range holds both its ends.
+    EXPECT_EQ(RandomStream(3747935).Range(-1.0f, 1.0f), 1);
+    EXPECT_EQ(RandomStream(5618432).Range(-1.0f, 1.0f), -1);
 }
 
 }  // namespace

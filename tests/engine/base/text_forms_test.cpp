@@ -60,6 +60,7 @@ TEST(Records, StoredDataIsReadSoftly) {
     const Derived read =
         *ParseRecord<Derived>(R"({"unknown":1,"ratio":"x","continue":1e30,"mood":"very-angry","parts":7})");
     EXPECT_EQ(ToJson(read).Dump(), R"({"id":0,"continue":2147483647,"ratio":0.1,"mood":5,"parts":[]})");
+    EXPECT_EQ(ParseRecord<Derived>(R"({"id":1})")->continue_, 4) << "an absent key keeps its default";
     for (const char* bad : {"", "[]", "{} x", "{\"id\":"}) EXPECT_FALSE(ParseRecord<Derived>(bad)) << bad;
     EXPECT_FALSE(Json::Parse(std::string(100000, '[') + std::string(100000, ']')));
 }

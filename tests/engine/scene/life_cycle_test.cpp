@@ -106,6 +106,16 @@ TEST_F(LifeCycle, HandlesEmptyAtOnceAndStayEmptyWhenTheirSlotIsReused) {
     EXPECT_THAT(Probe::journal, testing::Contains("holder.destroy"));
 }
 
+TEST_F(LifeCycle, SearchGoesDepthFirstAndMayPassOverInactiveNodes) {
+    Node* root = Node::Create("root");
+    Node* branch = Node::Create("branch", root);
+    const Node* deep = Node::Create("leaf", Node::Create("twig", branch));
+    const Node* shallow = Node::Create("leaf", root);
+    branch->SetActive(false);
+    EXPECT_EQ(root->FindDeep("leaf"), deep);
+    EXPECT_EQ(root->FindDeep("leaf", false), shallow);
+}
+
 TEST_F(LifeCycle, ClocksAreScaledAndCapped) {
     Time::SetScale(0.5f);
     world.RunFrame(10);
@@ -131,6 +141,10 @@ TEST_F(LifeCycle, ReparentingAppendsAndCanKeepTheWorldPlacement) {
               1e-4f);
     first->SetParent(parent);
     EXPECT_EQ(parent->Child(1), first);
+    Node* local = Node::Create("local");
+    local->SetLocalPosition(kForward);
+    local->SetParent(parent, false);
+    EXPECT_LT(Distance(local->Position(), {12, 0, 0}), 1e-4f);
 
     moved->ClearChanged();
     parent->SetLocalScale(kZero3);

@@ -15,9 +15,10 @@ public:
         if (const std::function<void()> action = on[what]) action();
     }
     void Mark(int number) { Note(std::to_string(number)); }
+    void Weigh(float amount) { Note(fmt::format("{}", amount)); }
 
     std::map<std::string, std::function<void()>> on;
-    OSV_METHODS(Note, Mark)
+    OSV_METHODS(Note, Mark, Weigh)
 
 private:
     void OnCreate() override { Note("create"); }

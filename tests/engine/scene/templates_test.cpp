@@ -2,6 +2,7 @@
 
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::Testing {
 namespace {
@@ -83,8 +84,10 @@ TEST_F(TemplateTest, ASingleLoadWaitsForTheFrameAndSparesKeptNodes) {
     EXPECT_THAT(Journal(), testing::EndsWith("Goes.disable Goes.destroy New.create New.enable"));
     RunFrames();
     EXPECT_TRUE(stays && !goes && !loading.IsRunning());
+    EXPECT_FLOAT_EQ(Time::SinceSceneLoad(), Time::DeltaTime());
 
     Scenes::LoadNow("one", SceneMode::Additive);
+    EXPECT_FLOAT_EQ(Time::SinceSceneLoad(), Time::DeltaTime()) << "an added scene keeps the clock";
     EXPECT_TRUE(Scenes::IsLoaded("one") && Scenes::ActiveRoot()->Find("New"));
     EXPECT_FALSE(Scenes::LoadNow("none"));
     EXPECT_TRUE(Scenes::IsLoaded("two"));
