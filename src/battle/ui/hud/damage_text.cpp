@@ -1,5 +1,7 @@
 #include "battle/ui/hud/damage_text.h"
 
+#include <vector>
+
 #include "battle/ui/hud/hud_util.h"
 #include "engine/base/format.h"
 
@@ -31,6 +33,8 @@ void DamageText::Show(float randomPower) {
               randomPower;
     _durationInv = duration > 1e-4f ? 1 / duration : 0;
     _restTime = duration;
+    _placed = false;
+    _risen = 0;
     node()->SetActive(true);
 }
 
@@ -56,6 +60,59 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
     text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)));
     text->SetEnabled(inFront);
+    if (!_placed) {
+        _placed = true;
+        MakeRoom();
+    }
+}
+
+std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
+    if (!text || !text->IsEnabled() || !node()->IsActive()) return std::nullopt;
+    const std::array<Vec3, 4> corners = text->worldCorners();
+    return std::pair{Vec2{corners[0]}, Vec2{corners[2]}};
+}
+
+void DamageText::Lift(float height) {
+    const float scale = ParentScale(*node()).y;
+    if (scale > 1e-4f) _offset.y += height / scale;
+    node()->SetPosition(node()->Position() + Vec3{0, height, 0});
+}
+
+void DamageText::MakeRoom() {
+    constexpr int kMostLifts = 24;
+    // How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
+    constexpr float kMostRise = 2.5f;
+    IHudItem* first = this;
+    while (first->GetPrevHudItem()) first = first->GetPrevHudItem();
+    // The newest number keeps its place; what it covers, and what that covers in turn, moves up.
+    std::vector<DamageText*> moved{this};
+    for (int lifts = 0; !moved.empty() && lifts < kMostLifts;) {
+        DamageText* lower = moved.back();
+        moved.pop_back();
+        const auto under = lower->Bounds();
+        if (!under) continue;
+        const float gap = (under->second.y - under->first.y) * 0.08f;
+        for (IHudItem* item = first; item && lifts < kMostLifts;) {
+            IHudItem* next = item->GetNextHudItem();
+            auto* other = dynamic_cast<DamageText*>(item);
+            item = next;
+            const auto over =
+                other && other != this && other != lower && other->_placed ? other->Bounds() : std::nullopt;
+            if (!over) continue;
+            const bool apart = over->first.x >= under->second.x || over->second.x <= under->first.x ||
+                               over->first.y >= under->second.y + gap || over->second.y <= under->first.y;
+            const bool higher = over->first.y + over->second.y >= under->first.y + under->second.y;
+            if (apart || (lower != this && !higher)) continue;
+            const float height = under->second.y + gap - over->first.y;
+            ++lifts;
+            if ((other->_risen += height) > kMostRise * (over->second.y - over->first.y)) {
+                other->Destroy();
+                continue;
+            }
+            other->Lift(height);
+            moved.push_back(other);
+        }
+    }
 }
 
 }  // namespace Ostrevan::Ingame::UI

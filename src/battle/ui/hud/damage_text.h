@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "battle/ui/hud/hud_item.h"
 #include "engine/math/curve.h"
 #include "engine/ui/label.h"
@@ -35,8 +38,15 @@ public:
 
 private:
     void Follow2dPos(Vec3 pos, bool inFront) override;
+    // Lifts the older numbers that this one would cover, and those that they would cover in turn.
+    void MakeRoom();
+    // Bottom left and top right on the HUD; none while hidden.
+    std::optional<std::pair<Vec2, Vec2>> Bounds() const;
+    void Lift(float height);
 
     Vec3 _offset{0};
+    bool _placed = false;
+    float _risen = 0;  // How far on the HUD it was pushed up.
     float _durationInv = 0;
     float _restTime = 0;
 };

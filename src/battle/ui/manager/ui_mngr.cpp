@@ -137,6 +137,8 @@ void UIMngr::Reset() {
         }
     }
     EnableSkillButtons(true);
+    // The deck fills what slots it has; the rest stay empty, without a price or a glow.
+    for (int index = 0; index < std::ssize(_skills); ++index) SetLockedSkill(index);
     if (clockWave) clockWave->ResetClock();
     HideScreens();
     for (EventTween* callOut : eventUis) {
