@@ -179,6 +179,14 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
 
     RunSeconds(1.1f);
     EXPECT_FALSE(column->node()->GetComponentInChildren<Label>());
+
+    // A message slides in along its own row, not across the one before it.
+    column->ShowMessage("four", 2);
+    RunSeconds(0.5f);
+    column->ShowMessage("five", 2);
+    const auto sliding = column->node()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(sliding.size(), 2u);
+    EXPECT_EQ(sliding[1]->node()->LocalPosition(), pattern->tp->from + column->_spacing);
 }
 
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {

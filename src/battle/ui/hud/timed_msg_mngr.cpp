@@ -1,5 +1,7 @@
 #include "battle/ui/hud/timed_msg_mngr.h"
 
+#include <algorithm>
+
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -37,13 +39,16 @@ void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
     }
 }
 
-// A message comes from behind a long column, so that it does not cross it.
+// A message slides in along the row it takes, or from behind a long column, so that it crosses no other.
 Vec3 TimedMsgMngr::GetNextStartPos() const {
-    const Node* last = _aliveMsgsRoot->Child(_aliveMsgsRoot->ChildCount() - 1);
-    if (!last) return _moveCalc->GetStartPos();
+    const int count = _aliveMsgsRoot->ChildCount();
+    const int row = std::min(count, std::max(_maxCount, 1) - 1);
+    const Vec3 ownRow = _moveCalc->GetStartPos() + _moveCalc->GetSpacing() * static_cast<float>(row);
+    const Node* last = _aliveMsgsRoot->Child(count - 1);
+    if (!last) return ownRow;
     const Vec3 behind = last->LocalPosition() + _spacing;
     const bool isLong = _moveCalc->GetMoveDistSqr() < SqrLength(Vec2(behind - _moveCalc->GetEndPos(0)));
-    return isLong ? behind : _moveCalc->GetStartPos();
+    return isLong ? behind : ownRow;
 }
 
 }  // namespace Ostrevan::Ingame::UI
