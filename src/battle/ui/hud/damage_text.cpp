@@ -1,6 +1,6 @@
 #include "battle/ui/hud/damage_text.h"
 
-#include <vector>
+#include <array>
 
 #include "battle/ui/hud/hud_util.h"
 #include "engine/base/format.h"
@@ -85,10 +85,10 @@ void DamageText::MakeRoom() {
     IHudItem* first = this;
     while (first->GetPrevHudItem()) first = first->GetPrevHudItem();
     // The newest number keeps its place; what it covers, and what that covers in turn, moves up.
-    std::vector<DamageText*> moved{this};
-    for (int lifts = 0; !moved.empty() && lifts < kMostLifts;) {
-        DamageText* lower = moved.back();
-        moved.pop_back();
+    std::array<DamageText*, kMostLifts + 1> moved{this};
+    int movedCount = 1;
+    for (int lifts = 0; movedCount > 0 && lifts < kMostLifts;) {
+        DamageText* lower = moved[--movedCount];
         const auto under = lower->Bounds();
         if (!under) continue;
         const float gap = (under->second.y - under->first.y) * 0.08f;
@@ -110,7 +110,7 @@ void DamageText::MakeRoom() {
                 continue;
             }
             other->Lift(height);
-            moved.push_back(other);
+            moved[movedCount++] = other;
         }
     }
 }
