@@ -2,6 +2,7 @@
 #include "battle/model/control/i_roaming.h"
 #include "battle/model/map/tile_path.h"
 #include "battle/model/processors/move_to_input_mngr.h"
+#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/tilemap/trap.h"
 #include "battle/setup/records/tile_up_down_data.h"
 #include "battle/setup/records/trigger_data.h"
@@ -111,6 +112,24 @@ TEST_F(ChangingMapTest, RisingTilesThrowOffWhoeverStandsThereAndSinkAgain) {
     RunFor(0.4f);
     EXPECT_TRUE(IsOpen({0.5f, 0, 0.5f}));
     EXPECT_EQ(CountShown("Rising") + CountShown("Crumbling"), 0);
+}
+
+TEST_F(ChangingMapTest, ABossIsNotThrownButWalksOutOfRisingTilesAtOnceLeavingItsSkill) {
+    shared->tileUpAirborneParam = {kArcCurve, 1, 0.5f, 1};
+    Start();
+    UnitKit titan = MakeMason();
+    titan.params().tileUpDownParams[0].atCasterPos = true;
+    titan.AddSkill(0, 0, {}, /*length=*/3).withoutTarget = true;
+    Unit* boss = SpawnBoss(titan, {0.5f, 0, 0.5f});
+    ASSERT_TRUE(boss->GetSkillCtrl()->TryStartAvailableSkill());
+    model->StartTileUpDown(kWorld, boss, nullptr, 0);
+
+    RunFor(0.3f);
+    EXPECT_FALSE(IsOpen({0.5f, 0, 0.5f}));
+    EXPECT_FALSE(boss->IsFlagOn(UnitFlag::State_Airborne));
+    EXPECT_FALSE(boss->GetSkillCtrl()->IsOnSkill());
+    RunFor(0.6f);
+    EXPECT_TRUE(IsOpen(Pos(boss))) << "out before the tiles sink";
 }
 
 TEST_F(ChangingMapTest, AShortRiseHandsTheTilesThatItSharesBackToALongerOne) {

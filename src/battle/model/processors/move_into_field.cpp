@@ -1,6 +1,7 @@
 #include "battle/model/processors/move_into_field.h"
 
 #include "battle/model/geometry/plane.h"
+#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -9,6 +10,8 @@ void MoveIntoField::SetUnit(Unit* unit, const Vec3& dir, float dist) {
     _dirXZNorm = GeoMath::DirXZ(dir);
     _restDist = dist;
     _on = true;
+    // Like a throw, the way out ends a skill: a unit must not stand in a wall until its clip is over.
+    if (ISkillCtrl* skills = unit->GetSkillCtrl()) skills->StopSkill(false, false);
     StartWalking(unit, true);
 }
 

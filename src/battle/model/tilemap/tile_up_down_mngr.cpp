@@ -57,7 +57,9 @@ void TileUpDownMngr::StartAirborne() {
     if (!std::exchange(_resvAirborne, false) || !model->CanTileUpAirborne()) return;
     for (Team* team : LastToFirst(model->GetTeams())) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (!unit->IsFlagOn(NoAirborneMask)) model->TryAvoidHighWall(unit, true, true);
+            if (unit->IsFlagOn(NoAirborneMask)) continue;
+            // A boss is too heavy to be thrown: it walks out instead, at once, whatever it was doing.
+            if (!model->TryAvoidHighWall(unit, true, true)) model->TryAvoidHighWall(unit, true, false);
         }
     }
     model->ClearTileUpAirborne();

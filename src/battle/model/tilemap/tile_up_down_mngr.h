@@ -14,7 +14,8 @@ public:
     void StartTileUpDown(int worldMask, const Setting::TileUpDownData* data);
     void StartTileUpDown(int targetWorldMask, Unit* caster, Unit* target, int paramElem);
     void CountTimer(float elapsedTime);
-    // After the tile changes are applied: throws units off the tiles that rose under them.
+    // After the tile changes are applied: throws units off the tiles that rose under them, and walks off those that
+    // cannot be thrown.
     void StartAirborne();
     // Whether every unit is to be checked for a death fall.
     bool PopResvDeathFall();
