@@ -6,10 +6,11 @@
 #include "app/stage_option.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
+#include "battle/model/squads/i_squad.h"
 #include "battle/model/summon_args.h"
 #include "battle/model/tilemap/tile_grid.h"
+#include "battle/model/tilemap/tile_map.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
@@ -92,23 +93,27 @@ public:
     }
 
 private:
-    // Long enough to be thrown clear of a wall that has just risen.
+    // Long enough to be thrown or to walk clear of a wall that has just risen.
     static constexpr int kMostStepsInWall = 30;
 
-    static bool IsInWall(IModelHandler& model, const Unit& unit) {
+    static bool IsInWall(ModelHandlerImpl& model, const Unit& unit) {
+        // A body in flight may pass over a wall; it lands outside.
         constexpr uint64_t kExempt =
             UnitFlag::State_NonAlive | UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover | UnitFlag::Inborn_NoMove;
+        if (unit.IsFlagOn(kExempt)) return false;
         const int world = unit.GetWorldMask();
-        const BoolGrid* ground = model.GetGroundOnOff(world);
-        // Ground may rise, or a tower be built, under a unit, which ends its blow before it steps out.
-        if (!ground || unit.IsFlagOn(kExempt) || unit.GetSkillCtrl()->IsOnSkill()) return false;
+        // In a defence battle monsters, and squads sent to a block, walk across the player's buildings.
+        TileMap& tileMap = model.GetMngrs().tileMap;
+        const bool overTraps = unit.IsMonster() || (unit.GetSquad() && unit.GetSquad()->CanMoveOverTrap());
+        TypedMap* noTrap = overTraps ? tileMap.GetTypedMap(false, true) : nullptr;
+        const BoolGrid& ground = noTrap ? noTrap->GetOnOff() : tileMap.GetTypedMap(false).GetOnOff();
         const auto tileOf = [&](bool alongX, float at) {
             const float start = model.GetTileStartPos(world, alongX, 0);
             return FloorToInt((at - start) / (model.GetTileStartPos(world, alongX, 1) - start));
         };
         const int x = tileOf(true, unit.GetPhy()->GetRootPos().x);
         const int z = tileOf(false, unit.GetPhy()->GetRootPos().z);
-        return !ground->Contains(x, z) || !(*ground)(x, z);
+        return !ground.Contains(x, z) || !ground(x, z);
     }
 
     void Check(ModelHandlerImpl& model, Unit& unit) {
