@@ -251,6 +251,16 @@ TEST_F(Shell, ASeasonBattleWithoutARowCostsNoEnergy) {
     EXPECT_FALSE(ctrl().IsLocked());
 }
 
+TEST_F(Shell, AStageThatCannotBeLoadedGivesTheLobbyBack) {
+    EndTitle();
+    Run({"allow-log There is no Stage scene 999."});
+    const int energy = user().GetCurrentEnergy();
+    ctrl().StartStage(999, 0, 1);
+    EXPECT_LT(user().GetCurrentEnergy(), energy) << "the start was accepted";
+    EXPECT_FALSE(ctrl().IsLocked());
+    ExpectBareLobby();
+}
+
 TEST_F(Shell, PausingTheAppEndsTheMatchingOnce) {
     EndTitle();
     const auto sprint = std::make_shared<SprintScreen>();
