@@ -141,9 +141,7 @@ void ModelHandlerImpl::UpdatePhy(float interval) {
     ModelMngrs& m = *_mngrs;
     m.unitMngr.UpdatePhy(interval);
     m.zoneMngr.ApplyEscalatorToZeroMoveUnits(interval);
-    m.localAvoidanceMngr.AvoidLeader();
-    m.localAvoidanceMngr.AvoidNaturalPusher();
-    m.localAvoidanceMngr.AvoidBoss();
+    m.localAvoidanceMngr.Push();
     m.missileMngr.UpdatePhy(interval);
     m.zoneMngr.UpdatePhy(interval);
     m.marbleMngr.UpdatePhy(interval);

@@ -40,16 +40,6 @@ bool FitsOnGround(const Unit& unit, const Vec3& pos) {
     return true;
 }
 
-// Moves the unit's next position by `push`, or as far as the walls let it.
-void Shove(Unit& unit, int worldMask, Vec3 push) {
-    UnitPhy* phy = unit.GetPhy();
-    const Vec3 next = phy->GetNextRootPos();
-    ModelHandler::instance()->DoesMoveHitWall(worldMask, unit.IsFlagOn(UnitFlag::Mask_AirMover), next,
-                                              phy->GetBodyRadius(), phy->DoesNeedKeepInBossRoom(), false, push);
-    // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
-    if (FitsOnGround(unit, next + push)) phy->SetNextRootPos(next + FlatXZ(push), true);
-}
-
 // The nearer of two places out of a pusher's way: beside its path, and beyond the path's end.
 Vec3 GetEscapePos(const Vec3& contact, const Vec3& pathStart, const Vec3& path, float contactRatio, float clearance) {
     const Vec3 dir = DirXZ(path);
@@ -108,6 +98,109 @@ void LocalAvoidanceMngr::Press(std::span<const Waiting> units, int worldMask, co
     }
 }
 
+void LocalAvoidanceMngr::Push() {
+    ListUnits();
+    AvoidLeader();
+    AvoidNaturalPusher();
+    AvoidBoss();
+}
+
+void LocalAvoidanceMngr::ListUnits() {
+    _standing.clear();
+    _unplaced.clear();
+    for (int bucket : _usedBuckets) _buckets[bucket] = -1;
+    _usedBuckets.clear();
+    _links.clear();
+    _wide.clear();
+    _searches = 0;
+    for (Team* team : Teams()) {
+        for (Unit* unit : LastToFirst(team->GetUnits())) {
+            _unplaced.push_back(static_cast<int>(_standing.size()));
+            _standing.push_back({unit, team, false, 0});
+        }
+    }
+    // Room for a shove or two of each unit, so that the lists grow only with the army.
+    const size_t count = _standing.size();
+    _usedBuckets.reserve(kBucketCount);
+    _links.reserve(count * 2 * 4);
+    _wide.reserve(count * 2);
+    _found.reserve(count);
+}
+
+int LocalAvoidanceMngr::BucketOf(int cellX, int cellZ) {
+    const uint32_t key = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u;
+    return static_cast<int>((key ^ key >> 16) & (kBucketCount - 1));
+}
+
+void LocalAvoidanceMngr::PlaceFor(const Unit& pusher, int worldMask, bool pushLeader) {
+    const auto placeIfPushed = [&](int index) {
+        const Standing& standing = _standing[index];
+        if (!(standing.team->GetWorldMask() & worldMask) || !CanBePushed(*standing.unit, pusher, pushLeader))
+            return false;
+        Place(index, standing.unit->GetPhy()->GetNextNavSector());
+        return true;
+    };
+    std::erase_if(_unplaced, placeIfPushed);
+}
+
+void LocalAvoidanceMngr::Place(int index, const GeoMath::Sector& sector) {
+    _standing[index].placed = true;
+    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;  // It overlaps nothing.
+    const int minX = sector._minX >> kCellShift;
+    const int maxX = sector._maxX >> kCellShift;
+    const int minZ = sector._minZ >> kCellShift;
+    const int maxZ = sector._maxZ >> kCellShift;
+    if ((maxX - minX + 1) * (maxZ - minZ + 1) > kMostCells) {
+        _wide.push_back(index);
+        return;
+    }
+    for (int x = minX; x <= maxX; ++x) {
+        for (int z = minZ; z <= maxZ; ++z) {
+            int& head = _buckets[BucketOf(x, z)];
+            if (head < 0) _usedBuckets.push_back(BucketOf(x, z));
+            _links.push_back({index, head});
+            head = static_cast<int>(_links.size()) - 1;
+        }
+    }
+}
+
+std::span<const int> LocalAvoidanceMngr::FindNear(const GeoMath::Sector& sector) {
+    _found.clear();
+    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return _found;
+    const int minX = sector._minX >> kCellShift;
+    const int maxX = sector._maxX >> kCellShift;
+    const int minZ = sector._minZ >> kCellShift;
+    const int maxZ = sector._maxZ >> kCellShift;
+    if ((maxX - minX + 1) * (maxZ - minZ + 1) > kMostCells) {
+        for (int index = 0; index < static_cast<int>(_standing.size()); ++index) _found.push_back(index);
+        return _found;
+    }
+    const int search = ++_searches;
+    const auto take = [&](int index) {
+        if (std::exchange(_standing[index].seen, search) != search) _found.push_back(index);
+    };
+    for (int index : _wide) take(index);
+    for (int x = minX; x <= maxX; ++x) {
+        for (int z = minZ; z <= maxZ; ++z) {
+            for (int link = _buckets[BucketOf(x, z)]; link >= 0; link = _links[link].next) take(_links[link].index);
+        }
+    }
+    std::ranges::sort(_found);
+    return _found;
+}
+
+void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
+    Standing& standing = _standing[index];
+    UnitPhy* phy = standing.unit->GetPhy();
+    const Vec3 next = phy->GetNextRootPos();
+    ModelHandler::instance()->DoesMoveHitWall(worldMask, standing.unit->IsFlagOn(UnitFlag::Mask_AirMover), next,
+                                              phy->GetBodyRadius(), phy->DoesNeedKeepInBossRoom(), false, push);
+    // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
+    if (!FitsOnGround(*standing.unit, next + push)) return;
+    phy->SetNextRootPos(next + FlatXZ(push), true);
+    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
+}
+
 void LocalAvoidanceMngr::AvoidLeader() {
     for (Team* team : Teams()) {
         Unit* leader = team->IsMonster() ? nullptr : team->GetLeaderOrBoss();
@@ -140,15 +233,16 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
     const int worldMask = pusher->GetWorldMask();
-    for (Team* team : Teams()) {
-        if (!(team->GetWorldMask() & worldMask)) continue;
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            UnitPhy* phy = unit->GetPhy();
-            if (!CanBePushed(*unit, *pusher, pushLeader) || !phy->GetNextNavSector().DoesOverlap(sector)) continue;
-            const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
-            const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
-            if (overlap > 0.0f) Shove(*unit, worldMask, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
-        }
+    PlaceFor(*pusher, worldMask, pushLeader);
+    for (int index : FindNear(sector)) {
+        const Standing& standing = _standing[index];
+        Unit* unit = standing.unit;
+        if (!(standing.team->GetWorldMask() & worldMask) || !CanBePushed(*unit, *pusher, pushLeader)) continue;
+        UnitPhy* phy = unit->GetPhy();
+        if (!phy->GetNextNavSector().DoesOverlap(sector)) continue;
+        const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
+        const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
+        if (overlap > 0.0f) Shove(index, worldMask, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
     }
 }
 
@@ -162,21 +256,21 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
     const float radius = pusherPhy->GetBodyRadius();
     const Vec3 path = move + DirXZ(move) * radius;
     const GeoMath::Line band(start, path, radius);
-    for (Team* team : Teams()) {
+    for (int index = 0; index < static_cast<int>(_standing.size()); ++index) {
+        const Team* team = _standing[index].team;
         if (!(team->GetWorldMask() & pusher->GetWorldMask()) || team->GetAllianceId() == pusher->GetAllianceId())
             continue;
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            UnitPhy* phy = unit->GetPhy();
-            if (!CanBePushed(*unit, *pusher, pushLeader)) continue;
-            const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
-            if (phy->HasBodySectorSum() && !phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector())) continue;
-            float ratio = 1.0f;
-            if (!band.DoesHitFirstOnDelta(colliders, false, ratio)) continue;
+        Unit* unit = _standing[index].unit;
+        UnitPhy* phy = unit->GetPhy();
+        if (!CanBePushed(*unit, *pusher, pushLeader)) continue;
+        const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
+        if (phy->HasBodySectorSum() && !phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector())) continue;
+        float ratio = 1.0f;
+        if (!band.DoesHitFirstOnDelta(colliders, false, ratio)) continue;
 
-            const Vec3 contact = LerpUnclamped(phy->GetRootPos(), phy->GetNextRootPos(), ratio);
-            const Vec3 goal = GetEscapePos(contact, start, path, ratio, radius + phy->GetBodyRadius());
-            Shove(*unit, pusher->GetWorldMask(), goal - phy->GetNextRootPos());
-        }
+        const Vec3 contact = LerpUnclamped(phy->GetRootPos(), phy->GetNextRootPos(), ratio);
+        const Vec3 goal = GetEscapePos(contact, start, path, ratio, radius + phy->GetBodyRadius());
+        Shove(index, pusher->GetWorldMask(), goal - phy->GetNextRootPos());
     }
 }
 
