@@ -108,82 +108,52 @@ void LocalAvoidanceMngr::Push() {
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
     _unplaced.clear();
-    for (int bucket : _usedBuckets) _buckets[bucket] = -1;
-    _usedBuckets.clear();
-    _links.clear();
-    _wide.clear();
-    _searches = 0;
+    _unswept.clear();
+    _navBoxes.Clear();
+    _sweptBoxes.Clear();
     for (Team* team : Teams()) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             _unplaced.push_back(static_cast<int>(_standing.size()));
-            _standing.push_back({unit, team, false, 0});
+            _unswept.push_back(static_cast<int>(_standing.size()));
+            _standing.push_back({unit, team, false, false});
         }
     }
     // Room for a shove or two of each unit, so that the lists grow only with the army.
     const size_t count = _standing.size();
-    _usedBuckets.reserve(kBucketCount);
-    _links.reserve(count * 2 * 4);
-    _wide.reserve(count * 2);
+    _navBoxes.Reserve(count);
+    _sweptBoxes.Reserve(count);
     _found.reserve(count);
+    _seen.assign(count, 0);
+    _searches = 0;
 }
 
-int LocalAvoidanceMngr::BucketOf(int cellX, int cellZ) {
-    const uint32_t key = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u;
-    return static_cast<int>((key ^ key >> 16) & (kBucketCount - 1));
-}
-
-void LocalAvoidanceMngr::PlaceFor(const Unit& pusher, int worldMask, bool pushLeader) {
-    const auto placeIfPushed = [&](int index) {
-        const Standing& standing = _standing[index];
-        if (!(standing.team->GetWorldMask() & worldMask) || !CanBePushed(*standing.unit, pusher, pushLeader))
-            return false;
-        Place(index, standing.unit->GetPhy()->GetNextNavSector());
+template <class Picks>
+void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept) {
+    std::erase_if(unplaced, [&](int index) {
+        Standing& standing = _standing[index];
+        if (!isPushed(standing)) return false;
+        UnitPhy* phy = standing.unit->GetPhy();
+        if (!swept) {
+            standing.placed = true;
+            _navBoxes.Add(index, phy->GetNextNavSector());
+            return true;
+        }
+        // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
+        standing.swept = true;
+        for (const GeoMath::IHitCollider* collider : phy->GetHitColliderDeltas()) {
+            if (collider)
+                _sweptBoxes.Add(
+                    index, collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
+        }
         return true;
-    };
-    std::erase_if(_unplaced, placeIfPushed);
+    });
 }
 
-void LocalAvoidanceMngr::Place(int index, const GeoMath::Sector& sector) {
-    _standing[index].placed = true;
-    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;  // It overlaps nothing.
-    const int minX = sector._minX >> kCellShift;
-    const int maxX = sector._maxX >> kCellShift;
-    const int minZ = sector._minZ >> kCellShift;
-    const int maxZ = sector._maxZ >> kCellShift;
-    if ((maxX - minX + 1) * (maxZ - minZ + 1) > kMostCells) {
-        _wide.push_back(index);
-        return;
-    }
-    for (int x = minX; x <= maxX; ++x) {
-        for (int z = minZ; z <= maxZ; ++z) {
-            int& head = _buckets[BucketOf(x, z)];
-            if (head < 0) _usedBuckets.push_back(BucketOf(x, z));
-            _links.push_back({index, head});
-            head = static_cast<int>(_links.size()) - 1;
-        }
-    }
-}
-
-std::span<const int> LocalAvoidanceMngr::FindNear(const GeoMath::Sector& sector) {
+std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector) {
     _found.clear();
-    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return _found;
-    const int minX = sector._minX >> kCellShift;
-    const int maxX = sector._maxX >> kCellShift;
-    const int minZ = sector._minZ >> kCellShift;
-    const int maxZ = sector._maxZ >> kCellShift;
-    if ((maxX - minX + 1) * (maxZ - minZ + 1) > kMostCells) {
+    if (!boxes.Find(sector, ++_searches, _seen, _found)) {
+        _found.clear();
         for (int index = 0; index < static_cast<int>(_standing.size()); ++index) _found.push_back(index);
-        return _found;
-    }
-    const int search = ++_searches;
-    const auto take = [&](int index) {
-        if (std::exchange(_standing[index].seen, search) != search) _found.push_back(index);
-    };
-    for (int index : _wide) take(index);
-    for (int x = minX; x <= maxX; ++x) {
-        for (int z = minZ; z <= maxZ; ++z) {
-            for (int link = _buckets[BucketOf(x, z)]; link >= 0; link = _links[link].next) take(_links[link].index);
-        }
     }
     std::ranges::sort(_found);
     return _found;
@@ -199,6 +169,7 @@ void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
     if (!FitsOnGround(*standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
+    if (std::exchange(standing.swept, false)) _unswept.push_back(index);
 }
 
 void LocalAvoidanceMngr::AvoidLeader() {
@@ -233,12 +204,13 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
     const int worldMask = pusher->GetWorldMask();
-    PlaceFor(*pusher, worldMask, pushLeader);
-    for (int index : FindNear(sector)) {
-        const Standing& standing = _standing[index];
-        Unit* unit = standing.unit;
-        if (!(standing.team->GetWorldMask() & worldMask) || !CanBePushed(*unit, *pusher, pushLeader)) continue;
-        UnitPhy* phy = unit->GetPhy();
+    const auto isPushed = [&](const Standing& standing) {
+        return (standing.team->GetWorldMask() & worldMask) && CanBePushed(*standing.unit, *pusher, pushLeader);
+    };
+    Place(_unplaced, isPushed, false);
+    for (int index : FindNear(_navBoxes, sector)) {
+        if (!isPushed(_standing[index])) continue;
+        UnitPhy* phy = _standing[index].unit->GetPhy();
         if (!phy->GetNextNavSector().DoesOverlap(sector)) continue;
         const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
         const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
@@ -256,13 +228,15 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
     const float radius = pusherPhy->GetBodyRadius();
     const Vec3 path = move + DirXZ(move) * radius;
     const GeoMath::Line band(start, path, radius);
-    for (int index = 0; index < static_cast<int>(_standing.size()); ++index) {
-        const Team* team = _standing[index].team;
-        if (!(team->GetWorldMask() & pusher->GetWorldMask()) || team->GetAllianceId() == pusher->GetAllianceId())
-            continue;
-        Unit* unit = _standing[index].unit;
-        UnitPhy* phy = unit->GetPhy();
-        if (!CanBePushed(*unit, *pusher, pushLeader)) continue;
+    const auto isPushed = [&](const Standing& standing) {
+        const Team* team = standing.team;
+        return (team->GetWorldMask() & pusher->GetWorldMask()) && team->GetAllianceId() != pusher->GetAllianceId() &&
+               CanBePushed(*standing.unit, *pusher, pushLeader);
+    };
+    Place(_unswept, isPushed, true);
+    for (int index : FindNear(_sweptBoxes, band.GetSector())) {
+        if (!isPushed(_standing[index])) continue;
+        UnitPhy* phy = _standing[index].unit->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
         if (phy->HasBodySectorSum() && !phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector())) continue;
         float ratio = 1.0f;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
 #include "battle/model/geometry/sector.h"
 #include "battle/model/processors/local_avoidance.h"
+#include "battle/model/processors/sector_buckets.h"
 #include "battle/model/units/unit_flag.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -17,8 +17,6 @@ public:
     static constexpr uint64_t UnpushedMask =
         NoPusherMask | UnitFlag::State_Rush | UnitFlag::Inborn_Boss | UnitFlag::Inborn_NoMove;
     static constexpr uint64_t NoNaturalPusherMask = NoPusherMask | UnitFlag::Inborn_LeaderOrBoss;
-
-    LocalAvoidanceMngr() { _buckets.fill(-1); }
 
     void MakeCtrl(Unit* unit);
     void TriggerAvoidance() { _resvd = true; }
@@ -49,27 +47,23 @@ private:
     // Moves enemies beside or beyond the pusher's path of this step.
     void PushEnemiesOnMoving(Unit* pusher, bool pushLeader);
 
-    // Every unit, in the order in which the pushes visit them. A placed unit lies in the buckets of the cells that
-    // its next nav box covers, and stays placed until it is shoved; it may also linger in the buckets of its old
-    // cells, so that a bucket holds all who may be there and the boxes themselves decide.
+    // Every unit, in the order in which the pushes visit them. A unit is placed in `_navBoxes` under its next nav box,
+    // and in `_sweptBoxes` under the boxes that a sweep tests first, once its boxes are worked out; a shove takes it
+    // out of both until they are worked out again. Whoever could be pushed is worked out before a pusher looks, just
+    // as looking at everyone would.
     struct Standing {
         Unit* unit;
         const Team* team;
         bool placed;
-        int seen;  // The number of the last search that found it.
+        bool swept;
     };
-    static constexpr int kCellShift = GeoMath::Sector::FRACTIONAL_BITS + 1;  // Cells of two metres.
-    static constexpr int kBucketCount = 1024;
-    // A box over more cells than this is kept apart, in `_wide`, and a search over more scans everyone.
-    static constexpr int kMostCells = 16;
 
     void ListUnits();
-    // Places the units that the pusher could shove and that are not placed yet, as looking at them all would.
-    void PlaceFor(const Unit& pusher, int worldMask, bool pushLeader);
-    void Place(int index, const GeoMath::Sector& sector);
-    static int BucketOf(int cellX, int cellZ);
-    // The units whose next nav boxes may overlap `sector`, in the order of `_standing`.
-    std::span<const int> FindNear(const GeoMath::Sector& sector);
+    // Places the units that `isPushed` picks and that are not placed yet.
+    template <class Picks>
+    void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
+    // The units that may overlap `sector`, in the order of `_standing`.
+    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, int worldMask, Vec3 push);
 
@@ -78,15 +72,10 @@ private:
     std::vector<Waiting> _waiting;
     std::vector<Standing> _standing;
     std::vector<int> _unplaced;
-    // Each bucket is a chain through `_links`, ended by -1.
-    struct Link {
-        int index;
-        int next;
-    };
-    std::array<int, kBucketCount> _buckets;
-    std::vector<int> _usedBuckets;
-    std::vector<Link> _links;
-    std::vector<int> _wide;
+    std::vector<int> _unswept;
+    SectorBuckets _navBoxes;
+    SectorBuckets _sweptBoxes;
+    std::vector<int> _seen;
     std::vector<int> _found;
     int _searches = 0;
 };
