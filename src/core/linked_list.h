@@ -104,6 +104,15 @@ public:
         _made.push_back(made);
         return made.get();
     }
+    // Makes free nodes until the pool owns that many, so that a later MakeItem need not allocate.
+    void Reserve(size_t count) {
+        _made.reserve(count);
+        while (_made.size() < count) {
+            std::shared_ptr<T> made = std::make_shared<T>();
+            _made.push_back(made);
+            this->Add(made.get());
+        }
+    }
 
 private:
     std::vector<std::shared_ptr<void>> _made;  // Untyped, so that a header can hold a pool of a declared-only type.

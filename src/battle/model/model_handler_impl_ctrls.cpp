@@ -2,6 +2,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 
@@ -21,6 +22,10 @@ void ModelHandlerImpl::AttachUnitCtrls(Unit* unit, Team* team) {
     ModelMngrs& m = *_mngrs;
     HistoryUnit* historyUnit = m.targetingHistory.MakeUnit();
     unit->SetTargetingHistoryItems(historyUnit, m.targetingHistory.MakeRecorder());
+    size_t unitCount = 1;  // The new one may not be in its team yet.
+    for (const Team* each : GetTeams()) unitCount += each ? each->GetUnits().size() : 0;
+    m.lookTargetMngr.Reserve(unitCount);
+    m.lookingTargetMngr.Reserve(unitCount);
     m.moverInTileMapMngr.Make(unit);
     m.actionCtrlMngr.MakeCtrl(unit);
     m.targetingMngr.MakeCtrl(unit);

@@ -41,12 +41,15 @@ private:
 class LookTargetMngr : ProcessorMngr<LookTarget> {
 public:
     void Start(Unit* unit);
+    // A unit faces its target with one of these at most.
+    using ProcessorMngr::Reserve;
 };
 
 // Starts LookingTarget.
 class LookingTargetMngr : ProcessorMngr<LookingTarget> {
 public:
     void Start(Unit* unit, int paramElem);
+    using ProcessorMngr::Reserve;
 };
 
 }  // namespace Ostrevan::Ingame::Model

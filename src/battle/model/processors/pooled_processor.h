@@ -58,6 +58,7 @@ template <class T>
 class ProcessorMngr {
 protected:
     T* Take() { return T::Make(_pool); }
+    void Reserve(size_t count) { _pool.Reserve(count); }
 
 private:
     LinkedListNodePool<T> _pool;

@@ -5,7 +5,13 @@ namespace Ostrevan::Ingame::Model {
 HistoryUnit* TargetingHistory::MakeUnit() {
     Unit* unit = TakeKey();
     ReclaimRecorders();
-    for (Recorder* recorder : _recorderList) recorder->RecOnOff(unit->GetKey(), false);
+    size_t recorders = 1;  // The new unit's own, which comes next.
+    for (Recorder* recorder : _recorderList) {
+        recorder->RecOnOff(unit->GetKey(), false);
+        ++recorders;
+    }
+    // Room for every recorder to reach the highest key, so that recording the new unit later need not allocate.
+    _chunkPool.Reserve(recorders * (Recorder::GetChunkNumber(_nextUnitKey - 1) + 1));
     return unit;
 }
 
