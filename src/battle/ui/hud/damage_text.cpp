@@ -1,5 +1,6 @@
 #include "battle/ui/hud/damage_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/ui/hud/hud_util.h"
@@ -60,10 +61,9 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
     text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)));
     text->SetEnabled(inFront);
-    if (!_placed) {
-        _placed = true;
-        MakeRoom();
-    }
+    // Checked on every frame, as a newer number rises faster and swells.
+    _placed = true;
+    MakeRoom();
 }
 
 std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
@@ -81,9 +81,10 @@ void DamageText::Lift(float height) {
 void DamageText::MakeRoom() {
     constexpr int kMostLifts = 24;
     // How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
-    constexpr float kMostRise = 2.5f;
-    IHudItem* first = this;
-    while (first->GetPrevHudItem()) first = first->GetPrevHudItem();
+    constexpr float kMostRise = 2;
+    constexpr float kGivingWay = 0.1f;
+    IHudItem* head = this;
+    while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
     // The newest number keeps its place; what it covers, and what that covers in turn, moves up.
     std::array<DamageText*, kMostLifts + 1> moved{this};
     int movedCount = 1;
@@ -92,7 +93,8 @@ void DamageText::MakeRoom() {
         const auto under = lower->Bounds();
         if (!under) continue;
         const float gap = (under->second.y - under->first.y) * 0.08f;
-        for (IHudItem* item = first; item && lifts < kMostLifts;) {
+        // What came before lies further down the list.
+        for (IHudItem* item = lower == this ? GetNextHudItem() : head; item && lifts < kMostLifts;) {
             IHudItem* next = item->GetNextHudItem();
             auto* other = dynamic_cast<DamageText*>(item);
             item = next;
@@ -105,8 +107,9 @@ void DamageText::MakeRoom() {
             if (apart || (lower != this && !higher)) continue;
             const float height = under->second.y + gap - over->first.y;
             ++lifts;
+            // One pushed far enough hurries to its end, fading out where it stands.
             if ((other->_risen += height) > kMostRise * (over->second.y - over->first.y)) {
-                other->Destroy();
+                other->_restTime = std::min(other->_restTime, kGivingWay);
                 continue;
             }
             other->Lift(height);
