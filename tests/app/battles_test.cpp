@@ -57,6 +57,8 @@ std::vector<Stage> AllStages() {
     AddStages<DbStage>("stage", stages);
     AddStages<DbStageTower>("tower", stages);
     AddStages<DbStageSprint>("sprint", stages);
+    // The proving grounds bring their own decks. The fifth holds more cards than the HUD has buttons.
+    for (int id : {101, 102, 103, 104}) stages.push_back({"test", id});
     return stages;
 }
 

@@ -39,5 +39,41 @@ TEST(StartUp, SaysInOneLineWhatIsMissing) {
     }
 }
 
+TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
+    const struct {
+        const char* program;
+        const char* stage;
+        int status;
+        std::string said;
+    } cases[] = {
+        // The game runs until it is closed: still running, it has started the stage without a title or a lobby.
+        {"ostrevan", "stage:1", 124, ""},
+        {"ostrevan", "stage:99", 1, "There is no stage 'stage:99'."},
+        {"ostrevan", "racing:1", 1, "There is no stage 'racing:1'."},
+        {"ostrevan", "castle:1", 1, "write KIND:ID"},
+        {"ostrevan-drive", "tower:2", 0, ""},
+        {"ostrevan-drive", "tower:77", 1, "There is no stage 'tower:77'."},
+        {"ostrevan-drive", "tower", 1, "write KIND:ID"},
+    };
+    for (const auto& [program, stage, status, said] : cases) {
+        const TempFolder folder;
+        Files::Replace(folder.path() / "script", "wait-for Controls/Attack 10\n");
+        const std::string command = fmt::format(
+            "env SDL_VIDEODRIVER=offscreen timeout 6 '{0}' --data-dir '{1}/data' --stage {2} {3} 2>'{1}/said' >&2",
+            (Files::ProgramFolder() / program).string(), folder.path().string(), stage,
+            program == std::string("ostrevan") ? "" : fmt::format("'{}/script'", folder.path().string()));
+        const int result = std::system(command.c_str());
+        const std::string heard = Files::Read(folder.path() / "said").value_or("");
+        EXPECT_EQ(WEXITSTATUS(result), status) << program << " " << stage << ": " << heard;
+        if (!said.empty()) {
+            EXPECT_THAT(heard, testing::HasSubstr(said)) << program << " " << stage;
+            EXPECT_EQ(std::ranges::count(heard, '\n'), 1) << heard;
+        } else if (status == 124) {
+            EXPECT_THAT(Files::Read(folder.path() / "data/analytics.log").value_or(""),
+                        testing::HasSubstr("\"stage_start\""));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing
