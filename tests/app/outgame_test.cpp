@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_notice.h"
+#include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
@@ -259,6 +261,46 @@ TEST_F(Shell, AStageThatCannotBeLoadedGivesTheLobbyBack) {
     EXPECT_LT(user().GetCurrentEnergy(), energy) << "the start was accepted";
     EXPECT_FALSE(ctrl().IsLocked());
     ExpectBareLobby();
+}
+
+TEST_F(Shell, ASeasonBattleIsFoughtToItsEndAndReportedToTheServer) {
+    EndTitle();
+    user().nameChanged = true;
+    const auto tower = std::make_shared<TowerScreen>();
+    const auto sprint = std::make_shared<SprintScreen>();
+    ctrl().SetModeCtrl(Mode::Tower, tower);
+    ctrl().SetModeCtrl(Mode::Sprint, sprint);
+    const struct {
+        void (OutgameCtrlV2::*enter)();
+        std::function<void()> start;
+        const char* result;
+        int ActionCounter::*playCount;  // Counted when the server has taken the result.
+        bool asksBeforeLeaving;
+    } cases[] = {
+        {&OutgameCtrlV2::ChangeToTowerMode, [] { ctrl().StartTowerStage(1, false); }, "Buttons/Next",
+         &ActionCounter::towerPlay, true},
+        {&OutgameCtrlV2::ChangeToSprintMode, [] { ctrl().StartSprint(2); }, "Standings/Rank6",
+         &ActionCounter::sprintPlay, false},
+    };
+    for (const auto& [enter, start, result, playCount, asksBeforeLeaving] : cases) {
+        SCOPED_TRACE(result);
+        Run({"card-level 9"});
+        (ctrl().*enter)();
+        Run({"wait 1"});
+        ASSERT_FALSE(ctrl().IsLocked());
+        start();
+        Run({"wait-for Controls/Attack 10"});
+        const int played = user().actCounter.*playCount;
+        EXPECT_EQ(Driving::Fight(*driver, {}).win, true) << result;
+        EXPECT_FALSE(SceneMngr::instance()->IsOnSprint_TestPlay());
+        // A report that the server did not take asks to be sent again, and shows no result.
+        Run({fmt::format("wait-for {} 30", result).c_str(), "wait 3", "expect-no Error"});
+        EXPECT_EQ(user().actCounter.*playCount, played + 1) << result;
+        Run({"tap Buttons/Exit", "wait 0.5"});
+        if (asksBeforeLeaving) Run({"tap Confirm"});
+        Run({"wait 2"});
+        EXPECT_EQ(Driving::FindBattle(), nullptr);
+    }
 }
 
 TEST_F(Shell, PausingTheAppEndsTheMatchingOnce) {
