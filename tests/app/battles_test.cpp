@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/stage_option.h"
+#include "battle/model/marbles/marble_mngr.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/skills/sp.h"
@@ -169,6 +170,19 @@ TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
     const uint64_t hash = hashOf(1, false);
     EXPECT_EQ(hashOf(1, true), hash);
     EXPECT_NE(hashOf(2, false), hash);
+}
+
+TEST(Battles, LeaveOrbsForTheLeaderToGather) {
+    const std::vector<Stage> stages = AllStages();
+    Play play(*std::ranges::find_if(stages, [](const Stage& stage) { return stage.kind == "stage" && stage.id == 4; }));
+    std::set<const Marble*> gathered;
+    const auto watch = [&](ModelHandlerImpl& model) {
+        for (const Marble* marble : model.GetMngrs().marbleMngr.GetMarbles()) {
+            if (!marble->CanAbsorb(model.GetMyTeam()->GetWorldMask())) gathered.insert(marble);
+        }
+    };
+    EXPECT_EQ(Fight(play.driver, {.afterStep = watch}).win, true);
+    EXPECT_GT(gathered.size(), 5u);
 }
 
 TEST(Battles, KeepMeleeMinionsOutOfEachOtherAroundABoss) {
