@@ -132,16 +132,16 @@ TEST_F(Hud, TimeStandsStillWhileThePauseMenuIsOpen) {
 TEST_F(Hud, AResultsReviveIsPaidOnceOrRefused) {
     DataMngr& data = *DataMngr::instance();
     data.user()->GetProgress(0)->lastLevel = 1;
+    data.user()->revival = 1;
     model().KillLeader();
-    Run({"wait 5"});
+    Run({"wait-for Buttons/Revive 25", "wait 3"});
+    // Spent elsewhere while the result was shown: the refusal gives the buttons back.
     data.user()->revival = 0;
-    ui().ReviveLeader();
-    Run({"wait 1"});
+    Run({"tap Buttons/Revive", "wait 1"});
     EXPECT_FALSE(LeaderLives());
 
     data.user()->revival = 2;
-    ui().ReviveLeader();
-    Run({"wait 1", "wait-for Controls/Attack 3", "wait-for Cards/Card1 1"});
+    Run({"tap Buttons/Revive", "wait 1", "wait-for Controls/Attack 3", "wait-for Cards/Card1 1"});
     EXPECT_TRUE(LeaderLives());
     EXPECT_EQ(data.user()->revival, 1);
 }

@@ -199,6 +199,9 @@ TEST_F(Widgets, ARatioReturnsWithItsWidgetsSize) {
         RunFrames();
         EXPECT_EQ(root->LocalScale(), Vec3(scale));
     }
+    Make<Widget>(R"({"Widget": {"size": 0}, "scale": 3, "RatioOfWidget": {"widget": "$"}})")->SetWidth(200);
+    RunFrames();
+    EXPECT_EQ(root->LocalScale(), Vec3(3)) << "a widget that had no size gives no ratio";
 }
 
 TEST_F(Widgets, AGridPoolsItsCellsAndClosesTheGapTheyLeave) {
