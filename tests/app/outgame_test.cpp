@@ -229,6 +229,13 @@ TEST_F(Shell, ARefusedTutorialGivesTheBackKeyBack) {
     user().tutorial = kPastTheTutorials;
     Run({"tap Tutorial/Touch", "wait 0.5", "expect-no Tutorial"});
     ExpectBareLobby();
+
+    // Begun again with nothing left to touch, it completes within the call.
+    user().tutorial = 1;
+    ctrl().StartTutorial();
+    Run({"wait 0.5", "expect-no Tutorial"});
+    EXPECT_EQ(user().tutorial, 2);
+    ExpectBareLobby();
 }
 
 TEST_F(Shell, ASeasonBattleWithoutARowCostsNoEnergy) {
