@@ -6,6 +6,8 @@
 #include "engine/base/field_types.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::inline Engine {
 namespace {
@@ -36,11 +38,31 @@ SpriteIndex& Index() {
     return index;
 }
 
+// A page that goes out of view is kept a while, so that a picture which comes and goes (a card that can be paid for
+// again, a buff that returns) is not read from its file each time.
+constexpr double kPageKeptFor = 30;
+
+struct KeptPages {
+    std::vector<std::pair<std::shared_ptr<Texture>, double>> pages;  // With the time each was last asked for.
+
+    void Keep(const std::shared_ptr<Texture>& page) {
+        const double now = Time::clocks.realTime;
+        std::erase_if(pages, [&](const auto& kept) { return kept.first != page && now - kept.second > kPageKeptFor; });
+        const auto found = std::ranges::find(pages, page, &std::pair<std::shared_ptr<Texture>, double>::first);
+        if (found != pages.end()) {
+            found->second = now;
+        } else {
+            pages.emplace_back(page, now);
+        }
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> SpriteImage::texture() const {
     std::shared_ptr<Texture> texture = loaded.lock();
     if (!texture) loaded = texture = Texture::Load(page);
+    if (texture && World::Exists()) World::Current().Service<KeptPages>().Keep(texture);
     return texture;
 }
 

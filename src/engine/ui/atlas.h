@@ -14,8 +14,8 @@ class Texture;
 
 // One picture of an atlas.
 struct SpriteImage {
-    // The page it lies on, loaded on first use. Only the quads that show it hold it, so a page that nothing shows is
-    // let go and loaded again when it is next shown.
+    // The page it lies on, loaded on first use. Only the quads that show it hold it, so a page that nothing has shown
+    // for half a minute is let go and loaded again when it is next shown.
     std::shared_ptr<Texture> texture() const;
 
     std::string page;
