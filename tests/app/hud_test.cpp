@@ -14,6 +14,7 @@
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "drive/driver.h"
 #include "engine/platform/input.h"
+#include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/grid.h"
@@ -191,6 +192,8 @@ TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
             ui().ShowLeaderSp(frame % 100, ratio, false);
             ui().ShowLeaderBuff(ImpactType::DamageReduction, false, 0.2f, frame % 20 ? &slot : nullptr);
             driver.RunFrames();
+            // What a drawn frame builds of the interface before it goes to the screen.
+            Batch2D::Prepare();
         }
     };
     fight(300);

@@ -22,9 +22,13 @@ Placement2D ScaledAround(const Placement2D& placement, Vec2 point, float scale) 
     return {placement.xAxis * scale, placement.yAxis * scale, placement(point * (1 - scale))};
 }
 
-template <class Range, class Key>
-void SortKeepingTies(Range range, Key key) {
-    if (!std::ranges::is_sorted(range, {}, key)) std::ranges::stable_sort(range, {}, key);
+// A stable sort would take a buffer from the heap in every drawn frame. Ties keep their order by where they stood.
+template <class Key>
+void SortKeepingTies(std::span<UiOrder::Item> range, Key key) {
+    if (std::ranges::is_sorted(range, {}, key)) return;
+    for (size_t index = 0; index < range.size(); ++index) range[index].rank = index;
+    std::ranges::sort(range, {},
+                      [&](const UiOrder::Item& item) { return std::pair(std::invoke(key, item), item.rank); });
 }
 
 }  // namespace

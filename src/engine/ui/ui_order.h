@@ -40,6 +40,7 @@ public:
         float alpha = 1;
         bool grey = false;
         int depth = 0;
+        size_t rank = 0;  // Where it stood before the last sort.
     };
 
     void Collect();
