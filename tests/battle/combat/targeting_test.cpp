@@ -128,6 +128,10 @@ TEST_F(Targets, OnlyALeaderAimsAtTheThrownAndNobodyAtABossBeforeItsFight) {
     EnterBossRoom();
     EXPECT_EQ(Select(*leader, anywhere), &boss);
     EXPECT_EQ(Select(boss, anywhere), leader);
+
+    Unit& nearer = Enemy(Pos(*leader) + kRight);
+    EXPECT_EQ(Select(*leader, anywhere), &nearer);
+    EXPECT_EQ(Select(*leader, {.distEnd = 99, .onlyToLeaderOrBoss = true, .withoutLOS = true}), &boss);
 }
 
 TEST_F(Targets, AnUpdateToANewTargetGoesRoundBeforeItRepeats) {
