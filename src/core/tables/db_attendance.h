@@ -1,32 +1,17 @@
 #pragma once
 
-#include "core/tables/cached_reward.h"
-#include "core/tables/db_table.h"
+#include "core/tables/reward_table.h"
 
 namespace Ostrevan {
 
 OSV_COLUMNS(DbAttendance, Ints(type, day, rewardType), Floats(), Bools(), Strs(reward), IntArrs(), Locals());
 
 // One day of one track.
-class DbAttendance_Record : public DbRecord<DbAttendance_Columns> {
-public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure() const {
-        return _cachedRewardFig.Get<Figure>(GetStr(Str::reward));
-    }
-
-private:
-    CachedReward _cachedRewardFig;
-};
+class DbAttendance_Record : public RewardDbRecord<DbAttendance_Columns, DbAttendance_Str::reward> {};
 
 // The rewards for coming back day after day, in three tracks: first-time, normal and serial. Days count from 1.
-class DbAttendance : public DbTable<DbAttendance, DbAttendance_Record> {
+class DbAttendance : public RewardDbTable<DbAttendance, DbAttendance_Record> {
 public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure(Row row) const {
-        return row ? row->GetCachedRewardFigure<Figure>() : nullptr;
-    }
-
     void Init() const;
 
     const Record* GetFirstAttendRecord(int day) const { return FindDay(Track::First, day); }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tables/cached_reward.h"
-#include "core/tables/db_table.h"
+#include "core/tables/reward_table.h"
 
 namespace Ostrevan {
 
@@ -11,15 +10,10 @@ OSV_COLUMNS(DbNotice, Ints(), Floats(), Bools(), Strs(kr_title, kr_mainText, en_
             Locals());
 
 // One notice, in Korean and in English. Its texts are empty in every other language.
-class DbNotice_Record : public DbRecord<DbNotice_Columns> {
+class DbNotice_Record : public RewardDbRecord<DbNotice_Columns, DbNotice_Str::reward> {
 public:
     std::string GetTitle() const { return InCurrentLanguage(Str::kr_title, Str::en_title); }
     std::string GetText() const { return InCurrentLanguage(Str::kr_mainText, Str::en_mainText); }
-
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure() const {
-        return _cachedRewardFig.Get<Figure>(GetStr(Str::reward));
-    }
 
 private:
     std::string InCurrentLanguage(Str korean, Str english) const {
@@ -29,18 +23,11 @@ private:
             default: return {};
         }
     }
-
-    CachedReward _cachedRewardFig;
 };
 
 // The notices shown to the player, by ascending id.
-class DbNotice : public DbTable<DbNotice, DbNotice_Record> {
+class DbNotice : public RewardDbTable<DbNotice, DbNotice_Record> {
 public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure(Row row) const {
-        return row ? row->GetCachedRewardFigure<Figure>() : nullptr;
-    }
-
     int GetIdMax() const { return std::max(LastKeyOr(-1), -1); }
     bool HasNextNotice(int nextNoticeId) const { return GetIdMax() > 0 && GetIdMax() >= nextNoticeId; }
     // The first notice from that id on; the id itself when there is none.

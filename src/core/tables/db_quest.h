@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
-#include "core/tables/cached_reward.h"
-#include "core/tables/db_table.h"
+#include "core/tables/reward_table.h"
 
 namespace Ostrevan {
 
 OSV_COLUMNS(DbQuest, Ints(type, value), Floats(), Bools(), Strs(reward), IntArrs(), Locals());
 
 // One quest. Its sub-key packs its type and its order in the type's line, from 1.
-class DbQuest_Record : public DbRecord<DbQuest_Columns> {
+class DbQuest_Record : public RewardDbRecord<DbQuest_Columns, DbQuest_Str::reward> {
 public:
     static constexpr int kOrderBits = 8;
     static constexpr int kMaxOrder = (1 << kOrderBits) - 1;
@@ -23,27 +22,16 @@ public:
     int64_t GetSubKey() const { return _subKey; }
     int64_t GetNextSubKey() const { return GetNextSubKey(_subKey); }
 
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure() const {
-        return _cachedRewardFig.Get<Figure>(GetStr(Str::reward));
-    }
-
 private:
     friend class DbQuest;
     void SetSubKey(int type, int order) const { _subKey = GetSubKey(type, order); }
 
     mutable int64_t _subKey = 0;
-    CachedReward _cachedRewardFig;
 };
 
 // The quests. Those of one type form a line, in the order of their rows in the file.
-class DbQuest : public DbTable<DbQuest, DbQuest_Record> {
+class DbQuest : public RewardDbTable<DbQuest, DbQuest_Record> {
 public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure(Row row) const {
-        return row ? row->GetCachedRewardFigure<Figure>() : nullptr;
-    }
-
     using DbTable::GetRecord;
     const Record* GetRecord(int type, int order) const { return GetRecordBySubKey(Record::GetSubKey(type, order)); }
     const Record* GetRecordBySubKey(int64_t subKey) const;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/tables/cached_reward.h"
-#include "core/tables/db_table.h"
+#include "core/tables/reward_table.h"
 
 namespace Ostrevan {
 
@@ -38,7 +37,7 @@ OSV_COLUMNS(DbShop, Ints(costType, discount, discountMaxStack, rewardType, ad, b
             IntArrs(), Locals(name, Text, info));
 
 // One offer.
-class DbShop_Record : public DbRecord<DbShop_Columns> {
+class DbShop_Record : public RewardDbRecord<DbShop_Columns, DbShop_Str::rewardJson> {
 public:
     static std::string GetSpriteName(const DbShop_Record* record, ShopSpriteType spriteType, Asset<Atlas>& atlas);
     static void SetSprite(Sprite* sprite, const DbShop_Record* record, ShopSpriteType spriteType);
@@ -48,26 +47,13 @@ public:
     void SetRecordSprite(Sprite* sprite, ShopSpriteType spriteType) const { SetSprite(sprite, this, spriteType); }
     std::string GetStrSpriteName(Str t, Asset<Atlas>& atlas) const override;
 
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure() const {
-        return _cachedRewardFig.Get<Figure>(GetStr(Str::rewardJson));
-    }
-
 protected:
     std::string GetFloatLabelText(Float t) const override { return FormatNumber(GetFloat(t), "N0"); }
-
-private:
-    CachedReward _cachedRewardFig;
 };
 
 // The shop's goods, by shop id.
-class DbShop : public DbTable<DbShop, DbShop_Record> {
+class DbShop : public RewardDbTable<DbShop, DbShop_Record> {
 public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure(Row row) const {
-        return row ? row->GetCachedRewardFigure<Figure>() : nullptr;
-    }
-
     // The growth pack pays out every GrowthStep stage levels.
     static constexpr int GrowthStep = 10;
     static constexpr int MaxGrowthStep = 20;

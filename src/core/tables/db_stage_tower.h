@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/tables/cached_reward.h"
-#include "core/tables/db_table.h"
+#include "core/tables/reward_table.h"
 
 namespace Ostrevan {
 
@@ -11,30 +10,17 @@ OSV_COLUMNS(DbStageTower,
             Floats(spRatio), Bools(), Strs(name, scene, firstReward), IntArrs(), Locals());
 
 // One floor. Its `name` is plain text, not a text id.
-class DbStageTower_Record : public DbRecord<DbStageTower_Columns> {
+class DbStageTower_Record : public RewardDbRecord<DbStageTower_Columns, DbStageTower_Str::firstReward> {
 public:
     static constexpr std::array BossSkillIdFields{Int::boss_skill1, Int::boss_skill2, Int::boss_skill3,
                                                   Int::boss_skill4, Int::boss_skill5};
 
     std::vector<int> GetBossSkillIds() const { return GetInts(BossSkillIdFields); }
-
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure() const {
-        return _cachedRewardFig.Get<Figure>(GetStr(Str::firstReward));
-    }
-
-private:
-    CachedReward _cachedRewardFig;
 };
 
 // The tower's floors, with consecutive ids.
-class DbStageTower : public DbTable<DbStageTower, DbStageTower_Record> {
+class DbStageTower : public RewardDbTable<DbStageTower, DbStageTower_Record> {
 public:
-    template <class Figure = RewardFigure>
-    const Figure* GetCachedRewardFigure(Row row) const {
-        return row ? row->GetCachedRewardFigure<Figure>() : nullptr;
-    }
-
     // Five slots, 0 where unused; nothing for a missing row.
     std::vector<int> GetBossSkillIds(Row row) const { return row ? row->GetBossSkillIds() : std::vector<int>(); }
     int GetMinId() const { return FirstKeyOr(0); }
