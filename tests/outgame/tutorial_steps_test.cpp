@@ -8,6 +8,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
+#include "support/profile_stub.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
@@ -15,18 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Profile final : IProfileOwner {
-    User* GetProfile() override { return &user; }
-    DataStore<int>* GetSeenCards() override { return nullptr; }
-    DataStore<int>* GetSeenItems() override { return nullptr; }
-    DataStore<int>* GetSeenShopAds() override { return nullptr; }
-    bool IsAdLoaded() override { return false; }
-    std::shared_ptr<RewardFigure> GetAdRewardFigure(int) override { return nullptr; }
-    std::string MakeUuid() override { return {}; }
-
-    User user;
-};
 
 struct GuidedScreen : Component, IGuidedScreen {
     void SetTutorial(TutorialRole role, Component* step) override { steps[role] = step; }
@@ -78,7 +67,7 @@ protected:
         return names;
     }
 
-    Profile profile;
+    Testing::ProfileStub profile;
     Node* root = nullptr;
     GuidedScreen* screen = nullptr;
 };

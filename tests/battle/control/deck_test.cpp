@@ -5,8 +5,8 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_lv_leader.h"
 #include "core/tables/db_unit.h"
-#include "player/profile_owner.h"
 #include "player/user.h"
+#include "support/profile_stub.h"
 #include "support/tables.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -16,22 +16,6 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Lends a profile to the battle.
-struct LentProfile : IProfileOwner {
-    LentProfile() { current = this; }
-    ~LentProfile() { current = nullptr; }
-
-    User* GetProfile() override { return &user; }
-    DataStore<int>* GetSeenCards() override { return nullptr; }
-    DataStore<int>* GetSeenItems() override { return nullptr; }
-    DataStore<int>* GetSeenShopAds() override { return nullptr; }
-    bool IsAdLoaded() override { return false; }
-    std::shared_ptr<RewardFigure> GetAdRewardFigure(int) override { return nullptr; }
-    std::string MakeUuid() override { return {}; }
-
-    User user;
-};
 
 class DeckTest : public StageTest {
 protected:

@@ -7,8 +7,8 @@
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_type.h"
-#include "player/profile_owner.h"
 #include "player/user.h"
+#include "support/profile_stub.h"
 
 namespace Ostrevan::Testing {
 
@@ -53,21 +53,6 @@ struct SetupUi : RecordingBattleUi, View::IBattleSetupUi {
     std::function<void()> closeExplorer;
     int starts = 0;
     View::IModelToUi* model = nullptr;
-};
-
-// Stands in for the data manager while it lives.
-struct Profile : IProfileOwner {
-    Profile() { current = this; }
-    ~Profile() { current = nullptr; }
-    User* GetProfile() override { return &user; }
-    DataStore<int>* GetSeenCards() override { return nullptr; }
-    DataStore<int>* GetSeenItems() override { return nullptr; }
-    DataStore<int>* GetSeenShopAds() override { return nullptr; }
-    bool IsAdLoaded() override { return false; }
-    std::shared_ptr<RewardFigure> GetAdRewardFigure(int) override { return nullptr; }
-    std::string MakeUuid() override { return ""; }
-
-    User user;
 };
 
 class BuilderTest : public StageLoadTest {
@@ -223,7 +208,7 @@ TEST_F(BuilderTest, TheBattleWaitsWhileThePlayerExplores) {
 
 TEST_F(BuilderTest, FiveOpponentsRaceAroundThePlayerEvenWithoutNames) {
     SetupUi ui;
-    Profile profile;
+    LentProfile profile;
     profile.user.sprint.enemyData.resize(7);
     for (int i : {0, 2, 3, 4, 5}) profile.user.sprint.enemyData[i].player.emplace().name = std::string(1, 'A' + i);
     profile.user.sprint.UpdateEnemyData();
