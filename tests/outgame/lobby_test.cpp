@@ -103,11 +103,13 @@ TEST_F(LobbyParts, TheCurrentPlayModeComesFirstAndUnfoldsTheOthers) {
 class LobbyTutorial : public LobbyParts {
 protected:
     LobbyTutorial() {
-        view = Make<TutorialViewV2>(R"({"active": false,
-            "TutorialViewV2": {"_background": "$Cover", "_button": "$Touch", "_sequences": ["$OneStep", "$Empty"]},
-            "children": [{"name": "Cover"}, {"name": "Touch", "Widget": {}, "Button": {}},
+        view = Make<TutorialViewV2>(R"({"active": false, "Widget": {"size": [1920, 1080]},
+            "TutorialViewV2": {"_background": "$Cover", "_button": "$Touch", "_pointer": "$Pointer", "_sequences": ["$OneStep", "$Empty", "$ButtonThenPanel"]},
+            "children": [{"name": "Cover"}, {"name": "Touch", "Widget": {}, "Button": {}, "children": [{"name": "Pointer"}]},
                          {"name": "OneStep", "TutorialSequenceV2": {"_uis": ["$Mark"]}, "children": [{"name": "Mark", "Widget": {}}]},
-                         {"name": "Empty", "TutorialSequenceV2": {}}]})");
+                         {"name": "Empty", "TutorialSequenceV2": {}},
+                         {"name": "ButtonThenPanel", "TutorialSequenceV2": {"_uis": ["$Button", "$Panel"]},
+                          "children": [{"name": "Button", "Widget": {"size": [200, 120]}}, {"name": "Panel", "Widget": {"size": [1000, 700]}}]}]})");
         view->SetComplete([this](int id) {
             completed.push_back(id);
             view->OnCompleteTutorialResponse(0);
@@ -133,8 +135,16 @@ TEST_F(LobbyTutorial, AnEmptySequenceCompletesAndAnUnknownOneIsRefused) {
     world.RunFrame(0.1f);
     EXPECT_FALSE(root->IsActive());
 
-    for (int id : {0, 3}) EXPECT_FALSE(view->StartTutorial(id));
+    for (int id : {0, 4}) EXPECT_FALSE(view->StartTutorial(id));
     EXPECT_FALSE(root->IsActive());
+}
+
+// Over a panel the pointer would stand above it, over the top bar.
+TEST_F(LobbyTutorial, ThePointerShowsOverAButtonButNotOverAPanel) {
+    ASSERT_TRUE(view->StartTutorial(3));
+    EXPECT_TRUE(root->Find("Touch/Pointer")->IsActive());
+    ASSERT_TRUE(root->Find("ButtonThenPanel")->GetComponent<TutorialSequenceV2>()->NextStep());
+    EXPECT_FALSE(root->Find("Touch/Pointer")->IsActive());
 }
 
 }  // namespace

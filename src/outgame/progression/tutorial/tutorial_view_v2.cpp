@@ -47,6 +47,10 @@ void TutorialViewV2::SetTouchArea(Widget* widget) {
     if (!_buttonWidget) _buttonWidget = _button->target();
     widget->UpdateAnchors();
     if (_buttonWidget) _buttonWidget->SetAnchor(widget->node());
+    // A panel's top lies close below the top bar, where the pointer would stand over the counters; and a panel is
+    // plain to see without one.
+    const Widget* overlay = node()->GetComponent<Widget>();
+    SetActive(_pointer, !overlay || widget->localSize().x * 2 <= overlay->localSize().x);
 }
 
 // A marker is inactive, so the layout passes it by.

@@ -22,7 +22,7 @@ public:
     void CompleteTutorial();
     void OnCompleteTutorialResponse(int gem) { StartStep(Finishing(gem)); }
 
-    OSV_FIELDS(_background, _sequences, _button, Optional(_particle))
+    OSV_FIELDS(_background, _sequences, _button, Optional(_particle), Optional(_pointer))
 
 private:
     void OnCreate() override;
@@ -35,6 +35,7 @@ private:
     std::vector<Handle<TutorialSequenceV2>> _sequences;  // From tutorial 1 on.
     Handle<Button> _button;
     Handle<SpriteParticleHelper> _particle;
+    Handle<Node> _pointer;  // Points down at the touch area from above; left out over a panel.
 
     bool _inited = false;
     int _id = -1;
