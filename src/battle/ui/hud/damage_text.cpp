@@ -5,6 +5,7 @@
 
 #include "battle/ui/hud/hud_util.h"
 #include "engine/base/format.h"
+#include "engine/ui/ui_root.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -59,11 +60,23 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     node()->SetPosition(pos + offset * ParentScale(*node()).y);
     if (!text) return;
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
-    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)));
     text->SetEnabled(inFront);
+    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars());
     // Checked on every frame, as a newer number rises faster and swells.
     _placed = true;
     MakeRoom();
+}
+
+float DamageText::BelowTheBars() const {
+    // The top of the screen holds the health bars and the clock; a number fades out before it reaches them.
+    constexpr float kBars = 0.075f, kFade = 0.035f;
+    const UiRoot* root = node()->GetComponentInParent<UiRoot>();
+    if (!root || !text) return 1;
+    const std::array<Vec3, 4> screen = root->worldCorners();
+    const float height = screen[1].y - screen[0].y;
+    if (height <= 0) return 1;
+    const float limit = screen[1].y - height * kBars;
+    return Clamp01((limit - text->worldCorners()[1].y) / (height * kFade));
 }
 
 std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
@@ -101,8 +114,9 @@ void DamageText::MakeRoom() {
             const auto over =
                 other && other != this && other != lower && other->_placed ? other->Bounds() : std::nullopt;
             if (!over) continue;
-            const bool apart = over->first.x >= under->second.x || over->second.x <= under->first.x ||
-                               over->first.y >= under->second.y + gap || over->second.y <= under->first.y;
+            const bool apart = over->first.x >= under->second.x + gap * 2 ||
+                               over->second.x <= under->first.x - gap * 2 || over->first.y >= under->second.y + gap ||
+                               over->second.y <= under->first.y;
             const bool higher = over->first.y + over->second.y >= under->first.y + under->second.y;
             if (apart || (lower != this && !higher)) continue;
             const float height = under->second.y + gap - over->first.y;

@@ -43,6 +43,8 @@ private:
     // Bottom left and top right on the HUD; none while hidden.
     std::optional<std::pair<Vec2, Vec2>> Bounds() const;
     void Lift(float height);
+    // 1 well below the bars along the top of the screen, falling to 0 at them.
+    float BelowTheBars() const;
 
     Vec3 _offset{0};
     bool _placed = false;
