@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "battle/model/model_handler_impl.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/results/ingame_result_v2.h"
 #include "battle/ui/results/play_reward.h"
@@ -22,6 +25,8 @@ using namespace Ingame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr int kPit = 410;  // the trapdoor
 
 class BattleScreens : public testing::Test {
 protected:
@@ -204,6 +209,27 @@ TEST_F(BattleScreens, AnOfferThatLapsesEndsInDefeat) {
     EXPECT_TRUE(Shows("Advice/Tip"));
     EXPECT_FALSE(Shows("Buttons/Revive")) << "there is no item to pay with";
     ExpectAllTextFits();
+}
+
+TEST_F(BattleScreens, FallingThroughAPitIsADefeatWithNoOffer) {
+    Open("stage:12");
+    Run({"wait-for Controls/Attack 10", "wait 0.5"});
+    user().revival = 1;
+    Model::Unit* leader = model().GetLeader(model().GetMyTeam()->GetWorldMask());
+    const Model::Unit* pit = nullptr;
+    for (const Model::Team* team : Model::LastToFirst(model().GetTeams())) {
+        for (const Model::Unit* unit : Model::LastToFirst(team->GetUnits())) {
+            if (unit->GetUnitData()->id == kPit) pit = unit;
+        }
+    }
+    ASSERT_TRUE(pit);
+    leader->GetPhy()->ResetRootPos(pit->GetPhy()->GetRootPos());
+    for (int frame = 0; frame < 1800 && !Shows("Buttons/Exit"); ++frame) {
+        ASSERT_FALSE(Shows("Revival")) << "a leader who fell leaves no place to be revived at";
+        driver->RunFrames();
+    }
+    Run({"wait 3"});
+    EXPECT_TRUE(Shows("Opening/Defeat"));
 }
 
 TEST_F(BattleScreens, RunningOutOfTimeIsADefeat) {
