@@ -142,6 +142,28 @@ TEST_F(TileMapTest, TargetsAcrossAPitAreReachedFromItsBrink) {
     EXPECT_THAT(mover.pos, IsAt(-1.31f, 1.5f));
 }
 
+// The mover's centre lies in the strip beside the pit, and its body over the open corner of the pit's column.
+TEST_F(TileMapTest, ABodyThatReachesOutOfItsZoneKeepsOffThePitBeside) {
+    Make({"..o.", "..o.", "..o.", "...."});
+    const BoolGrid& ground = *map->GetGroundOnOff();
+    PointMover mover({-0.25f, 0, -1.35f});
+    const Vec3 goal(-0.5f, 0, 1.5f);
+    for (int step = 0; step < 30; ++step) {
+        map->UpdateMove(&mover, true, false, goal, 6, 1.0f / 30, nullptr);
+        const auto tiles = [&](bool alongX, float at) {
+            return std::pair(map->GetTileIdForPos(alongX, at - mover.radius, false),
+                             map->GetTileIdForPos(alongX, at + mover.radius, true));
+        };
+        const auto [minX, maxX] = tiles(true, mover.pos.x);
+        const auto [minZ, maxZ] = tiles(false, mover.pos.z);
+        for (int x = minX; x <= maxX; ++x) {
+            for (int z = minZ; z <= maxZ; ++z)
+                ASSERT_TRUE(ground(x, z)) << "step " << step << " over " << x << "," << z;
+        }
+    }
+    EXPECT_THAT(mover.pos, IsAt(goal.x, goal.z));
+}
+
 TEST_F(TileMapTest, WalkingByDirectionSlidesAlongWallsUnlessHeadOn) {
     Make({"...#", "...#", "...#", "...#"});
     bool hitWall;

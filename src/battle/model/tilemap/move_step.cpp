@@ -7,6 +7,7 @@ namespace Ostrevan::Ingame::Model {
 
 using GeoMath::DirXZ;
 using GeoMath::IsZero;
+using GeoMath::IsZeroXZ;
 
 void TileMap::UpdateMove(IMoverInTileMap* mover, bool, bool toEnemy, const Vec3& toPos, float speed, float duration,
                          const TrapRange* targetTrap) {
@@ -50,6 +51,10 @@ void MoveStep::WalkPath() {
     for (const TileZone* zone = _route.startZone; zone != &dstZone; keepsTurnPos = false) {
         const TileLink& link = *_route.layer.GetFirstLink(*zone, dstZone);
         const Vec3 turnPos = keepsTurnPos ? _mover.GetTileTurnPos() : GetTurnPos(link);
+        if (StepBackIntoZone(*zone, turnPos)) {
+            KeepZones(zone->id, dstZone.id);
+            return;
+        }
         if (SqrLengthXZ(turnPos - _pos) >= _moveDist * _moveDist) {
             const Vec3 dir = DirXZ(turnPos - _pos);
             RecordNextMovePos(_pos + dir * _moveDist, dir);
@@ -81,6 +86,7 @@ void MoveStep::UpdateMovePosInDstZone(const TileZone& dstZone) {
     Vec3 inside(_route.goal.x, _pos.y, _route.goal.z);
     const bool atBoundary_x = IsDstAtZoneBoundary(dstZone.posMin_x, dstZone.posMax_x, inside.x);
     const bool atBoundary_z = IsDstAtZoneBoundary(dstZone.posMin_z, dstZone.posMax_z, inside.z);
+    if (StepBackIntoZone(dstZone, atBoundary_x || atBoundary_z ? inside : _route.goal)) return;
     if (atBoundary_x || atBoundary_z) {
         const Vec3 dir = DirXZ(inside - _pos);
         if (!IsZero(dir) && SqrLengthXZ(inside - _pos) > _moveDist * _moveDist) {
@@ -99,6 +105,36 @@ bool MoveStep::IsDstAtZoneBoundary(float zoneMin, float zoneMax, float& toPoint)
     if (!tooNarrow && low <= toPoint && toPoint <= high) return false;
     toPoint = tooNarrow ? (low + high) * 0.5f : Clamp(toPoint, low, high);
     return true;
+}
+
+// Inside a zone every tile is walkable, but the part of a body beyond its bounds may pass over a wall or a pit. Such
+// a body walks its leg up to the wall, then steps back into the zone with the rest of the step.
+bool MoveStep::StepBackIntoZone(const TileZone& zone, const Vec3& legEnd) {
+    const auto insideOf = [&](Vec3 pos) {
+        IsDstAtZoneBoundary(zone.posMin_x, zone.posMax_x, pos.x);
+        IsDstAtZoneBoundary(zone.posMin_z, zone.posMax_z, pos.z);
+        return pos;
+    };
+    if (IsZeroXZ(insideOf(_pos) - _pos)) return false;
+
+    Vec3 leg = FlatXZ(legEnd - _pos);
+    if (SqrLength(leg) > _moveDist * _moveDist) leg = DirXZ(leg) * _moveDist;
+    const int mask = GetBossRoomMask(_mover) |
+                     (_mover.CanMoveOverTrap() ? TileMap::HitCheckFlag_NoTrap : TileMap::HitCheckFlag_None);
+    // The body itself, not the margin that walkers keep from walls.
+    float ratio;
+    Vec3 normal;
+    if (!_map.TryGetHitWall(_mover.IsAirUnit(), _pos, leg, _radius, nullptr, ratio, normal, mask, 0)) return false;
+
+    PassThrough(_pos + leg * ratio);
+    const Vec3 inside = insideOf(_pos);
+    const Vec3 dir = DirXZ(inside - _pos);
+    if (SqrLengthXZ(inside - _pos) > _moveDist * _moveDist) {
+        RecordNextMovePos(_pos + dir * _moveDist, dir);
+        return true;
+    }
+    PassThrough(inside);
+    return false;
 }
 
 Vec3 MoveStep::GetTurnPos(const TileLink& link) const {

@@ -22,6 +22,9 @@ private:
     Vec3 GetTurnPos(const TileLink& link) const;
     float GetTurnPoint(float linkMin, float linkMax, float pos) const;
     bool IsDstAtZoneBoundary(float zoneMin, float zoneMax, float& toPoint) const;
+    // Brings a body that reaches out of the zone back inside, when the leg toward `legEnd` would otherwise drag that
+    // part into a wall. True when that takes the whole step.
+    bool StepBackIntoZone(const TileZone& zone, const Vec3& legEnd);
 
     // Walks a leg that lies within this step.
     void PassThrough(const Vec3& point);
