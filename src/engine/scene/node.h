@@ -61,6 +61,8 @@ public:
     bool IsUnder(const Node* ancestor) const;
     // A destroyed child keeps its place, inactive, until the end of the frame.
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    // Makes room for that many children, so that adopting them later need not allocate.
+    void ReserveChildren(int count) { _children.reserve(static_cast<size_t>(std::max(count, 0))); }
     Node* Child(int index) const { return index >= 0 && index < ChildCount() ? _children[index].get() : nullptr; }
     OwnedRange<Node> Children() const { return OwnedRange<Node>(_children); }
     int SiblingIndex() const;

@@ -14,7 +14,7 @@ public:
     // Each anchor with its child that never turns.
     using FixedAnchors = std::vector<std::pair<Handle<Node>, Handle<Node>>>;
 
-    UnitParts(ViewObj* bodyObj, Setting::UnitViewData* unitViewData) : _bodyObj(bodyObj), _unitViewData(unitViewData) {}
+    UnitParts(ViewObj* bodyObj, Setting::UnitViewData* unitViewData);
 
     void SetId(int worldMask, int teamId, int ingameId);
     void SetRole(bool myTeam, bool myLeader, bool myBoss);
