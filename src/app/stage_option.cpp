@@ -8,7 +8,9 @@
 #include "core/tables/db_stage_tower.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "player/data_mngr.h"
+#include "player/user.h"
 
 namespace Ostrevan {
 
@@ -33,11 +35,39 @@ SceneType SceneTypeOf(Kind kind) {
     }
 }
 
+// Runs frames until the request given `answer` calls it.
+bool RunUntilAnswered(const std::function<void(std::function<void()> answer)>& request) {
+    const auto answered = std::make_shared<bool>(false);
+    request([answered] { *answered = true; });
+    for (int frame = 0; frame < kMostLoadingFrames && !*answered; ++frame) World::Current().RunFrame(kLoadingFrame);
+    return *answered;
+}
+
 bool LoadProfile(DataMngr& data) {
-    const auto loaded = std::make_shared<bool>(false);
-    data.GetUserData([loaded](bool /*success*/) { *loaded = true; });
-    for (int frame = 0; frame < kMostLoadingFrames && !*loaded; ++frame) World::Current().RunFrame(kLoadingFrame);
-    return *loaded;
+    return RunUntilAnswered([&data](auto answer) { data.GetUserData([answer](bool /*success*/) { answer(); }); });
+}
+
+// As the tower screen does before a floor: the season from the server, then a run that it will take a result for.
+// The server takes a result only for the floor that the run stands on; any other floor is played without the season,
+// as is every floor when there is none, and its end says that the season is over.
+void StartTowerRun(DataMngr& data, int level) {
+    if (!data.user()) return;
+    const InfiniteTower_League league = data.user()->infiniteTower;
+    const InfiniteTower_Transaction seasons = data.user()->infiniteTowerTrxn;
+    RunUntilAnswered([&data](auto answer) { data.GetInfiniteTowerLeague([answer](bool /*success*/) { answer(); }); });
+    if (!data.user() || !data.user()->IsOnInfiniteTowerSeason()) return;
+    const auto runLevel = std::make_shared<int>(0);
+    RunUntilAnswered([&data, runLevel](auto answer) {
+        const auto started = [answer, runLevel](bool success, int floor) {
+            *runLevel = success ? floor : 0;
+            answer();
+        };
+        data.InfiniteTowerStart(started, /*isContinue=*/false);
+    });
+    if (*runLevel == level || !data.user()) return;
+    Log::Info("The tower run stands on floor {}, so floor {} is played outside the season.", *runLevel, level);
+    data.user()->infiniteTower = league;
+    data.user()->infiniteTowerTrxn = seasons;
 }
 
 }  // namespace
@@ -62,6 +92,7 @@ std::optional<std::string> StageOption::Open() const {
         const DbStage& stages = *DbStage::instance();
         data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
     }
+    if (kind == Kind::Tower) StartTowerRun(*data, id - DbStageTower::instance()->GetMinId() + 1);
     scenes->UpdateBuffed();
     Request(*scenes);
     return std::nullopt;
