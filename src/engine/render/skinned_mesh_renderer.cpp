@@ -50,21 +50,39 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
     return {playing(_animator->Current()), playing(_animator->Next()), _animator->FadeWeight()};
 }
 
-Mat4 SkinnedMeshRenderer::BoneToParent(const Pose& pose, int bone) const {
-    const auto sample = [&](const Playing& playing) {
+namespace {
+
+Mat4 PlaceInParent(const Mesh& mesh, const SkinnedMeshRenderer::Pose& pose, int bone) {
+    const auto sample = [&](const SkinnedMeshRenderer::Playing& playing) {
         return playing.clip ? playing.clip->Sample(bone, playing.time) : BonePose();
     };
     const BonePose now =
         pose.fade > 0 ? BonePose::Blend(sample(pose.current), sample(pose.next), pose.fade) : sample(pose.current);
-    return mesh->BoneToParent(bone, now);
+    return mesh.BoneToParent(bone, now);
+}
+
+}  // namespace
+
+Mat4 SkinnedMeshRenderer::BoneToParent(const Pose& pose, int bone) const {
+    return PlaceInParent(*mesh, pose, bone);
+}
+
+SkinnedMeshRenderer::Moment SkinnedMeshRenderer::CurrentMoment() {
+    if (!mesh || !mesh->plan) return {};
+    return {mesh, CurrentPose()};
+}
+
+Mat4 SkinnedMeshRenderer::BoneToLocal(const Moment& moment, int bone) {
+    Mat4 toLocal;
+    const Mesh* shape = moment.mesh.get();
+    if (!shape || !shape->plan || bone >= std::ssize(shape->joints)) return toLocal;
+    for (; bone >= 0; bone = shape->plan->bones[bone].parent)
+        toLocal = PlaceInParent(*shape, moment.pose, bone) * toLocal;
+    return toLocal;
 }
 
 Mat4 SkinnedMeshRenderer::BoneToLocal(int bone) {
-    Mat4 toLocal;
-    if (!mesh || !mesh->plan || bone >= std::ssize(mesh->joints)) return toLocal;
-    const Pose pose = CurrentPose();
-    for (; bone >= 0; bone = mesh->plan->bones[bone].parent) toLocal = BoneToParent(pose, bone) * toLocal;
-    return toLocal;
+    return BoneToLocal(CurrentMoment(), bone);
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {

@@ -19,8 +19,29 @@ public:
     // Lights the figure up for a moment, as when it is hit.
     void Flash(const Color& color = {});
 
+    struct Playing {
+        const BodyPlan::Clip* clip = nullptr;
+        float time = 0;
+    };
+
+    struct Pose {
+        Playing current;
+        Playing next;
+        float fade = 0;
+    };
+
+    // The figure's pose at one moment, kept cheaply so that its bones can be placed later, if at all.
+    struct Moment {
+        Asset<Mesh> mesh;
+        Pose pose;
+    };
+
     // Where a bone of the mesh's plan is now, in the node's space.
     Mat4 BoneToLocal(int bone);
+    Moment CurrentMoment();
+    // Where a bone was at that moment: what BoneToLocal answered then.
+    static Mat4 BoneToLocal(const Moment& moment, int bone);
+    Pose CurrentPose();
 
     // Makes this a combined renderer, which has no mesh and draws these figures on their behalf (their own renderers
     // are then disabled). Each keeps its place, pose and tint.
@@ -36,18 +57,6 @@ public:
     OSV_DERIVED_FIELDS(Renderer, Optional(mesh), clip, clipSeconds)
 
 private:
-    struct Playing {
-        const BodyPlan::Clip* clip = nullptr;
-        float time = 0;
-    };
-
-    struct Pose {
-        Playing current;
-        Playing next;
-        float fade = 0;
-    };
-
-    Pose CurrentPose();
     Mat4 BoneToParent(const Pose& pose, int bone) const;
     void SubmitFigure(DrawList& list);
 

@@ -39,15 +39,21 @@ void WeaponTrail::Init() {
 
 void WeaponTrail::Activate() {
     Init();
-    _samples.clear();
+    Clear();
     _isActive = true;
     _fade = 1;
     _fadeSpeed = 0;
 }
 
 void WeaponTrail::Deactivate() {
-    _samples.clear();
+    Clear();
     _isActive = false;
+}
+
+void WeaponTrail::Clear() {
+    _samples.clear();
+    _droppedMoment = {};
+    _hasDroppedMoment = false;
 }
 
 void WeaponTrail::StopSmoothly(float fadeTime) {
@@ -61,28 +67,73 @@ void WeaponTrail::OnLateUpdate() {
     _fade -= _fadeSpeed * deltaTime;
     if (_fade <= 0) return Deactivate();
     for (Sample& sample : _samples) sample.age += deltaTime;
-    std::erase_if(_samples, [&](const Sample& sample) { return sample.age >= time; });
-    if (_samples.size() == kMostSamples) _samples.erase(_samples.begin());
+    // Every sample ages alike, so those too old are the first ones.
+    const auto young = std::ranges::find_if(_samples, [&](const Sample& sample) { return sample.age < time; });
+    DropOldest(young - _samples.begin());
+    if (_samples.size() == kMostSamples) DropOldest(1);
     Record(deltaTime);
+}
+
+void WeaponTrail::DropOldest(std::size_t count) {
+    if (count == 0) return;
+    Sample& last = _samples[count - 1];
+    if (!last.isPlaced) {
+        _droppedMoment = std::move(last.moment);
+        _hasDroppedMoment = true;
+    }
+    _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void WeaponTrail::Record(float deltaTime) {
     const bool hasBone = _figure && _boneIndex >= 0;
-    const Mat4 toLocal = hasBone ? _figure->BoneToLocal(_boneIndex) : Mat4();
-    const Mat4& toWorld = (hasBone ? _figure->node() : node())->WorldMatrix();
-    const Vec4 localTip = toLocal * Vec4(tip, 1);
-    const float swing = _samples.empty() ? 0 : Distance(Vec3(localTip), _lastLocalTip) / deltaTime;
-    const float strength = hasBone && minSpeed > 0 ? InverseLerp(minSpeed, 1.5f * minSpeed, swing) : 1;
-    _samples.push_back({toWorld * (toLocal * Vec4(base, 1)), toWorld * localTip, 0, strength});
-    _lastLocalTip = localTip;
+    if (!hasBone && !_samples.empty() && !_samples.back().isPlaced) Place();  // the figure is gone
+    Sample& sample = _samples.emplace_back();
+    sample.isFirst = _samples.size() == 1;
+    sample.deltaTime = deltaTime;
+    sample.age = 0;
+    sample.strength = 1;
+    if (!hasBone) {
+        const Mat4& toWorld = node()->WorldMatrix();
+        sample.base = Vec3(toWorld * Vec4(base, 1));
+        sample.tip = Vec3(toWorld * Vec4(tip, 1));
+        _lastLocalTip = tip;
+        _droppedMoment = {};
+        _hasDroppedMoment = false;
+        return;
+    }
+    sample.isPlaced = false;
+    sample.moment = _figure->CurrentMoment();
+    sample.toWorld = _figure->node()->WorldMatrix();
+}
+
+void WeaponTrail::Place() {
+    for (Sample& sample : _samples) {
+        if (sample.isPlaced) continue;
+        if (_hasDroppedMoment) {
+            _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(_droppedMoment, _boneIndex) * Vec4(tip, 1);
+            _droppedMoment = {};
+            _hasDroppedMoment = false;
+        }
+        const Mat4 toLocal = SkinnedMeshRenderer::BoneToLocal(sample.moment, _boneIndex);
+        const Vec4 localTip = toLocal * Vec4(tip, 1);
+        const float swing = sample.isFirst ? 0 : Distance(Vec3(localTip), _lastLocalTip) / sample.deltaTime;
+        sample.strength = minSpeed > 0 ? InverseLerp(minSpeed, 1.5f * minSpeed, swing) : 1;
+        sample.base = Vec3(sample.toWorld * (toLocal * Vec4(base, 1)));
+        sample.tip = Vec3(sample.toWorld * localTip);
+        sample.isPlaced = true;
+        sample.moment = {};
+        _lastLocalTip = Vec3(localTip);
+    }
 }
 
 void WeaponTrail::Submit(DrawList& list) {
+    if (_samples.size() < 2 || !list.Sees(*node())) return;
+    Place();
     const bool isSeen = std::ranges::any_of(_samples, [&](const Sample& sample) {
         return sample.strength > 0 &&
                list.Sees(Bounds{glm::min(sample.base, sample.tip), glm::max(sample.base, sample.tip)});
     });
-    if (_samples.size() < 2 || !isSeen || !list.Sees(*node())) return;
+    if (!isSeen) return;
 
     list.BeginEffect(material, {sortingOrder, _samples.back().tip});
     const int last = sampleCount() - 1;

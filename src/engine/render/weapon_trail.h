@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::inline Engine {
-
-class SkinnedMeshRenderer;
 
 // The fading sheet that a blade sweeps: it records the path of two points and draws a ribbon between them.
 // It is active from the moment its node is shown.
@@ -41,19 +40,32 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // With a bone, a sample keeps only the moment it was taken and is placed when it is first drawn: most frames
+    // of most trails are never seen.
     struct Sample {
         Vec3 base;
         Vec3 tip;
         float age;
         float strength;
+        bool isPlaced = true;
+        bool isFirst = false;  // of the ribbon, so that it has no swing
+        float deltaTime = 0;
+        SkinnedMeshRenderer::Moment moment;
+        Mat4 toWorld;
     };
 
     void Record(float deltaTime);
+    void DropOldest(std::size_t count);
+    void Place();
+    void Clear();
 
     Handle<SkinnedMeshRenderer> _figure;
     int _boneIndex = -1;
-    std::vector<Sample> _samples;  // oldest first
+    std::vector<Sample> _samples;  // oldest first; those placed come before the others
     Vec3 _lastLocalTip;
+    // The moment of the last dropped sample when it was never placed, which the swing of the next one starts from.
+    SkinnedMeshRenderer::Moment _droppedMoment;
+    bool _hasDroppedMoment = false;
     bool _isActive = false;
     float _fade = 1;
     float _fadeSpeed = 0;
