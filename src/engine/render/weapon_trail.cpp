@@ -50,8 +50,13 @@ void WeaponTrail::Deactivate() {
     _isActive = false;
 }
 
+std::span<WeaponTrail::Sample> WeaponTrail::Live() {
+    return std::span(_samples).subspan(_oldest);
+}
+
 void WeaponTrail::Clear() {
     _samples.clear();
+    _oldest = 0;
     _droppedMoment = {};
     _hasDroppedMoment = false;
 }
@@ -66,29 +71,35 @@ void WeaponTrail::OnLateUpdate() {
     if (!_isActive || deltaTime <= 0) return;
     _fade -= _fadeSpeed * deltaTime;
     if (_fade <= 0) return Deactivate();
-    for (Sample& sample : _samples) sample.age += deltaTime;
+    const std::span<Sample> live = Live();
+    for (Sample& sample : live) sample.age += deltaTime;
     // Every sample ages alike, so those too old are the first ones.
-    const auto young = std::ranges::find_if(_samples, [&](const Sample& sample) { return sample.age < time; });
-    DropOldest(young - _samples.begin());
-    if (_samples.size() == kMostSamples) DropOldest(1);
+    const auto young = std::ranges::find_if(live, [&](const Sample& sample) { return sample.age < time; });
+    DropOldest(young - live.begin());
+    if (_samples.size() - _oldest == kMostSamples) DropOldest(1);
     Record(deltaTime);
 }
 
 void WeaponTrail::DropOldest(std::size_t count) {
     if (count == 0) return;
-    Sample& last = _samples[count - 1];
+    const Sample& last = _samples[_oldest + count - 1];
     if (!last.isPlaced) {
-        _droppedMoment = std::move(last.moment);
+        _droppedMoment = last.moment;
         _hasDroppedMoment = true;
     }
-    _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(count));
+    _oldest += count;
 }
 
 void WeaponTrail::Record(float deltaTime) {
     const bool hasBone = _figure && _boneIndex >= 0;
-    if (!hasBone && !_samples.empty() && !_samples.back().isPlaced) Place();  // the figure is gone
+    if (!hasBone && sampleCount() > 0 && !_samples.back().isPlaced) Place();  // the figure is gone
+    // Dropped samples are only passed over, and cleared away when the room is full.
+    if (_samples.size() == kMostSamples) {
+        _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(_oldest));
+        _oldest = 0;
+    }
     Sample& sample = _samples.emplace_back();
-    sample.isFirst = _samples.size() == 1;
+    sample.isFirst = sampleCount() == 1;
     sample.deltaTime = deltaTime;
     sample.age = 0;
     sample.strength = 1;
@@ -107,7 +118,7 @@ void WeaponTrail::Record(float deltaTime) {
 }
 
 void WeaponTrail::Place() {
-    for (Sample& sample : _samples) {
+    for (Sample& sample : Live()) {
         if (sample.isPlaced) continue;
         if (_hasDroppedMoment) {
             _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(_droppedMoment, _boneIndex) * Vec4(tip, 1);
@@ -127,19 +138,20 @@ void WeaponTrail::Place() {
 }
 
 void WeaponTrail::Submit(DrawList& list) {
-    if (_samples.size() < 2 || !list.Sees(*node())) return;
+    if (sampleCount() < 2 || !list.Sees(*node())) return;
     Place();
-    const bool isSeen = std::ranges::any_of(_samples, [&](const Sample& sample) {
+    const std::span<const Sample> samples = Live();
+    const bool isSeen = std::ranges::any_of(samples, [&](const Sample& sample) {
         return sample.strength > 0 &&
                list.Sees(Bounds{glm::min(sample.base, sample.tip), glm::max(sample.base, sample.tip)});
     });
     if (!isSeen) return;
 
-    list.BeginEffect(material, {sortingOrder, _samples.back().tip});
+    list.BeginEffect(material, {sortingOrder, samples.back().tip});
     const int last = sampleCount() - 1;
     for (int rung = 0; rung <= last * kRungsPerSample; ++rung) {
         const auto near = [&](int step) -> const Sample& {
-            return _samples[Clamp(rung / kRungsPerSample + step, 0, last)];
+            return samples[Clamp(rung / kRungsPerSample + step, 0, last)];
         };
         const Sample &a = near(-1), &b = near(0), &c = near(1), &d = near(2);
         const float t = static_cast<float>(rung % kRungsPerSample) / kRungsPerSample;

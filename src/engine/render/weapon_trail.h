@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     // Fades out over that many seconds and then deactivates.
     void StopSmoothly(float fadeTime);
     bool isActive() const { return _isActive; }
-    int sampleCount() const { return static_cast<int>(_samples.size()); }
+    int sampleCount() const { return static_cast<int>(_samples.size() - _oldest); }
 
     void Submit(DrawList& list) override;
 
@@ -54,6 +55,7 @@ private:
         Mat4 toWorld;
     };
 
+    std::span<Sample> Live();
     void Record(float deltaTime);
     void DropOldest(std::size_t count);
     void Place();
@@ -62,6 +64,7 @@ private:
     Handle<SkinnedMeshRenderer> _figure;
     int _boneIndex = -1;
     std::vector<Sample> _samples;  // oldest first; those placed come before the others
+    std::size_t _oldest = 0;       // the samples before it are dropped
     Vec3 _lastLocalTip;
     // The moment of the last dropped sample when it was never placed, which the swing of the next one starts from.
     SkinnedMeshRenderer::Moment _droppedMoment;
