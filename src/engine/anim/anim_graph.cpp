@@ -49,6 +49,11 @@ std::vector<Links::Transition> Link(const AnimGraph& graph, const std::vector<An
     return linked;
 }
 
+bool AnyTimed(const std::vector<Links::Transition>& transitions) {
+    return std::ranges::any_of(transitions,
+                               [](const Links::Transition& link) { return link.authored->exitTime.has_value(); });
+}
+
 void CheckClip(const AnimState& state, std::vector<std::string>& problems) {
     if (!(state.length > 0)) problems.push_back(fmt::format("the state '{}' has no length", state.name));
     const bool inside =
@@ -60,8 +65,7 @@ void CheckClip(const AnimState& state, std::vector<std::string>& problems) {
 
 }  // namespace
 
-const Links& AnimGraph::GetLinks() const {
-    if (links) return *links;
+const Links& AnimGraph::MakeLinks() const {
     Links made;
     for (const AnimParameter& parameter : parameters) made.parameterIds.push_back(AnimId(parameter.name));
     for (const AnimState& state : states) {
@@ -70,9 +74,12 @@ const Links& AnimGraph::GetLinks() const {
         if (speedParameter < 0 && !state.speedParameter.empty()) {
             made.problems.push_back(fmt::format("there is no parameter '{}'", state.speedParameter));
         }
-        made.states.push_back({AnimId(state.name), speedParameter, Link(*this, state.transitions, made.problems)});
+        std::vector<Links::Transition> transitions = Link(*this, state.transitions, made.problems);
+        const bool timed = AnyTimed(transitions);
+        made.states.push_back({AnimId(state.name), speedParameter, std::move(transitions), timed});
     }
     made.anyState = Link(*this, anyState, made.problems);
+    made.anyStateTimed = AnyTimed(made.anyState);
     return *(links = std::move(made));
 }
 

@@ -80,16 +80,19 @@ struct AnimGraph {
             int id;
             int speedParameter;
             std::vector<Transition> transitions;
+            // Whether a transition waits for an exit time, so that time passing alone may let it hold.
+            bool timed;
         };
 
         std::vector<int> parameterIds;
         std::vector<State> states;
         std::vector<Transition> anyState;
+        bool anyStateTimed = false;
         std::vector<std::string> problems;
     };
 
     // Made on first use, after which the graph must not be changed or copied.
-    const Links& GetLinks() const;
+    const Links& GetLinks() const { return links ? *links : MakeLinks(); }
 
     std::vector<AnimParameter> parameters;
     std::vector<AnimState> states;  // The first is the entry.
@@ -98,6 +101,9 @@ struct AnimGraph {
     OSV_FIELDS(parameters, states, anyState)
 
     mutable std::optional<Links> links;
+
+private:
+    const Links& MakeLinks() const;
 };
 
 }  // namespace Ostrevan::inline Engine

@@ -34,6 +34,7 @@ float Animator::ValueAt(int index) const {
 void Animator::SetFloat(int id, float value) {
     const int index = IndexOfParameter(id);
     if (index < 0) return;
+    if (ValueAt(index) != value) _settled = false;
     if (_values.empty()) {
         _values.reserve(graph->parameters.size());
         for (const AnimParameter& parameter : graph->parameters) _values.push_back(parameter.value);
@@ -56,6 +57,7 @@ void Animator::Play(int stateId) {
         _current = {index};
         _next = {};
         ++_jumps;
+        _settled = false;
         return;
     }
 }
@@ -77,6 +79,7 @@ void Animator::OnDisable() {
     _current = {0};
     _next = {};
     ++_jumps;
+    _settled = false;
 }
 
 void Animator::Advance(float seconds) {
@@ -94,11 +97,15 @@ void Animator::Advance(float seconds) {
         if (!IsInTransition()) continue;
         Run(_next, slice);
         _fadeTime += slice;
-        if (IsInTransition() && _fadeTime + kTimeTolerance >= _fadeLength) _current = std::exchange(_next, {});
+        if (IsInTransition() && _fadeTime + kTimeTolerance >= _fadeLength) {
+            _current = std::exchange(_next, {});
+            _settled = false;
+        }
     }
 }
 
 bool Animator::TakeTransition() {
+    if (_settled) return false;
     const AnimGraph::Links& links = graph->GetLinks();
     const int leading = IsInTransition() ? _next.state : _current.state;
     for (const Transition& transition : links.anyState) {
@@ -106,12 +113,14 @@ bool Animator::TakeTransition() {
         Begin(transition);
         return true;
     }
-    if (IsInTransition()) return false;
-    for (const Transition& transition : links.states[_current.state].transitions) {
-        if (!Holds(transition)) continue;
-        Begin(transition);
-        return true;
+    if (!IsInTransition()) {
+        for (const Transition& transition : links.states[_current.state].transitions) {
+            if (!Holds(transition)) continue;
+            Begin(transition);
+            return true;
+        }
     }
+    _settled = !links.anyStateTimed && (IsInTransition() || !links.states[_current.state].timed);
     return false;
 }
 
@@ -135,6 +144,7 @@ void Animator::Begin(const Transition& transition) {
         if (isTrigger) ResetTrigger(graph->GetLinks().parameterIds[condition.parameter]);
     }
     if (IsInTransition()) _current = std::exchange(_next, {});
+    _settled = false;
     _fadeTime = 0;
     _fadeLength = transition.authored->fade;
     (_fadeLength > kTimeTolerance ? _next : _current) = {transition.to};

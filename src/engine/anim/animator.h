@@ -86,6 +86,9 @@ private:
     float _fadeTime = 0;
     float _fadeLength = 0;
     int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+    // The last look found no transition to take, and none waits for an exit time: none can hold before a parameter
+    // changes or another state begins.
+    bool _settled = false;
 };
 
 }  // namespace Ostrevan::inline Engine
