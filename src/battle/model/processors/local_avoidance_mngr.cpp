@@ -62,11 +62,20 @@ void LocalAvoidanceMngr::MakeCtrl(Unit* unit) {
 void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
     if (!std::exchange(_resvd, false)) return;
     _waiting.clear();
+    size_t unitCount = 0;
     for (Team* team : Teams()) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
+            ++unitCount;
             if (IsAvoiding(*unit)) _waiting.push_back({unit, team->GetWorldMask(), unit->GetPhy()->GetNavSector()});
         }
     }
+    // Room for the whole army, so that the lists grow only with it and not with the number waiting.
+    _waitingBoxes.Clear();
+    _waitingBoxes.Reserve(unitCount);
+    _found.reserve(unitCount);
+    for (size_t index = 0; index < _waiting.size(); ++index)
+        _waitingBoxes.Add(static_cast<int>(index), _waiting[index].navSector);
+    StartSearches(_waiting.size());
     ReadOccupied();
 
     // A unit that has chosen its step presses on those after it from where that step will take it.
@@ -76,7 +85,7 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
         const float radius = unit->GetPhy()->GetNavRadius();
         GeoMath::Sector sector;
         sector.UpdateCircleSector(center, radius);
-        Press(std::span(_waiting).subspan(index + 1), _waiting[index].worldMask, center, radius, sector);
+        Press(static_cast<int>(index) + 1, _waiting[index].worldMask, center, radius, sector);
     }
 }
 
@@ -85,15 +94,16 @@ void LocalAvoidanceMngr::ReadOccupied() {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             if (IsAvoiding(*unit) || unit->IsFlagOn(NoPusherMask)) continue;
             UnitPhy* phy = unit->GetPhy();
-            Press(_waiting, team->GetWorldMask(), phy->GetRootPos(), phy->GetNavRadius(), phy->GetNavSector());
+            Press(0, team->GetWorldMask(), phy->GetRootPos(), phy->GetNavRadius(), phy->GetNavSector());
         }
     }
 }
 
-void LocalAvoidanceMngr::Press(std::span<const Waiting> units, int worldMask, const Vec3& center, float radius,
+void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, float radius,
                                const GeoMath::Sector& sector) {
-    for (const Waiting& waiting : units) {
-        if ((waiting.worldMask & worldMask) && waiting.navSector.DoesOverlap(sector))
+    for (int index : FindNear(_waitingBoxes, sector, static_cast<int>(_waiting.size()))) {
+        const Waiting& waiting = _waiting[index];
+        if (index >= first && (waiting.worldMask & worldMask) && waiting.navSector.DoesOverlap(sector))
             waiting.unit->GetLocalAvoidance()->AddForce(center, radius);
     }
 }
@@ -108,23 +118,27 @@ void LocalAvoidanceMngr::Push() {
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
     _unplaced.clear();
-    _unswept.clear();
     _navBoxes.Clear();
     _sweptBoxes.Clear();
+    size_t sideCount = 0;
+    for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
+    _sides.resize(sideCount);
+    int side = 0;
     for (Team* team : Teams()) {
+        _sides[side].team = team;
+        _sides[side].unswept.clear();
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             _unplaced.push_back(static_cast<int>(_standing.size()));
-            _unswept.push_back(static_cast<int>(_standing.size()));
-            _standing.push_back({unit, team, false, false});
+            _sides[side].unswept.push_back(static_cast<int>(_standing.size()));
+            _standing.push_back({unit, team, side, false, false});
         }
+        ++side;
     }
     // Room for a shove or two of each unit, so that the lists grow only with the army.
     const size_t count = _standing.size();
     _navBoxes.Reserve(count);
     _sweptBoxes.Reserve(count);
-    _found.reserve(count);
-    _seen.assign(count, 0);
-    _searches = 0;
+    StartSearches(count);
 }
 
 template <class Picks>
@@ -149,11 +163,18 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
     });
 }
 
-std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector) {
+void LocalAvoidanceMngr::StartSearches(size_t count) {
+    _found.reserve(count);
+    _seen.assign(count, 0);
+    _searches = 0;
+}
+
+std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
+                                                  int count) {
     _found.clear();
     if (!boxes.Find(sector, ++_searches, _seen, _found)) {
         _found.clear();
-        for (int index = 0; index < static_cast<int>(_standing.size()); ++index) _found.push_back(index);
+        for (int index = 0; index < count; ++index) _found.push_back(index);
     }
     std::ranges::sort(_found);
     return _found;
@@ -169,7 +190,7 @@ void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
     if (!FitsOnGround(*standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.swept, false)) _unswept.push_back(index);
+    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
 }
 
 void LocalAvoidanceMngr::AvoidLeader() {
@@ -208,7 +229,7 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
         return (standing.team->GetWorldMask() & worldMask) && CanBePushed(*standing.unit, *pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
-    for (int index : FindNear(_navBoxes, sector)) {
+    for (int index : FindNear(_navBoxes, sector, static_cast<int>(_standing.size()))) {
         if (!isPushed(_standing[index])) continue;
         UnitPhy* phy = _standing[index].unit->GetPhy();
         if (!phy->GetNextNavSector().DoesOverlap(sector)) continue;
@@ -228,13 +249,16 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
     const float radius = pusherPhy->GetBodyRadius();
     const Vec3 path = move + DirXZ(move) * radius;
     const GeoMath::Line band(start, path, radius);
-    const auto isPushed = [&](const Standing& standing) {
-        const Team* team = standing.team;
-        return (team->GetWorldMask() & pusher->GetWorldMask()) && team->GetAllianceId() != pusher->GetAllianceId() &&
-               CanBePushed(*standing.unit, *pusher, pushLeader);
+    const auto isEnemySide = [&](const Team& team) {
+        return (team.GetWorldMask() & pusher->GetWorldMask()) && team.GetAllianceId() != pusher->GetAllianceId();
     };
-    Place(_unswept, isPushed, true);
-    for (int index : FindNear(_sweptBoxes, band.GetSector())) {
+    const auto isPushed = [&](const Standing& standing) {
+        return isEnemySide(*standing.team) && CanBePushed(*standing.unit, *pusher, pushLeader);
+    };
+    for (Side& side : _sides) {
+        if (isEnemySide(*side.team)) Place(side.unswept, isPushed, true);
+    }
+    for (int index : FindNear(_sweptBoxes, band.GetSector(), static_cast<int>(_standing.size()))) {
         if (!isPushed(_standing[index])) continue;
         UnitPhy* phy = _standing[index].unit->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();

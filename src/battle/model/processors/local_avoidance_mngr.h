@@ -37,8 +37,8 @@ private:
 
     // Lets everyone who is staying put press on the waiting units.
     void ReadOccupied();
-    static void Press(std::span<const Waiting> units, int worldMask, const Vec3& center, float radius,
-                      const GeoMath::Sector& sector);
+    // Presses on the waiting units from `first` on.
+    void Press(int first, int worldMask, const Vec3& center, float radius, const GeoMath::Sector& sector);
     void AvoidLeader();
     void AvoidNaturalPusher();
     void AvoidBoss();
@@ -54,6 +54,7 @@ private:
     struct Standing {
         Unit* unit;
         const Team* team;
+        int side;  // In `_sides`.
         bool placed;
         bool swept;
     };
@@ -62,17 +63,26 @@ private:
     // Places the units that `isPushed` picks and that are not placed yet.
     template <class Picks>
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
-    // The units that may overlap `sector`, in the order of `_standing`.
-    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector);
+    // Readies `FindNear` for boxes numbered below `count`.
+    void StartSearches(size_t count);
+    // The numbers of the boxes that may overlap `sector`, in ascending order.
+    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, int worldMask, Vec3 push);
 
     LinkedListNodePool<LocalAvoidance> _pool;
     bool _resvd = false;
     std::vector<Waiting> _waiting;
+    SectorBuckets _waitingBoxes;  // Each waiting unit under its nav box, numbered as in `_waiting`.
     std::vector<Standing> _standing;
     std::vector<int> _unplaced;
-    std::vector<int> _unswept;
+    // A team and those of its units that are not swept yet: a sweep pushes only enemies, so it passes over the teams
+    // of its own side without looking at their units.
+    struct Side {
+        const Team* team;
+        std::vector<int> unswept;
+    };
+    std::vector<Side> _sides;
     SectorBuckets _navBoxes;
     SectorBuckets _sweptBoxes;
     std::vector<int> _seen;
