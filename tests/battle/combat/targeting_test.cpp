@@ -165,6 +165,24 @@ TEST_F(Targets, AReachableEnemyStartsCombatButSomeWalkOnlyToLeaders) {
     EXPECT_FALSE(assassin.IsCombat());
 }
 
+// A search passes over far units by where they stood when last looked at: a step or a departure must not fool it.
+TEST_F(Targets, ASearchSeesWhereTheEnemiesStandNow) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    Unit& leaving = Enemy({0, 0, 30});
+    Unit& coming = Enemy({0, 0, 20});
+    Unit& staying = Enemy({0, 0, 6});
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &staying);
+
+    // The last unit of the team takes the slot of the one that leaves.
+    Remove(leaving);
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &staying);
+    Unit& newcomer = Enemy({0, 0, 25});
+    coming.GetPhy()->ResetRootPos({0, 0, 4});
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &coming);
+    newcomer.GetPhy()->ResetRootPos({0, 0, 2});
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &newcomer);
+}
+
 TEST_F(Targets, ACrowdIsReadInOrderOfDistanceWithoutAllocating) {
     Unit& seer = Ally({0, 0, 0}, Seer);
     std::vector<Unit*> byDist(20);

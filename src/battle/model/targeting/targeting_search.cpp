@@ -15,10 +15,14 @@ namespace Ostrevan::Ingame::Model {
 namespace {
 
 // Turns most of the battle away by root positions alone, before any collider is touched.
-bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
+bool IsSurelyBeyond(const Vec3& rootPos, float boundingRadius, const Vec3& center, float range) {
     constexpr float kMargin = 0.01f;
-    const float reach = range + unit.GetPhy()->GetBoundingRadius() + kMargin;
-    return SqrLengthXZ(unit.GetPhy()->GetRootPos() - center) > reach * reach;
+    const float reach = range + boundingRadius + kMargin;
+    return SqrLengthXZ(rootPos - center) > reach * reach;
+}
+
+bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
+    return IsSurelyBeyond(unit.GetPhy()->GetRootPos(), unit.GetPhy()->GetBoundingRadius(), center, range);
 }
 
 }  // namespace
@@ -73,8 +77,14 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     for (Team* team : LastToFirst(ModelHandler::instance()->GetTeams())) {
         if (!(team->GetWorldMask() & _owner->GetWorldMask()) || team->GetAllianceId() == _owner->GetAllianceId())
             continue;
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (onlyCircleMatters && !leaderFallback && unit != lastEnemy && IsSurelyBeyond(*unit, center, range))
+        // The team's spots spare a visit to each unit that is far away.
+        const std::vector<Unit*>& units = team->GetUnits();
+        const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
+        for (int slot = static_cast<int>(units.size()) - 1; slot >= 0; --slot) {
+            Unit* unit = units[slot];
+            if (!unit) continue;
+            if (spots && !leaderFallback && unit != lastEnemy &&
+                IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range))
                 continue;
             if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
             if ((_owner->IsBoss() || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;

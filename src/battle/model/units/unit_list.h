@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "battle/model/units/unit_id.h"
+#include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -53,12 +55,24 @@ public:
     // The unit living under `id`. An id that no longer matches its slot is made invalid.
     Unit* GetUnit(UnitId* id) const;
 
+    // Where the unit of each slot stands, for a scan over the whole team that would rather not visit every unit. The
+    // spots of empty slots mean nothing.
+    struct Spot {
+        Vec3 rootPos;
+        float boundingRadius = 0;
+    };
+    const std::vector<Spot>& GetSpots() const;
+
 private:
     int _worldMask;
     int _allianceId;
     int _teamId;
     std::vector<Unit*> _units{nullptr};
     std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
+    // Copied from the units when first asked for after a unit joined, left or moved.
+    mutable std::vector<Spot> _spots;
+    mutable uint64_t _spotsRootMoveCount = 0;
+    mutable bool _badSpots = true;
 };
 
 }  // namespace Ostrevan::Ingame::Model

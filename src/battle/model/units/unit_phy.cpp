@@ -62,6 +62,7 @@ void UnitPhy::MarkNextChanged() {
 
 void UnitPhy::SetRootPos(const Vec3& rootPos) {
     _rootPos = rootPos;
+    ++_rootMoveCount;
     _badTileId = _badInBossRoom = true;
     _badKeepInBossRoom = _updateKeepInBossRoom;
     MarkRootChanged();

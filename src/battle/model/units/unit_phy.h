@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void InitRootForward(const Vec3& dir);
     void UpdateToNext();
     void ResetPhy();
+    // Grows with every change of any unit's root position, for those that keep copies of positions.
+    static uint64_t GetRootMoveCount() { return _rootMoveCount; }
 
     bool IsOnTurn() const { return _onTurn; }
     float GetTurnAngle() const { return _turnAngle; }
@@ -86,6 +89,8 @@ public:
     void UpdateNextNavSector();
 
 private:
+    static inline uint64_t _rootMoveCount = 0;
+
     static constexpr float FloatToler = 1e-4f;
 
     bool HasRotationRoot() const;
