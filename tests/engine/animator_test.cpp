@@ -63,6 +63,15 @@ TEST_F(AnimatorTest, ATriggerWaitsUntilItIsUsed) {
     EXPECT_FALSE(animator->GetBool(AnimId("Die")) || animator->Current().loop);
 }
 
+TEST_F(AnimatorTest, TimeAloneMayLeaveAStateThroughAnyState) {
+    animator->graph = std::make_shared<AnimGraph>(*ParseRecord<AnimGraph>(R"({
+        "anyState": [{"to": "B", "exitTime": 2}], "states": [{"name": "A", "loop": true}, {"name": "B"}]})"));
+    for (const auto& [frames, state] : {std::pair{100, "A"}, {50, "B"}}) {
+        for (int frame = 0; frame < frames; ++frame) animator->Advance(1.0f / 60);
+        EXPECT_EQ(animator->Current().id, AnimId(state)) << state;
+    }
+}
+
 TEST_F(AnimatorTest, AnEventMayDeactivateItsOwnNode) {
     probe->on["1"] = [this] { probe->node()->SetActive(false); };
     animator->SetInt(AnimId("Skill"), 2);
