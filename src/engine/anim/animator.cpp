@@ -88,7 +88,7 @@ void Animator::Advance(float seconds) {
     float rest = seconds * speed;
     for (int transitions = 0; jumps == _jumps;) {
         const bool mayChange = transitions < kMostTransitionsInAFrame;
-        if (mayChange && TakeTransition()) ++transitions;
+        if (mayChange && !_settled && TakeTransition()) ++transitions;
         if (!(rest > 0)) return;
 
         const float slice = mayChange ? std::min(rest, TimeToNextCut()) : rest;
@@ -105,7 +105,6 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::TakeTransition() {
-    if (_settled) return false;
     const AnimGraph::Links& links = graph->GetLinks();
     const int leading = IsInTransition() ? _next.state : _current.state;
     for (const Transition& transition : links.anyState) {
