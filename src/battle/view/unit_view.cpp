@@ -195,7 +195,11 @@ void UnitView::UpdateShadow() {
 
     Node& shadow = *_unitViewData->shadow;
     shadow.SetLocalScale(_initShadowLocalScale * scale);
-    SetWorldY(shadow, std::min(groundY, pos.y) + shared->shadowPosY);
+    // On level ground the shadow goes along with the unit at the height it already has. Placing it in world space
+    // does not come back to the same height to the last bit, so a hair's difference is let be.
+    constexpr float kShadowSlack = 1e-4f;
+    const float shadowY = std::min(groundY, pos.y) + shared->shadowPosY;
+    if (std::abs(shadow.Position().y - shadowY) > kShadowSlack) SetWorldY(shadow, shadowY);
 }
 
 }  // namespace Ostrevan::Ingame::View

@@ -66,14 +66,42 @@ void ViewObj::UpdateToNextForward() {
 
 void ViewObj::UpdateView(float timeRatio) {
     if (_posDirty && _tr) {
-        _tr->SetPosition(_hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos);
+        ShowPos(_hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos);
         _posDirty = _hasNextPos;
     }
     if (_forwardDirty && _rotationTr) {
-        _rotationTr->SetForward(_hasNextForward ? Slerp(_lastForwardNorm, _nextForwardNorm, timeRatio)
-                                                : _lastForwardNorm);
+        ShowForward(_hasNextForward ? Slerp(_lastForwardNorm, _nextForwardNorm, timeRatio) : _lastForwardNorm);
         _forwardDirty = _hasNextForward;
     }
+}
+
+bool ViewObj::Given::IsUnmoved(const Node& node) const {
+    return parent && node.Parent() == parent && parent->PlacementVersion() == parentVersion;
+}
+
+void ViewObj::Given::Note(const Node& node) {
+    parent = node.Parent();
+    parentVersion = parent ? parent->PlacementVersion() : 0;
+}
+
+// A unit standing still is given the same place every frame of the step.
+void ViewObj::ShowPos(Vec3 pos) {
+    if (pos == _givenWorldPos && _tr->LocalPosition() == _givenLocalPos && _givenPos.IsUnmoved(*_tr)) return;
+    _tr->SetPosition(pos);
+    _givenPos.Note(*_tr);
+    _givenWorldPos = pos;
+    _givenLocalPos = _tr->LocalPosition();
+}
+
+void ViewObj::ShowForward(Vec3 forwardNorm) {
+    if (forwardNorm == _givenForwardNorm && _rotationTr->LocalRotation() == _givenLocalRotation &&
+        _givenForward.IsUnmoved(*_rotationTr)) {
+        return;
+    }
+    _rotationTr->SetForward(forwardNorm);
+    _givenForward.Note(*_rotationTr);
+    _givenForwardNorm = forwardNorm;
+    _givenLocalRotation = _rotationTr->LocalRotation();
 }
 
 }  // namespace Ostrevan::Ingame::View

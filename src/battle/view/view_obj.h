@@ -38,6 +38,18 @@ public:
     void UpdateView(float timeRatio);
 
 private:
+    // What a node was last given and under which placement of its parent. Placing a node in world space undoes its
+    // parents' placement level by level, so a frame that would give it the same again, unmoved, leaves it be.
+    struct Given {
+        const Node* parent = nullptr;
+        uint64_t parentVersion = 0;
+        bool IsUnmoved(const Node& node) const;
+        void Note(const Node& node);
+    };
+
+    void ShowPos(Vec3 pos);
+    void ShowForward(Vec3 forwardNorm);
+
     Handle<Node> _tr;
     Handle<Node> _rotationTr;
     Vec3 _lastPos{0};
@@ -48,6 +60,12 @@ private:
     Vec3 _nextForwardNorm{0};
     bool _hasNextForward = false;
     bool _forwardDirty = false;
+    Given _givenPos;
+    Vec3 _givenWorldPos{0};
+    Vec3 _givenLocalPos{0};
+    Given _givenForward;
+    Vec3 _givenForwardNorm{0};
+    Quat _givenLocalRotation;
 };
 
 }  // namespace Ostrevan::Ingame::View

@@ -112,8 +112,9 @@ public:
     // Raised whenever the world placement changes; whoever watches it lowers it.
     bool HasChanged() const { return _changed; }
     void ClearChanged();
-    // The same for many watchers: differs from the last answer when the world placement has changed since.
-    uint32_t PlacementVersion() const {
+    // The same for many watchers: differs from the last answer when the world placement has changed since. No two
+    // placements of any nodes share a version, so a watcher may keep a node's version to tell it from another.
+    uint64_t PlacementVersion() const {
         WorldMatrix();
         return _placementVersion;
     }
@@ -217,7 +218,7 @@ private:
 
     // Derived. Whenever a node is stale its whole tree is stale and changed, which lets a move stop early.
     mutable Mat4 _worldMatrix;
-    mutable uint32_t _placementVersion = 0;
+    mutable uint64_t _placementVersion = 0;
     mutable bool _worldStale = true;
     bool _changed = true;
 };

@@ -67,10 +67,11 @@ void Node::MarkMoved() {
 }
 
 void Node::UpdateWorld() const {
+    static uint64_t placements = 0;
     _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
     if (_parent) _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
     _worldStale = false;
-    ++_placementVersion;
+    _placementVersion = ++placements;
 }
 
 }  // namespace Ostrevan::inline Engine

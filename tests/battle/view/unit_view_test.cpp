@@ -170,6 +170,23 @@ TEST_F(UnitViewTest, BlendsBetweenStepsAndLeavesItsShadowOnTheGround) {
     EXPECT_NEAR(shadow->Position().y, shared->shadowPosY, 1e-4f);
 }
 
+TEST_F(UnitViewTest, AUnitStandingStillStaysPutWhenWhatHoldsItMoves) {
+    Summon();
+    const Vec3 place{3, 0, 1};
+    const Vec3 facing = Normalized(Vec3(1, 0, 1));
+    unit->SetLastPos(place);
+    unit->SetNextPos(place);
+    unit->SetLastForwardNorm(facing);
+    unit->SetNextForwardNorm(facing);
+    Show(kFrame);
+    Node* holder = unit->GetTr()->Parent();
+    holder->SetPosition({5, 1, -2});
+    holder->SetEulerAngles({0, 90, 0});
+    Show(kFrame);
+    EXPECT_NEAR(Distance(unit->GetTrPos(), place), 0, 1e-4f);
+    EXPECT_NEAR(AngleBetween(unit->GetTrForward(), facing), 0, 0.1f);
+}
+
 TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {
     Node* warning = Templates::Create("Warning");
     warning->AddComponent<AlertRectangle>();
