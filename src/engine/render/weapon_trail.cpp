@@ -57,6 +57,7 @@ std::span<WeaponTrail::Sample> WeaponTrail::Live() {
 void WeaponTrail::Clear() {
     _samples.clear();
     _oldest = 0;
+    _clock = 0;
     _droppedMoment = {};
     _hasDroppedMoment = false;
 }
@@ -71,10 +72,10 @@ void WeaponTrail::OnLateUpdate() {
     if (!_isActive || deltaTime <= 0) return;
     _fade -= _fadeSpeed * deltaTime;
     if (_fade <= 0) return Deactivate();
-    const std::span<Sample> live = Live();
-    for (Sample& sample : live) sample.age += deltaTime;
+    _clock += deltaTime;
     // Every sample ages alike, so those too old are the first ones.
-    const auto young = std::ranges::find_if(live, [&](const Sample& sample) { return sample.age < time; });
+    const std::span<Sample> live = Live();
+    const auto young = std::ranges::find_if(live, [&](const Sample& sample) { return AgeOf(sample) < time; });
     DropOldest(young - live.begin());
     if (_samples.size() - _oldest == kMostSamples) DropOldest(1);
     Record(deltaTime);
@@ -101,7 +102,7 @@ void WeaponTrail::Record(float deltaTime) {
     Sample& sample = _samples.emplace_back();
     sample.isFirst = sampleCount() == 1;
     sample.deltaTime = deltaTime;
-    sample.age = 0;
+    sample.takenAt = _clock;
     sample.strength = 1;
     if (!hasBone) {
         const Mat4& toWorld = node()->WorldMatrix();
@@ -155,7 +156,7 @@ void WeaponTrail::Submit(DrawList& list) {
         };
         const Sample &a = near(-1), &b = near(0), &c = near(1), &d = near(2);
         const float t = static_cast<float>(rung % kRungsPerSample) / kRungsPerSample;
-        const float share = Lerp(b.age, c.age, t) / time;
+        const float share = Lerp(AgeOf(b), AgeOf(c), t) / time;
         list.AddRung(Spline(a.tip, b.tip, c.tip, d.tip, t), Spline(a.base, b.base, c.base, d.base, t), share,
                      Color().WithAlpha(Lerp(b.strength, c.strength, t) * _fade * (1 - share * share)));
     }

@@ -46,7 +46,7 @@ private:
     struct Sample {
         Vec3 base;
         Vec3 tip;
-        float age;
+        double takenAt;  // on the trail's clock
         float strength;
         bool isPlaced = true;
         bool isFirst = false;  // of the ribbon, so that it has no swing
@@ -56,6 +56,7 @@ private:
     };
 
     std::span<Sample> Live();
+    float AgeOf(const Sample& sample) const { return static_cast<float>(_clock - sample.takenAt); }
     void Record(float deltaTime);
     void DropOldest(std::size_t count);
     void Place();
@@ -65,6 +66,9 @@ private:
     int _boneIndex = -1;
     std::vector<Sample> _samples;  // oldest first; those placed come before the others
     std::size_t _oldest = 0;       // the samples before it are dropped
+    // The seconds that the trail has recorded for. Samples keep the time they were taken rather than their age, so
+    // that a frame touches only the oldest and the newest of them.
+    double _clock = 0;
     Vec3 _lastLocalTip;
     // The moment of the last dropped sample when it was never placed, which the swing of the next one starts from.
     SkinnedMeshRenderer::Moment _droppedMoment;
