@@ -195,16 +195,6 @@ bool UnitPhy::DoesNeedKeepInBossRoom() {
     return _keepInBossRoom;
 }
 
-HitColliders UnitPhy::GetHitColliders() {
-    UpdateHitColliders();
-    return _hitColliders;
-}
-
-HitColliders UnitPhy::GetHitColliderDeltas() {
-    UpdateHitColliderDeltas();
-    return _hitColliders;
-}
-
 Sector UnitPhy::GetBodySectorSum() {
     UpdateHitColliders();
     return _hasBodySectorSum ? _bodySectorSum : _body->GetEntireSector();
@@ -213,16 +203,6 @@ Sector UnitPhy::GetBodySectorSum() {
 Sector UnitPhy::GetBodyDeltaSectorSum() {
     UpdateHitColliderDeltas();
     return _hasBodySectorSum ? _bodyDeltaSectorSum : _body->GetEntireDeltaSector();
-}
-
-const Sector& UnitPhy::GetNavSector() {
-    UpdateNavSector();
-    return _navSector;
-}
-
-const Sector& UnitPhy::GetNextNavSector() {
-    UpdateNextNavSector();
-    return _nextNavSector;
 }
 
 void UnitPhy::UpdateHitColliders() {

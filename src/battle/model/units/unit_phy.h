@@ -76,13 +76,26 @@ public:
     bool DoesNeedKeepInBossRoom();
     void SetUpdateKeepInBossRoom(bool onOff) { _updateKeepInBossRoom = _badKeepInBossRoom = onOff; }
 
-    GeoMath::HitColliders GetHitColliders();
-    GeoMath::HitColliders GetHitColliderDeltas();
+    // These are read many times a step for each worked out once, so the reads that find nothing stale stay inline.
+    GeoMath::HitColliders GetHitColliders() {
+        if (_badHitColliders) UpdateHitColliders();
+        return _hitColliders;
+    }
+    GeoMath::HitColliders GetHitColliderDeltas() {
+        if (_badHitColliders || _badHitColliderDeltas) UpdateHitColliderDeltas();
+        return _hitColliders;
+    }
     bool HasBodySectorSum() const { return _hasBodySectorSum; }
     GeoMath::Sector GetBodySectorSum();
     GeoMath::Sector GetBodyDeltaSectorSum();
-    const GeoMath::Sector& GetNavSector();
-    const GeoMath::Sector& GetNextNavSector();
+    const GeoMath::Sector& GetNavSector() {
+        if (_badHitColliders || _badNavSector) UpdateNavSector();
+        return _navSector;
+    }
+    const GeoMath::Sector& GetNextNavSector() {
+        if (_badHitColliders || _badHitColliderDeltas || _badNextNavSector) UpdateNextNavSector();
+        return _nextNavSector;
+    }
     void UpdateHitColliders();
     void UpdateHitColliderDeltas();
     void UpdateNavSector();
