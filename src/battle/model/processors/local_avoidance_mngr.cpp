@@ -101,11 +101,12 @@ void LocalAvoidanceMngr::ReadOccupied() {
 
 void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, float radius,
                                const GeoMath::Sector& sector) {
-    for (int index : FindNear(_waitingBoxes, sector, static_cast<int>(_waiting.size()))) {
+    const auto isPressed = [&](int index) {
         const Waiting& waiting = _waiting[index];
-        if (index >= first && (waiting.worldMask & worldMask) && waiting.navSector.DoesOverlap(sector))
-            waiting.unit->GetLocalAvoidance()->AddForce(center, radius);
-    }
+        return index >= first && (waiting.worldMask & worldMask) && waiting.navSector.DoesOverlap(sector);
+    };
+    for (int index : FindNear(_waitingBoxes, sector, static_cast<int>(_waiting.size()), isPressed))
+        _waiting[index].unit->GetLocalAvoidance()->AddForce(center, radius);
 }
 
 void LocalAvoidanceMngr::Push() {
@@ -169,13 +170,16 @@ void LocalAvoidanceMngr::StartSearches(size_t count) {
     _searches = 0;
 }
 
-std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
-                                                  int count) {
+template <class Picks>
+std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count,
+                                                  const Picks& picks) {
     _found.clear();
     if (!boxes.Find(sector, ++_searches, _seen, _found)) {
         _found.clear();
         for (int index = 0; index < count; ++index) _found.push_back(index);
     }
+    // A look at their boxes turns most of them away; doing that first leaves the sort little to order.
+    std::erase_if(_found, [&](int index) { return !picks(index); });
     std::ranges::sort(_found);
     return _found;
 }
@@ -229,10 +233,11 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
         return (standing.team->GetWorldMask() & worldMask) && CanBePushed(*standing.unit, *pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
-    for (int index : FindNear(_navBoxes, sector, static_cast<int>(_standing.size()))) {
-        if (!isPushed(_standing[index])) continue;
+    const auto mayBePushed = [&](int index) {
+        return isPushed(_standing[index]) && _standing[index].unit->GetPhy()->GetNextNavSector().DoesOverlap(sector);
+    };
+    for (int index : FindNear(_navBoxes, sector, static_cast<int>(_standing.size()), mayBePushed)) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
-        if (!phy->GetNextNavSector().DoesOverlap(sector)) continue;
         const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
         const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
         if (overlap > 0.0f) Shove(index, worldMask, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
@@ -258,11 +263,14 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
     for (Side& side : _sides) {
         if (isEnemySide(*side.team)) Place(side.unswept, isPushed, true);
     }
-    for (int index : FindNear(_sweptBoxes, band.GetSector(), static_cast<int>(_standing.size()))) {
-        if (!isPushed(_standing[index])) continue;
+    const auto mayBePushed = [&](int index) {
+        if (!isPushed(_standing[index])) return false;
+        UnitPhy* phy = _standing[index].unit->GetPhy();
+        return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
+    };
+    for (int index : FindNear(_sweptBoxes, band.GetSector(), static_cast<int>(_standing.size()), mayBePushed)) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
-        if (phy->HasBodySectorSum() && !phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector())) continue;
         float ratio = 1.0f;
         if (!band.DoesHitFirstOnDelta(colliders, false, ratio)) continue;
 

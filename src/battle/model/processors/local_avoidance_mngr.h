@@ -65,8 +65,11 @@ private:
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
     // Readies `FindNear` for boxes numbered below `count`.
     void StartSearches(size_t count);
-    // The numbers of the boxes that may overlap `sector`, in ascending order.
-    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count);
+    // The numbers of the boxes that may overlap `sector` and that `picks` takes, in ascending order. `picks` must only
+    // look: it sees the numbers in no order.
+    template <class Picks>
+    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count,
+                                  const Picks& picks);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, int worldMask, Vec3 push);
 
