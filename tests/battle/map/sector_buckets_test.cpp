@@ -19,11 +19,12 @@ Sector Box(RandomStream& random, float most) {
 }
 
 // Boxes on both sides of the origin, some over many cells, some moved and added again: a search must find every box
-// that overlaps, each once.
+// that overlaps, each once, and only those that overlap by their new box or their old.
 TEST(SectorBuckets, FindEveryOverlappingBoxOnce) {
     RandomStream random(5);
     constexpr int kCount = 300;
     std::vector<Sector> boxes;
+    std::vector<Sector> oldBoxes(kCount);
     SectorBuckets buckets;
     buckets.Reserve(kCount);
     for (int number = 0; number < kCount; ++number) {
@@ -31,6 +32,7 @@ TEST(SectorBuckets, FindEveryOverlappingBoxOnce) {
         buckets.Add(number, boxes.back());
     }
     for (int number = 0; number < kCount; number += 3) {
+        oldBoxes[number] = boxes[number];
         boxes[number] = Box(random, 1.5f);
         buckets.Add(number, boxes[number]);
     }
@@ -44,6 +46,10 @@ TEST(SectorBuckets, FindEveryOverlappingBoxOnce) {
         ASSERT_TRUE(buckets.Find(query, ++searches, seen, found));
         std::ranges::sort(found);
         EXPECT_EQ(std::ranges::adjacent_find(found), found.end()) << "round " << round;
+        for (int number : found) {
+            EXPECT_TRUE(boxes[number].DoesOverlap(query) || oldBoxes[number].DoesOverlap(query))
+                << "round " << round << ", box " << number;
+        }
         for (int number = 0; number < kCount; ++number) {
             if (!boxes[number].DoesOverlap(query)) continue;
             ++overlaps;
