@@ -31,6 +31,7 @@ void WeaponTrail::OnEnable() {
 
 void WeaponTrail::Init() {
     _samples.reserve(kMostSamples);
+    _takenAt.reserve(kMostSamples);
     if (bone.empty() || _figure) return;
     _figure = node()->GetComponentInParent<SkinnedMeshRenderer>();
     _boneIndex = _figure && _figure->mesh && _figure->mesh->plan ? _figure->mesh->plan->FindBone(bone) : -1;
@@ -56,6 +57,7 @@ std::span<WeaponTrail::Sample> WeaponTrail::Live() {
 
 void WeaponTrail::Clear() {
     _samples.clear();
+    _takenAt.clear();
     _oldest = 0;
     _clock = 0;
     _droppedMoment = {};
@@ -74,21 +76,9 @@ void WeaponTrail::OnLateUpdate() {
     if (_fade <= 0) return Deactivate();
     _clock += deltaTime;
     // Every sample ages alike, so those too old are the first ones.
-    const std::span<Sample> live = Live();
-    const auto young = std::ranges::find_if(live, [&](const Sample& sample) { return AgeOf(sample) < time; });
-    DropOldest(young - live.begin());
-    if (_samples.size() - _oldest == kMostSamples) DropOldest(1);
+    while (sampleCount() > 0 && AgeOf(0) >= time) ++_oldest;
+    if (_samples.size() - _oldest == kMostSamples) ++_oldest;
     Record(deltaTime);
-}
-
-void WeaponTrail::DropOldest(std::size_t count) {
-    if (count == 0) return;
-    const Sample& last = _samples[_oldest + count - 1];
-    if (!last.isPlaced) {
-        _droppedMoment = last.moment;
-        _hasDroppedMoment = true;
-    }
-    _oldest += count;
 }
 
 void WeaponTrail::Record(float deltaTime) {
@@ -96,13 +86,18 @@ void WeaponTrail::Record(float deltaTime) {
     if (!hasBone && sampleCount() > 0 && !_samples.back().isPlaced) Place();  // the figure is gone
     // Dropped samples are only passed over, and cleared away when the room is full.
     if (_samples.size() == kMostSamples) {
+        if (const SkinnedMeshRenderer::Moment* dropped = DroppedUnplaced()) {
+            _droppedMoment = *dropped;
+            _hasDroppedMoment = true;
+        }
         _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(_oldest));
+        _takenAt.erase(_takenAt.begin(), _takenAt.begin() + static_cast<std::ptrdiff_t>(_oldest));
         _oldest = 0;
     }
+    _takenAt.push_back(_clock);
     Sample& sample = _samples.emplace_back();
     sample.isFirst = sampleCount() == 1;
     sample.deltaTime = deltaTime;
-    sample.takenAt = _clock;
     sample.strength = 1;
     if (!hasBone) {
         const Mat4& toWorld = node()->WorldMatrix();
@@ -118,14 +113,24 @@ void WeaponTrail::Record(float deltaTime) {
     sample.toWorld = _figure->node()->WorldMatrix();
 }
 
+// The moment of the last sample dropped, when it was never placed: dropped samples stay where they are until the
+// room is cleared of them.
+const SkinnedMeshRenderer::Moment* WeaponTrail::DroppedUnplaced() const {
+    if (_oldest == 0) return _hasDroppedMoment ? &_droppedMoment : nullptr;
+    const Sample& dropped = _samples[_oldest - 1];
+    return dropped.isPlaced ? nullptr : &dropped.moment;
+}
+
 void WeaponTrail::Place() {
-    for (Sample& sample : Live()) {
-        if (sample.isPlaced) continue;
-        if (_hasDroppedMoment) {
-            _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(_droppedMoment, _boneIndex) * Vec4(tip, 1);
-            _droppedMoment = {};
-            _hasDroppedMoment = false;
-        }
+    const std::span<Sample> live = Live();
+    const auto first = std::ranges::find_if(live, [](const Sample& sample) { return !sample.isPlaced; });
+    if (first == live.end()) return;
+    // The swing of the first sample placed starts from the one before it, which was placed too unless it was dropped.
+    if (const SkinnedMeshRenderer::Moment* dropped = first == live.begin() ? DroppedUnplaced() : nullptr)
+        _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(*dropped, _boneIndex) * Vec4(tip, 1);
+    _droppedMoment = {};
+    _hasDroppedMoment = false;
+    for (Sample& sample : std::span(first, live.end())) {
         const Mat4 toLocal = SkinnedMeshRenderer::BoneToLocal(sample.moment, _boneIndex);
         const Vec4 localTip = toLocal * Vec4(tip, 1);
         const float swing = sample.isFirst ? 0 : Distance(Vec3(localTip), _lastLocalTip) / sample.deltaTime;
@@ -151,12 +156,10 @@ void WeaponTrail::Submit(DrawList& list) {
     list.BeginEffect(material, {sortingOrder, samples.back().tip});
     const int last = sampleCount() - 1;
     for (int rung = 0; rung <= last * kRungsPerSample; ++rung) {
-        const auto near = [&](int step) -> const Sample& {
-            return samples[Clamp(rung / kRungsPerSample + step, 0, last)];
-        };
-        const Sample &a = near(-1), &b = near(0), &c = near(1), &d = near(2);
+        const auto near = [&](int step) { return Clamp(rung / kRungsPerSample + step, 0, last); };
+        const Sample &a = samples[near(-1)], &b = samples[near(0)], &c = samples[near(1)], &d = samples[near(2)];
         const float t = static_cast<float>(rung % kRungsPerSample) / kRungsPerSample;
-        const float share = Lerp(AgeOf(b), AgeOf(c), t) / time;
+        const float share = Lerp(AgeOf(near(0)), AgeOf(near(1)), t) / time;
         list.AddRung(Spline(a.tip, b.tip, c.tip, d.tip, t), Spline(a.base, b.base, c.base, d.base, t), share,
                      Color().WithAlpha(Lerp(b.strength, c.strength, t) * _fade * (1 - share * share)));
     }

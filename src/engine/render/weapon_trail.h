@@ -46,7 +46,6 @@ private:
     struct Sample {
         Vec3 base;
         Vec3 tip;
-        double takenAt;  // on the trail's clock
         float strength;
         bool isPlaced = true;
         bool isFirst = false;  // of the ribbon, so that it has no swing
@@ -56,9 +55,12 @@ private:
     };
 
     std::span<Sample> Live();
-    float AgeOf(const Sample& sample) const { return static_cast<float>(_clock - sample.takenAt); }
+    // Of the live sample of that index, the oldest being 0.
+    float AgeOf(int index) const {
+        return static_cast<float>(_clock - _takenAt[_oldest + static_cast<std::size_t>(index)]);
+    }
     void Record(float deltaTime);
-    void DropOldest(std::size_t count);
+    const SkinnedMeshRenderer::Moment* DroppedUnplaced() const;
     void Place();
     void Clear();
 
@@ -66,11 +68,13 @@ private:
     int _boneIndex = -1;
     std::vector<Sample> _samples;  // oldest first; those placed come before the others
     std::size_t _oldest = 0;       // the samples before it are dropped
-    // The seconds that the trail has recorded for. Samples keep the time they were taken rather than their age, so
-    // that a frame touches only the oldest and the newest of them.
+    // The seconds that the trail has recorded for, and when each sample was taken. Finding the samples too old then
+    // needs neither to count up every age each frame nor to reach into the samples themselves.
     double _clock = 0;
+    std::vector<double> _takenAt;
     Vec3 _lastLocalTip;
-    // The moment of the last dropped sample when it was never placed, which the swing of the next one starts from.
+    // The moment of the last sample cleared away when it was never placed, which the swing of the next one starts
+    // from.
     SkinnedMeshRenderer::Moment _droppedMoment;
     bool _hasDroppedMoment = false;
     bool _isActive = false;
