@@ -57,11 +57,6 @@ void Targeting::Release(CandidateList*& list) {
     _candidatePool->AddToHead(std::exchange(list, nullptr));
 }
 
-void Targeting::DistExtreme::Update(float dist) {
-    min = std::min(min, dist);
-    max = std::max(max, dist);
-}
-
 bool Targeting::DistExtreme::HasCandidates(const Setting::TargetingData& targetingParam) const {
     return min < targetingParam.distEnd && (targetingParam.distStart < FloatToler || max > targetingParam.distStart);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -64,7 +65,10 @@ private:
         float min = kFloatMax;
         float max = 0;
 
-        void Update(float dist);
+        void Update(float dist) {
+            min = std::min(min, dist);
+            max = std::max(max, dist);
+        }
         void Clear() { *this = {}; }
         bool HasCandidates(const Setting::TargetingData& targetingParam) const;
     };

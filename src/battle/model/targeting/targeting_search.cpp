@@ -82,10 +82,10 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
         const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
         for (int slot = static_cast<int>(units.size()) - 1; slot >= 0; --slot) {
             Unit* unit = units[slot];
-            if (!unit) continue;
-            if (spots && !leaderFallback && unit != lastEnemy &&
-                IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range))
+            if (spots && !leaderFallback &&
+                IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)
                 continue;
+            if (!unit) continue;
             if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
             if ((_owner->IsBoss() || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
             if (filter.Rejects(*unit)) {

@@ -58,7 +58,7 @@ public:
     // Where the unit of each slot stands, for a scan over the whole team that would rather not visit every unit. The
     // spots of empty slots mean nothing.
     struct Spot {
-        Vec3 rootPos;
+        Vec3 rootPos{};
         float boundingRadius = 0;
     };
     const std::vector<Spot>& GetSpots() const;
