@@ -64,10 +64,41 @@ void GoPool::SetPooledCount(int count) {
     for (int pooled = node()->ChildCount() + held; pooled < count; ++pooled) InstantiatePrefab(node(), nullptr);
 }
 
+void GoPool::AddHolder() {
+    // The first holder also readies the copies that were made before it.
+    if (++_holders == 1) {
+        std::vector<Node*> free;
+        for (int i = 0; i < node()->ChildCount(); ++i) free.push_back(node()->Child(i));
+        for (Node* copy : free) {
+            if (!copy->IsDestroyed()) Ready(*copy);
+        }
+    }
+    while (_prefab && _madeCount <= _holders) {
+        Node* copy = InstantiatePrefab(node(), nullptr);
+        if (!copy) break;
+        Ready(*copy);
+    }
+    // Room for all the copies wherever the pool keeps them: free, just returned, or out beside the pool.
+    node()->ReserveChildren(_madeCount);
+    if (_recycle) _recycle->node()->ReserveChildren(_madeCount);
+    if (Node* holder = node()->Parent()) holder->ReserveChildren(holder->ChildCount() + _madeCount);
+}
+
+// Shown once beside the pool, where nothing draws before it is hidden again, the copy's parts make now what they would
+// make when first shown.
+void GoPool::Ready(Node& copy) {
+    copy.SetParent(node()->Parent(), false);
+    copy.SetActive(true);
+    copy.SetActive(false);
+    copy.SetParent(node(), false);
+}
+
 Node* GoPool::InstantiatePrefab(Node* parent, Node* customPrefab) {
     const Node* prefab = customPrefab ? customPrefab : _prefab.get();
     Node* copy = Instantiate(prefab, parent);
-    if (copy) _options.Finish(*copy, *prefab);
+    if (!copy) return nullptr;
+    _options.Finish(*copy, *prefab);
+    if (prefab == _prefab) ++_madeCount;
     return copy;
 }
 

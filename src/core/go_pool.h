@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/coroutine_timer.h"
@@ -32,14 +33,22 @@ public:
     Node* GetItem(bool makeIfNull = true);
     // Makes copies until the pool holds that many.
     void SetPooledCount(int count);
+    // A holder is one more user that may hold a copy at a time. The pool makes a copy for each as it comes, so that in
+    // use it need not make any: it keeps one more copy than it has holders, counting those that are out.
+    void AddHolder();
+    void RemoveHolder() { _holders = std::max(_holders - 1, 0); }
     // A new inactive copy, of `customPrefab` when there is one. The second form puts it beside the pool.
     Node* InstantiatePrefab(Node* parent, Node* customPrefab);
     Node* InstantiatePrefab(Node* customPrefab) { return InstantiatePrefab(node()->Parent(), customPrefab); }
 
 private:
+    void Ready(Node& copy);
+
     Handle<Node> _prefab;
     Handle<GoRecycle> _recycle;
     PoolOptions _options;
+    int _madeCount = 0;  // copies of the pool's own template
+    int _holders = 0;
 };
 
 // A GoPool for each template that is asked for, under this component's node.

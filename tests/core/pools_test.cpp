@@ -10,6 +10,15 @@ namespace {
 
 class Spark : public Component {};
 
+// Makes what it needs when it is first shown.
+class Flare : public Component {
+public:
+    std::vector<int> particles;
+
+private:
+    void OnCreate() override { particles.reserve(8); }
+};
+
 class Keeper : public Mngr<Keeper> {
 public:
     bool initialised = false;
@@ -23,7 +32,7 @@ double stopwatch = 0;
 class Pools : public WorldTest {
 protected:
     Pools() {
-        RegisterComponents<Spark>();
+        RegisterComponents<Spark, Flare>();
         spark = Templates::Create("Spark")->AddComponent<Spark>();
     }
     ~Pools() override { Time::SetStopwatch(nullptr); }
@@ -103,6 +112,29 @@ TEST_F(Pools, WarmPoolsAllocateNothing) {
         RunFrames();
     }
     EXPECT_EQ(allocations, 0);
+}
+
+TEST_F(Pools, MakeACopyForEachHolderAheadAndShowItOnceUnseen) {
+    Node* flare = Templates::Create("Flare");
+    flare->AddComponent<Flare>();
+    GoPool* pool = GoPool::Make(flare, root);
+    pool->SetPooledCount(1);
+    for (int i = 0; i < 3; ++i) pool->AddHolder();
+    ASSERT_EQ(pool->node()->ChildCount(), 4);
+
+    std::vector<Node*> held;
+    while (Node* copy = pool->GetItem(false)) held.push_back(copy);
+    ASSERT_EQ(held.size(), 4u);
+    for (const Node* copy : held) {
+        EXPECT_FALSE(copy->IsActive());
+        EXPECT_GE(copy->GetComponent<Flare>()->particles.capacity(), 8u);
+    }
+    // The copies that are out count: a holder that leaves and one that comes make none.
+    pool->RemoveHolder();
+    pool->AddHolder();
+    EXPECT_EQ(pool->node()->ChildCount(), 0);
+    pool->AddHolder();
+    EXPECT_EQ(pool->node()->ChildCount(), 1);
 }
 
 TEST_F(Pools, WarmingUpGivesUpTheFrameWhenTheSliceIsSpent) {

@@ -75,7 +75,7 @@ void UnitView::SummonBody() {
     if (BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false)) body->Clear();
     ShowObj(true);
     if (IViewHandler* view = ViewHandler::instance()) {
-        if (!_fxCtrl) _fxCtrl = view->MakeFxCtrl(&_parts);
+        if (!_fxCtrl && (_fxCtrl = view->MakeFxCtrl(&_parts))) _fxCtrl->HoldPools(_skillPools);
         if (!_soundCtrl) _soundCtrl = view->MakeIngameSoundCtrl(&_parts);
     }
     if (_anim) {

@@ -28,6 +28,8 @@ public:
     const std::vector<Setting::PassiveSkillParamSet>* GetPassiveSkillEvents() const { return _passiveSkillEvents; }
     Vec3 GetAnimPos() const;
 
+    // The pools of the effects and sounds that the unit's skills can play; each life holds them (GoPool::AddHolder).
+    void SetSkillPools(const std::vector<Handle<GoPool>>* pools) { _skillPools = pools; }
     // A life.
     void SetEventParams(Setting::AnimEventParam* animEventParam,
                         const std::vector<Setting::PassiveSkillParamSet>* passiveSkillEvents);
@@ -136,6 +138,7 @@ private:
     PartsOnOffCtrl _partsOnOffCtrl;
     FxCtrl* _fxCtrl = nullptr;
     IngameSoundCtrl* _soundCtrl = nullptr;
+    const std::vector<Handle<GoPool>>* _skillPools = nullptr;
     Setting::AnimEventParam* _animEventParam = nullptr;
     const std::vector<Setting::PassiveSkillParamSet>* _passiveSkillEvents = nullptr;
     Vec3 _initShadowLocalScale{1};

@@ -8,12 +8,22 @@ namespace Ostrevan::inline Engine {
 namespace {
 
 std::vector<AudioSource*> enabledSources;
+std::size_t createdSources = 0;
 std::uint32_t lastPlaying = 0;
 
 }  // namespace
 
 const std::vector<AudioSource*>& AudioSource::All() {
     return enabledSources;
+}
+
+// Room for every source that exists, so that a pooled one that is shown again allocates nothing.
+void AudioSource::OnCreate() {
+    enabledSources.reserve(++createdSources);
+}
+
+void AudioSource::OnDestroy() {
+    --createdSources;
 }
 
 void AudioSource::OnEnable() {

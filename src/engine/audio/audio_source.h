@@ -37,8 +37,10 @@ public:
                range)
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "battle/view/effects/fx_dup_handler.h"
 #include "battle/view/parts/unit_parts.h"
+#include "core/go_pool.h"
 #include "engine/render/camera.h"
 
 namespace Ostrevan::Ingame::View {
@@ -21,6 +22,14 @@ void FxCtrl::SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx
     _pool = ctrlPool;
     _fxPool = fxPool;
     _deadList = deadList;
+}
+
+void FxCtrl::HoldPools(const std::vector<Handle<GoPool>>* pools) {
+    if (_heldPools || !pools) return;
+    _heldPools = pools;
+    for (GoPool* pool : *pools) {
+        if (pool) pool->AddHolder();
+    }
 }
 
 bool FxCtrl::HasPriority(const FxParam& fxParam) const {
@@ -141,6 +150,11 @@ void FxCtrl::Destroy() {
         return !_deadList || fx.GetParam()->customAnchor || fx.GetParam()->anchor != FxAnchor::Camera;
     });
     if (_deadList) _deadList->Add(_fxList->PopAll());
+    if (const auto* held = std::exchange(_heldPools, nullptr)) {
+        for (GoPool* pool : *held) {
+            if (pool) pool->RemoveHolder();
+        }
+    }
     _unitParts = nullptr;
     if (_pool) std::exchange(_pool, nullptr)->Add(this);
 }

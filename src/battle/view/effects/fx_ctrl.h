@@ -14,6 +14,8 @@ public:
     void SetFxList(LinkedList<Fx>* fxList) { _fxList = fxList; }
     void SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx>* fxPool, LinkedList<Fx>* deadList);
     void SetDupHandler(FxDupHandler* dupHandler) { _dupHandler = dupHandler; }
+    // Holds each pool for the owner's life, until `Destroy`, so that the pool is ready before the owner asks.
+    void HoldPools(const std::vector<Handle<GoPool>>* pools);
 
     // On the unit. Starting a running effect again restarts its time, unless `onlyWithTime`: then a timed effect gets
     // another copy and an endless one is not started.
@@ -55,6 +57,7 @@ private:
     LinkedListNodePool<Fx>* _fxPool = nullptr;
     LinkedList<Fx>* _deadList = nullptr;
     FxDupHandler* _dupHandler = nullptr;
+    const std::vector<Handle<GoPool>>* _heldPools = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::View

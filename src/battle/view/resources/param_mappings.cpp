@@ -33,6 +33,14 @@ void PrefabMapping::Resolve(IHasPrefab& record, const PrefabMapping& mapping) {
     record.SetObjPool(mapping._objPool);
 }
 
+void PrefabMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    if (!_objPool) return;
+    for (const Handle<GoPool>& listed : pools) {
+        if (listed.get() == _objPool.get()) return;
+    }
+    pools.push_back(_objPool);
+}
+
 Prefab2Mapping Prefab2Mapping::Make(const IHasPrefab2& record, GoPoolSet* objPoolSet, int initPoolSize) {
     Prefab2Mapping mapping;
     mapping._objPool1 = MakePool(record.GetPrefab1(), objPoolSet, initPoolSize);
@@ -66,6 +74,10 @@ void ImpactDataMapping::Resolve(ImpactData& record, const ImpactDataMapping& map
     ResolveArr(record.impacts, mapping._impactArr);
 }
 
+void ImpactDataMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    AddPlayedPoolsOfArr(_impactArr, pools);
+}
+
 MissileMapping MissileMapping::Make(const MissileParam& record, GoPoolSet* objPoolSet, int initPoolSize) {
     MissileMapping mapping;
     mapping._prefab = PrefabMapping::Make(record, objPoolSet, initPoolSize);
@@ -80,6 +92,11 @@ void MissileMapping::Resolve(MissileParam& record, const MissileMapping& mapping
     AlertMapping::Resolve(record, mapping._alert);
     FxSoundMapping<MissileParam>::Resolve(record, mapping._fxSound);
     ResolveArr(record.impacts, mapping._impactArr);
+}
+
+void MissileMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    _fxSound.AddPlayedPoolsTo(pools);
+    AddPlayedPoolsOfArr(_impactArr, pools);
 }
 
 ZoneMapping ZoneMapping::Make(const ZoneParam& record, GoPoolSet* objPoolSet, int initPoolSize) {
@@ -98,6 +115,11 @@ void ZoneMapping::Resolve(ZoneParam& record, const ZoneMapping& mapping) {
     ResolveArr(record.impacts, mapping._impactArr);
 }
 
+void ZoneMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    _sound.AddPlayedPoolsTo(pools);
+    AddPlayedPoolsOfArr(_impactArr, pools);
+}
+
 DestroyTrapMapping DestroyTrapMapping::Make(const DestroyTrapParam& record, GoPoolSet* objPoolSet, int initPoolSize) {
     DestroyTrapMapping mapping;
     mapping._fxArr = MakeArr<PrefabMapping>(record.fxParams, objPoolSet, initPoolSize);
@@ -106,6 +128,10 @@ DestroyTrapMapping DestroyTrapMapping::Make(const DestroyTrapParam& record, GoPo
 
 void DestroyTrapMapping::Resolve(DestroyTrapParam& record, const DestroyTrapMapping& mapping) {
     ResolveArr(record.fxParams, mapping._fxArr);
+}
+
+void DestroyTrapMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    AddPlayedPoolsOfArr(_fxArr, pools);
 }
 
 std::vector<SummonMapping> SummonMapping::MakeArr(const std::vector<SummonUnitParam>& records) {
@@ -156,6 +182,14 @@ void ModelEventParamMapping::Resolve(ModelEventParam& record, const ModelEventPa
     ResolveArr(record.alertParams, mapping._alertMappings);
 }
 
+void ModelEventParamMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    for (const auto* impacts : {&_dealMappings, &_turnAtkMappings, &_leapAtkMappings, &_rushMappings})
+        AddPlayedPoolsOfArr(*impacts, pools);
+    AddPlayedPoolsOfArr(_destroyTrapMappings, pools);
+    AddPlayedPoolsOfArr(_missileMappings, pools);
+    AddPlayedPoolsOfArr(_zoneMappings, pools);
+}
+
 AnimEventParamMapping AnimEventParamMapping::Make(const AnimEventParam* record, GoPoolSet* objPoolSet,
                                                   int initPoolSize) {
     AnimEventParamMapping mapping;
@@ -168,6 +202,11 @@ AnimEventParamMapping AnimEventParamMapping::Make(const AnimEventParam* record, 
 void AnimEventParamMapping::Resolve(AnimEventParam& record, const AnimEventParamMapping& mapping) {
     ResolveArr(record.fxParams, mapping._fxMappings);
     ResolveArr(record.soundParams, mapping._soundMappings);
+}
+
+void AnimEventParamMapping::AddPlayedPoolsTo(PoolList& pools) const {
+    AddPlayedPoolsOfArr(_fxMappings, pools);
+    AddPlayedPoolsOfArr(_soundMappings, pools);
 }
 
 CommonMapping CommonMapping::Make(GoPoolSet* objPoolSet, int initPoolSize) {

@@ -9,9 +9,17 @@
 
 // A mapping mirrors one record of a unit template and holds the side's pools of the templates that the record names.
 // `Make` builds it once from the template's record; `Resolve` writes the pools into an instance's copy of that record.
-// A default-made mapping holds no pools, and resolving it unbinds the record.
+// A default-made mapping holds no pools, and resolving it unbinds the record. `AddPlayedPoolsTo` lists the pools of
+// the effects and sounds that the record can play, each once, in the order first met.
 
 namespace Ostrevan::Ingame::View {
+
+using PoolList = std::vector<Handle<GoPool>>;
+
+template <class Mapping>
+void AddPlayedPoolsOfArr(const std::vector<Mapping>& mappings, PoolList& pools) {
+    for (const Mapping& mapping : mappings) mapping.AddPlayedPoolsTo(pools);
+}
 
 template <class Mapping, class Record>
 std::vector<Mapping> MakeArr(const std::vector<Record>& records, GoPoolSet* objPoolSet, int initPoolSize) {
@@ -30,6 +38,8 @@ class PrefabMapping {
 public:
     static PrefabMapping Make(const Setting::IHasPrefab& record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::IHasPrefab& record, const PrefabMapping& mapping);
+    // Of an effect's or a sound's record.
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     Handle<GoPool> _objPool;
@@ -72,6 +82,11 @@ public:
         PrefabMapping::Resolve(record.soundParam, mapping._sound);
     }
 
+    void AddPlayedPoolsTo(PoolList& pools) const {
+        AddPlayedPoolsOfArr(_fxArr, pools);
+        _sound.AddPlayedPoolsTo(pools);
+    }
+
 private:
     std::vector<PrefabMapping> _fxArr;
     PrefabMapping _sound;
@@ -84,6 +99,7 @@ class ImpactDataMapping {
 public:
     static ImpactDataMapping Make(const Setting::ImpactData& record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::ImpactData& record, const ImpactDataMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     std::vector<ImpactMapping> _impactArr;
@@ -93,6 +109,7 @@ class MissileMapping {
 public:
     static MissileMapping Make(const Setting::MissileParam& record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::MissileParam& record, const MissileMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     PrefabMapping _prefab;
@@ -106,6 +123,7 @@ class ZoneMapping {
 public:
     static ZoneMapping Make(const Setting::ZoneParam& record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::ZoneParam& record, const ZoneMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     PrefabMapping _prefab;
@@ -118,6 +136,7 @@ class DestroyTrapMapping {
 public:
     static DestroyTrapMapping Make(const Setting::DestroyTrapParam& record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::DestroyTrapParam& record, const DestroyTrapMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     std::vector<PrefabMapping> _fxArr;
@@ -139,6 +158,7 @@ class ModelEventParamMapping {
 public:
     static ModelEventParamMapping Make(const Setting::ModelEventParam* record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::ModelEventParam& record, const ModelEventParamMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
     const std::vector<SummonMapping>& GetSummonMappings() const { return _summonMappings; }
 
 private:
@@ -158,6 +178,7 @@ class AnimEventParamMapping {
 public:
     static AnimEventParamMapping Make(const Setting::AnimEventParam* record, GoPoolSet* objPoolSet, int initPoolSize);
     static void Resolve(Setting::AnimEventParam& record, const AnimEventParamMapping& mapping);
+    void AddPlayedPoolsTo(PoolList& pools) const;
 
 private:
     std::vector<PrefabMapping> _fxMappings;

@@ -26,6 +26,10 @@ UnitResInfo::UnitResInfo(Node* prefabGo, Node* teamParentTr, const UnitViewData&
       _berserkerFxMappings(MakeArr<PrefabMapping>(unitViewData.berserkerFxs, objPoolSet, initPoolSize)),
       _berserkerSoundMapping(PrefabMapping::Make(unitViewData.berserkerSound, objPoolSet, initPoolSize)) {
     MakeParentTr(teamParentTr);
+    _modelParamMapping.AddPlayedPoolsTo(_skillPools);
+    _animParamMapping.AddPlayedPoolsTo(_skillPools);
+    _runeSkillModelParamMapping.AddPlayedPoolsTo(_skillPools);
+    _runeSkillAnimParamMapping.AddPlayedPoolsTo(_skillPools);
 }
 
 void UnitResInfo::MakeParentTr(Node* teamParentTr) {
@@ -43,6 +47,7 @@ std::unique_ptr<UnitView> UnitResInfo::InstantiateUnitView(const CommonMapping& 
     }
 
     auto view = std::make_unique<UnitView>(root, viewData, recvdPool);
+    view->SetSkillPools(&_skillPools);
     Resolve(*viewData, view->GetAnim(), commonMapping);
     IViewHandler* viewHandler = ViewHandler::instance();
     if (UnitMeshCombiner* combiner = viewHandler ? viewHandler->GetUnitMeshCombiner() : nullptr)

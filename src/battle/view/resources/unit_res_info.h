@@ -38,6 +38,7 @@ private:
     PrefabMapping _reviveSoundMapping;
     std::vector<PrefabMapping> _berserkerFxMappings;
     PrefabMapping _berserkerSoundMapping;
+    PoolList _skillPools;  // of the effects and sounds that the template's skills and its rune's can play
 };
 
 }  // namespace Ostrevan::Ingame::View
