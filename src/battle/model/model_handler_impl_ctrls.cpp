@@ -26,6 +26,7 @@ void ModelHandlerImpl::AttachUnitCtrls(Unit* unit, Team* team) {
     for (const Team* each : GetTeams()) unitCount += each ? each->GetUnits().size() : 0;
     m.lookTargetMngr.Reserve(unitCount);
     m.lookingTargetMngr.Reserve(unitCount);
+    m.dealMngr.Reserve(unitCount);
     m.moverInTileMapMngr.Make(unit);
     m.actionCtrlMngr.MakeCtrl(unit);
     m.targetingMngr.MakeCtrl(unit);

@@ -30,6 +30,8 @@ public:
                         const Vec3& areaDir, const DealAreaSize* changedAreaSize, const Vec3& hitDir,
                         bool forceToHitDir, const PosRangeXZ* trapRange, int dealOption);
 
+    // Makes free hits until the pool owns that many, one for each living unit, so that a busy step allocates nothing.
+    void Reserve(size_t count) { _pool.Reserve(count); }
     // Hits reserved while this runs wait for the next call.
     void ApplyDeals();
     void ResetMngr();
