@@ -17,6 +17,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/manager/ui_mngr.h"
 #include "core/tables/db_encoder.h"
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_sprint.h"
@@ -209,21 +210,33 @@ TEST(Battles, KeepMeleeMinionsOutOfEachOtherAroundABoss) {
     EXPECT_LT(merged, pairs / 50);
 }
 
+int CountTree(const Node& node) {
+    int count = 1;
+    for (int i = 0; i < node.ChildCount(); ++i) count += CountTree(*node.Child(i));
+    return count;
+}
+
+// The battle's interface outlives every battle, and so do the pools of its HUD and its message columns: a later battle
+// makes no more of what an earlier one made. All else that a battle makes goes with it.
 TEST(Battles, LeaveNoNodesBehind) {
-    Play play(kFirstStage);
-    const auto playAndLeave = [&] {
-        Random::Seed(1);  // Other luck could grow the HUD's pools, which outlive the battle.
-        Fight(play.driver, {.seconds = 4});
-        SceneMngr::instance()->UnloadStage();
-        play.driver.RunSeconds(1);
-        return World::Current().NodeCount();
-    };
-    const auto nodeCount = playAndLeave();
-    for (int round = 1; round < 20; ++round) {
+    std::ostringstream output;
+    Driver driver({.game = {.scene = "root"}, .width = 640, .height = 360}, output);
+    driver.RunSeconds(1);
+    const Node& battleUi = *Ingame::UI::UIMngr::instance()->node();
+    const auto outsideUi = [&] { return World::Current().NodeCount() - CountTree(battleUi); };
+    const int before = outsideUi();
+    std::optional<int> inUi;
+    for (int round = 0; round < 20; ++round) {
         ASSERT_EQ(StageOption::Parse("stage:1")->Open(), std::nullopt);
-        ASSERT_EQ(playAndLeave(), nodeCount) << "round " << round;
+        Random::Seed(1);  // The same battle each time: another could rightly want more pooled HUD items at once.
+        Fight(driver, {.seconds = 4});
+        SceneMngr::instance()->UnloadStage();
+        driver.RunSeconds(1);
+        ASSERT_EQ(outsideUi(), before) << "round " << round;
+        ASSERT_EQ(CountTree(battleUi), inUi.value_or(CountTree(battleUi))) << "round " << round;
+        inUi = CountTree(battleUi);
     }
-    play.driver.Finish();
+    driver.Finish();
 }
 
 TEST(Battles, OfAHundredUnitsAreCheapToDraw) {
