@@ -26,6 +26,7 @@ void Sector::VectorMinMax::Expand(const Vec3& vec) {
 void Sector::SetFieldInfo(float fieldStartX, float fieldStartZ) {
     FieldStartX = fieldStartX;
     FieldStartZ = fieldStartZ;
+    ++FieldInfoCount;
 }
 
 void Sector::Expand(const Sector& sector) {

@@ -23,6 +23,8 @@ struct Sector {
 
     // Boxes computed before a change of origin keep their old values until their owner refreshes them.
     static void SetFieldInfo(float fieldStartX, float fieldStartZ);
+    // Grows with every change of origin, for owners that keep boxes across steps.
+    static uint64_t GetFieldInfoCount() { return FieldInfoCount; }
     static int GetSectorXId(float x) { return ToInt((x - FieldStartX) * ONE); }
     static int GetSectorZId(float z) { return ToInt((z - FieldStartZ) * ONE); }
 
@@ -48,6 +50,7 @@ struct Sector {
 
     static inline float FieldStartX = 0.0f;
     static inline float FieldStartZ = 0.0f;
+    static inline uint64_t FieldInfoCount = 0;
 
     int32_t _minX = std::numeric_limits<int32_t>::max();
     int32_t _maxX = std::numeric_limits<int32_t>::min();

@@ -1,5 +1,6 @@
 #include "battle/model/units/unit_phy.h"
 
+#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -61,12 +62,25 @@ void UnitPhy::MarkNextChanged() {
 }
 
 void UnitPhy::SetRootPos(const Vec3& rootPos) {
+    MoveRoot(rootPos);
+    MarkRootChanged();
+}
+
+// All that a new root position changes, but the colliders and boxes.
+void UnitPhy::MoveRoot(const Vec3& rootPos) {
     _rootPos = rootPos;
     ++_rootMoveCount;
     _badTileId = _badInBossRoom = true;
     _badKeepInBossRoom = _updateKeepInBossRoom;
-    MarkRootChanged();
     _view->SetLastPos(rootPos);
+}
+
+// Whether the next root is the current one to the bit, on an unchanged origin, so that the colliders and boxes would
+// come out as they are. A unit that turns by a node of its own is never taken for one that keeps its place.
+bool UnitPhy::KeepsPlace() const {
+    return !HasRotationRoot() && std::memcmp(&_nextRootPos, &_rootPos, sizeof(Vec3)) == 0 &&
+           std::memcmp(&_nextRootForwardXZNorm, &_rootForwardXZNorm, sizeof(Vec3)) == 0 &&
+           _fieldInfoCount == Sector::GetFieldInfoCount();
 }
 
 void UnitPhy::SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround) {
@@ -122,11 +136,17 @@ void UnitPhy::UpdateToNext() {
         _lastOnGroundPos = _nextRootPos;
         _floorLimit = nullptr;
     }
-    SetRootPos(_nextRootPos);
-    if (HasRotationRoot()) {
-        _view->UpdateToNextForward();
+    if (KeepsPlace()) {
+        MoveRoot(_nextRootPos);
+        if (!IsZero(_nextRootForwardXZNorm)) _view->SetLastForwardNorm(_nextRootForwardXZNorm);
     } else {
-        SetRootForwardXZNorm(_nextRootForwardXZNorm);
+        _fieldInfoCount = Sector::GetFieldInfoCount();
+        SetRootPos(_nextRootPos);
+        if (HasRotationRoot()) {
+            _view->UpdateToNextForward();
+        } else {
+            SetRootForwardXZNorm(_nextRootForwardXZNorm);
+        }
     }
 
     Vec3 bodyOffset;

@@ -109,6 +109,8 @@ private:
     bool HasRotationRoot() const;
     int GetWorldMask() const;
     void MarkRootChanged();
+    void MoveRoot(const Vec3& rootPos);
+    bool KeepsPlace() const;
     void MarkNextChanged();
     void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
 
@@ -154,6 +156,7 @@ private:
     bool _badNavSector = true;
     GeoMath::Sector _nextNavSector;
     bool _badNextNavSector = true;
+    uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
 };
 
 }  // namespace Ostrevan::Ingame::Model
