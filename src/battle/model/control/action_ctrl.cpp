@@ -1,5 +1,6 @@
 #include "battle/model/control/action_ctrl.h"
 
+#include <bit>
 #include <ranges>
 
 #include "battle/model/units/unit.h"
@@ -48,6 +49,7 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
         return;
     }
 
+    _procMask |= SlotBit(type);
     if (IUnitProcessor* replaced = std::exchange(_procs[static_cast<size_t>(type)], proc)) {
         if (replaced == _phyCtrl) _phyCtrl = nullptr;
         replaced->Destroy();
@@ -79,6 +81,7 @@ bool ActionCtrl::RemoveProc(IUnitProcessor* proc) {
     if (GetProc(type) != proc) return false;
 
     _procs[static_cast<size_t>(type)] = nullptr;
+    _procMask &= ~SlotBit(type);
     SetStateFlag(type, false);
     if (proc == _phyCtrl) {
         _phyCtrl = nullptr;
@@ -122,9 +125,13 @@ void ActionCtrl::UpdatePhy(float interval) {
     if (_phyCtrl) _phyCtrl->UpdatePhy(interval);
 }
 
+// The last slot first. A processor may end itself or others on its turn, so the slots are looked at afresh each time.
 void ActionCtrl::CountTimer(float elapsedTime) {
-    for (IUnitProcessor* proc : _procs | std::views::reverse) {
-        if (proc) proc->CountTimer(elapsedTime);
+    uint32_t below = SlotBit(ActionType::Size) - 1;
+    while (const uint32_t held = _procMask & below) {
+        const int slot = std::bit_width(held) - 1;
+        below = (1u << slot) - 1;
+        _procs[slot]->CountTimer(elapsedTime);
     }
 }
 
@@ -135,6 +142,7 @@ void ActionCtrl::Destroy() {
     for (IUnitProcessor*& proc : _procs | std::views::reverse) {
         if (proc) std::exchange(proc, nullptr)->Destroy();
     }
+    _procMask = 0;
     ReturnToPool();
 }
 

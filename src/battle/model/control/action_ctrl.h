@@ -59,6 +59,8 @@ public:
     void RecvAnimEvent(Setting::AnimEventType type, int paramElem, float floatVal) override;
 
 private:
+    static uint32_t SlotBit(ActionType type) { return 1u << static_cast<int>(type); }
+
     bool CanTakeMotion(ActionType type) const;
     void SetStateFlag(ActionType type, bool onOff);
     void FindPhyCtrl();
@@ -70,6 +72,7 @@ private:
 
     Unit* _owner = nullptr;
     Procs _procs{};
+    uint32_t _procMask = 0;  // A bit for each slot of `_procs` that holds a processor.
     IUnitProcessor* _phyCtrl = nullptr;
     BuffIdMaker* _buffIdMaker = nullptr;
 };
