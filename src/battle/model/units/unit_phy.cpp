@@ -75,12 +75,16 @@ void UnitPhy::MoveRoot(const Vec3& rootPos) {
     _view->SetLastPos(rootPos);
 }
 
-// Whether the next root is the current one to the bit, on an unchanged origin, so that the colliders and boxes would
-// come out as they are. A unit that turns by a node of its own is never taken for one that keeps its place.
+// Whether the next root is the current one to the bit, so that the colliders' deltas are zero.
+bool UnitPhy::IsNextAtRoot() const {
+    return std::memcmp(&_nextRootPos, &_rootPos, sizeof(Vec3)) == 0 &&
+           std::memcmp(&_nextRootForwardXZNorm, &_rootForwardXZNorm, sizeof(Vec3)) == 0;
+}
+
+// Whether the next root is the current one, on an unchanged origin, so that the colliders and boxes would come out as
+// they are. A unit that turns by a node of its own is never taken for one that keeps its place.
 bool UnitPhy::KeepsPlace() const {
-    return !HasRotationRoot() && std::memcmp(&_nextRootPos, &_rootPos, sizeof(Vec3)) == 0 &&
-           std::memcmp(&_nextRootForwardXZNorm, &_rootForwardXZNorm, sizeof(Vec3)) == 0 &&
-           _fieldInfoCount == Sector::GetFieldInfoCount();
+    return !HasRotationRoot() && IsNextAtRoot() && _fieldInfoCount == Sector::GetFieldInfoCount();
 }
 
 void UnitPhy::SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround) {
@@ -237,7 +241,7 @@ void UnitPhy::UpdateHitColliders() {
 void UnitPhy::UpdateHitColliderDeltas() {
     UpdateHitColliders();
     if (!std::exchange(_badHitColliderDeltas, false)) return;
-    const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true);
+    const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true) || IsNextAtRoot();
     if (_hasBodySectorSum) _bodyDeltaSectorSum = zeroDeltas ? _bodySectorSum : Sector();
     for (IHitCollider* collider : _hitColliders | std::views::reverse) {
         if (zeroDeltas) {

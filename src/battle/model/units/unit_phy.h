@@ -110,6 +110,7 @@ private:
     int GetWorldMask() const;
     void MarkRootChanged();
     void MoveRoot(const Vec3& rootPos);
+    bool IsNextAtRoot() const;
     bool KeepsPlace() const;
     void MarkNextChanged();
     void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
