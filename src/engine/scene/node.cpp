@@ -88,7 +88,9 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
     if (parent->IsUnder(this)) return Log::Error("{} cannot be moved under itself", Path());
     if (parent->IsDestroyed()) return Destroy(this);
 
-    if (!keepWorldPlacement || parent == _parent) {
+    // Under a parent placed just where the old one is, the local placement already keeps the world one, as it does
+    // for a pooled copy moved between the pool's nodes.
+    if (!keepWorldPlacement || parent == _parent || parent->WorldMatrix() == _parent->WorldMatrix()) {
         parent->Adopt(Detach());
     } else {
         const Vec3 position = Position();
