@@ -40,7 +40,7 @@ void SkinnedMeshRenderer::Check(std::vector<std::string>& problems) const {
 SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
     if (!_animator) _animator = node()->GetComponentInParent<Animator>();
     const auto playing = [&](const Animator::StateInfo& info) -> Playing {
-        if (const BodyPlan::Clip* shown = info.state ? mesh->plan->FindClip(info.state->pose) : nullptr) {
+        if (const BodyPlan::Clip* shown = info.state ? ClipOf(*info.state) : nullptr) {
             return {shown, info.loop ? glm::fract(info.normalizedTime) : info.normalizedTime};
         }
         return {mesh->plan->FindClip(clip), static_cast<float>(glm::fract(Time::clocks.time / clipSeconds))};
@@ -48,6 +48,17 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
     if (!_animator) return {playing({})};
     if (!_animator->IsInTransition()) return {playing(_animator->Current())};
     return {playing(_animator->Current()), playing(_animator->Next()), _animator->FadeWeight()};
+}
+
+const BodyPlan::Clip* SkinnedMeshRenderer::ClipOf(const AnimState& state) {
+    const std::shared_ptr<const AnimGraph>& graph = _animator->graph;
+    if (graph != _clipsGraph || !(mesh->plan == _clipsPlan)) {
+        _clipsGraph = graph;
+        _clipsPlan = mesh->plan;
+        _stateClips.clear();
+        for (const AnimState& each : graph->states) _stateClips.push_back(_clipsPlan->FindClip(each.pose));
+    }
+    return _stateClips[static_cast<std::size_t>(&state - graph->states.data())];
 }
 
 namespace {

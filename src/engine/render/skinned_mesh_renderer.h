@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace Ostrevan::inline Engine {
 
 class Animator;
+struct AnimGraph;
+struct AnimState;
 
 // Draws a figure in one call, in the pose of the Animator on its node or above it. Bones are not nodes: the pose is
 // sampled only when the figure is drawn.
@@ -57,10 +60,16 @@ public:
     OSV_DERIVED_FIELDS(Renderer, Optional(mesh), clip, clipSeconds)
 
 private:
+    // The clip of a state of the animator's graph.
+    const BodyPlan::Clip* ClipOf(const AnimState& state);
     Mat4 BoneToParent(const Pose& pose, int bone) const;
     void SubmitFigure(DrawList& list);
 
     Handle<Animator> _animator;
+    // The clip that each state of that graph shows, found by name once for the graph and the plan.
+    std::shared_ptr<const AnimGraph> _clipsGraph;
+    Asset<BodyPlan> _clipsPlan;
+    std::vector<const BodyPlan::Clip*> _stateClips;
     std::vector<Handle<SkinnedMeshRenderer>> _combined;
     Color _flashColor;
     double _flashEnd = 0;
