@@ -102,7 +102,7 @@ void Fx::PlaceInWorld(const Node& prefab) {
         _fxTr->SetRotation(_parent->Rotation() * prefab.LocalRotation());
         _fxTr->SetLocalScale(prefab.LocalScale() * _parent->WorldScale());
     } else {
-        _fxTr->SetParent(_parent);
+        _fxTr->SetParent(_parent, false);
         _fxTr->SetLocalPosition(_param->offset);
         _fxTr->SetLocalRotation(prefab.LocalRotation());
         _fxTr->SetLocalScale(_param->worldSize ? Unscale(prefab.LocalScale(), _parent->WorldScale())
