@@ -96,7 +96,7 @@ private:
     void SearchEnemies(HistoryFilter filter);
     void SearchAllEnemies();
     void SearchTeammates(HistoryFilter filter);
-    float Measure(Unit& unit, const GeoMath::Circle& detectCircle, bool evenIfUnseen, bool& detected) const;
+    float Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const;
     void MakeCandidate(Unit& unit, float dist);
     void MakeTeammate(Unit& unit, float dist);
     void SortCandidatesByDist();

@@ -65,7 +65,6 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     UpdateDetectArea();
     const Vec3 center = _owner->GetPhy()->GetRootPos();
     const float range = _owner->GetPhy()->GetDetectRange();
-    const GeoMath::Circle detectCircle(center, range);
     const uint64_t untargetableMask = GetUntargetableMask(*_owner, nullptr);
     const Unit* lastEnemy = _owner->GetLastValidTargetEnemy();
     const bool inBossRoom = _owner->GetPhy()->IsInBossRoom();
@@ -96,7 +95,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
 
             const bool known = inBossRoom || unit == lastEnemy;
             bool detected = false;
-            const float dist = Measure(*unit, detectCircle, known || leaderFallback, detected);
+            const float dist = Measure(*unit, center, range, known || leaderFallback, detected);
             if (known || detected) {
                 MakeCandidate(*unit, dist);
                 leaderFallback = false;
@@ -109,14 +108,15 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     if (leaderFallback && closestUnseen) MakeCandidate(*closestUnseen, closestUnseenDist);
 }
 
-// The distance to the nearest of the unit's colliders that is seen, or of them all.
-float Targeting::Measure(Unit& unit, const GeoMath::Circle& detectCircle, bool evenIfUnseen, bool& detected) const {
+// The distance to the nearest of the unit's colliders that is seen, or of them all. A collider is seen inside the
+// detect circle around `center` or inside a detect arc.
+float Targeting::Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const {
     const bool zeroRadius = !unit.GetUnitData()->hasHitRadius;
     float minDist = kFloatMax;
     for (const GeoMath::IHitCollider* collider : unit.GetPhy()->GetHitColliders()) {
-        bool seen = false;
-        const float dist = detectCircle.GetDistXZTo(collider, zeroRadius, seen);
-        seen = seen || IsInDetectArcs(collider, zeroRadius);
+        if (!collider) continue;
+        const float dist = collider->GetDistXZFrom(center, zeroRadius);
+        const bool seen = dist < range || IsInDetectArcs(collider, zeroRadius);
         if (seen || evenIfUnseen) minDist = std::min(minDist, dist);
         detected |= seen;
     }
