@@ -1,15 +1,10 @@
 #include "battle/view/effects/dup_handler.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "battle/view/hud/hud_space.h"
 
 namespace Ostrevan::Ingame::View {
-
-bool DupHandler::Sector::IsDup(Sector a, int diffMin) const {
-    return std::abs(a._x - _x) <= diffMin && std::abs(a._z - _z) <= diffMin && std::abs(a._y - _y) <= diffMin;
-}
 
 int DupHandler::Sector::GetSqrDistTo(Sector a) const {
     const int x = a._x - _x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -27,7 +28,9 @@ public:
         explicit Sector(Vec3 pos) : _x(GetAxisSector(pos.x)), _y(GetAxisSector(pos.y)), _z(GetAxisSector(pos.z)) {}
 
         static int GetAxisSector(float pos) { return ToInt(pos * SECTOR_ONE); }
-        bool IsDup(Sector a, int diffMin) const;
+        bool IsDup(Sector a, int diffMin) const {
+            return std::abs(a._x - _x) <= diffMin && std::abs(a._z - _z) <= diffMin && std::abs(a._y - _y) <= diffMin;
+        }
         int GetSqrDistTo(Sector a) const;
 
     private:
