@@ -8,16 +8,19 @@
 
 namespace Ostrevan {
 
+// The sides of the picture, in pixels.
+inline constexpr int kSmallestSide = 240;
+inline constexpr int kLargestSide = 8192;
+
 inline void AddGameOptions(CLI::App& command, GameOptions& options, int& width, int& height) {
-    constexpr int kSmallest = 240;
-    constexpr int kLargest = 8192;
     const auto readSize = [&](const std::string& text) {
         const std::vector<std::string_view> sides = Split(text, 'x');
         width = ParseNumber<int>(sides.front()).value_or(0);
         height = ParseNumber<int>(sides.back()).value_or(0);
-        if (sides.size() == 2 && std::min(width, height) >= kSmallest && std::max(width, height) <= kLargest) return;
-        throw CLI::ValidationError("--size",
-                                   FormatText("write it as 1920x1080, each side from {0} to {1}", kSmallest, kLargest));
+        if (sides.size() == 2 && std::min(width, height) >= kSmallestSide && std::max(width, height) <= kLargestSide)
+            return;
+        throw CLI::ValidationError(
+            "--size", FormatText("write it as 1920x1080, each side from {0} to {1}", kSmallestSide, kLargestSide));
     };
     command.add_option("--data-dir", options.dataFolder, "The folder of the player's files")->type_name("DIR");
     command.add_option_function<std::string>("--size", readSize, "The size of the picture")->type_name("WxH");

@@ -75,5 +75,19 @@ TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
     }
 }
 
+TEST(StartUp, NamesTheSidesThatAPictureMayHave) {
+    const TempFolder folder;
+    for (const char* size : {"100x100", "1920", "9000x100"}) {
+        const std::string command =
+            fmt::format("'{0}' --data-dir '{1}/data' --size {2} - </dev/null 2>'{1}/said'",
+                        (Files::ProgramFolder() / "ostrevan-drive").string(), folder.path().string(), size);
+        const int result = std::system(command.c_str());
+        EXPECT_NE(WEXITSTATUS(result), 0) << size;
+        EXPECT_THAT(Files::Read(folder.path() / "said").value_or(""),
+                    testing::HasSubstr("write it as 1920x1080, each side from 240 to 8192"))
+            << size;
+    }
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing
