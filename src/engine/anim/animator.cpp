@@ -34,7 +34,11 @@ float Animator::ValueAt(int index) const {
 void Animator::SetFloat(int id, float value) {
     const int index = IndexOfParameter(id);
     if (index < 0) return;
-    if (ValueAt(index) != value) _settled = false;
+    if (ValueAt(index) != value) {
+        _settled = false;
+        _current.rate.reset();
+        _next.rate.reset();
+    }
     if (_values.empty()) {
         _values.reserve(graph->parameters.size());
         for (const AnimParameter& parameter : graph->parameters) _values.push_back(parameter.value);
@@ -149,29 +153,41 @@ void Animator::Begin(const Transition& transition) {
     (_fadeLength > kTimeTolerance ? _next : _current) = {transition.to};
 }
 
-float Animator::RateOf(const Playback& playback) const {
-    const int parameter = graph->GetLinks().states[playback.state].speedParameter;
-    const float rate = graph->states[playback.state].speed * (parameter < 0 ? 1 : ValueAt(parameter));
-    return std::isfinite(rate) && rate > 0 ? rate : 0;
+float Animator::RateOf(Playback& playback) {
+    if (!playback.rate) {
+        const int parameter = graph->GetLinks().states[playback.state].speedParameter;
+        const float rate = graph->states[playback.state].speed * (parameter < 0 ? 1 : ValueAt(parameter));
+        playback.rate = std::isfinite(rate) && rate > 0 ? rate : 0;
+    }
+    return *playback.rate;
+}
+
+// The clip time of the nearest event, exit time or end of the lap still ahead. Which ones there are changes only
+// with the state, the lap and the next event, and a clip only runs forward, so the one found stays the nearest until
+// it is reached.
+float Animator::CutAhead(Playback& playback) {
+    if (playback.cut && *playback.cut - playback.time > kTimeTolerance) return *playback.cut;
+    const AnimState& state = graph->states[playback.state];
+    float nearest = std::numeric_limits<float>::infinity();
+    const auto consider = [&](float clipTime) {
+        if (clipTime - playback.time > kTimeTolerance) nearest = std::min(nearest, clipTime);
+    };
+    if (playback.nextEvent < state.events.size()) consider(state.events[playback.nextEvent].time);
+    if (state.loop) consider(LengthOf(state));
+    for (const AnimTransition& transition : state.transitions) {
+        if (transition.exitTime) consider((*transition.exitTime - static_cast<float>(playback.laps)) * LengthOf(state));
+    }
+    playback.cut = nearest;
+    return nearest;
 }
 
 // The next moment at which something other than time passing may happen: an event may set a parameter.
-float Animator::TimeToNextCut() const {
+float Animator::TimeToNextCut() {
     float soonest = IsInTransition() ? _fadeLength - _fadeTime : kFloatMax;
-    for (const Playback* playback : {&_current, &_next}) {
+    for (Playback* playback : {&_current, &_next}) {
         if (playback->state < 0) continue;
-        const AnimState& state = graph->states[playback->state];
         const float rate = RateOf(*playback);
-        const auto consider = [&](float clipTime) {
-            const float ahead = clipTime - playback->time;
-            if (rate > 0 && ahead > kTimeTolerance) soonest = std::min(soonest, ahead / rate);
-        };
-        if (playback->nextEvent < state.events.size()) consider(state.events[playback->nextEvent].time);
-        if (state.loop) consider(LengthOf(state));
-        for (const AnimTransition& transition : state.transitions) {
-            if (transition.exitTime)
-                consider((*transition.exitTime - static_cast<float>(playback->laps)) * LengthOf(state));
-        }
+        if (rate > 0) soonest = std::min(soonest, (CutAhead(*playback) - playback->time) / rate);
     }
     return std::max(soonest, kTimeTolerance);
 }
@@ -183,11 +199,13 @@ void Animator::Run(Playback& playback, float seconds) {
     while (true) {
         while (playback.nextEvent < state.events.size() &&
                state.events[playback.nextEvent].time <= playback.time + kTimeTolerance) {
+            playback.cut.reset();
             Fire(state.events[playback.nextEvent++]);
             if (jumps != _jumps) return;
         }
         if (!state.loop || playback.time + kTimeTolerance < LengthOf(state)) return;
-        playback = {playback.state, playback.laps + 1, std::max(playback.time - LengthOf(state), 0.0f)};
+        playback = {playback.state, playback.laps + 1, std::max(playback.time - LengthOf(state), 0.0f), 0,
+                    playback.rate};
         if (playback.time == 0) return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/anim_graph.h"
@@ -64,6 +65,10 @@ private:
         int laps = 0;
         float time = 0;  // Seconds into this lap.
         size_t nextEvent = 0;
+        // Worked out once and kept until what they hang on changes, rather than every frame: the rate until a
+        // parameter changes, and the clip time of the next cut ahead in this lap (infinite when there is none).
+        std::optional<float> rate;
+        std::optional<float> cut;
     };
 
     void OnAnimate() override;
@@ -72,11 +77,12 @@ private:
     int IndexOfParameter(int id) const;
     float ValueAt(int index) const;
     StateInfo Describe(const Playback& playback) const;
-    float RateOf(const Playback& playback) const;
+    float RateOf(Playback& playback);
+    float CutAhead(Playback& playback);
     bool TakeTransition();
     bool Holds(const Transition& transition) const;
     void Begin(const Transition& transition);
-    float TimeToNextCut() const;
+    float TimeToNextCut();
     void Run(Playback& playback, float seconds);
     void Fire(const ClipEvent& event);
 
