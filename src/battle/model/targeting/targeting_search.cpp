@@ -69,6 +69,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     const Unit* lastEnemy = _owner->GetLastValidTargetEnemy();
     const bool inBossRoom = _owner->GetPhy()->IsInBossRoom();
     const bool onlyCircleMatters = !inBossRoom && !filter.IsSet() && _detectArcs.empty();
+    const bool ownerIsBoss = _owner->IsBoss();
 
     bool leaderFallback = _owner->IsLeader();
     Unit* closestUnseen = nullptr;
@@ -86,7 +87,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 continue;
             if (!unit) continue;
             if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
-            if ((_owner->IsBoss() || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
+            if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
             if (filter.Rejects(*unit)) {
                 _hasIgnoredCandidates = true;
                 leaderFallback = false;
@@ -110,7 +111,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
 
 // The distance to the nearest of the unit's colliders that is seen, or of them all. A collider is seen inside the
 // detect circle around `center` or inside a detect arc.
-float Targeting::Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const {
+inline float Targeting::Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const {
     const bool zeroRadius = !unit.GetUnitData()->hasHitRadius;
     float minDist = kFloatMax;
     for (const GeoMath::IHitCollider* collider : unit.GetPhy()->GetHitColliders()) {
@@ -152,7 +153,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
     }
 }
 
-void Targeting::MakeCandidate(Unit& unit, float dist) {
+inline void Targeting::MakeCandidate(Unit& unit, float dist) {
     if (!_candidates) _candidates = _candidatePool->MakeItem();
     _candidates->Add(unit, dist, dist);
     _dist.Update(dist);
