@@ -216,10 +216,15 @@ private:
     Quat _localRotation;
     Vec3 _localScale = kOne3;
 
-    // Derived. Whenever a node is stale its whole tree is stale and changed, which lets a move stop early.
+    // Derived, each when first asked for. Whenever a node's matrix, rotation or scale is stale, the same is stale in
+    // its whole tree, so that a move can stop early at a node where all three are; a node that moves is changed.
     mutable Mat4 _worldMatrix;
+    mutable Quat _worldRotation;
+    mutable Vec3 _worldScale = kOne3;
     mutable uint64_t _placementVersion = 0;
     mutable bool _worldStale = true;
+    mutable bool _rotationStale = true;
+    mutable bool _scaleStale = true;
     bool _changed = true;
 };
 

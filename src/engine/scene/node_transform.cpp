@@ -27,11 +27,19 @@ void Node::ResetLocal() {
 }
 
 Quat Node::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_rotationStale) {
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _rotationStale = false;
+    }
+    return _worldRotation;
 }
 
 Vec3 Node::WorldScale() const {
-    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+    if (_scaleStale) {
+        _worldScale = _parent ? _parent->WorldScale() * _localScale : _localScale;
+        _scaleStale = false;
+    }
+    return _worldScale;
 }
 
 void Node::SetPosition(const Vec3& position) {
@@ -61,8 +69,8 @@ void Node::ClearChanged() {
 }
 
 void Node::MarkMoved() {
-    if (_worldStale) return;
-    _worldStale = _changed = true;
+    if (_worldStale && _rotationStale && _scaleStale) return;
+    _worldStale = _rotationStale = _scaleStale = _changed = true;
     for (const std::unique_ptr<Node>& child : _children) child->MarkMoved();
 }
 
