@@ -75,6 +75,8 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
 }
 
 Vec3 Slerp(const Vec3& from, const Vec3& to, float t) {
+    // What a finite direction that does not turn comes to below, without normalizing it twice.
+    if (from == to && IsFinite(from)) return Lerp(from, to, t);
     t = Clamp01(t);
     const Vec3 start = Normalized(from);
     const Vec3 end = Normalized(to);
