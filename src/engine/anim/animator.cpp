@@ -183,12 +183,12 @@ float Animator::CutAhead(Playback& playback) {
 
 // The next moment at which something other than time passing may happen: an event may set a parameter.
 float Animator::TimeToNextCut() {
-    float soonest = IsInTransition() ? _fadeLength - _fadeTime : kFloatMax;
-    for (Playback* playback : {&_current, &_next}) {
-        if (playback->state < 0) continue;
-        const float rate = RateOf(*playback);
-        if (rate > 0) soonest = std::min(soonest, (CutAhead(*playback) - playback->time) / rate);
-    }
+    const auto toCut = [this](Playback& playback) {
+        const float rate = RateOf(playback);
+        return rate > 0 ? (CutAhead(playback) - playback.time) / rate : kFloatMax;
+    };
+    float soonest = std::min(IsInTransition() ? _fadeLength - _fadeTime : kFloatMax, toCut(_current));
+    if (IsInTransition()) soonest = std::min(soonest, toCut(_next));
     return std::max(soonest, kTimeTolerance);
 }
 
