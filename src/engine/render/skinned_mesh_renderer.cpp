@@ -39,19 +39,20 @@ void SkinnedMeshRenderer::Check(std::vector<std::string>& problems) const {
 
 SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
     if (!_animator) _animator = node()->GetComponentInParent<Animator>();
+    Animator* const animator = _animator;
     const auto playing = [&](const Animator::StateInfo& info) -> Playing {
-        if (const BodyPlan::Clip* shown = info.state ? ClipOf(*info.state) : nullptr) {
+        if (const BodyPlan::Clip* shown = info.state ? ClipOf(*animator, *info.state) : nullptr) {
             return {shown, info.loop ? glm::fract(info.normalizedTime) : info.normalizedTime};
         }
         return {mesh->plan->FindClip(clip), static_cast<float>(glm::fract(Time::clocks.time / clipSeconds))};
     };
-    if (!_animator) return {playing({})};
-    if (!_animator->IsInTransition()) return {playing(_animator->Current())};
-    return {playing(_animator->Current()), playing(_animator->Next()), _animator->FadeWeight()};
+    if (!animator) return {playing({})};
+    if (!animator->IsInTransition()) return {playing(animator->Current())};
+    return {playing(animator->Current()), playing(animator->Next()), animator->FadeWeight()};
 }
 
-const BodyPlan::Clip* SkinnedMeshRenderer::ClipOf(const AnimState& state) {
-    const std::shared_ptr<const AnimGraph>& graph = _animator->graph;
+const BodyPlan::Clip* SkinnedMeshRenderer::ClipOf(const Animator& animator, const AnimState& state) {
+    const std::shared_ptr<const AnimGraph>& graph = animator.graph;
     if (graph != _clipsGraph || !(mesh->plan == _clipsPlan)) {
         _clipsGraph = graph;
         _clipsPlan = mesh->plan;

@@ -61,7 +61,7 @@ public:
 
 private:
     // The clip of a state of the animator's graph.
-    const BodyPlan::Clip* ClipOf(const AnimState& state);
+    const BodyPlan::Clip* ClipOf(const Animator& animator, const AnimState& state);
     Mat4 BoneToParent(const Pose& pose, int bone) const;
     void SubmitFigure(DrawList& list);
 

@@ -82,8 +82,8 @@ void WeaponTrail::OnLateUpdate() {
 }
 
 void WeaponTrail::Record(float deltaTime) {
-    const bool hasBone = _figure && _boneIndex >= 0;
-    if (!hasBone && sampleCount() > 0 && !_samples.back().isPlaced) Place();  // the figure is gone
+    SkinnedMeshRenderer* const figure = _boneIndex >= 0 ? _figure.get() : nullptr;
+    if (!figure && sampleCount() > 0 && !_samples.back().isPlaced) Place();  // the figure is gone
     // Dropped samples are only passed over, and cleared away when the room is full.
     if (_samples.size() == kMostSamples) {
         if (const SkinnedMeshRenderer::Moment* dropped = DroppedUnplaced()) {
@@ -99,7 +99,7 @@ void WeaponTrail::Record(float deltaTime) {
     sample.isFirst = sampleCount() == 1;
     sample.deltaTime = deltaTime;
     sample.strength = 1;
-    if (!hasBone) {
+    if (!figure) {
         const Mat4& toWorld = node()->WorldMatrix();
         sample.base = Vec3(toWorld * Vec4(base, 1));
         sample.tip = Vec3(toWorld * Vec4(tip, 1));
@@ -109,8 +109,8 @@ void WeaponTrail::Record(float deltaTime) {
         return;
     }
     sample.isPlaced = false;
-    sample.moment = _figure->CurrentMoment();
-    sample.toWorld = _figure->node()->WorldMatrix();
+    sample.moment = figure->CurrentMoment();
+    sample.toWorld = figure->node()->WorldMatrix();
 }
 
 // The moment of the last sample dropped, when it was never placed: dropped samples stay where they are until the
