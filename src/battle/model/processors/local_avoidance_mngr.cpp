@@ -29,11 +29,15 @@ bool FitsOnGround(const Unit& unit, const Vec3& pos) {
     const int world = unit.GetWorldMask();
     const BoolGrid* ground = model->GetGroundOnOff(world);
     if (!ground || unit.IsFlagOn(UnitFlag::Mask_AirMover)) return true;
+    // The square's corners lie on two columns and two rows of tiles.
     const float radius = unit.GetPhy()->GetBodyRadius();
-    for (const float toX : {-radius, radius}) {
-        for (const float toZ : {-radius, radius}) {
-            const int x = model->GetTileIdForPos(world, true, pos.x + toX, toX > 0);
-            const int z = model->GetTileIdForPos(world, false, pos.z + toZ, toZ > 0);
+    const auto tile = [&](bool forIdX, float at, float to) {
+        return model->GetTileIdForPos(world, forIdX, at + to, to > 0);
+    };
+    const int xs[] = {tile(true, pos.x, -radius), tile(true, pos.x, radius)};
+    const int zs[] = {tile(false, pos.z, -radius), tile(false, pos.z, radius)};
+    for (const int x : xs) {
+        for (const int z : zs) {
             if (!ground->Contains(x, z) || !(*ground)(x, z)) return false;
         }
     }
