@@ -10,63 +10,62 @@ namespace {
 
 using GeoMath::Sector;
 
-Sector Box(RandomStream& random, float most) {
-    const float x = random.Range(-30.0f, 30.0f);
-    const float z = random.Range(-30.0f, 30.0f);
+Sector Everywhere() {
+    Sector box;
+    box.UpdateSector(-150, 150, -150, 150);
+    return box;
+}
+
+Sector Box(RandomStream& random, float reach, float most) {
+    const float x = random.Range(-reach, reach);
+    const float z = random.Range(-reach, reach);
     Sector box;
     box.UpdateSector(x, x + random.Range(0.0f, most), z, z + random.Range(0.0f, most));
     return box;
 }
 
-// Boxes on both sides of the origin, some over many cells, some moved and added again: a search must find every box
-// that overlaps, each once, and only those that overlap by their new box or their old.
-TEST(SectorBuckets, FindEveryOverlappingBoxOnce) {
+// Boxes on both sides of the origin and further apart than the cells wrap, some over many cells, some numbers with
+// two boxes, some moved: a search must find the numbers of exactly the boxes that overlap and still count.
+TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
     RandomStream random(5);
     constexpr int kCount = 300;
-    std::vector<Sector> boxes;
-    std::vector<Sector> oldBoxes(kCount);
+    std::vector<std::vector<Sector>> boxes(kCount);
     SectorBuckets buckets;
-    buckets.Reserve(kCount);
-    for (int number = 0; number < kCount; ++number) {
-        boxes.push_back(Box(random, number % 10 == 0 ? 12.0f : 1.5f));
-        buckets.Add(number, boxes.back());
-    }
+    buckets.Reset(kCount);
+    const auto add = [&](int number, const Sector& box) {
+        boxes[number].push_back(box);
+        buckets.Add(number, box);
+    };
+    for (int number = 0; number < kCount; ++number) add(number, Box(random, 40.0f, number % 10 == 0 ? 12.0f : 1.5f));
+    for (int number = 0; number < kCount; number += 7) add(number, Box(random, 40.0f, 1.5f));
     for (int number = 0; number < kCount; number += 3) {
-        oldBoxes[number] = boxes[number];
-        boxes[number] = Box(random, 1.5f);
-        buckets.Add(number, boxes[number]);
+        buckets.Forget(number);
+        boxes[number].clear();
+        if (number % 2 == 0) add(number, Box(random, 40.0f, 1.5f));
     }
 
-    std::vector<int> seen(kCount, 0);
-    int searches = 0;
     int overlaps = 0;
-    for (int round = 0; round < 400; ++round) {
-        const Sector query = Box(random, 2.0f);
+    for (int round = 0; round < 2000; ++round) {
+        const Sector query = round == 0 ? Everywhere() : Box(random, 40.0f, round % 50 == 0 ? 20.0f : 2.0f);
         std::vector<int> found;
-        ASSERT_TRUE(buckets.Find(query, ++searches, seen, found));
+        buckets.Find(query, found);
         std::ranges::sort(found);
-        EXPECT_EQ(std::ranges::adjacent_find(found), found.end()) << "round " << round;
-        for (int number : found) {
-            EXPECT_TRUE(boxes[number].DoesOverlap(query) || oldBoxes[number].DoesOverlap(query))
-                << "round " << round << ", box " << number;
-        }
+        found.erase(std::ranges::unique(found).begin(), found.end());
+        std::vector<int> expected;
         for (int number = 0; number < kCount; ++number) {
-            if (!boxes[number].DoesOverlap(query)) continue;
-            ++overlaps;
-            EXPECT_TRUE(std::ranges::binary_search(found, number)) << "round " << round << ", box " << number;
+            if (std::ranges::any_of(boxes[number], [&](const Sector& box) { return box.DoesOverlap(query); }))
+                expected.push_back(number);
         }
+        ASSERT_EQ(found, expected) << "round " << round;
+        overlaps += static_cast<int>(expected.size());
     }
-    EXPECT_GT(overlaps, 100);
+    EXPECT_GT(overlaps, 500);
 
     std::vector<int> found;
-    Sector everywhere;
-    everywhere.UpdateSector(-40, 40, -40, 40);
-    EXPECT_FALSE(buckets.Find(everywhere, ++searches, seen, found)) << "a box this wide is for the caller to scan";
-    EXPECT_TRUE(buckets.Find(Sector(), ++searches, seen, found));
+    buckets.Find(Sector(), found);
     EXPECT_TRUE(found.empty()) << "an empty box overlaps nothing";
-
-    buckets.Clear();
-    EXPECT_TRUE(buckets.Find(boxes[1], ++searches, seen, found));
+    buckets.Reset(kCount);
+    buckets.Find(Everywhere(), found);
     EXPECT_TRUE(found.empty());
 }
 

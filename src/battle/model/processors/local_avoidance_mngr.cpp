@@ -19,11 +19,6 @@ bool IsAvoiding(const Unit& unit) {
     return unit.GetLocalAvoidance() && unit.GetLocalAvoidance()->IsOnAvoiding();
 }
 
-bool CanBePushed(const Unit& unit, const Unit& pusher, bool pushLeader) {
-    return &unit != &pusher && !unit.IsFlagOn(LocalAvoidanceMngr::UnpushedMask) &&
-           (pushLeader || !unit.IsLeaderOrBoss());
-}
-
 bool FitsOnGround(const Unit& unit, const Vec3& pos) {
     IModelHandler* model = ModelHandler::instance();
     const int world = unit.GetWorldMask();
@@ -74,12 +69,10 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
         }
     }
     // Room for the whole army, so that the lists grow only with it and not with the number waiting.
-    _waitingBoxes.Clear();
-    _waitingBoxes.Reserve(unitCount);
+    _waitingBoxes.Reset(unitCount);
     _found.reserve(unitCount);
     for (size_t index = 0; index < _waiting.size(); ++index)
         _waitingBoxes.Add(static_cast<int>(index), _waiting[index].navSector);
-    StartSearches(_waiting.size());
     ReadOccupied();
 
     // A unit that has chosen its step presses on those after it from where that step will take it.
@@ -105,11 +98,8 @@ void LocalAvoidanceMngr::ReadOccupied() {
 
 void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, float radius,
                                const GeoMath::Sector& sector) {
-    const auto isPressed = [&](int index) {
-        const Waiting& waiting = _waiting[index];
-        return index >= first && (waiting.worldMask & worldMask) && waiting.navSector.DoesOverlap(sector);
-    };
-    for (int index : FindNear(_waitingBoxes, sector, static_cast<int>(_waiting.size()), isPressed))
+    const auto isPressed = [&](int index) { return index >= first && (_waiting[index].worldMask & worldMask); };
+    for (int index : FindNear(_waitingBoxes, sector, isPressed))
         _waiting[index].unit->GetLocalAvoidance()->AddForce(center, radius);
 }
 
@@ -123,8 +113,6 @@ void LocalAvoidanceMngr::Push() {
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
     _unplaced.clear();
-    _navBoxes.Clear();
-    _sweptBoxes.Clear();
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
@@ -135,15 +123,19 @@ void LocalAvoidanceMngr::ListUnits() {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             _unplaced.push_back(static_cast<int>(_standing.size()));
             _sides[side].unswept.push_back(static_cast<int>(_standing.size()));
-            _standing.push_back({unit, team, side, false, false});
+            _standing.push_back({.unit = unit,
+                                 .team = team,
+                                 .side = side,
+                                 .pushable = !unit->IsFlagOn(UnpushedMask),
+                                 .leaderOrBoss = unit->IsLeaderOrBoss(),
+                                 .placed = false,
+                                 .swept = false});
         }
         ++side;
     }
-    // Room for a shove or two of each unit, so that the lists grow only with the army.
-    const size_t count = _standing.size();
-    _navBoxes.Reserve(count);
-    _sweptBoxes.Reserve(count);
-    StartSearches(count);
+    _navBoxes.Reset(_standing.size());
+    _sweptBoxes.Reset(_standing.size());
+    _found.reserve(_standing.size());
 }
 
 template <class Picks>
@@ -168,23 +160,14 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
     });
 }
 
-void LocalAvoidanceMngr::StartSearches(size_t count) {
-    _found.reserve(count);
-    _seen.assign(count, 0);
-    _searches = 0;
-}
-
 template <class Picks>
-std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count,
+std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
                                                   const Picks& picks) {
     _found.clear();
-    if (!boxes.Find(sector, ++_searches, _seen, _found)) {
-        _found.clear();
-        for (int index = 0; index < count; ++index) _found.push_back(index);
-    }
-    // A look at their boxes turns most of them away; doing that first leaves the sort little to order.
+    boxes.Find(sector, _found);
     std::erase_if(_found, [&](int index) { return !picks(index); });
     std::ranges::sort(_found);
+    _found.erase(std::ranges::unique(_found).begin(), _found.end());
     return _found;
 }
 
@@ -197,8 +180,14 @@ void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
     if (!FitsOnGround(*standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
-    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
+    if (std::exchange(standing.placed, false)) {
+        _navBoxes.Forget(index);
+        _unplaced.push_back(index);
+    }
+    if (std::exchange(standing.swept, false)) {
+        _sweptBoxes.Forget(index);
+        _sides[standing.side].unswept.push_back(index);
+    }
 }
 
 void LocalAvoidanceMngr::AvoidLeader() {
@@ -234,13 +223,11 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
     const int worldMask = pusher->GetWorldMask();
     const auto isPushed = [&](const Standing& standing) {
-        return (standing.team->GetWorldMask() & worldMask) && CanBePushed(*standing.unit, *pusher, pushLeader);
+        return (standing.team->GetWorldMask() & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
-    const auto mayBePushed = [&](int index) {
-        return isPushed(_standing[index]) && _standing[index].unit->GetPhy()->GetNextNavSector().DoesOverlap(sector);
-    };
-    for (int index : FindNear(_navBoxes, sector, static_cast<int>(_standing.size()), mayBePushed)) {
+    const auto mayBePushed = [&](int index) { return isPushed(_standing[index]); };
+    for (int index : FindNear(_navBoxes, sector, mayBePushed)) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
         const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
         const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
@@ -262,7 +249,7 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
         return (team.GetWorldMask() & pusher->GetWorldMask()) && team.GetAllianceId() != pusher->GetAllianceId();
     };
     const auto isPushed = [&](const Standing& standing) {
-        return isEnemySide(*standing.team) && CanBePushed(*standing.unit, *pusher, pushLeader);
+        return isEnemySide(*standing.team) && standing.CanBePushedBy(*pusher, pushLeader);
     };
     for (Side& side : _sides) {
         if (isEnemySide(*side.team)) Place(side.unswept, isPushed, true);
@@ -272,7 +259,7 @@ void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };
-    for (int index : FindNear(_sweptBoxes, band.GetSector(), static_cast<int>(_standing.size()), mayBePushed)) {
+    for (int index : FindNear(_sweptBoxes, band.GetSector(), mayBePushed)) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
         float ratio = 1.0f;

@@ -47,29 +47,32 @@ private:
     // Moves enemies beside or beyond the pusher's path of this step.
     void PushEnemiesOnMoving(Unit* pusher, bool pushLeader);
 
-    // Every unit, in the order in which the pushes visit them. A unit is placed in `_navBoxes` under its next nav box,
-    // and in `_sweptBoxes` under the boxes that a sweep tests first, once its boxes are worked out; a shove takes it
-    // out of both until they are worked out again. Whoever could be pushed is worked out before a pusher looks, just
-    // as looking at everyone would.
+    // Every unit, in the order in which the pushes visit them, with the flags that the pushes ask about: they move
+    // units and change nothing else, so the flags are read once. A unit is placed in
+    // `_navBoxes` under its next nav box, and in `_sweptBoxes` under the boxes that a sweep tests first, once its
+    // boxes are worked out; a shove takes it out of both until they are worked out again, so that the boxes found are
+    // the ones it has. Whoever could be pushed is worked out before a pusher looks, just as looking at everyone would.
     struct Standing {
         Unit* unit;
         const Team* team;
         int side;  // In `_sides`.
+        bool pushable;
+        bool leaderOrBoss;
         bool placed;
         bool swept;
+
+        bool CanBePushedBy(const Unit& pusher, bool pushLeader) const {
+            return unit != &pusher && pushable && (pushLeader || !leaderOrBoss);
+        }
     };
 
     void ListUnits();
     // Places the units that `isPushed` picks and that are not placed yet.
     template <class Picks>
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
-    // Readies `FindNear` for boxes numbered below `count`.
-    void StartSearches(size_t count);
-    // The numbers of the boxes that may overlap `sector` and that `picks` takes, in ascending order. `picks` must only
-    // look: it sees the numbers in no order.
+    // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
-    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, int count,
-                                  const Picks& picks);
+    std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, int worldMask, Vec3 push);
 
@@ -88,9 +91,7 @@ private:
     std::vector<Side> _sides;
     SectorBuckets _navBoxes;
     SectorBuckets _sweptBoxes;
-    std::vector<int> _seen;
     std::vector<int> _found;
-    int _searches = 0;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -1,68 +1,56 @@
 #include "battle/model/processors/sector_buckets.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace Ostrevan::Ingame::Model {
 
-SectorBuckets::Cells::Cells(const GeoMath::Sector& sector)
-    : minX(sector._minX >> kCellShift),
-      maxX(sector._maxX >> kCellShift),
-      minZ(sector._minZ >> kCellShift),
-      maxZ(sector._maxZ >> kCellShift) {}
-
-int SectorBuckets::BucketOf(int cellX, int cellZ) {
-    const uint32_t key = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u;
-    return static_cast<int>((key ^ key >> 16) & (kBucketCount - 1));
-}
-
-void SectorBuckets::Clear() {
-    for (int bucket : _usedBuckets) _heads[bucket] = -1;
-    _usedBuckets.clear();
+void SectorBuckets::Reset(size_t count) {
+    for (const Entry& entry : _entries) _heads[entry.cell] = -1;
     _entries.clear();
-    _links.clear();
-    _wide.clear();
-}
-
-void SectorBuckets::Reserve(size_t count) {
-    _usedBuckets.reserve(kBucketCount);
+    _since.assign(count, 0);
+    _reachX = _reachZ = 0;
+    // Room for a move or two of each, so that a step's additions grow the list only with the army.
     _entries.reserve(count * 2);
-    _links.reserve(count * 2 * 4);  // A box of a body seldom covers more than four cells.
-    _wide.reserve(count * 2);
 }
 
 void SectorBuckets::Add(int number, const GeoMath::Sector& sector) {
-    const Cells cells(sector);
-    if (cells.IsEmpty()) return;  // It overlaps nothing.
-    const int entry = static_cast<int>(_entries.size());
-    _entries.push_back({number, sector});
-    if (cells.IsWide()) return _wide.push_back(entry);
-    for (int x = cells.minX; x <= cells.maxX; ++x) {
-        for (int z = cells.minZ; z <= cells.maxZ; ++z) {
-            const int bucket = BucketOf(x, z);
-            if (_heads[bucket] < 0) _usedBuckets.push_back(bucket);
-            _links.push_back({entry, _heads[bucket]});
-            _heads[bucket] = static_cast<int>(_links.size()) - 1;
-        }
+    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;  // It overlaps nothing.
+    const int cellX = sector._minX >> kCellShift;
+    const int cellZ = sector._minZ >> kCellShift;
+    const int reachX = (sector._maxX >> kCellShift) - cellX;
+    const int reachZ = (sector._maxZ >> kCellShift) - cellZ;
+    if (reachX > kMostReach || reachZ > kMostReach) return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
+    _reachX = std::max(_reachX, reachX);
+    _reachZ = std::max(_reachZ, reachZ);
+    Link(number, sector, CellOf(cellX, cellZ));
+}
+
+void SectorBuckets::AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ) {
+    for (int z = cellZ; z <= cellZ + std::min(reachZ, kSide - 1); ++z) {
+        for (int x = cellX; x <= cellX + std::min(reachX, kSide - 1); ++x) Link(number, sector, CellOf(x, z));
     }
 }
 
-bool SectorBuckets::Find(const GeoMath::Sector& sector, int search, std::vector<int>& seen,
-                         std::vector<int>& found) const {
-    const Cells cells(sector);
-    if (cells.IsEmpty()) return true;
-    if (cells.IsWide()) return false;
-    const auto take = [&](int entry) {
-        const Entry& taken = _entries[entry];
-        if (taken.box.DoesOverlap(sector) && std::exchange(seen[taken.number], search) != search)
-            found.push_back(taken.number);
-    };
-    for (int entry : _wide) take(entry);
-    for (int x = cells.minX; x <= cells.maxX; ++x) {
-        for (int z = cells.minZ; z <= cells.maxZ; ++z) {
-            for (int link = _heads[BucketOf(x, z)]; link >= 0; link = _links[link].next) take(_links[link].entry);
+void SectorBuckets::Find(const GeoMath::Sector& sector, std::vector<int>& found) const {
+    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;
+    // Copies, which stores into `found` cannot change and so stay in registers.
+    const GeoMath::Sector box = sector;
+    const Entry* const entries = _entries.data();
+    const int* const since = _since.data();
+    // A box that overlaps has its lowest corner no further back than the boxes reach. A search wider than the cells
+    // looks at each of them once.
+    const int minX = (box._minX >> kCellShift) - _reachX;
+    const int minZ = (box._minZ >> kCellShift) - _reachZ;
+    const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
+    const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
+    for (int z = minZ; z < endZ; ++z) {
+        for (int x = minX; x < endX; ++x) {
+            for (int entry = _heads[CellOf(x, z)]; entry >= 0; entry = entries[entry].next) {
+                const Entry& taken = entries[entry];
+                if (entry >= since[taken.number] && taken.box.DoesOverlap(box)) found.push_back(taken.number);
+            }
         }
     }
-    return true;
 }
 
 }  // namespace Ostrevan::Ingame::Model
