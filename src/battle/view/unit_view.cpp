@@ -154,7 +154,10 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
     if (Node* monsterAdFx = _unitViewData->monsterAdFx) monsterAdFx->SetRotation(Quat());
 
     if (!ViewHandler::instance()) return;
-    if (onGround) UpdatePosOnGround(bodyRadius, timeRatio);
+    // Where no ground moves, the height only matters to the lift by facing.
+    if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
+        UpdatePosOnGround(bodyRadius, timeRatio);
+    }
     if (_unitViewData->shadow) UpdateShadow();
 }
 

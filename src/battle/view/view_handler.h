@@ -33,6 +33,8 @@ public:
     virtual void SetTrapInBlock(Vec3 pos, bool onOff) = 0;
     // The height of moving ground under a circle: falling blocks first, then mine tiles.
     virtual bool TryGetGroundUpDown(int worldMask, Vec3 pos, float radius, float& upDown) = 0;
+    // False while no ground anywhere can move, when every circle would be answered false.
+    virtual bool HasMovingGround() = 0;
     virtual MineTileView* MakeMineTileView(int worldMask, int tilesMin_x, int tilesMax_x, int tilesMin_z,
                                            int tilesMax_z) = 0;
 

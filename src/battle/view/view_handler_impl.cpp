@@ -128,6 +128,10 @@ bool ViewHandlerImpl::TryGetGroundUpDown(int worldMask, Vec3 pos, float radius, 
            _mineTileViewMngr.TryGetGroundUpDown(pos, upDown);
 }
 
+bool ViewHandlerImpl::HasMovingGround() {
+    return _mapBlockOffFxMngr.HasGoneBlocks() || _mineTileViewMngr.HasViews();
+}
+
 MineTileView* ViewHandlerImpl::MakeMineTileView(int /*worldMask*/, int tilesMin_x, int tilesMax_x, int tilesMin_z,
                                                 int tilesMax_z) {
     return _mineTileViewMngr.MakeMineTileView(tilesMin_x, tilesMax_x, tilesMin_z, tilesMax_z);

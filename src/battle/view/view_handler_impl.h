@@ -74,6 +74,7 @@ public:
     void ActivateBossRoomFx(int teamId, bool onOff) override;
     void SetTrapInBlock(Vec3 pos, bool onOff) override;
     bool TryGetGroundUpDown(int worldMask, Vec3 pos, float radius, float& upDown) override;
+    bool HasMovingGround() override;
     MineTileView* MakeMineTileView(int worldMask, int tilesMin_x, int tilesMax_x, int tilesMin_z,
                                    int tilesMax_z) override;
 

@@ -94,8 +94,10 @@ protected:
 };
 
 TEST_F(MovingGroundTest, UnitsSinkOnlyWhenAllTheGroundUnderThemFalls) {
+    EXPECT_FALSE(view->HasMovingGround());
     view->StartMapBlockOffFx(1, 1);
     view->StartMapBlockOffFx(1, 1);
+    EXPECT_TRUE(view->HasMovingGround());
     view->UpdateView(1);
     const Node* falling = root->Find("MapBlockOffFx");
     ASSERT_EQ(falling->ChildCount(), 1);
@@ -113,7 +115,9 @@ TEST_F(MovingGroundTest, UnitsSinkOnlyWhenAllTheGroundUnderThemFalls) {
 }
 
 TEST_F(MovingGroundTest, MineTilesMoveAtTheirSpeedAndEndExactly) {
+    EXPECT_FALSE(view->HasMovingGround());
     MineTileView* tiles = view->MakeMineTileView(1, -5, 1, 0, 1);
+    EXPECT_TRUE(view->HasMovingGround());
     tiles->StartUp(1, 2);
     view->UpdateTileView(0.25f);
     EXPECT_EQ(GroundAt(0, 0), 0.5f);

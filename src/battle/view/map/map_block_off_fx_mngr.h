@@ -27,6 +27,8 @@ public:
     void StartFx(int blockId_x, int blockId_z);
     // The height of the highest ground under a circle; false when none of it falls.
     bool TryGetHeight(int worldMask, Vec3 pos, float radius, float& height) const;
+    // Until a block has gone, every height is false.
+    bool HasGoneBlocks() const { return _fxArr.has_value(); }
 
 private:
     struct BlockRange {

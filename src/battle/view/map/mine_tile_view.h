@@ -50,6 +50,7 @@ public:
     void UpdateView(float elapsedTime);
     // Where views overlap, the newest decides.
     bool TryGetGroundUpDown(Vec3 pos, float& upDown) const;
+    bool HasViews() const { return _list.GetHead() != nullptr; }
     void ResetMngr() { _pool.Add(_list.PopAll()); }
 
 private:
