@@ -216,8 +216,8 @@ private:
     Quat _localRotation;
     Vec3 _localScale = kOne3;
 
-    // Derived, each when first asked for. Whenever a node's matrix, rotation or scale is stale, the same is stale in
-    // its whole tree, so that a move can stop early at a node where all three are; a node that moves is changed.
+    // Derived, each when first asked for. Whenever a node is stale its whole tree is stale and changed, which lets a
+    // move stop early. A rotation or scale is only worked out under a fresh matrix, so a stale matrix stands for all.
     mutable Mat4 _worldMatrix;
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale = kOne3;

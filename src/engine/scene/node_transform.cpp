@@ -28,6 +28,7 @@ void Node::ResetLocal() {
 
 Quat Node::Rotation() const {
     if (_rotationStale) {
+        WorldMatrix();
         _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
         _rotationStale = false;
     }
@@ -36,6 +37,7 @@ Quat Node::Rotation() const {
 
 Vec3 Node::WorldScale() const {
     if (_scaleStale) {
+        WorldMatrix();
         _worldScale = _parent ? _parent->WorldScale() * _localScale : _localScale;
         _scaleStale = false;
     }
@@ -69,7 +71,7 @@ void Node::ClearChanged() {
 }
 
 void Node::MarkMoved() {
-    if (_worldStale && _rotationStale && _scaleStale) return;
+    if (_worldStale) return;
     _worldStale = _rotationStale = _scaleStale = _changed = true;
     for (const std::unique_ptr<Node>& child : _children) child->MarkMoved();
 }
