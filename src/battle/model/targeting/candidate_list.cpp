@@ -23,10 +23,16 @@ CandidateList::CandidateList() {
 }
 
 void CandidateList::Add(Unit& unit, float dist, float key) {
-    _order.push_back({key, size(), size()});
+    const int index = size();
     Candidate& candidate = _candidates.emplace_back();
     candidate.unitCache.SetUnit(&unit);
     candidate.dist = dist;
+    candidate.key = key;
+    // Its tie is the highest yet, so only a lower key puts it first.
+    if (index == 0 || key < _leastKey) {
+        _least = index;
+        _leastKey = key;
+    }
     _sortedCount = 0;
 }
 
@@ -34,19 +40,33 @@ void CandidateList::Clear() {
     _candidates.clear();
     _order.clear();
     _sortedCount = 0;
+    _leastKnown = true;
 }
 
 void CandidateList::SortThrough(int position) {
     if (position >= kSearchedPositions) return SortRest();
+    PlaceNewcomers();
+    if (_sortedCount == 0 && _leastKnown) {
+        std::iter_swap(_order.begin(), _order.begin() + _least);
+        _sortedCount = 1;
+    }
     for (; _sortedCount <= position; ++_sortedCount) {
         const auto first = _order.begin() + _sortedCount;
         std::iter_swap(first, std::min_element(first, _order.end()));
     }
+    _leastKnown = false;
 }
 
 void CandidateList::SortRest() {
+    PlaceNewcomers();
     std::sort(_order.begin() + _sortedCount, _order.end());
     _sortedCount = size();
+    _leastKnown = false;
+}
+
+void CandidateList::PlaceNewcomers() {
+    for (int index = static_cast<int>(_order.size()); index < size(); ++index)
+        _order.push_back({_candidates[index].key, index, index});
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -12,6 +12,7 @@ namespace Ostrevan::Ingame::Model {
 struct Candidate {
     UnitCache unitCache;
     float dist = 0;
+    float key = 0;  // The one it was added with.
     bool hasLOS = false;
     bool badLOS = true;
     bool hasStraightMoveLine = false;
@@ -26,7 +27,8 @@ struct Candidate {
 // The result of one search, in ascending order of a key; equal keys keep their earlier order.
 //
 // A crowd gives a unit dozens of candidates of which it nearly always takes the first, so the order is worked out only
-// as far as it is read. Candidates stay at their addresses once the last has been added.
+// as far as it is read: the first is found while candidates are added, and the rest only once a read goes past it.
+// Candidates stay at their addresses once the last has been added.
 class CandidateList : public LinkedListNode<CandidateList> {
 public:
     CandidateList();
@@ -36,6 +38,7 @@ public:
 
     int size() const { return static_cast<int>(_candidates.size()); }
     Candidate& At(int position) {
+        if (position == 0 && _leastKnown) return _candidates[_least];
         if (position >= _sortedCount) SortThrough(position);
         return _candidates[_order[position].index];
     }
@@ -51,6 +54,7 @@ public:
             slot.tie = position;
         }
         _sortedCount = 0;
+        _leastKnown = false;
     }
 
 private:
@@ -64,10 +68,16 @@ private:
 
     void SortThrough(int position);
     void SortRest();
+    // Gives the candidates added since the last ordered read their slots, in the order they came.
+    void PlaceNewcomers();
 
     std::vector<Candidate> _candidates;
     std::vector<Slot> _order;
     int _sortedCount = 0;
+    // Until the order first changes, the least of the candidates as a pass over them in the order they came finds it.
+    int _least = 0;
+    float _leastKey = 0;
+    bool _leastKnown = true;
 };
 
 }  // namespace Ostrevan::Ingame::Model
