@@ -10,13 +10,8 @@ namespace Ostrevan::inline Engine {
 namespace {
 
 constexpr float kTimeTolerance = 1e-5f;
-constexpr float kShortestClip = 1e-3f;
 // States whose transitions all hold at once would pass the turn round for ever.
 constexpr int kMostTransitionsInAFrame = 32;
-
-float LengthOf(const AnimState& state) {
-    return std::max(state.length, kShortestClip);
-}
 
 }  // namespace
 
@@ -64,13 +59,6 @@ void Animator::Play(int stateId) {
         _settled = false;
         return;
     }
-}
-
-Animator::StateInfo Animator::Describe(const Playback& playback) const {
-    if (!graph || graph->states.empty() || playback.state < 0) return {};
-    const AnimState& state = graph->states[playback.state];
-    return {&state, graph->GetLinks().states[playback.state].id, state.loop,
-            static_cast<float>(playback.laps) + playback.time / LengthOf(state)};
 }
 
 void Animator::OnAnimate() {

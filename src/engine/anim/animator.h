@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     OSV_FIELDS(graph, speed, realTime)
 
 private:
+    static constexpr float kShortestClip = 1e-3f;
+
     using Transition = AnimGraph::Links::Transition;
 
     struct Playback {
@@ -76,7 +79,14 @@ private:
 
     int IndexOfParameter(int id) const;
     float ValueAt(int index) const;
-    StateInfo Describe(const Playback& playback) const;
+    // Asked for by whatever shows the pose, every frame.
+    StateInfo Describe(const Playback& playback) const {
+        if (!graph || graph->states.empty() || playback.state < 0) return {};
+        const AnimState& state = graph->states[playback.state];
+        return {&state, graph->GetLinks().states[playback.state].id, state.loop,
+                static_cast<float>(playback.laps) + playback.time / LengthOf(state)};
+    }
+    static float LengthOf(const AnimState& state) { return std::max(state.length, kShortestClip); }
     float RateOf(Playback& playback);
     float CutAhead(Playback& playback);
     bool TakeTransition();
