@@ -95,22 +95,16 @@ void WeaponTrail::Record(float deltaTime) {
         _oldest = 0;
     }
     _takenAt.push_back(_clock);
-    Sample& sample = _samples.emplace_back();
-    sample.isFirst = sampleCount() == 1;
-    sample.deltaTime = deltaTime;
-    sample.strength = 1;
+    const bool isFirst = sampleCount() == 0;
     if (!figure) {
         const Mat4& toWorld = node()->WorldMatrix();
-        sample.base = Vec3(toWorld * Vec4(base, 1));
-        sample.tip = Vec3(toWorld * Vec4(tip, 1));
+        _samples.emplace_back(isFirst, deltaTime, Vec3(toWorld * Vec4(base, 1)), Vec3(toWorld * Vec4(tip, 1)));
         _lastLocalTip = tip;
         _droppedMoment = {};
         _hasDroppedMoment = false;
         return;
     }
-    sample.isPlaced = false;
-    sample.moment = figure->CurrentMoment();
-    sample.toWorld = figure->node()->WorldMatrix();
+    _samples.emplace_back(isFirst, deltaTime, figure->CurrentMoment(), figure->node()->WorldMatrix());
 }
 
 // The moment of the last sample dropped, when it was never placed: dropped samples stay where they are until the

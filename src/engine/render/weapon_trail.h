@@ -44,9 +44,16 @@ private:
     // With a bone, a sample keeps only the moment it was taken and is placed when it is first drawn: most frames
     // of most trails are never seen.
     struct Sample {
+        // Where the node is, placed at once.
+        Sample(bool isFirst, float deltaTime, const Vec3& base, const Vec3& tip)
+            : base(base), tip(tip), isFirst(isFirst), deltaTime(deltaTime) {}
+        // Of the figure, made in place since one is taken every frame.
+        Sample(bool isFirst, float deltaTime, SkinnedMeshRenderer::Moment&& moment, const Mat4& toWorld)
+            : isPlaced(false), isFirst(isFirst), deltaTime(deltaTime), moment(std::move(moment)), toWorld(toWorld) {}
+
         Vec3 base;
         Vec3 tip;
-        float strength;
+        float strength = 1;
         bool isPlaced = true;
         bool isFirst = false;  // of the ribbon, so that it has no swing
         float deltaTime = 0;
