@@ -141,23 +141,25 @@ void LocalAvoidanceMngr::ListUnits() {
 template <class Picks>
 void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept) {
     std::erase_if(unplaced, [&](int index) {
-        Standing& standing = _standing[index];
-        if (!isPushed(standing)) return false;
-        UnitPhy* phy = standing.unit->GetPhy();
-        if (!swept) {
-            standing.placed = true;
-            _navBoxes.Add(index, phy->GetNextNavSector());
-            return true;
-        }
-        // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
-        standing.swept = true;
-        for (const GeoMath::IHitCollider* collider : phy->GetHitColliderDeltas()) {
-            if (collider)
-                _sweptBoxes.Add(
-                    index, collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
-        }
+        if (!isPushed(_standing[index])) return false;
+        swept ? Sweep(index) : Place(index);
         return true;
     });
+}
+
+void LocalAvoidanceMngr::Place(int index) {
+    _standing[index].placed = true;
+    _navBoxes.Add(index, _standing[index].unit->GetPhy()->GetNextNavSector());
+}
+
+// What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
+void LocalAvoidanceMngr::Sweep(int index) {
+    _standing[index].swept = true;
+    for (const GeoMath::IHitCollider* collider : _standing[index].unit->GetPhy()->GetHitColliderDeltas()) {
+        if (collider)
+            _sweptBoxes.Add(index,
+                            collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
+    }
 }
 
 template <class Picks>

@@ -70,6 +70,8 @@ private:
     // Places the units that `isPushed` picks and that are not placed yet.
     template <class Picks>
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
+    void Place(int index);
+    void Sweep(int index);
     // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);

@@ -44,8 +44,9 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, std::vector<int>& found)
     const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
     const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
     for (int z = minZ; z < endZ; ++z) {
+        const int* const row = &_heads[CellOf(0, z)];
         for (int x = minX; x < endX; ++x) {
-            for (int entry = _heads[CellOf(x, z)]; entry >= 0; entry = entries[entry].next) {
+            for (int entry = row[x & (kSide - 1)]; entry >= 0; entry = entries[entry].next) {
                 const Entry& taken = entries[entry];
                 if (entry >= since[taken.number] && taken.box.DoesOverlap(box)) found.push_back(taken.number);
             }
