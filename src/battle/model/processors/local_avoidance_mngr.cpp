@@ -168,8 +168,11 @@ std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, co
     _found.clear();
     boxes.Find(sector, _found);
     std::erase_if(_found, [&](int index) { return !picks(index); });
-    std::ranges::sort(_found);
-    _found.erase(std::ranges::unique(_found).begin(), _found.end());
+    // Mostly there are none or one, which need no sorting.
+    if (_found.size() > 1) {
+        std::ranges::sort(_found);
+        _found.erase(std::ranges::unique(_found).begin(), _found.end());
+    }
     return _found;
 }
 
