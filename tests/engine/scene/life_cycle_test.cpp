@@ -155,5 +155,22 @@ TEST_F(LifeCycle, ReparentingAppendsAndCanKeepTheWorldPlacement) {
     EXPECT_TRUE(log.Has("under itself"));
 }
 
+TEST_F(LifeCycle, WorldRotationAndScaleFollowEveryMoveAbove) {
+    Node* top = Node::Create("top");
+    Node* middle = Node::Create("middle", top);
+    Node* leaf = Node::Create("leaf", middle);
+    leaf->Position();
+    // The leaf alone is moved and then asked for its turn, before anything above it moves.
+    leaf->SetLocalPosition(kRight);
+    EXPECT_LT(Distance(leaf->Forward(), kForward), 1e-5f);
+    top->SetLocalEuler({0, 90, 0});
+    EXPECT_LT(Distance(leaf->Forward(), kRight), 1e-5f);
+    middle->SetLocalScale(Vec3(2));
+    top->SetLocalScale(Vec3(3));
+    top->SetLocalEuler({0, 180, 0});
+    EXPECT_LT(Distance(leaf->Forward(), -kForward), 1e-5f);
+    EXPECT_EQ(leaf->WorldScale(), Vec3(6));
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing
