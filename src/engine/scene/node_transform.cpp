@@ -56,13 +56,23 @@ void Node::SetForward(const Vec3& direction) {
     if (Normalized(direction) != kZero3) SetRotation(LookRotation(direction));
 }
 
+namespace {
+
+// The rest of undoing a level once its offset is off. Kept out of line, so that the many levels that are plain
+// offsets do not pay for getting ready to turn.
+[[gnu::noinline]] Vec3 Unturn(Vec3 local, const Quat& rotation, const Vec3& scale) {
+    if (rotation != Quat()) local = Inverse(rotation) * local;
+    if (scale == Vec3(1)) return local;
+    const auto unscale = [](float value, float factor) { return factor == 0 ? 0 : value / factor; };
+    return {unscale(local.x, scale.x), unscale(local.y, scale.y), unscale(local.z, scale.z)};
+}
+
+}  // namespace
+
 // Undone level by level rather than through an inverse matrix: exact under plain offsets, and safe at scale zero.
 Vec3 Node::InverseTransformPoint(const Vec3& point) const {
-    Vec3 local = (_parent ? _parent->InverseTransformPoint(point) : point) - _localPosition;
-    if (_localRotation != Quat()) local = Inverse(_localRotation) * local;
-    if (_localScale == Vec3(1)) return local;
-    const auto unscale = [](float value, float scale) { return scale == 0 ? 0 : value / scale; };
-    return {unscale(local.x, _localScale.x), unscale(local.y, _localScale.y), unscale(local.z, _localScale.z)};
+    const Vec3 local = (_parent ? _parent->InverseTransformPoint(point) : point) - _localPosition;
+    return _localRotation == Quat() && _localScale == Vec3(1) ? local : Unturn(local, _localRotation, _localScale);
 }
 
 void Node::ClearChanged() {
