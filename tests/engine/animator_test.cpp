@@ -52,6 +52,18 @@ TEST_F(AnimatorTest, SpeedsScaleTheClipAndZeroHoldsIt) {
     EXPECT_NEAR(animator->FadeWeight(), 0.5f, 1e-3f);
 }
 
+TEST_F(AnimatorTest, ASpeedSetMidClipTakesHoldFromTheNextFrame) {
+    animator->SetInt(AnimId("Skill"), 2);
+    animator->Advance(0.2f);
+    animator->SetFloat(AnimId("Rate"), 2);
+    animator->Advance(0.2f);
+    EXPECT_NEAR(animator->Current().normalizedTime, 0.6f, 1e-4f);
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_NEAR(animator->FadeWeight(), 0.1f, 1e-3f);  // the fade runs in seconds, not in lengths of the clip
+}
+
 TEST_F(AnimatorTest, ATriggerWaitsUntilItIsUsed) {
     animator->SetInt(AnimId("Skill"), 2);
     animator->SetTrigger(AnimId("Hit"));
