@@ -38,8 +38,8 @@ void SkinnedMeshRenderer::Check(std::vector<std::string>& problems) const {
 }
 
 SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
-    if (!_animator) _animator = node()->GetComponentInParent<Animator>();
-    Animator* const animator = _animator;
+    Animator* animator = _animator;
+    if (!animator) _animator = animator = node()->GetComponentInParent<Animator>();
     const auto playing = [&](const Animator::StateInfo& info) -> Playing {
         if (const BodyPlan::Clip* shown = info.state ? ClipOf(*animator, *info.state) : nullptr) {
             return {shown, info.loop ? glm::fract(info.normalizedTime) : info.normalizedTime};
@@ -53,13 +53,15 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
 
 const BodyPlan::Clip* SkinnedMeshRenderer::ClipOf(const Animator& animator, const AnimState& state) {
     const std::shared_ptr<const AnimGraph>& graph = animator.graph;
-    if (graph != _clipsGraph || !(mesh->plan == _clipsPlan)) {
-        _clipsGraph = graph;
-        _clipsPlan = mesh->plan;
-        _stateClips.clear();
-        for (const AnimState& each : graph->states) _stateClips.push_back(_clipsPlan->FindClip(each.pose));
-    }
+    if (graph != _clipsGraph || !(mesh->plan == _clipsPlan)) FindStateClips(graph);
     return _stateClips[static_cast<std::size_t>(&state - graph->states.data())];
+}
+
+void SkinnedMeshRenderer::FindStateClips(const std::shared_ptr<const AnimGraph>& graph) {
+    _clipsGraph = graph;
+    _clipsPlan = mesh->plan;
+    _stateClips.clear();
+    for (const AnimState& each : graph->states) _stateClips.push_back(_clipsPlan->FindClip(each.pose));
 }
 
 namespace {

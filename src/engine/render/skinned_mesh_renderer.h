@@ -62,6 +62,7 @@ public:
 private:
     // The clip of a state of the animator's graph.
     const BodyPlan::Clip* ClipOf(const Animator& animator, const AnimState& state);
+    void FindStateClips(const std::shared_ptr<const AnimGraph>& graph);
     Mat4 BoneToParent(const Pose& pose, int bone) const;
     void SubmitFigure(DrawList& list);
 
