@@ -60,17 +60,18 @@ void LocalAvoidanceMngr::MakeCtrl(Unit* unit) {
 
 void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
     if (!std::exchange(_resvd, false)) return;
-    _waiting.clear();
     size_t unitCount = 0;
+    for (Team* team : Teams()) unitCount += team->GetUnits().size();
+    // Room for the whole army, so that the lists grow only with it and not with the number waiting.
+    _waiting.clear();
+    _waiting.reserve(unitCount);
+    _waitingBoxes.Reset(unitCount);
+    _found.reserve(unitCount);
     for (Team* team : Teams()) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            ++unitCount;
             if (IsAvoiding(*unit)) _waiting.push_back({unit, team->GetWorldMask(), unit->GetPhy()->GetNavSector()});
         }
     }
-    // Room for the whole army, so that the lists grow only with it and not with the number waiting.
-    _waitingBoxes.Reset(unitCount);
-    _found.reserve(unitCount);
     for (size_t index = 0; index < _waiting.size(); ++index)
         _waitingBoxes.Add(static_cast<int>(index), _waiting[index].navSector);
     ReadOccupied();
