@@ -42,7 +42,7 @@ Vec3 UnitParts::GetBodyForward() const {
 UnitParts::UnitParts(ViewObj* bodyObj, Setting::UnitViewData* unitViewData)
     : _bodyObj(bodyObj), _unitViewData(unitViewData) {
     // Effects hang on the anchors while they play: room for a few at birth keeps a fight from allocating.
-    constexpr int kEffectsAtOnce = 4;
+    constexpr int kEffectsAtOnce = 8;
     for (FxAnchor type : {FxAnchor::Center, FxAnchor::Top, FxAnchor::Bottom, FxAnchor::Foot, FxAnchor::Move}) {
         if (Node* anchor = GetAuthoredAnchor(type)) anchor->ReserveChildren(anchor->ChildCount() + kEffectsAtOnce);
     }
