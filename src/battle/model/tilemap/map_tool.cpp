@@ -33,38 +33,6 @@ void MapTool::SetMapSetting(Setting::MapSetting* mapSetting) {
     _tileCountPerBlock_z = mapSetting->tileCountPerBlock_z;
 }
 
-int MapTool::GetLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const {
-    const float offset = pos - (forIdX ? minPos_x : minPos_z);
-    const int id = ToInt(offset * (forIdX ? tileLenRev_x : tileLenRev_z));
-    if (offset >= 0.0f) return preferLower && pos - GetTileStartPos(forIdX, id) < FloatToler ? id - 1 : id;
-    // Below the map the quotient was rounded up.
-    return preferLower || GetTileStartPos(forIdX, id) - pos >= FloatToler ? id - 1 : id;
-}
-
-int MapTool::GetValidLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const {
-    return Clamp(GetLooseTileIdForPos(forIdX, pos, preferLower), 0, GetMax(forIdX));
-}
-
-TileId MapTool::GetValidTileIdForPos(const Vec3& pos) const {
-    return {GetValidLooseTileIdForPos(true, pos.x, false), GetValidLooseTileIdForPos(false, pos.z, false)};
-}
-
-void MapTool::GetTileIdRange(bool forIdX, float posMin, float posMax, int& idMin, int& idMax) const {
-    idMin = GetLooseTileIdForPos(forIdX, posMin, false);
-    idMax = GetLooseTileIdForPos(forIdX, posMax, true);
-}
-
-IntRange MapTool::GetTileIdRange(float posMin_x, float posMax_x, float posMin_z, float posMax_z) const {
-    IntRange tiles;
-    GetTileIdRange(true, posMin_x, posMax_x, tiles.min_x, tiles.max_x);
-    GetTileIdRange(false, posMin_z, posMax_z, tiles.min_z, tiles.max_z);
-    return tiles;
-}
-
-IntRange MapTool::GetTileIdRange(const Vec3& pos, float radius) const {
-    return GetTileIdRange(pos.x - radius, pos.x + radius, pos.z - radius, pos.z + radius);
-}
-
 // A point on a boundary has its high end in the lower tile; putting the ends in order takes in both tiles.
 IntRange MapTool::GetOrderedTileIdRange(const Vec3& pos, float radius) const {
     IntRange tiles = GetTileIdRange(pos, radius);

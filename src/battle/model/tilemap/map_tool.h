@@ -30,15 +30,36 @@ public:
     float GetTileCenterPos(bool forIdX, int id) const {
         return GetTileStartPos(forIdX, id) + GetTileLen(forIdX) * 0.5f;
     }
+    // Position to tile is inline: the wall and zone tests ask for several on every move, and each call fixes the axis.
     // A coordinate on a boundary belongs to the upper tile, unless `preferLower`.
-    int GetLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const;
-    int GetValidLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const;
-    TileId GetValidTileIdForPos(const Vec3& pos) const;
+    int GetLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const {
+        const float offset = pos - (forIdX ? minPos_x : minPos_z);
+        const int id = ToInt(offset * (forIdX ? tileLenRev_x : tileLenRev_z));
+        if (offset >= 0.0f) return preferLower && pos - GetTileStartPos(forIdX, id) < FloatToler ? id - 1 : id;
+        // Below the map the quotient was rounded up.
+        return preferLower || GetTileStartPos(forIdX, id) - pos >= FloatToler ? id - 1 : id;
+    }
+    int GetValidLooseTileIdForPos(bool forIdX, float pos, bool preferLower) const {
+        return Clamp(GetLooseTileIdForPos(forIdX, pos, preferLower), 0, GetMax(forIdX));
+    }
+    TileId GetValidTileIdForPos(const Vec3& pos) const {
+        return {GetValidLooseTileIdForPos(true, pos.x, false), GetValidLooseTileIdForPos(false, pos.z, false)};
+    }
     // The loose tiles under a span. One that ends on a boundary does not reach into the next tile.
-    void GetTileIdRange(bool forIdX, float posMin, float posMax, int& idMin, int& idMax) const;
-    IntRange GetTileIdRange(float posMin_x, float posMax_x, float posMin_z, float posMax_z) const;
+    void GetTileIdRange(bool forIdX, float posMin, float posMax, int& idMin, int& idMax) const {
+        idMin = GetLooseTileIdForPos(forIdX, posMin, false);
+        idMax = GetLooseTileIdForPos(forIdX, posMax, true);
+    }
+    IntRange GetTileIdRange(float posMin_x, float posMax_x, float posMin_z, float posMax_z) const {
+        IntRange tiles;
+        GetTileIdRange(true, posMin_x, posMax_x, tiles.min_x, tiles.max_x);
+        GetTileIdRange(false, posMin_z, posMax_z, tiles.min_z, tiles.max_z);
+        return tiles;
+    }
     // The loose tiles under the square of half size `radius`.
-    IntRange GetTileIdRange(const Vec3& pos, float radius) const;
+    IntRange GetTileIdRange(const Vec3& pos, float radius) const {
+        return GetTileIdRange(pos.x - radius, pos.x + radius, pos.z - radius, pos.z + radius);
+    }
 
     // Blocks.
     int GetBlockCountX() const { return _blockCount_x; }
