@@ -75,10 +75,6 @@ void ViewObj::UpdateView(float timeRatio) {
     }
 }
 
-bool ViewObj::Given::IsUnmoved(const Node& node) const {
-    return parent && node.Parent() == parent && parent->PlacementVersion() == parentVersion;
-}
-
 void ViewObj::Given::Note(const Node& node) {
     parent = node.Parent();
     parentVersion = parent ? parent->PlacementVersion() : 0;

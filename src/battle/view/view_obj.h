@@ -43,7 +43,9 @@ private:
     struct Given {
         const Node* parent = nullptr;
         uint64_t parentVersion = 0;
-        bool IsUnmoved(const Node& node) const;
+        bool IsUnmoved(const Node& node) const {
+            return parent && node.Parent() == parent && parent->PlacementVersion() == parentVersion;
+        }
         void Note(const Node& node);
     };
 
