@@ -158,7 +158,7 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
     if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
         UpdatePosOnGround(bodyRadius, timeRatio);
     }
-    if (_unitViewData->shadow) UpdateShadow();
+    if (Node* shadow = _unitViewData->shadow) UpdateShadow(*shadow);
 }
 
 float UnitView::DifferentiatePosY(Vec3 forwardNorm, float posY) {
@@ -188,7 +188,7 @@ void UnitView::UpdatePosOnGround(float bodyRadius, float timeRatio) {
 }
 
 // The shadow stays on the ground and shrinks as the unit rises.
-void UnitView::UpdateShadow() {
+void UnitView::UpdateShadow(Node& shadow) {
     const SharedSystemData* shared = SharedSystemData::instance();
     if (!shared) return;
     const Vec3 pos = GetTrPos();
@@ -196,7 +196,6 @@ void UnitView::UpdateShadow() {
     const float height = pos.y - groundY;
     const float scale = height <= 0 ? 1 : Lerp(1.0f, shared->minShadowScale, height / shared->minShadowHeight);
 
-    Node& shadow = *_unitViewData->shadow;
     shadow.SetLocalScale(_initShadowLocalScale * scale);
     // On level ground the shadow goes along with the unit at the height it already has. Placing it in world space
     // does not come back to the same height to the last bit, so a hair's difference is let be.

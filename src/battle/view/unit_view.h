@@ -127,7 +127,7 @@ public:
 
 private:
     void UpdatePosOnGround(float bodyRadius, float timeRatio);
-    void UpdateShadow();
+    void UpdateShadow(Node& shadow);
     void SwitchMoveParts(bool onOff, bool immediately);
     void StartOwnFx(const Setting::FxParam& fxParam, Vec3 hitDir, bool ignoreCustomAnchor, bool onlyWithTime);
 
