@@ -38,18 +38,6 @@ void BuffUpDown::SetBuffSumVal(int count, float addBuff, float mulBuff) {
     _dirty = true;
 }
 
-void BuffUpDown::CountTimer(float elapsedTime) {
-    _buffIconRestTime -= elapsedTime;
-    if (_isBuffDot) {
-        _val.CountTimer(elapsedTime, *this, _countDiffToSum);
-        _dirty |= !HasRecvds();
-        return;
-    }
-    if (!_val.CountTimer(elapsedTime) || (_isBuffSum && HasRecvds())) return;
-    _val.UpdateBuffVal();
-    _dirty = true;
-}
-
 void BuffUpDown::AddHp(float hpChange, int fromTeamId) {
     if (!_owner) return;
     if (hpChange > 0) {

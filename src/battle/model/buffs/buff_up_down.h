@@ -50,6 +50,18 @@ private:
     BuffUpDownValue _val;
 };
 
+inline void BuffUpDown::CountTimer(float elapsedTime) {
+    _buffIconRestTime -= elapsedTime;
+    if (_isBuffDot) {
+        _val.CountTimer(elapsedTime, *this, _countDiffToSum);
+        _dirty |= !HasRecvds();
+        return;
+    }
+    if (!_val.CountTimer(elapsedTime) || (_isBuffSum && HasRecvds())) return;
+    _val.UpdateBuffVal();
+    _dirty = true;
+}
+
 // A unit's groups by impact id. A group without an id is never looked up again, so it is not entered.
 class BuffUpDownDic {
 public:

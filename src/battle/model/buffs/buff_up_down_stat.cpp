@@ -45,21 +45,6 @@ void BuffUpDownStat::ApplyBuffValToUnit(bool on, float addBuff, float mulBuff) {
     if (statType == StatType::AttackSpeed && _owner->GetSkillCtrl()) _owner->GetSkillCtrl()->ApplyAttackSpeed();
 }
 
-void BuffUpDownStat::CountTimer(float elapsedTime) {
-    bool dirty = false;
-    BuffUpDown* prev = nullptr;
-    while (BuffUpDown* buff = _buffList.GetNext(prev)) {
-        buff->CountTimer(elapsedTime);
-        dirty |= buff->IsDirty();
-        if (buff->HasRecvds()) {
-            prev = buff;
-        } else {
-            _buffDic->Remove(_buffList.PopNext(prev));
-        }
-    }
-    if (dirty) UpdateStat();
-}
-
 void BuffUpDownStat::StopFx() {
     for (BuffUpDown* buff : _buffList) buff->StopFx();
 }

@@ -27,6 +27,21 @@ private:
     BuffUpDownDic* _buffDic = nullptr;
 };
 
+inline void BuffUpDownStat::CountTimer(float elapsedTime) {
+    bool dirty = false;
+    BuffUpDown* prev = nullptr;
+    while (BuffUpDown* buff = _buffList.GetNext(prev)) {
+        buff->CountTimer(elapsedTime);
+        dirty |= buff->IsDirty();
+        if (buff->HasRecvds()) {
+            prev = buff;
+        } else {
+            _buffDic->Remove(_buffList.PopNext(prev));
+        }
+    }
+    if (dirty) UpdateStat();
+}
+
 // A unit's stat entries in the order they were made.
 class BuffUpDownStatDic : public LinkedList<BuffUpDownStat> {
 public:

@@ -108,23 +108,6 @@ void BuffUpDownValue::UpdateBuffVal() {
     }
 }
 
-bool BuffUpDownValue::CountTimer(float elapsedTime) {
-    bool activeEnded = false;
-    int survivorCount = 0;
-    Recvd* prev = nullptr;
-    while (Recvd* recvd = _recvdList.GetNext(prev)) {
-        recvd->restTime -= elapsedTime;
-        if (recvd->restTime > 0) {
-            ++survivorCount;
-            prev = recvd;
-            continue;
-        }
-        activeEnded |= !_hasMaxCount || survivorCount < _maxCount;
-        _recvdList.RemoveNext(prev);
-    }
-    return activeEnded;
-}
-
 void BuffUpDownValue::CountTimer(float elapsedTime, IBuffDot& receiver, int countDiffToSum) {
     const int activeCount = GetActiveCount();
     Recvd* prev = nullptr;

@@ -101,4 +101,22 @@ private:
     RecvdList _recvdList;
 };
 
+// Inline, like the timers of the stack and the stat above it, as it runs for every unit each step.
+inline bool BuffUpDownValue::CountTimer(float elapsedTime) {
+    bool activeEnded = false;
+    int survivorCount = 0;
+    Recvd* prev = nullptr;
+    while (Recvd* recvd = _recvdList.GetNext(prev)) {
+        recvd->restTime -= elapsedTime;
+        if (recvd->restTime > 0) {
+            ++survivorCount;
+            prev = recvd;
+            continue;
+        }
+        activeEnded |= !_hasMaxCount || survivorCount < _maxCount;
+        _recvdList.RemoveNext(prev);
+    }
+    return activeEnded;
+}
+
 }  // namespace Ostrevan::Ingame::Model

@@ -95,6 +95,7 @@ void DealOnHit::Deal(UnitId* targetId, DealingType dealingType) {
 }
 
 void DealOnHit::CountTimer(float elapsedTime) {
+    if (!_list.GetHead()) return;  // Most units carry none; this spares them the loop's set-up.
     DealMaker* prev = nullptr;
     while (DealMaker* maker = _list.GetNext(prev)) {
         maker->CountTimer(elapsedTime);

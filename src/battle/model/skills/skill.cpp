@@ -94,10 +94,6 @@ void Skill::StartRandomCool() {
     if (_skillCool) _skillCool->StartRandom();
 }
 
-void Skill::CountTimer(float elapsedTime) {
-    if (_skillCool && _skillCool->IsOnCool()) _skillCool->CountTimer(elapsedTime);
-}
-
 int GetRunningSkillIndex(const Unit& unit) {
     const Skill* skill = unit.GetSkillCtrl() ? unit.GetSkillCtrl()->GetCurSkill() : nullptr;
     return skill ? skill->GetSkillIndex() : -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/model/control/cool.h"
 #include "battle/model/pooled.h"
 
 namespace Ostrevan::Ingame::Setting {
@@ -8,7 +9,6 @@ struct SkillData;
 
 namespace Ostrevan::Ingame::Model {
 
-class Cool;
 class SkillRandomStartCtrl;
 class Unit;
 
@@ -38,7 +38,10 @@ public:
     void StartCool();
     void StartCool(float cool);
     void StartRandomCool();
-    void CountTimer(float elapsedTime);
+    // Inline, as it runs for every skill of every unit each step, mostly with nothing to count.
+    void CountTimer(float elapsedTime) {
+        if (_skillCool && _skillCool->IsOnCool()) _skillCool->CountTimer(elapsedTime);
+    }
 
 private:
     void DestroySkillCool();

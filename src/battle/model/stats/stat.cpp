@@ -91,7 +91,7 @@ void Stat::ResetStatValues() {
     _castingSpeedDirty = _attackSpeedDirty = true;
 }
 
-void Stat::CountTimer(float /*elapsedTime*/) {
+void Stat::ApplyDirtySpeeds() {
     ApplyMoveSpeed(_combat, true);
     ApplyCastingSpeed(true);
     ApplyAttackSpeed(true);

@@ -45,7 +45,10 @@ public:
     void ResetStat();
     void InitStatValues(const Setting::UnitData* unitData);
     void ResetStatValues();
-    void CountTimer(float elapsedTime);
+    // Hands changed speeds on to the view. Inline, as it runs for every unit each step and mostly finds none.
+    void CountTimer(float /*elapsedTime*/) {
+        if (_moveSpeedDirty || _idleMoveSpeedDirty || _castingSpeedDirty || _attackSpeedDirty) ApplyDirtySpeeds();
+    }
 
     float GetCurrent(StatType statType) const;
     float GetHp() const;
@@ -88,6 +91,7 @@ public:
     void ApplyAttackSpeed(bool onlyIfDirty);
 
 private:
+    void ApplyDirtySpeeds();
     StatValue& Entry(StatType statType) const { return *_statValues[static_cast<size_t>(statType)]; }
     void MakeStatValues();
     void UpdateAtk();
