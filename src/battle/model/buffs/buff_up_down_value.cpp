@@ -108,6 +108,22 @@ void BuffUpDownValue::UpdateBuffVal() {
     }
 }
 
+bool BuffUpDownValue::RemoveEnded() {
+    bool activeEnded = false;
+    int survivorCount = 0;
+    Recvd* prev = nullptr;
+    while (Recvd* recvd = _recvdList.GetNext(prev)) {
+        if (recvd->restTime > 0) {
+            ++survivorCount;
+            prev = recvd;
+            continue;
+        }
+        activeEnded |= !_hasMaxCount || survivorCount < _maxCount;
+        _recvdList.RemoveNext(prev);
+    }
+    return activeEnded;
+}
+
 void BuffUpDownValue::CountTimer(float elapsedTime, IBuffDot& receiver, int countDiffToSum) {
     const int activeCount = GetActiveCount();
     Recvd* prev = nullptr;

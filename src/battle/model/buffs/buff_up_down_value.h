@@ -94,6 +94,9 @@ public:
     void Clear();
 
 private:
+    // Takes out the instances whose time is up. True when one of them was active.
+    bool RemoveEnded();
+
     int _maxCount = 0;
     bool _hasMaxCount = false;
     float _addBuff = 0;
@@ -101,22 +104,15 @@ private:
     RecvdList _recvdList;
 };
 
-// Inline, like the timers of the stack and the stat above it, as it runs for every unit each step.
+// Inline, like the timers of the stack and the stat above it, as it runs for every unit each step. The count goes
+// without calls; the ended instances, if any, are taken out afterwards in order, as if in the same pass.
 inline bool BuffUpDownValue::CountTimer(float elapsedTime) {
-    bool activeEnded = false;
-    int survivorCount = 0;
-    Recvd* prev = nullptr;
-    while (Recvd* recvd = _recvdList.GetNext(prev)) {
+    bool anyEnded = false;
+    for (Recvd* recvd : _recvdList) {
         recvd->restTime -= elapsedTime;
-        if (recvd->restTime > 0) {
-            ++survivorCount;
-            prev = recvd;
-            continue;
-        }
-        activeEnded |= !_hasMaxCount || survivorCount < _maxCount;
-        _recvdList.RemoveNext(prev);
+        anyEnded |= !(recvd->restTime > 0);
     }
-    return activeEnded;
+    return anyEnded && RemoveEnded();
 }
 
 }  // namespace Ostrevan::Ingame::Model
