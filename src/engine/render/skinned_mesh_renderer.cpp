@@ -86,12 +86,10 @@ SkinnedMeshRenderer::Moment SkinnedMeshRenderer::CurrentMoment() {
     return {mesh, CurrentPose()};
 }
 
-Mat4 SkinnedMeshRenderer::BoneToLocal(const Moment& moment, int bone) {
+Mat4 SkinnedMeshRenderer::BoneToLocal(const Mesh* shape, const Pose& pose, int bone) {
     Mat4 toLocal;
-    const Mesh* shape = moment.mesh.get();
     if (!shape || !shape->plan || bone >= std::ssize(shape->joints)) return toLocal;
-    for (; bone >= 0; bone = shape->plan->bones[bone].parent)
-        toLocal = PlaceInParent(*shape, moment.pose, bone) * toLocal;
+    for (; bone >= 0; bone = shape->plan->bones[bone].parent) toLocal = PlaceInParent(*shape, pose, bone) * toLocal;
     return toLocal;
 }
 

@@ -32,6 +32,7 @@ void WeaponTrail::OnEnable() {
 void WeaponTrail::Init() {
     _samples.reserve(kMostSamples);
     _takenAt.reserve(kMostSamples);
+    _meshes.reserve(1);
     if (bone.empty() || _figure) return;
     _figure = node()->GetComponentInParent<SkinnedMeshRenderer>();
     _boneIndex = _figure && _figure->mesh && _figure->mesh->plan ? _figure->mesh->plan->FindBone(bone) : -1;
@@ -62,6 +63,7 @@ void WeaponTrail::Clear() {
     _clock = 0;
     _droppedMoment = {};
     _hasDroppedMoment = false;
+    _meshes.clear();
 }
 
 void WeaponTrail::StopSmoothly(float fadeTime) {
@@ -86,7 +88,7 @@ void WeaponTrail::Record(float deltaTime) {
     if (!figure && sampleCount() > 0 && !_samples.back().isPlaced) Place();  // the figure is gone
     // Dropped samples are only passed over, and cleared away when the room is full.
     if (_samples.size() == kMostSamples) {
-        if (const SkinnedMeshRenderer::Moment* dropped = DroppedUnplaced()) {
+        if (const Shot* dropped = DroppedUnplaced()) {
             _droppedMoment = *dropped;
             _hasDroppedMoment = true;
         }
@@ -104,15 +106,21 @@ void WeaponTrail::Record(float deltaTime) {
         _hasDroppedMoment = false;
         return;
     }
-    _samples.emplace_back(isFirst, deltaTime, figure->CurrentMoment(), figure->node()->WorldMatrix());
+    const Asset<Mesh>& mesh = figure->mesh;
+    if (!mesh || !mesh->plan) {
+        _samples.emplace_back(isFirst, deltaTime, nullptr, SkinnedMeshRenderer::Pose{}, figure->node()->WorldMatrix());
+        return;
+    }
+    if (_meshes.empty() || !(_meshes.back() == mesh)) _meshes.push_back(mesh);
+    _samples.emplace_back(isFirst, deltaTime, mesh.get(), figure->CurrentPose(), figure->node()->WorldMatrix());
 }
 
 // The moment of the last sample dropped, when it was never placed: dropped samples stay where they are until the
 // room is cleared of them.
-const SkinnedMeshRenderer::Moment* WeaponTrail::DroppedUnplaced() const {
+const WeaponTrail::Shot* WeaponTrail::DroppedUnplaced() const {
     if (_oldest == 0) return _hasDroppedMoment ? &_droppedMoment : nullptr;
     const Sample& dropped = _samples[_oldest - 1];
-    return dropped.isPlaced ? nullptr : &dropped.moment;
+    return dropped.isPlaced ? nullptr : &dropped.shot;
 }
 
 void WeaponTrail::Place() {
@@ -120,19 +128,18 @@ void WeaponTrail::Place() {
     const auto first = std::ranges::find_if(live, [](const Sample& sample) { return !sample.isPlaced; });
     if (first == live.end()) return;
     // The swing of the first sample placed starts from the one before it, which was placed too unless it was dropped.
-    if (const SkinnedMeshRenderer::Moment* dropped = first == live.begin() ? DroppedUnplaced() : nullptr)
-        _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(*dropped, _boneIndex) * Vec4(tip, 1);
+    if (const Shot* dropped = first == live.begin() ? DroppedUnplaced() : nullptr)
+        _lastLocalTip = SkinnedMeshRenderer::BoneToLocal(dropped->mesh, dropped->pose, _boneIndex) * Vec4(tip, 1);
     _droppedMoment = {};
     _hasDroppedMoment = false;
     for (Sample& sample : std::span(first, live.end())) {
-        const Mat4 toLocal = SkinnedMeshRenderer::BoneToLocal(sample.moment, _boneIndex);
+        const Mat4 toLocal = SkinnedMeshRenderer::BoneToLocal(sample.shot.mesh, sample.shot.pose, _boneIndex);
         const Vec4 localTip = toLocal * Vec4(tip, 1);
         const float swing = sample.isFirst ? 0 : Distance(Vec3(localTip), _lastLocalTip) / sample.deltaTime;
         sample.strength = minSpeed > 0 ? InverseLerp(minSpeed, 1.5f * minSpeed, swing) : 1;
         sample.base = Vec3(sample.toWorld * (toLocal * Vec4(base, 1)));
         sample.tip = Vec3(sample.toWorld * localTip);
         sample.isPlaced = true;
-        sample.moment = {};
         _lastLocalTip = Vec3(localTip);
     }
 }

@@ -41,15 +41,24 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // The figure's pose when a sample was taken, kept cheaply so that its bones can be placed later, if at all. The
+    // mesh is held by `_meshes`.
+    struct Shot {
+        const Mesh* mesh = nullptr;
+        SkinnedMeshRenderer::Pose pose;
+    };
+
     // With a bone, a sample keeps only the moment it was taken and is placed when it is first drawn: most frames
-    // of most trails are never seen.
+    // of most trails are never seen. A sample is plain data, so that making one every frame and clearing the dropped
+    // ones away are cheap.
     struct Sample {
         // Where the node is, placed at once.
         Sample(bool isFirst, float deltaTime, const Vec3& base, const Vec3& tip)
             : base(base), tip(tip), isFirst(isFirst), deltaTime(deltaTime) {}
         // Of the figure, made in place since one is taken every frame.
-        Sample(bool isFirst, float deltaTime, SkinnedMeshRenderer::Moment&& moment, const Mat4& toWorld)
-            : isPlaced(false), isFirst(isFirst), deltaTime(deltaTime), moment(std::move(moment)), toWorld(toWorld) {}
+        Sample(bool isFirst, float deltaTime, const Mesh* mesh, const SkinnedMeshRenderer::Pose& pose,
+               const Mat4& toWorld)
+            : isPlaced(false), isFirst(isFirst), deltaTime(deltaTime), shot{mesh, pose}, toWorld(toWorld) {}
 
         Vec3 base;
         Vec3 tip;
@@ -57,7 +66,7 @@ private:
         bool isPlaced = true;
         bool isFirst = false;  // of the ribbon, so that it has no swing
         float deltaTime = 0;
-        SkinnedMeshRenderer::Moment moment;
+        Shot shot;
         Mat4 toWorld;
     };
 
@@ -67,7 +76,7 @@ private:
         return static_cast<float>(_clock - _takenAt[_oldest + static_cast<std::size_t>(index)]);
     }
     void Record(float deltaTime);
-    const SkinnedMeshRenderer::Moment* DroppedUnplaced() const;
+    const Shot* DroppedUnplaced() const;
     void Place();
     void Clear();
 
@@ -82,8 +91,11 @@ private:
     Vec3 _lastLocalTip;
     // The moment of the last sample cleared away when it was never placed, which the swing of the next one starts
     // from.
-    SkinnedMeshRenderer::Moment _droppedMoment;
+    Shot _droppedMoment;
     bool _hasDroppedMoment = false;
+    // The meshes that the samples' moments were taken of, held until the ribbon is cleared: a figure keeps its mesh,
+    // so this is one.
+    std::vector<Asset<Mesh>> _meshes;
     bool _isActive = false;
     float _fade = 1;
     float _fadeSpeed = 0;
