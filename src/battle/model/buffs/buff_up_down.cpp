@@ -38,6 +38,18 @@ void BuffUpDown::SetBuffSumVal(int count, float addBuff, float mulBuff) {
     _dirty = true;
 }
 
+void BuffUpDown::Settle() {
+    if (!_val.RemoveEnded() || (_isBuffSum && HasRecvds())) return;
+    _val.UpdateBuffVal();
+    _dirty = true;
+}
+
+void BuffUpDown::CountDotTimer(float elapsedTime) {
+    _buffIconRestTime -= elapsedTime;
+    _val.CountTimer(elapsedTime, *this, _countDiffToSum);
+    _dirty |= !HasRecvds();
+}
+
 void BuffUpDown::AddHp(float hpChange, int fromTeamId) {
     if (!_owner) return;
     if (hpChange > 0) {

@@ -14,7 +14,12 @@ public:
     void Add(int64_t buffId, float buffVal, float duration, const Setting::IBuffData& buffData, const Vec3& hitDir,
              UnitId* makerId, bool withUI);
     void SetBuffSumVal(int count, float addBuff, float mulBuff);
-    void CountTimer(float elapsedTime);
+    // A stack that does not tick counts in two halves. CountDown runs for every unit each step and only counts; it is
+    // true when Settle has anything to do: an instance ran out, the totals changed, or the stack is empty.
+    bool CountDown(float elapsedTime);
+    void Settle();
+    // A stack over time ticks as it counts.
+    void CountDotTimer(float elapsedTime);
     void StopFx();
     void Clear();
 
@@ -50,16 +55,10 @@ private:
     BuffUpDownValue _val;
 };
 
-inline void BuffUpDown::CountTimer(float elapsedTime) {
+inline bool BuffUpDown::CountDown(float elapsedTime) {
     _buffIconRestTime -= elapsedTime;
-    if (_isBuffDot) {
-        _val.CountTimer(elapsedTime, *this, _countDiffToSum);
-        _dirty |= !HasRecvds();
-        return;
-    }
-    if (!_val.CountTimer(elapsedTime) || (_isBuffSum && HasRecvds())) return;
-    _val.UpdateBuffVal();
-    _dirty = true;
+    const bool anyEnded = _val.CountDown(elapsedTime);
+    return anyEnded || _dirty || !HasRecvds();
 }
 
 // A unit's groups by impact id. A group without an id is never looked up again, so it is not entered.

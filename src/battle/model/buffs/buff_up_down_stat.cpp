@@ -45,6 +45,30 @@ void BuffUpDownStat::ApplyBuffValToUnit(bool on, float addBuff, float mulBuff) {
     if (statType == StatType::AttackSpeed && _owner->GetSkillCtrl()) _owner->GetSkillCtrl()->ApplyAttackSpeed();
 }
 
+template <class Count>
+void BuffUpDownStat::CountEachBuff(Count count) {
+    bool dirty = false;
+    BuffUpDown* prev = nullptr;
+    while (BuffUpDown* buff = _buffList.GetNext(prev)) {
+        count(*buff);
+        dirty |= buff->IsDirty();
+        if (buff->HasRecvds()) {
+            prev = buff;
+        } else {
+            _buffDic->Remove(_buffList.PopNext(prev));
+        }
+    }
+    if (dirty) UpdateStat();
+}
+
+void BuffUpDownStat::CountDotTimer(float elapsedTime) {
+    CountEachBuff([&](BuffUpDown& buff) { buff.CountDotTimer(elapsedTime); });
+}
+
+void BuffUpDownStat::Settle() {
+    CountEachBuff([](BuffUpDown& buff) { buff.Settle(); });
+}
+
 void BuffUpDownStat::StopFx() {
     for (BuffUpDown* buff : _buffList) buff->StopFx();
 }

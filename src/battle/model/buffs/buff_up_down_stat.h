@@ -18,6 +18,11 @@ public:
     bool HasBuffs() const { return _buffList.GetHead() != nullptr; }
 
 private:
+    void CountDotTimer(float elapsedTime);
+    void Settle();
+    // Visits every group in order, and lets go of those left without instances.
+    template <class Count>
+    void CountEachBuff(Count count);
     void ApplyBuffValToUnit(bool on, float addBuff, float mulBuff);
 
     Unit* _owner = nullptr;
@@ -27,19 +32,14 @@ private:
     BuffUpDownDic* _buffDic = nullptr;
 };
 
+// The common step, in which no instance runs out and nothing changed, goes without calls. Counting every group down
+// before any is settled changes nothing, as a group's count reads and writes only its own instances, and a stat's
+// groups are all of its impact type, so all tick or none does.
 inline void BuffUpDownStat::CountTimer(float elapsedTime) {
-    bool dirty = false;
-    BuffUpDown* prev = nullptr;
-    while (BuffUpDown* buff = _buffList.GetNext(prev)) {
-        buff->CountTimer(elapsedTime);
-        dirty |= buff->IsDirty();
-        if (buff->HasRecvds()) {
-            prev = buff;
-        } else {
-            _buffDic->Remove(_buffList.PopNext(prev));
-        }
-    }
-    if (dirty) UpdateStat();
+    if (_isBuffDot) return CountDotTimer(elapsedTime);
+    bool settle = false;
+    for (BuffUpDown* buff : _buffList) settle |= buff->CountDown(elapsedTime);
+    if (settle) Settle();
 }
 
 // A unit's stat entries in the order they were made.

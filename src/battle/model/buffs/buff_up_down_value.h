@@ -88,15 +88,15 @@ public:
              IBuffUpDownHandler* handler, bool addToTotals);
     void UpdateBuffVal();
     // True when an active instance ended, so that the totals are out of date.
-    bool CountTimer(float elapsedTime);
+    bool CountTimer(float elapsedTime) { return CountDown(elapsedTime) && RemoveEnded(); }
+    // The same in two halves: the count, true when any instance ran out, and then taking those out.
+    bool CountDown(float elapsedTime);
+    bool RemoveEnded();
     // The first instance ticks `countDiffToSum` more times, for the stacks that the rest of the side holds.
     void CountTimer(float elapsedTime, IBuffDot& receiver, int countDiffToSum);
     void Clear();
 
 private:
-    // Takes out the instances whose time is up. True when one of them was active.
-    bool RemoveEnded();
-
     int _maxCount = 0;
     bool _hasMaxCount = false;
     float _addBuff = 0;
@@ -104,15 +104,14 @@ private:
     RecvdList _recvdList;
 };
 
-// Inline, like the timers of the stack and the stat above it, as it runs for every unit each step. The count goes
-// without calls; the ended instances, if any, are taken out afterwards in order, as if in the same pass.
-inline bool BuffUpDownValue::CountTimer(float elapsedTime) {
+// Inline, as it runs for every buff of every unit each step, and without calls.
+inline bool BuffUpDownValue::CountDown(float elapsedTime) {
     bool anyEnded = false;
     for (Recvd* recvd : _recvdList) {
         recvd->restTime -= elapsedTime;
         anyEnded |= !(recvd->restTime > 0);
     }
-    return anyEnded && RemoveEnded();
+    return anyEnded;
 }
 
 }  // namespace Ostrevan::Ingame::Model
