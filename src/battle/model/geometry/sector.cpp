@@ -36,13 +36,6 @@ void Sector::Expand(const Sector& sector) {
     _maxZ = std::max(_maxZ, sector._maxZ);
 }
 
-void Sector::UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax) {
-    _minX = GetSectorXId(posXMin);
-    _maxX = GetSectorXId(posXMax);
-    _minZ = GetSectorZId(posZMin);
-    _maxZ = GetSectorZId(posZMax);
-}
-
 void Sector::UpdateSector(const Vec3& pos) {
     Enclose(*this, pos);
 }
@@ -57,10 +50,6 @@ void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
     Enclose(*this, a, b, c, d);
-}
-
-void Sector::UpdateCircleSector(const Vec3& center, float radius) {
-    UpdateSector(center.x - radius, center.x + radius, center.z - radius, center.z + radius);
 }
 
 void Sector::UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius) {

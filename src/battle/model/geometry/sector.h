@@ -25,8 +25,8 @@ struct Sector {
     static void SetFieldInfo(float fieldStartX, float fieldStartZ);
     // Grows with every change of origin, for owners that keep boxes across steps.
     static uint64_t GetFieldInfoCount() { return FieldInfoCount; }
-    static int GetSectorXId(float x) { return ToInt((x - FieldStartX) * ONE); }
-    static int GetSectorZId(float z) { return ToInt((z - FieldStartZ) * ONE); }
+    static int GetSectorXId(float x) { return ToId((x - FieldStartX) * ONE); }
+    static int GetSectorZId(float z) { return ToId((z - FieldStartZ) * ONE); }
 
     // Boxes that only touch overlap.
     bool DoesOverlap(const Sector& with) const {
@@ -37,16 +37,31 @@ struct Sector {
     void Copy(const Sector& sector) { *this = sector; }
     void Expand(const Sector& sector);
 
-    void UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax);
+    // Inline, as every collider and box update ends here.
+    void UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax) {
+        _minX = GetSectorXId(posXMin);
+        _maxX = GetSectorXId(posXMax);
+        _minZ = GetSectorZId(posZMin);
+        _maxZ = GetSectorZId(posZMax);
+    }
     void UpdateSector(const Vec3& pos);
     void UpdateSector(const Vec3& a, const Vec3& b);
     void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c);
     void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
-    void UpdateCircleSector(const Vec3& center, float radius);
+    void UpdateCircleSector(const Vec3& center, float radius) {
+        UpdateSector(center.x - radius, center.x + radius, center.z - radius, center.z + radius);
+    }
     void UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius);
     void UpdateRectSector(const Vec3& center, const Vec3& forwardXZNorm, float halfWidth, float halfLength);
     void UpdateMovingRectSector(const Vec3& startCenter, const Vec3& endCenter, const Vec3& forwardXZNorm,
                                 float halfWidth, float halfLength);
+
+    // As `ToInt`, but a value that fits takes a single truncation without the separate tests for NaN (which fails
+    // both comparisons here) and for each limit.
+    static int ToId(float value) {
+        if (value > -2147483648.0f && value < 2147483648.0f) return static_cast<int>(value);
+        return ToInt(value);
+    }
 
     static inline float FieldStartX = 0.0f;
     static inline float FieldStartZ = 0.0f;
