@@ -32,6 +32,7 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
       _body(MakeBody(*unitData)),
       _hitColliders{_body.get()},
       _hasBodySectorSum(_hitColliders.size() > 1) {
+    if (!unitData->rectangle && _hitColliders.size() == 1) _circle = static_cast<HitCircle*>(_body.get());
     _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
     ResetDetectRange(unitData);
 }
@@ -231,6 +232,7 @@ Sector UnitPhy::GetBodyDeltaSectorSum() {
 
 void UnitPhy::UpdateHitColliders() {
     if (!std::exchange(_badHitColliders, false)) return;
+    if (_circle) return _circle->SetRoot(_rootPos, _rootForwardXZNorm);
     if (_hasBodySectorSum) _bodySectorSum.ResetSector();
     for (IHitCollider* collider : _hitColliders | std::views::reverse) {
         collider->SetRoot(_rootPos, _rootForwardXZNorm);
@@ -242,6 +244,8 @@ void UnitPhy::UpdateHitColliderDeltas() {
     UpdateHitColliders();
     if (!std::exchange(_badHitColliderDeltas, false)) return;
     const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true) || IsNextAtRoot();
+    if (_circle)
+        return zeroDeltas ? _circle->SetZeroDelta() : _circle->SetRootDelta(_nextRootPos, _nextRootForwardXZNorm);
     if (_hasBodySectorSum) _bodyDeltaSectorSum = zeroDeltas ? _bodySectorSum : Sector();
     for (IHitCollider* collider : _hitColliders | std::views::reverse) {
         if (zeroDeltas) {
@@ -264,6 +268,10 @@ void UnitPhy::UpdateNextNavSector() {
 }
 
 void UnitPhy::MeasureNavSector(Sector& sector, bool atNextRoot) const {
+    if (_circle) {
+        const Vec3 center = atNextRoot ? _circle->GetCenter() + _circle->GetDelta() : _circle->GetCenter();
+        return sector.UpdateCircleSector(center, _circle->GetRadius() * _bodyToNavRadius);
+    }
     sector.ResetSector();
     for (const IHitCollider* collider : _hitColliders | std::views::reverse) {
         const Vec3 center = atNextRoot ? collider->GetCenter() + collider->GetDelta() : collider->GetCenter();

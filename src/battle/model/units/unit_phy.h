@@ -8,6 +8,10 @@
 #include "battle/model/model_fwd.h"
 #include "engine/math/math.h"
 
+namespace Ostrevan::Ingame::GeoMath {
+class HitCircle;
+}
+
 namespace Ostrevan::Ingame::Model {
 
 // Where a unit is and how much room it takes.
@@ -146,6 +150,9 @@ private:
     bool _badKeepInBossRoom = false;
     bool _updateKeepInBossRoom = false;
     std::unique_ptr<GeoMath::IHitCollider> _body;
+    // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
+    // unit every step call it directly instead of through the collider interface.
+    GeoMath::HitCircle* _circle = nullptr;
     std::vector<GeoMath::IHitCollider*> _hitColliders;
     bool _badHitColliders = true;
     bool _badHitColliderDeltas = true;
