@@ -167,8 +167,9 @@ template <class Picks>
 std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
                                                   const Picks& picks) {
     _found.clear();
-    boxes.Find(sector, _found);
-    std::erase_if(_found, [&](int index) { return !picks(index); });
+    boxes.Find(sector, [&](int index) {
+        if (picks(index)) _found.push_back(index);
+    });
     // Mostly there are none or one, which need no sorting.
     if (_found.size() > 1) {
         std::ranges::sort(_found);

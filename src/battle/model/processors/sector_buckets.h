@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "battle/model/geometry/sector.h"
@@ -18,9 +20,13 @@ public:
     // Drops every box, and readies the numbers below `count`.
     void Reset(size_t count);
     void Add(int number, const GeoMath::Sector& sector);
-    void Forget(int number) { _since[number] = static_cast<int>(_entries.size()); }
-    // Adds to `found` the numbers whose boxes overlap `sector`, in no order and some more than once.
-    void Find(const GeoMath::Sector& sector, std::vector<int>& found) const;
+    void Forget(int number) { _since[number] = _count; }
+    // Calls `visit` with the numbers whose boxes overlap `sector`, in no order and some more than once.
+    template <class Visit>
+    void Find(const GeoMath::Sector& sector, const Visit& visit) const;
+    void Find(const GeoMath::Sector& sector, std::vector<int>& found) const {
+        Find(sector, [&](int number) { found.push_back(number); });
+    }
 
 private:
     static constexpr int kCellShift = GeoMath::Sector::FRACTIONAL_BITS;  // Cells of a metre.
@@ -39,15 +45,45 @@ private:
     static int CellOf(int cellX, int cellZ) { return (cellX & (kSide - 1)) | (cellZ & (kSide - 1)) << kSideBits; }
     void AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ);
     void Link(int number, const GeoMath::Sector& sector, int cell) {
-        _entries.push_back({number, cell, _heads[cell], sector});
-        _heads[cell] = static_cast<int>(_entries.size()) - 1;
+        if (_count == _capacity) [[unlikely]]
+            Grow(_capacity * 2 + 16);
+        _entries[_count] = {number, cell, _heads[cell], sector};
+        _heads[cell] = _count++;
     }
+    void Grow(int capacity);
 
     std::array<int, kSide * kSide> _heads;  // Each cell's chain of entries.
-    std::vector<Entry> _entries;
+    // A plain array, which a link fills without the checks and moves of a growing list in its way.
+    std::unique_ptr<Entry[]> _entries;
+    int _count = 0;
+    int _capacity = 0;
     std::vector<int> _since;  // For each number, the first of its entries that still counts.
     int _reachX = 0;          // The most cells beyond its first that a box kept in one cell covers.
     int _reachZ = 0;
 };
+
+template <class Visit>
+void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) const {
+    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;
+    // Copies, which what `visit` stores cannot change and so stay in registers.
+    const GeoMath::Sector box = sector;
+    const Entry* const entries = _entries.get();
+    const int* const since = _since.data();
+    // A box that overlaps has its lowest corner no further back than the boxes reach. A search wider than the cells
+    // looks at each of them once.
+    const int minX = (box._minX >> kCellShift) - _reachX;
+    const int minZ = (box._minZ >> kCellShift) - _reachZ;
+    const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
+    const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
+    for (int z = minZ; z < endZ; ++z) {
+        const int* const row = &_heads[CellOf(0, z)];
+        for (int x = minX; x < endX; ++x) {
+            for (int entry = row[x & (kSide - 1)]; entry >= 0; entry = entries[entry].next) {
+                const Entry& taken = entries[entry];
+                if (entry >= since[taken.number] && taken.box.DoesOverlap(box)) visit(taken.number);
+            }
+        }
+    }
+}
 
 }  // namespace Ostrevan::Ingame::Model
