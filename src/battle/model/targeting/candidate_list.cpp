@@ -18,26 +18,16 @@ float Candidate::GetHpRatio() const {
 }
 
 CandidateList::CandidateList() {
-    _candidates.reserve(kUsualCapacity);
+    _candidates.resize(kUsualCapacity);
     _order.reserve(kUsualCapacity);
 }
 
-void CandidateList::Add(Unit& unit, float dist, float key) {
-    const int index = size();
-    Candidate& candidate = _candidates.emplace_back();
-    candidate.unitCache.SetUnit(&unit);
-    candidate.dist = dist;
-    candidate.key = key;
-    // Its tie is the highest yet, so only a lower key puts it first.
-    if (index == 0 || key < _leastKey) {
-        _least = index;
-        _leastKey = key;
-    }
-    _sortedCount = 0;
+void CandidateList::Grow() {
+    _candidates.resize(_candidates.size() * 2);
 }
 
 void CandidateList::Clear() {
-    _candidates.clear();
+    _count = 0;
     _order.clear();
     _sortedCount = 0;
     _leastKnown = true;

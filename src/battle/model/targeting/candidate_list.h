@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "battle/model/units/unit_cache.h"
@@ -33,17 +34,32 @@ class CandidateList : public LinkedListNode<CandidateList> {
 public:
     CandidateList();
 
-    void Add(Unit& unit, float dist, float key);
+    // `id` is the unit's. Inline, since a search adds dozens of candidates.
+    void Add(Unit& unit, UnitId* id, float dist, float key) {
+        if (_count == std::ssize(_candidates)) Grow();
+        const int index = _count++;
+        Candidate& candidate = _candidates[index];
+        candidate = {};
+        candidate.unitCache.SetUnit(&unit, id);
+        candidate.dist = dist;
+        candidate.key = key;
+        // Its tie is the highest yet, so only a lower key puts it first.
+        if (index == 0 || key < _leastKey) {
+            _least = index;
+            _leastKey = key;
+        }
+        _sortedCount = 0;
+    }
     void Clear();
 
-    int size() const { return static_cast<int>(_candidates.size()); }
+    int size() const { return _count; }
     Candidate& At(int position) {
         if (position == 0 && _leastKnown) return _candidates[_least];
         if (position >= _sortedCount) SortThrough(position);
         return _candidates[_order[position].index];
     }
     // For the reads to which the order does not matter.
-    std::vector<Candidate>& unordered() { return _candidates; }
+    std::span<Candidate> unordered() { return {_candidates.data(), static_cast<size_t>(_count)}; }
 
     template <class KeyOf>
     void SortBy(KeyOf keyOf) {
@@ -68,10 +84,13 @@ private:
 
     void SortThrough(int position);
     void SortRest();
+    void Grow();
     // Gives the candidates added since the last ordered read their slots, in the order they came.
     void PlaceNewcomers();
 
+    // All slots are made up front and the first `_count` are in use, so that an add has no growing to inline.
     std::vector<Candidate> _candidates;
+    int _count = 0;
     std::vector<Slot> _order;
     int _sortedCount = 0;
     // Until the order first changes, the least of the candidates as a pass over them in the order they came finds it.

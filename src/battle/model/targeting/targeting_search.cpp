@@ -155,7 +155,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
     if (!_candidates) _candidates = _candidatePool->MakeItem();
-    _candidates->Add(unit, dist, dist);
+    _candidates->Add(unit, unit.GetId(), dist, dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
     _hasPrimaryCandidates |= unit.IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
@@ -163,7 +163,7 @@ inline void Targeting::MakeCandidate(Unit& unit, float dist) {
 
 void Targeting::MakeTeammate(Unit& unit, float dist) {
     if (!_teammates) _teammates = _candidatePool->MakeItem();
-    _teammates->Add(unit, dist, unit.GetStat()->GetHpRatio());
+    _teammates->Add(unit, unit.GetId(), dist, unit.GetStat()->GetHpRatio());
     _distTeammates.Update(dist);
     if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);
 }

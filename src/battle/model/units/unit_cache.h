@@ -11,6 +11,11 @@ class Unit;
 class UnitCache {
 public:
     void SetUnit(Unit* unit);
+    // The same for a caller that has the unit's id at hand, without a call out of line; `id` must be the unit's.
+    void SetUnit(Unit* unit, UnitId* id) {
+        _id = id;
+        _unit = unit;
+    }
     void Clear() { *this = {}; }
 
     // The id as stored; it may belong to a life that has ended.
