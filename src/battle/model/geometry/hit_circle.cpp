@@ -30,12 +30,6 @@ void HitCircle::SetZeroDelta() {
     _circleDeltaSector = _circleSector;
 }
 
-float HitCircle::GetDistXZFrom(const Vec3& pos, bool zeroRadius) const {
-    const Vec3 toCenter = FlatXZ(_center - pos);
-    if (IsZero(toCenter)) return 0.0f;
-    return std::max(0.0f, LengthXZ(toCenter) - (zeroRadius ? 0.0f : _radius));
-}
-
 bool HitCircle::DoesOverlapCircle(const IHitCollider* circle) const {
     float dist;
     return DoesOverlapCircle(circle, dist);

@@ -35,7 +35,12 @@ public:
     void SetDelta(const Vec3& delta) override;
     void SetZeroDelta() override;
 
-    float GetDistXZFrom(const Vec3& pos, bool zeroRadius) const override;
+    // Inline for the searches that find a circle and call it directly.
+    float GetDistXZFrom(const Vec3& pos, bool zeroRadius) const override {
+        const Vec3 toCenter = FlatXZ(_center - pos);
+        if (IsZero(toCenter)) return 0.0f;
+        return std::max(0.0f, LengthXZ(toCenter) - (zeroRadius ? 0.0f : _radius));
+    }
     bool DoesOverlapCircle(const IHitCollider* circle) const override;
     bool DoesOverlapCircle(const IHitCollider* circle, float& distXZIfYes) const;
     bool DoesOverlapCircle(const Vec3& center, float radius, const Sector& sector) const;

@@ -1,7 +1,10 @@
 // Finding this step's candidates.
 
+#include <typeinfo>
+
 #include "battle/model/control/detector_ctrl.h"
 #include "battle/model/geometry/circle.h"
+#include "battle/model/geometry/hit_circle.h"
 #include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/history_recorder.h"
@@ -23,6 +26,14 @@ bool IsSurelyBeyond(const Vec3& rootPos, float boundingRadius, const Vec3& cente
 
 bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
     return IsSurelyBeyond(unit.GetPhy()->GetRootPos(), unit.GetPhy()->GetBoundingRadius(), center, range);
+}
+
+// Nearly every body is a circle, which is measured here without a virtual call, so that the search's loop keeps its
+// values in registers.
+float GetDistXZ(const GeoMath::IHitCollider& collider, const Vec3& pos, bool zeroRadius) {
+    if (typeid(collider) == typeid(GeoMath::HitCircle))
+        return static_cast<const GeoMath::HitCircle&>(collider).HitCircle::GetDistXZFrom(pos, zeroRadius);
+    return collider.GetDistXZFrom(pos, zeroRadius);
 }
 
 }  // namespace
@@ -116,7 +127,7 @@ inline float Targeting::Measure(Unit& unit, const Vec3& center, float range, boo
     float minDist = kFloatMax;
     for (const GeoMath::IHitCollider* collider : unit.GetPhy()->GetHitColliders()) {
         if (!collider) continue;
-        const float dist = collider->GetDistXZFrom(center, zeroRadius);
+        const float dist = GetDistXZ(*collider, center, zeroRadius);
         const bool seen = dist < range || IsInDetectArcs(collider, zeroRadius);
         if (seen || evenIfUnseen) minDist = std::min(minDist, dist);
         detected |= seen;
