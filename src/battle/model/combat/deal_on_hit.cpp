@@ -94,8 +94,7 @@ void DealOnHit::Deal(UnitId* targetId, DealingType dealingType) {
     for (DealMaker* maker : _list) maker->Deal(_owner, attacker, dealingType);
 }
 
-void DealOnHit::CountTimer(float elapsedTime) {
-    if (!_list.GetHead()) return;  // Most units carry none; this spares them the loop's set-up.
+void DealOnHit::CountMakers(float elapsedTime) {
     DealMaker* prev = nullptr;
     while (DealMaker* maker = _list.GetNext(prev)) {
         maker->CountTimer(elapsedTime);

@@ -38,6 +38,7 @@ void AlertCtrl::CountTimer(float elapsedTime) {
 }
 
 void AlertCtrl::UpdateView(float timeAfterLastPhyUpdate, float timeRatio) {
+    if (!_list.GetHead()) return;  // The usual case, each frame for every unit; spares the walk its set-up.
     RecycleIf(_list, *_alertPool, [&](Alert& alert) { return !alert.UpdateView(timeAfterLastPhyUpdate, timeRatio); });
 }
 

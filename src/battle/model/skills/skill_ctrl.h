@@ -57,7 +57,10 @@ public:
     void StartWyvelSkill() override;
     bool IsCannotWyvelSkillFxOn() const override;
     void CountTimer(float elapsedTime) override;
-    void UpdateView() override;
+    // Most units hold no cards; for them this is a check, without the set-up of the walk.
+    void UpdateView() override {
+        if (!_summonCool.empty()) UpdateCardCoolViews();
+    }
     void Destroy() override;
 
     Skill* GetSkill(int skillIndex) const;
@@ -71,6 +74,8 @@ public:
 
 private:
     static constexpr float FloatToler = 1e-4f;
+
+    void UpdateCardCoolViews();
 
     // What the start conditions of skills are tested against.
     struct Situation {
