@@ -47,10 +47,8 @@ public:
 
     // Steps and frames.
     void CountTimer(float elapsedTime);
-    void CountCtrlTimer(float elapsedTime);
     void UpdatePhy(float interval);
     void UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
-    void UpdateCtrlView(float timeAfterLastPhyUpdate, float timeRatio);
     void HandleAnimEvents();
     void TriggerPassiveSkillEvents(int index);
     void TriggerWyvelSkillEvents(int index);

@@ -71,10 +71,7 @@ void Unit::CountTimer(float elapsedTime) {
     if (_spawner) _spawner->CountTimer(elapsedTime);
     if (_squad) _squad->CountTimer(elapsedTime);
     _noActionTimer.CountTimer(elapsedTime);
-    CountCtrlTimer(elapsedTime);
-}
-
-void Unit::CountCtrlTimer(float elapsedTime) {
+    // The controllers, in one function with the parts above, as it runs for every unit each step.
     if (_actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
@@ -100,10 +97,6 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
-    UpdateCtrlView(timeAfterLastPhyUpdate, timeRatio);
-}
-
-void Unit::UpdateCtrlView(float timeAfterLastPhyUpdate, float timeRatio) {
     if (_skillCtrl) _skillCtrl->UpdateView();
     if (_alertCtrl) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
     if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
