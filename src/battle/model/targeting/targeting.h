@@ -96,7 +96,8 @@ private:
     void SearchEnemies(HistoryFilter filter);
     void SearchAllEnemies();
     void SearchTeammates(HistoryFilter filter);
-    float Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const;
+    float Measure(GeoMath::HitColliders colliders, bool zeroRadius, const Vec3& center, float range, bool evenIfUnseen,
+                  bool& detected) const;
     void MakeCandidate(Unit& unit, float dist);
     void MakeTeammate(Unit& unit, float dist);
     void SortCandidatesByDist();

@@ -28,12 +28,11 @@ bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
     return IsSurelyBeyond(unit.GetPhy()->GetRootPos(), unit.GetPhy()->GetBoundingRadius(), center, range);
 }
 
-// Nearly every body is a circle, which is measured here without a virtual call, so that the search's loop keeps its
-// values in registers.
-float GetDistXZ(const GeoMath::IHitCollider& collider, const Vec3& pos, bool zeroRadius) {
-    if (typeid(collider) == typeid(GeoMath::HitCircle))
-        return static_cast<const GeoMath::HitCircle&>(collider).HitCircle::GetDistXZFrom(pos, zeroRadius);
-    return collider.GetDistXZFrom(pos, zeroRadius);
+// The body when it is a single circle, as nearly every body is. The search measures it inline, without a virtual call,
+// so that its loop keeps its values in registers.
+const GeoMath::HitCircle* AsOnlyCircle(GeoMath::HitColliders colliders) {
+    if (colliders.size() != 1 || !colliders[0] || typeid(*colliders[0]) != typeid(GeoMath::HitCircle)) return nullptr;
+    return static_cast<const GeoMath::HitCircle*>(colliders[0]);
 }
 
 }  // namespace
@@ -89,9 +88,11 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
         if (!(team->GetWorldMask() & _owner->GetWorldMask()) || team->GetAllianceId() == _owner->GetAllianceId())
             continue;
         // The team's spots spare a visit to each unit that is far away.
-        const std::vector<Unit*>& units = team->GetUnits();
+        // Nothing that the loop calls changes the team, so its units are read through a plain pointer.
+        const std::vector<Unit*>& unitList = team->GetUnits();
+        Unit* const* units = unitList.data();
         const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
-        for (int slot = static_cast<int>(units.size()) - 1; slot >= 0; --slot) {
+        for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) {
             Unit* unit = units[slot];
             if (spots && !leaderFallback &&
                 IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)
@@ -106,8 +107,19 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             }
 
             const bool known = inBossRoom || unit == lastEnemy;
+            const bool evenIfUnseen = known || leaderFallback;
+            const bool zeroRadius = !unit->GetUnitData()->hasHitRadius;
+            const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
             bool detected = false;
-            const float dist = Measure(*unit, center, range, known || leaderFallback, detected);
+            float dist = kFloatMax;
+            if (const GeoMath::HitCircle* circle = AsOnlyCircle(colliders)) {
+                // What the loop in Measure works out for one collider.
+                const float circleDist = circle->GetDistXZFrom(center, zeroRadius);
+                detected = circleDist < range || IsInDetectArcs(circle, zeroRadius);
+                if (detected || evenIfUnseen) dist = std::min(dist, circleDist);
+            } else {
+                dist = Measure(colliders, zeroRadius, center, range, evenIfUnseen, detected);
+            }
             if (known || detected) {
                 MakeCandidate(*unit, dist);
                 leaderFallback = false;
@@ -122,12 +134,12 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
 
 // The distance to the nearest of the unit's colliders that is seen, or of them all. A collider is seen inside the
 // detect circle around `center` or inside a detect arc.
-inline float Targeting::Measure(Unit& unit, const Vec3& center, float range, bool evenIfUnseen, bool& detected) const {
-    const bool zeroRadius = !unit.GetUnitData()->hasHitRadius;
+float Targeting::Measure(GeoMath::HitColliders colliders, bool zeroRadius, const Vec3& center, float range,
+                         bool evenIfUnseen, bool& detected) const {
     float minDist = kFloatMax;
-    for (const GeoMath::IHitCollider* collider : unit.GetPhy()->GetHitColliders()) {
+    for (const GeoMath::IHitCollider* collider : colliders) {
         if (!collider) continue;
-        const float dist = GetDistXZ(*collider, center, zeroRadius);
+        const float dist = collider->GetDistXZFrom(center, zeroRadius);
         const bool seen = dist < range || IsInDetectArcs(collider, zeroRadius);
         if (seen || evenIfUnseen) minDist = std::min(minDist, dist);
         detected |= seen;
