@@ -201,7 +201,7 @@ void UnitView::UpdateShadow(Node& shadow) {
     // does not come back to the same height to the last bit, so a hair's difference is let be.
     constexpr float kShadowSlack = 1e-4f;
     const float shadowY = std::min(groundY, pos.y) + shared->shadowPosY;
-    if (std::abs(shadow.Position().y - shadowY) > kShadowSlack) SetWorldY(shadow, shadowY);
+    if (std::abs(shadow.PositionY() - shadowY) > kShadowSlack) SetWorldY(shadow, shadowY);
 }
 
 }  // namespace Ostrevan::Ingame::View

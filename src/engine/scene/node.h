@@ -78,9 +78,22 @@ public:
     const Quat& LocalRotation() const { return _localRotation; }
     const Vec3& LocalScale() const { return _localScale; }
     Vec3 LocalEuler() const { return ToEuler(_localRotation); }
-    void SetLocalPosition(const Vec3& position);
-    void SetLocalRotation(const Quat& rotation);
-    void SetLocalScale(const Vec3& scale);
+    // A node is often given what it already has, as by a unit standing still, which is told inline.
+    void SetLocalPosition(const Vec3& position) {
+        if (_localPosition == position) return;
+        _localPosition = position;
+        MarkMoved();
+    }
+    void SetLocalRotation(const Quat& rotation) {
+        if (_localRotation == rotation) return;
+        _localRotation = rotation;
+        MarkMoved();
+    }
+    void SetLocalScale(const Vec3& scale) {
+        if (_localScale == scale) return;
+        _localScale = scale;
+        MarkMoved();
+    }
     void SetLocalEuler(const Vec3& angles) { SetLocalRotation(Euler(angles)); }
     // At the parent's origin, unturned and of scale one.
     void ResetLocal();
@@ -90,6 +103,9 @@ public:
         return _worldMatrix;
     }
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    // Position().y, which a node not yet placed works out from its parent without being placed itself: for a check
+    // whose answer is seldom to move it.
+    float PositionY() const;
     Quat Rotation() const;
     Vec3 WorldScale() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }

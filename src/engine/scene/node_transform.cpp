@@ -2,24 +2,6 @@
 
 namespace Ostrevan::inline Engine {
 
-void Node::SetLocalPosition(const Vec3& position) {
-    if (_localPosition == position) return;
-    _localPosition = position;
-    MarkMoved();
-}
-
-void Node::SetLocalRotation(const Quat& rotation) {
-    if (_localRotation == rotation) return;
-    _localRotation = rotation;
-    MarkMoved();
-}
-
-void Node::SetLocalScale(const Vec3& scale) {
-    if (_localScale == scale) return;
-    _localScale = scale;
-    MarkMoved();
-}
-
 void Node::ResetLocal() {
     SetLocalPosition(kZero3);
     SetLocalRotation({});
@@ -42,6 +24,14 @@ Vec3 Node::WorldScale() const {
         _scaleStale = false;
     }
     return _worldScale;
+}
+
+float Node::PositionY() const {
+    if (!_worldStale || !_parent) return Position().y;
+    // The height in the last column of the product that UpdateWorld makes, term by term in the same order: that
+    // column of the node's own placement is (position, 1) whatever its rotation and scale.
+    const Mat4& up = _parent->WorldMatrix();
+    return up[0].y * _localPosition.x + up[1].y * _localPosition.y + up[2].y * _localPosition.z + up[3].y * 1.0f;
 }
 
 void Node::SetPosition(const Vec3& position) {

@@ -172,5 +172,21 @@ TEST_F(LifeCycle, WorldRotationAndScaleFollowEveryMoveAbove) {
     EXPECT_EQ(leaf->WorldScale(), Vec3(6));
 }
 
+TEST_F(LifeCycle, TheHeightOfANodeNotYetPlacedIsTheOneItsPlacementGives) {
+    Node* top = Node::Create("top");
+    Node* leaf = Node::Create("leaf", top);
+    top->SetLocalPosition({0.3f, 1.7f, -2.1f});
+    top->SetLocalEuler({31, 47, -13});
+    top->SetLocalScale({0.74f, 1.3f, 0.9f});
+    for (const Vec3& local : {Vec3(0.1f, 0.37f, -0.6f), Vec3(-1.9f, 0, 2.3f), Vec3(0)}) {
+        leaf->SetLocalPosition(local);
+        leaf->SetLocalEuler({0, 90, 0});
+        const float height = leaf->PositionY();
+        EXPECT_EQ(height, leaf->Position().y) << "to the last bit";
+        EXPECT_EQ(leaf->PositionY(), height);
+    }
+    EXPECT_EQ(top->PositionY(), 1.7f);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing
