@@ -9,19 +9,9 @@ HitCircle::HitCircle(const Vec3& baseOffset, float baseRadius, float baseHeight)
       _radius(baseRadius),
       _height(baseHeight) {}
 
-void HitCircle::SetCenter(const Vec3& center) {
-    _center = center;
-    UpdateSector();
-}
-
 void HitCircle::SetRadius(float radius) {
     _radius = radius;
     _circleSector.UpdateCircleSector(_center, _radius);
-}
-
-void HitCircle::SetDelta(const Vec3& delta) {
-    _delta = delta;
-    UpdateDeltaSector();
 }
 
 void HitCircle::SetZeroDelta() {
@@ -51,14 +41,6 @@ bool HitCircle::DoesOverlapCircles(HitColliders circles) const {
     return AnyCollider(circles, [this](const IHitCollider* circle) { return DoesOverlapCircle(circle); });
 }
 
-void HitCircle::SetRoot(const Vec3& rootPos, const Vec3& rootForwardXZNorm) {
-    SetCenter(CalcCenter(rootPos, rootForwardXZNorm));
-}
-
-void HitCircle::SetRootDelta(const Vec3& nextRootPos, const Vec3& nextRootForwardXZNorm) {
-    SetDelta(CalcCenter(nextRootPos, nextRootForwardXZNorm) - _center);
-}
-
 void HitCircle::SetScale(float scale) {
     _scale = scale;
     SetRadius(_baseRadius * scale);
@@ -73,20 +55,6 @@ void HitCircle::SetExtraHeight(float extraHeight) {
 void HitCircle::SetCircle(const Vec3& circleCenter, float circleRadius) {
     _radius = circleRadius;
     SetCenter(circleCenter);
-}
-
-void HitCircle::UpdateSector() {
-    _posSector.UpdateSector(_center);
-    _circleSector.UpdateCircleSector(_center, _radius);
-}
-
-void HitCircle::UpdateDeltaSector() {
-    _posDeltaSector.UpdateSector(_center, _center + _delta);
-    _circleDeltaSector.UpdateMovingCircleSector(_center, _center + _delta, _radius);
-}
-
-Vec3 HitCircle::CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const {
-    return rootPos + FromBodyFrame(_baseOffset, rootForwardXZNorm);
 }
 
 }  // namespace Ostrevan::Ingame::GeoMath

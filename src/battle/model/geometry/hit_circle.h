@@ -27,12 +27,18 @@ public:
     Sector GetEntireDeltaSector() const override { return _circleDeltaSector; }
     Sector GetDeltaSector(bool zeroRadius) const override { return zeroRadius ? _posDeltaSector : _circleDeltaSector; }
 
-    void SetCenter(const Vec3& center) override;
+    void SetCenter(const Vec3& center) override {
+        _center = center;
+        UpdateSector();
+    }
     void SetRadius(float radius) override;
     void SetForwardXZNorm(const Vec3&) override {}
     void SetSize(float, float) override {}
     void SetHeight(float height) override { _height = height; }
-    void SetDelta(const Vec3& delta) override;
+    void SetDelta(const Vec3& delta) override {
+        _delta = delta;
+        UpdateDeltaSector();
+    }
     void SetZeroDelta() override;
 
     // Inline for the searches that find a circle and call it directly.
@@ -46,15 +52,28 @@ public:
     bool DoesOverlapCircle(const Vec3& center, float radius, const Sector& sector) const;
     bool DoesOverlapCircles(HitColliders circles) const;
 
-    void SetRoot(const Vec3& rootPos, const Vec3& rootForwardXZNorm) override;
-    void SetRootDelta(const Vec3& nextRootPos, const Vec3& nextRootForwardXZNorm) override;
+    // Inline with the box updates, for the owners that know their body is round and call these every step.
+    void SetRoot(const Vec3& rootPos, const Vec3& rootForwardXZNorm) override {
+        SetCenter(CalcCenter(rootPos, rootForwardXZNorm));
+    }
+    void SetRootDelta(const Vec3& nextRootPos, const Vec3& nextRootForwardXZNorm) override {
+        SetDelta(CalcCenter(nextRootPos, nextRootForwardXZNorm) - _center);
+    }
     void SetScale(float scale) override;
     void SetExtraHeight(float extraHeight) override;
 
     void SetCircle(const Vec3& circleCenter, float circleRadius);
-    void UpdateSector();
-    void UpdateDeltaSector();
-    Vec3 CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const;
+    void UpdateSector() {
+        _posSector.UpdateSector(_center);
+        _circleSector.UpdateCircleSector(_center, _radius);
+    }
+    void UpdateDeltaSector() {
+        _posDeltaSector.UpdateSector(_center, _center + _delta);
+        _circleDeltaSector.UpdateMovingCircleSector(_center, _center + _delta, _radius);
+    }
+    Vec3 CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const {
+        return rootPos + FromBodyFrame(_baseOffset, rootForwardXZNorm);
+    }
 
 private:
     Vec3 _baseOffset;

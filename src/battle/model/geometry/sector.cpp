@@ -16,32 +16,10 @@ void Enclose(Sector& sector, const Vec3& first, const Points&... others) {
 
 }  // namespace
 
-void Sector::VectorMinMax::Expand(const Vec3& vec) {
-    xMin = std::min(xMin, vec.x);
-    xMax = std::max(xMax, vec.x);
-    zMin = std::min(zMin, vec.z);
-    zMax = std::max(zMax, vec.z);
-}
-
 void Sector::SetFieldInfo(float fieldStartX, float fieldStartZ) {
     FieldStartX = fieldStartX;
     FieldStartZ = fieldStartZ;
     ++FieldInfoCount;
-}
-
-void Sector::Expand(const Sector& sector) {
-    _minX = std::min(_minX, sector._minX);
-    _maxX = std::max(_maxX, sector._maxX);
-    _minZ = std::min(_minZ, sector._minZ);
-    _maxZ = std::max(_maxZ, sector._maxZ);
-}
-
-void Sector::UpdateSector(const Vec3& pos) {
-    Enclose(*this, pos);
-}
-
-void Sector::UpdateSector(const Vec3& a, const Vec3& b) {
-    Enclose(*this, a, b);
 }
 
 void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c) {
@@ -50,12 +28,6 @@ void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 void Sector::UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
     Enclose(*this, a, b, c, d);
-}
-
-void Sector::UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius) {
-    VectorMinMax path(startCenter);
-    path.Expand(endCenter);
-    UpdateSector(path.xMin - radius, path.xMax + radius, path.zMin - radius, path.zMax + radius);
 }
 
 void Sector::UpdateRectSector(const Vec3& center, const Vec3& forwardXZNorm, float halfWidth, float halfLength) {

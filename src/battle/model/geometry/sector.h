@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -16,7 +17,12 @@ struct Sector {
     // The float bounds of a set of points.
     struct VectorMinMax {
         explicit VectorMinMax(const Vec3& vec) : xMin(vec.x), xMax(vec.x), zMin(vec.z), zMax(vec.z) {}
-        void Expand(const Vec3& vec);
+        void Expand(const Vec3& vec) {
+            xMin = std::min(xMin, vec.x);
+            xMax = std::max(xMax, vec.x);
+            zMin = std::min(zMin, vec.z);
+            zMax = std::max(zMax, vec.z);
+        }
 
         float xMin, xMax, zMin, zMax;
     };
@@ -35,7 +41,12 @@ struct Sector {
 
     void ResetSector() { *this = Sector(); }
     void Copy(const Sector& sector) { *this = sector; }
-    void Expand(const Sector& sector);
+    void Expand(const Sector& sector) {
+        _minX = std::min(_minX, sector._minX);
+        _maxX = std::max(_maxX, sector._maxX);
+        _minZ = std::min(_minZ, sector._minZ);
+        _maxZ = std::max(_maxZ, sector._maxZ);
+    }
 
     // Inline, as every collider and box update ends here.
     void UpdateSector(float posXMin, float posXMax, float posZMin, float posZMax) {
@@ -44,14 +55,22 @@ struct Sector {
         _minZ = GetSectorZId(posZMin);
         _maxZ = GetSectorZId(posZMax);
     }
-    void UpdateSector(const Vec3& pos);
-    void UpdateSector(const Vec3& a, const Vec3& b);
+    void UpdateSector(const Vec3& pos) { UpdateSector(pos.x, pos.x, pos.z, pos.z); }
+    void UpdateSector(const Vec3& a, const Vec3& b) {
+        VectorMinMax bounds(a);
+        bounds.Expand(b);
+        UpdateSector(bounds.xMin, bounds.xMax, bounds.zMin, bounds.zMax);
+    }
     void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c);
     void UpdateSector(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
     void UpdateCircleSector(const Vec3& center, float radius) {
         UpdateSector(center.x - radius, center.x + radius, center.z - radius, center.z + radius);
     }
-    void UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius);
+    void UpdateMovingCircleSector(const Vec3& startCenter, const Vec3& endCenter, float radius) {
+        VectorMinMax path(startCenter);
+        path.Expand(endCenter);
+        UpdateSector(path.xMin - radius, path.xMax + radius, path.zMin - radius, path.zMax + radius);
+    }
     void UpdateRectSector(const Vec3& center, const Vec3& forwardXZNorm, float halfWidth, float halfLength);
     void UpdateMovingRectSector(const Vec3& startCenter, const Vec3& endCenter, const Vec3& forwardXZNorm,
                                 float halfWidth, float halfLength);
