@@ -20,18 +20,6 @@ void SectorBuckets::Grow(int capacity) {
     _capacity = capacity;
 }
 
-void SectorBuckets::Add(int number, const GeoMath::Sector& sector) {
-    if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;  // It overlaps nothing.
-    const int cellX = sector._minX >> kCellShift;
-    const int cellZ = sector._minZ >> kCellShift;
-    const int reachX = (sector._maxX >> kCellShift) - cellX;
-    const int reachZ = (sector._maxZ >> kCellShift) - cellZ;
-    if (reachX > kMostReach || reachZ > kMostReach) return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
-    _reachX = std::max(_reachX, reachX);
-    _reachZ = std::max(_reachZ, reachZ);
-    Link(number, sector, CellOf(cellX, cellZ));
-}
-
 void SectorBuckets::AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ) {
     for (int z = cellZ; z <= cellZ + std::min(reachZ, kSide - 1); ++z) {
         for (int x = cellX; x <= cellX + std::min(reachX, kSide - 1); ++x) Link(number, sector, CellOf(x, z));

@@ -19,7 +19,18 @@ public:
 
     // Drops every box, and readies the numbers below `count`.
     void Reset(size_t count);
-    void Add(int number, const GeoMath::Sector& sector);
+    // Inline, as the pushes add a box for nearly every unit each step.
+    void Add(int number, const GeoMath::Sector& sector) {
+        if (sector._minX > sector._maxX || sector._minZ > sector._maxZ) return;  // It overlaps nothing.
+        const int cellX = sector._minX >> kCellShift;
+        const int cellZ = sector._minZ >> kCellShift;
+        const int reachX = (sector._maxX >> kCellShift) - cellX;
+        const int reachZ = (sector._maxZ >> kCellShift) - cellZ;
+        if (reachX > kMostReach || reachZ > kMostReach) return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
+        _reachX = std::max(_reachX, reachX);
+        _reachZ = std::max(_reachZ, reachZ);
+        Link(number, sector, CellOf(cellX, cellZ));
+    }
     void Forget(int number) { _since[number] = _count; }
     // Calls `visit` with the numbers whose boxes overlap `sector`, in no order and some more than once.
     template <class Visit>
