@@ -19,11 +19,13 @@ float Candidate::GetHpRatio() const {
 
 CandidateList::CandidateList() {
     _candidates.resize(kUsualCapacity);
+    _capacity = kUsualCapacity;
     _order.reserve(kUsualCapacity);
 }
 
 void CandidateList::Grow() {
-    _candidates.resize(_candidates.size() * 2);
+    _capacity *= 2;
+    _candidates.resize(_capacity);
 }
 
 void CandidateList::Clear() {

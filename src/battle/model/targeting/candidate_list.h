@@ -36,7 +36,7 @@ public:
 
     // `id` is the unit's. Inline, since a search adds dozens of candidates.
     void Add(Unit& unit, UnitId* id, float dist, float key) {
-        if (_count == std::ssize(_candidates)) Grow();
+        if (_count == _capacity) Grow();
         const int index = _count++;
         Candidate& candidate = _candidates[index];
         candidate = {};
@@ -91,6 +91,7 @@ private:
     // All slots are made up front and the first `_count` are in use, so that an add has no growing to inline.
     std::vector<Candidate> _candidates;
     int _count = 0;
+    int _capacity = 0;
     std::vector<Slot> _order;
     int _sortedCount = 0;
     // Until the order first changes, the least of the candidates as a pass over them in the order they came finds it.

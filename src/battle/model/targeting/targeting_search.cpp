@@ -78,7 +78,8 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     const uint64_t untargetableMask = GetUntargetableMask(*_owner, nullptr);
     const Unit* lastEnemy = _owner->GetLastValidTargetEnemy();
     const bool inBossRoom = _owner->GetPhy()->IsInBossRoom();
-    const bool onlyCircleMatters = !inBossRoom && !filter.IsSet() && _detectArcs.empty();
+    const bool filtered = filter.IsSet();
+    const bool onlyCircleMatters = !inBossRoom && !filtered && _detectArcs.empty();
     const bool ownerIsBoss = _owner->IsBoss();
 
     bool leaderFallback = _owner->IsLeader();
@@ -100,7 +101,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             if (!unit) continue;
             if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
             if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
-            if (filter.Rejects(*unit)) {
+            if (filtered && filter.Rejects(*unit)) {
                 _hasIgnoredCandidates = true;
                 leaderFallback = false;
                 continue;
