@@ -94,7 +94,7 @@ void DealOnHit::Deal(UnitId* targetId, DealingType dealingType) {
     for (DealMaker* maker : _list) maker->Deal(_owner, attacker, dealingType);
 }
 
-void DealOnHit::CountMakers(float elapsedTime) {
+void DealOnHit::CountTimer(float elapsedTime) {
     DealMaker* prev = nullptr;
     while (DealMaker* maker = _list.GetNext(prev)) {
         maker->CountTimer(elapsedTime);

@@ -44,17 +44,11 @@ public:
 
     void Add(UnitId* dealParamOwnerId, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir) override;
     void Deal(UnitId* targetId, DealingType dealingType) override;
-    // Most units carry no reactions; for them this is a check, without the set-up of the walk.
-    void CountTimer(float elapsedTime) override {
-        if (_list.GetHead()) CountMakers(elapsedTime);
-    }
+    void CountTimer(float elapsedTime) override;
     void Destroy() override;
 
 private:
-    void CountMakers(float elapsedTime);
-
     Unit* _owner = nullptr;
-    LinkedList<DealMaker> _list;
     BuffIdMaker* _buffIdMaker = nullptr;
     LinkedListNodePool<DealMaker>* _dealMakerPool = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/model/combat/dealer.h"
+#include "core/linked_list.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Setting {
@@ -8,6 +9,8 @@ class IBuffData;
 }
 
 namespace Ostrevan::Ingame::Model {
+
+class DealMaker;
 
 // A unit's timed reactions to being hit, such as thorns.
 class IDealOnHit {
@@ -21,6 +24,12 @@ public:
     virtual void Deal(UnitId* targetId, DealingType dealingType) = 0;
     virtual void CountTimer(float elapsedTime) = 0;
     virtual void Destroy() = 0;
+
+    // Inline, so that a unit's step passes by without a call when it has no reactions, the usual case.
+    bool HasReactions() const { return _list.GetHead() != nullptr; }
+
+protected:
+    LinkedList<DealMaker> _list;  // The running reactions, in the order they were given.
 };
 
 }  // namespace Ostrevan::Ingame::Model

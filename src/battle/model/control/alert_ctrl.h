@@ -18,8 +18,13 @@ public:
     virtual void UpdateView(float timeAfterLastPhyUpdate, float timeRatio) = 0;
     virtual void Destroy() = 0;
 
+    // Inline, so that a unit's step and frame pass a controller without alerts, the usual case, by without a call.
+    bool HasAlerts() const { return _list.GetHead() != nullptr; }
+
 protected:
     ~IAlertCtrl() = default;
+
+    LinkedList<Alert> _list;  // The running alerts, in the order they started.
 };
 
 // Holds the running alerts of one unit.
@@ -37,7 +42,6 @@ public:
 
 private:
     Unit* _owner = nullptr;
-    LinkedList<Alert> _list;
     LinkedListNodePool<Alert>* _alertPool = nullptr;
 };
 

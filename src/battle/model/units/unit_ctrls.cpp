@@ -79,8 +79,8 @@ void Unit::CountTimer(float elapsedTime) {
     if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
     if (_targeting) _targeting->CountTimer(elapsedTime);
     if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
-    if (_alertCtrl) _alertCtrl->CountTimer(elapsedTime);
-    if (_dealOnHit) _dealOnHit->CountTimer(elapsedTime);
+    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
+    if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);
     if (_berserker) _berserker->CountTimer(elapsedTime);
 }
 
@@ -88,7 +88,7 @@ void Unit::UpdatePhy(float interval) {
     if (_targeting) _targeting->UpdatePhy(interval);
     if (_actionCtrl) _actionCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
-    if (_alertCtrl) _alertCtrl->UpdatePhy(interval);
+    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
     if (_roaming) _roaming->UpdatePhy(interval);
     if (_detectorCtrl) _detectorCtrl->UpdatePhy(interval);
 }
@@ -98,7 +98,7 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
     if (_skillCtrl) _skillCtrl->UpdateView();
-    if (_alertCtrl) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
+    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
     if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
 }
 
