@@ -197,6 +197,12 @@ void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
     }
 }
 
+void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
+    const UnitPhy* pusherPhy = pusher->GetPhy();
+    const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - pusherPhy->GetRootPos());
+    if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pushLeader, move);
+}
+
 void LocalAvoidanceMngr::AvoidLeader() {
     for (Team* team : Teams()) {
         Unit* leader = team->IsMonster() ? nullptr : team->GetLeaderOrBoss();
@@ -242,11 +248,9 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     }
 }
 
-void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
+void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move) {
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 start = pusherPhy->GetRootPos();
-    const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - start);
-    if (GeoMath::IsZero(move)) return;
 
     // The band lies at the pusher's own height: the sweep is also tested against the heights of bodies.
     const float radius = pusherPhy->GetBodyRadius();

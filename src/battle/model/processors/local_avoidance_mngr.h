@@ -44,8 +44,9 @@ private:
     void AvoidBoss();
     // Moves those whom the pusher will stand on out from under it.
     void PushAfterMove(Unit* pusher, bool pushLeader);
-    // Moves enemies beside or beyond the pusher's path of this step.
+    // Moves enemies beside or beyond the pusher's path of this step. Most pushers stand, so this asks that first.
     void PushEnemiesOnMoving(Unit* pusher, bool pushLeader);
+    void SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move);
 
     // Every unit, in the order in which the pushes visit them, with the flags that the pushes ask about: they move
     // units and change nothing else, so the flags are read once. A unit is placed in

@@ -91,7 +91,8 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
         for (int x = minX; x < endX; ++x) {
             for (int entry = row[x & (kSide - 1)]; entry >= 0; entry = entries[entry].next) {
                 const Entry& taken = entries[entry];
-                if (entry >= since[taken.number] && taken.box.DoesOverlap(box)) visit(taken.number);
+                // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
+                if (taken.box.DoesOverlap(box) && entry >= since[taken.number]) visit(taken.number);
             }
         }
     }
