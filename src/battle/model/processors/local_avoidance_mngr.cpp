@@ -1,5 +1,6 @@
 #include "battle/model/processors/local_avoidance_mngr.h"
 
+#include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
@@ -156,7 +157,11 @@ void LocalAvoidanceMngr::Place(int index) {
 // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
 void LocalAvoidanceMngr::Sweep(int index) {
     _standing[index].swept = true;
-    for (const GeoMath::IHitCollider* collider : _standing[index].unit->GetPhy()->GetHitColliderDeltas()) {
+    UnitPhy* phy = _standing[index].unit->GetPhy();
+    const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
+    if (const GeoMath::HitCircle* body = phy->GetRoundBody())
+        return _sweptBoxes.Add(index, body->GetDeltaSector(false));
+    for (const GeoMath::IHitCollider* collider : colliders) {
         if (collider)
             _sweptBoxes.Add(index,
                             collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));

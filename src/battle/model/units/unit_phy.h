@@ -89,6 +89,8 @@ public:
         if (_badHitColliders || _badHitColliderDeltas) UpdateHitColliderDeltas();
         return _hitColliders;
     }
+    // The body when it is round and the only collider, as for nearly every unit, else null.
+    const GeoMath::HitCircle* GetRoundBody() const { return _circle; }
     bool HasBodySectorSum() const { return _hasBodySectorSum; }
     GeoMath::Sector GetBodySectorSum();
     GeoMath::Sector GetBodyDeltaSectorSum();
