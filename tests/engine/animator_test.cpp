@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/probe.h"
 
 namespace Ostrevan::Testing {
@@ -97,6 +99,20 @@ TEST_F(AnimatorTest, AnEventMayCarryAFloat) {
     animator->graph = std::make_shared<AnimGraph>(AnimGraph{.states = {{.events = {{0, "Weigh", 0.25f}}}}});
     animator->Advance(0.1f);
     EXPECT_EQ(Journal(), "p.0.25");
+}
+
+TEST_F(AnimatorTest, EachOfManyParametersIsFoundByItsName) {
+    AnimGraph graph{.states = {{.name = "A"}}};
+    for (int index = 0; index < 40; ++index) {
+        graph.parameters.push_back({fmt::format("P{}", index), AnimParameter::Kind::Float, static_cast<float>(index)});
+    }
+    graph.parameters.push_back({"P7", AnimParameter::Kind::Float, -1});
+    animator->graph = std::make_shared<AnimGraph>(std::move(graph));
+    for (int index = 0; index < 40; ++index) EXPECT_EQ(animator->GetFloat(AnimId(fmt::format("P{}", index))), index);
+    EXPECT_FALSE(animator->HasParameter(AnimId("P40")));
+    animator->SetFloat(AnimId("P7"), 70);
+    EXPECT_EQ(animator->GetFloat(AnimId("P7")), 70) << "a name given twice means its first parameter";
+    EXPECT_EQ(animator->GetFloat(AnimId("P8")), 8);
 }
 
 TEST_F(AnimatorTest, BrokenGraphsAreReported) {

@@ -1,6 +1,7 @@
 #include "engine/anim/anim_graph.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <fmt/format.h>
 
@@ -68,6 +69,17 @@ void CheckClip(const AnimState& state, std::vector<std::string>& problems) {
 const Links& AnimGraph::MakeLinks() const {
     Links made;
     for (const AnimParameter& parameter : parameters) made.parameterIds.push_back(AnimId(parameter.name));
+    if (!parameters.empty()) {
+        made.parameterSlots.assign(std::bit_ceil(2 * parameters.size()), -1);
+        const size_t mask = made.parameterSlots.size() - 1;
+        for (int index = 0; index < std::ssize(made.parameterIds); ++index) {
+            const int id = made.parameterIds[index];
+            size_t slot = Links::SlotOf(id, mask);
+            while (made.parameterSlots[slot] >= 0 && made.parameterIds[made.parameterSlots[slot]] != id)
+                slot = (slot + 1) & mask;
+            if (made.parameterSlots[slot] < 0) made.parameterSlots[slot] = index;
+        }
+    }
     for (const AnimState& state : states) {
         CheckClip(state, made.problems);
         const int speedParameter = IndexOf(parameters, state.speedParameter);

@@ -85,6 +85,19 @@ struct AnimGraph {
         };
 
         std::vector<int> parameterIds;
+        // The index of the first parameter of an id, or -1. Parameters are set by id many times a frame, so they are
+        // found through a table of twice as many slots as parameters or more, each holding an index or -1, that is
+        // probed on from the slot of the id's hash.
+        int IndexOfParameter(int id) const {
+            if (parameterSlots.empty()) return -1;
+            const size_t mask = parameterSlots.size() - 1;
+            for (size_t slot = SlotOf(id, mask);; slot = (slot + 1) & mask) {
+                const int index = parameterSlots[slot];
+                if (index < 0 || parameterIds[index] == id) return index;
+            }
+        }
+        static size_t SlotOf(int id, size_t mask) { return (static_cast<uint32_t>(id) * 0x9E3779B1u >> 8) & mask; }
+        std::vector<int> parameterSlots;  // a power of two long
         std::vector<State> states;
         std::vector<Transition> anyState;
         bool anyStateTimed = false;

@@ -16,10 +16,7 @@ constexpr int kMostTransitionsInAFrame = 32;
 }  // namespace
 
 int Animator::IndexOfParameter(int id) const {
-    if (!graph) return -1;
-    const std::vector<int>& ids = graph->GetLinks().parameterIds;
-    const auto place = std::ranges::find(ids, id);
-    return place == ids.end() ? -1 : static_cast<int>(place - ids.begin());
+    return graph ? graph->GetLinks().IndexOfParameter(id) : -1;
 }
 
 float Animator::ValueAt(int index) const {

@@ -105,7 +105,7 @@ public:
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     // Position().y, which a node not yet placed works out from its parent without being placed itself: for a check
     // whose answer is seldom to move it.
-    float PositionY() const;
+    float PositionY() const { return _worldStale ? UnplacedY() : _worldMatrix[3].y; }
     Quat Rotation() const;
     Vec3 WorldScale() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
@@ -217,6 +217,7 @@ private:
     void MarkDestroyed();
     void MarkMoved();
     void UpdateWorld() const;
+    float UnplacedY() const;
 
     std::string _name;
     Node* _parent = nullptr;

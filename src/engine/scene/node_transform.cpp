@@ -26,8 +26,8 @@ Vec3 Node::WorldScale() const {
     return _worldScale;
 }
 
-float Node::PositionY() const {
-    if (!_worldStale || !_parent) return Position().y;
+float Node::UnplacedY() const {
+    if (!_parent) return Position().y;
     // The height in the last column of the product that UpdateWorld makes, term by term in the same order: that
     // column of the node's own placement is (position, 1) whatever its rotation and scale.
     const Mat4& up = _parent->WorldMatrix();
