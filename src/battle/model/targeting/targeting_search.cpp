@@ -109,11 +109,13 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
 
             const bool known = inBossRoom || unit == lastEnemy;
             const bool evenIfUnseen = known || leaderFallback;
-            const bool zeroRadius = !unit->GetUnitData()->hasHitRadius;
+            // The spot knows the unit's body and data without a visit to them; the colliders are asked for still, as
+            // that places them.
             const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
+            const bool zeroRadius = spots ? spots[slot].zeroRadius : !unit->GetUnitData()->hasHitRadius;
             bool detected = false;
             float dist = kFloatMax;
-            if (const GeoMath::HitCircle* circle = AsOnlyCircle(colliders)) {
+            if (const GeoMath::HitCircle* circle = spots ? spots[slot].circle : AsOnlyCircle(colliders)) {
                 // What the loop in Measure works out for one collider.
                 const float circleDist = circle->GetDistXZFrom(center, zeroRadius);
                 detected = circleDist < range || IsInDetectArcs(circle, zeroRadius);

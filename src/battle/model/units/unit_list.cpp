@@ -1,8 +1,11 @@
 #include "battle/model/units/unit_list.h"
 
+#include <typeinfo>
 #include <utility>
 
+#include "battle/model/geometry/hit_circle.h"
 #include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -20,6 +23,7 @@ void UnitList::RemoveFromList(Unit* unit) {
     if (!GetUnit(id)) return;
     id->valid = false;
     _badSpots = true;
+    _spots.clear();  // Slots change hands, so none keeps what it knew of its unit.
 
     Unit* last = _units.back();
     _units.pop_back();
@@ -44,8 +48,19 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     _spotsRootMoveCount = rootMoveCount;
     _spots.resize(_units.size());
     for (size_t slot = 0; slot < _units.size(); ++slot) {
-        if (const Unit* unit = _units[slot])
-            _spots[slot] = {unit->GetPhy()->GetRootPos(), unit->GetPhy()->GetBoundingRadius()};
+        Unit* unit = _units[slot];
+        if (!unit) continue;
+        Spot& spot = _spots[slot];
+        spot.rootPos = unit->GetPhy()->GetRootPos();
+        spot.boundingRadius = unit->GetPhy()->GetBoundingRadius();
+        if (spot.unit == unit) continue;
+        // A unit's colliders and data are made with it and stay the same through all its lives.
+        const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
+        const bool loneCircle =
+            colliders.size() == 1 && colliders[0] && typeid(*colliders[0]) == typeid(GeoMath::HitCircle);
+        spot.unit = unit;
+        spot.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
+        spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
     }
     return _spots;
 }

@@ -8,6 +8,10 @@
 #include "battle/model/units/unit_id.h"
 #include "engine/math/math.h"
 
+namespace Ostrevan::Ingame::GeoMath {
+class HitCircle;
+}
+
 namespace Ostrevan::Ingame::Model {
 
 class Unit;
@@ -60,6 +64,12 @@ public:
     struct Spot {
         Vec3 rootPos{};
         float boundingRadius = 0;
+        // What holds for as long as the slot keeps its unit, taken when it is first seen there: the body when it is a
+        // lone circle, which a scan can measure without visiting the collider list, and whether its radius is ignored.
+        // The circle's position is worked out by its unit as usual.
+        const Unit* unit = nullptr;
+        const GeoMath::HitCircle* circle = nullptr;
+        bool zeroRadius = false;
     };
     const std::vector<Spot>& GetSpots() const;
 
