@@ -1,11 +1,13 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "battle/setup/records/deck.h"
 
 namespace Ostrevan::Ingame::Model {
 
+class Cool;
 class Skill;
 
 // Chooses, starts and ends a unit's skills, and keeps their cool-downs. A leader's also plays the deck's cards.
@@ -64,8 +66,15 @@ public:
     virtual bool IsCannotWyvelSkillFxOn() const = 0;
 
     virtual void CountTimer(float elapsedTime) = 0;
+    // Shows the cards' cool-downs; only a unit that holds cards has any to show.
     virtual void UpdateView() = 0;
     virtual void Destroy() = 0;
+
+    // Inline, so that a unit's frame passes a controller without cards, the usual case, by without a call.
+    bool HoldsCards() const { return !_summonCool.empty(); }
+
+protected:
+    std::vector<Cool*> _summonCool;  // By card index; null for an empty slot.
 };
 
 }  // namespace Ostrevan::Ingame::Model

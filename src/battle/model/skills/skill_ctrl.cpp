@@ -67,7 +67,7 @@ void SkillCtrl::CountTimer(float elapsedTime) {
     for (Cool* cool : LastToFirst(_summonCool)) cool->CountTimer(elapsedTime);
 }
 
-void SkillCtrl::UpdateCardCoolViews() {
+void SkillCtrl::UpdateView() {
     for (Cool* cool : LastToFirst(_summonCool)) cool->UpdateView(_owner->IsMyTeam());
 }
 

@@ -57,10 +57,7 @@ public:
     void StartWyvelSkill() override;
     bool IsCannotWyvelSkillFxOn() const override;
     void CountTimer(float elapsedTime) override;
-    // Most units hold no cards; for them this is a check, without the set-up of the walk.
-    void UpdateView() override {
-        if (!_summonCool.empty()) UpdateCardCoolViews();
-    }
+    void UpdateView() override;
     void Destroy() override;
 
     Skill* GetSkill(int skillIndex) const;
@@ -74,8 +71,6 @@ public:
 
 private:
     static constexpr float FloatToler = 1e-4f;
-
-    void UpdateCardCoolViews();
 
     // What the start conditions of skills are tested against.
     struct Situation {
@@ -133,7 +128,6 @@ private:
     bool _canAbsorbHp = false;
     bool _doubleAttack = false;
 
-    std::vector<Cool*> _summonCool;  // By card index; null for an empty slot.
     const Setting::Deck::Cards* _cards = nullptr;
 };
 

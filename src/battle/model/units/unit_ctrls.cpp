@@ -97,7 +97,7 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
-    if (_skillCtrl) _skillCtrl->UpdateView();
+    if (_skillCtrl && _skillCtrl->HoldsCards()) _skillCtrl->UpdateView();
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
     if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
 }
