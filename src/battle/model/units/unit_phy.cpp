@@ -232,6 +232,7 @@ Sector UnitPhy::GetBodyDeltaSectorSum() {
 
 void UnitPhy::UpdateHitColliders() {
     if (!std::exchange(_badHitColliders, false)) return;
+    _nextNavAtRoot = 0;
     if (_circle) return _circle->SetRoot(_rootPos, _rootForwardXZNorm);
     if (_hasBodySectorSum) _bodySectorSum.ResetSector();
     for (IHitCollider* collider : _hitColliders | std::views::reverse) {
@@ -244,6 +245,7 @@ void UnitPhy::UpdateHitColliderDeltas() {
     UpdateHitColliders();
     if (!std::exchange(_badHitColliderDeltas, false)) return;
     const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true) || IsNextAtRoot();
+    _zeroDeltas = zeroDeltas;
     if (_circle)
         return zeroDeltas ? _circle->SetZeroDelta() : _circle->SetRootDelta(_nextRootPos, _nextRootForwardXZNorm);
     if (_hasBodySectorSum) _bodyDeltaSectorSum = zeroDeltas ? _bodySectorSum : Sector();
@@ -264,7 +266,13 @@ void UnitPhy::UpdateNavSector() {
 
 void UnitPhy::UpdateNextNavSector() {
     UpdateHitColliderDeltas();
-    if (std::exchange(_badNextNavSector, false)) MeasureNavSector(_nextNavSector, /*atNextRoot=*/true);
+    if (!std::exchange(_badNextNavSector, false)) return;
+    // Zeroed deltas leave the box at the root, so one measured with them from the same colliders on the same origin,
+    // as for a unit that stands and only faces its target again, is the box there is.
+    const uint64_t atRoot = Sector::GetFieldInfoCount() + 1;
+    if (_zeroDeltas && _nextNavAtRoot == atRoot) return;
+    MeasureNavSector(_nextNavSector, /*atNextRoot=*/true);
+    _nextNavAtRoot = _zeroDeltas ? atRoot : 0;
 }
 
 void UnitPhy::MeasureNavSector(Sector& sector, bool atNextRoot) const {
