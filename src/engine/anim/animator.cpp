@@ -138,20 +138,26 @@ void Animator::Begin(const Transition& transition) {
     (_fadeLength > kTimeTolerance ? _next : _current) = {transition.to};
 }
 
-float Animator::RateOf(Playback& playback) {
-    if (!playback.rate) {
-        const int parameter = graph->GetLinks().states[playback.state].speedParameter;
-        const float rate = graph->states[playback.state].speed * (parameter < 0 ? 1 : ValueAt(parameter));
-        playback.rate = std::isfinite(rate) && rate > 0 ? rate : 0;
-    }
+// The kept rate and cut are read inline, as every frame of every figure asks for them, and worked out apart.
+[[gnu::always_inline]] inline float Animator::RateOf(Playback& playback) {
+    return playback.rate ? *playback.rate : WorkOutRate(playback);
+}
+
+float Animator::WorkOutRate(Playback& playback) {
+    const int parameter = graph->GetLinks().states[playback.state].speedParameter;
+    const float rate = graph->states[playback.state].speed * (parameter < 0 ? 1 : ValueAt(parameter));
+    playback.rate = std::isfinite(rate) && rate > 0 ? rate : 0;
     return *playback.rate;
 }
 
 // The clip time of the nearest event, exit time or end of the lap still ahead. Which ones there are changes only
 // with the state, the lap and the next event, and a clip only runs forward, so the one found stays the nearest until
 // it is reached.
-float Animator::CutAhead(Playback& playback) {
-    if (playback.cut && *playback.cut - playback.time > kTimeTolerance) return *playback.cut;
+[[gnu::always_inline]] inline float Animator::CutAhead(Playback& playback) {
+    return playback.cut && *playback.cut - playback.time > kTimeTolerance ? *playback.cut : FindCutAhead(playback);
+}
+
+float Animator::FindCutAhead(Playback& playback) {
     const AnimState& state = graph->states[playback.state];
     float nearest = std::numeric_limits<float>::infinity();
     const auto consider = [&](float clipTime) {
@@ -167,7 +173,7 @@ float Animator::CutAhead(Playback& playback) {
 }
 
 // The next moment at which something other than time passing may happen: an event may set a parameter.
-float Animator::TimeToNextCut() {
+[[gnu::always_inline]] inline float Animator::TimeToNextCut() {
     const auto toCut = [this](Playback& playback) {
         const float rate = RateOf(playback);
         return rate > 0 ? (CutAhead(playback) - playback.time) / rate : kFloatMax;
@@ -177,7 +183,7 @@ float Animator::TimeToNextCut() {
     return std::max(soonest, kTimeTolerance);
 }
 
-void Animator::Run(Playback& playback, float seconds) {
+[[gnu::always_inline]] inline void Animator::Run(Playback& playback, float seconds) {
     const AnimState& state = graph->states[playback.state];
     const int jumps = _jumps;
     playback.time += seconds * RateOf(playback);

@@ -88,7 +88,9 @@ private:
     }
     static float LengthOf(const AnimState& state) { return std::max(state.length, kShortestClip); }
     float RateOf(Playback& playback);
+    float WorkOutRate(Playback& playback);
     float CutAhead(Playback& playback);
+    float FindCutAhead(Playback& playback);
     bool TakeTransition();
     bool Holds(const Transition& transition) const;
     void Begin(const Transition& transition);
