@@ -1,5 +1,8 @@
 #include "engine/scene/node.h"
 
+#include <array>
+#include <cstring>
+
 namespace Ostrevan::inline Engine {
 
 void Node::ResetLocal() {
@@ -57,12 +60,34 @@ namespace {
     return {unscale(local.x, scale.x), unscale(local.y, scale.y), unscale(local.z, scale.z)};
 }
 
+// Unturned and of scale one. Most levels hold exactly the bits of those, which are compared at once; values that
+// only equal them, as with a zero of the other sign, are told apart as numbers.
+bool IsPlain(const Quat& rotation, const Vec3& scale) {
+    static const Quat kNoTurn = Quat();
+    static const Vec3 kNoScale = Vec3(1);
+    if (std::memcmp(&rotation, &kNoTurn, sizeof(Quat)) == 0 && std::memcmp(&scale, &kNoScale, sizeof(Vec3)) == 0)
+        return true;
+    return rotation == Quat() && scale == Vec3(1);
+}
+
 }  // namespace
 
 // Undone level by level rather than through an inverse matrix: exact under plain offsets, and safe at scale zero.
+// The levels are gathered first and undone from the top down in a loop, as a unit is placed every frame.
 Vec3 Node::InverseTransformPoint(const Vec3& point) const {
-    const Vec3 local = (_parent ? _parent->InverseTransformPoint(point) : point) - _localPosition;
-    return _localRotation == Quat() && _localScale == Vec3(1) ? local : Unturn(local, _localRotation, _localScale);
+    constexpr int kLevels = 16;
+    std::array<const Node*, kLevels> levels;
+    int count = 0;
+    for (const Node* level = this; level && count < kLevels; level = level->_parent) levels[count++] = level;
+    const Node* above = levels[count - 1]->_parent;  // only in a tree deeper than that
+    Vec3 local = above ? above->InverseTransformPoint(point) : point;
+    for (int index = count - 1; index >= 0; --index) {
+        const Node& level = *levels[index];
+        local = local - level._localPosition;
+        if (!IsPlain(level._localRotation, level._localScale))
+            local = Unturn(local, level._localRotation, level._localScale);
+    }
+    return local;
 }
 
 void Node::ClearChanged() {
