@@ -172,6 +172,20 @@ TEST_F(LifeCycle, WorldRotationAndScaleFollowEveryMoveAbove) {
     EXPECT_EQ(leaf->WorldScale(), Vec3(6));
 }
 
+TEST_F(LifeCycle, APlaceInTheWorldIsReachedUnderManyLevels) {
+    for (const int depth : {1, 3, 16, 17, 40}) {
+        Node* leaf = Node::Create("top");
+        for (int level = 1; level < depth; ++level) {
+            leaf = Node::Create("level", leaf);
+            leaf->SetLocalPosition({0.5f, 0, -0.25f});
+            if (level % 7 == 3) leaf->SetLocalEuler({0, 30, 0});
+            if (level % 11 == 5) leaf->SetLocalScale(Vec3(1.5f));
+        }
+        leaf->SetPosition({2, 3, 4});
+        EXPECT_LT(Distance(leaf->Position(), Vec3(2, 3, 4)), 1e-3f) << depth;
+    }
+}
+
 TEST_F(LifeCycle, TheHeightOfANodeNotYetPlacedIsTheOneItsPlacementGives) {
     Node* top = Node::Create("top");
     Node* leaf = Node::Create("leaf", top);
