@@ -141,7 +141,7 @@ void FxCtrl::StopFx(const FxParams& fxParams) {
     if (_unitParts) StopFx(_unitParts->GetIngameId(), fxParams);
 }
 
-void FxCtrl::UpdateView(float elapsedTime) {
+void FxCtrl::UpdateRunning(float elapsedTime) {
     RemoveFxIf([&](Fx& fx) { return !fx.UpdateView(elapsedTime); });
 }
 

@@ -36,11 +36,15 @@ public:
     void StopFx(const Setting::FxParam* fxParam);
     void StopFx(const FxParams& fxParams);
 
-    void UpdateView(float elapsedTime);
+    // Checked inline: most owners have no effect running in most frames.
+    void UpdateView(float elapsedTime) {
+        if (_fxList->GetHead()) UpdateRunning(elapsedTime);
+    }
     // Effects on the camera outlive their unit: they move to the manager's dead list.
     void Destroy();
 
 private:
+    void UpdateRunning(float elapsedTime);
     DupHandler::Tag* ResvFx(const Setting::FxParam& fxParam, Node* parent);
     DupHandler::Tag* ResvFx(const Setting::FxParam& fxParam, Vec3 pos);
     bool HasPriority(const Setting::FxParam& fxParam) const;

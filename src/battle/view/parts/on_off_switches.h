@@ -49,6 +49,8 @@ public:
     void ResvOff();
     void Off();
     bool UpdateView(float elapsedTime);
+    // Nothing for an update to do.
+    bool IsIdle() const { return !_offDelay.IsPending(); }
 
 private:
     UnitParts* _parts;
@@ -67,6 +69,8 @@ public:
     // The sound plays to the end of its loop.
     void Off();
     void UpdateView(float elapsedTime);
+    // Nothing for an update to do: no sound held, none to start and no off pending.
+    bool IsIdle() const { return !_tag && !_onResvd && !_offDelay.IsPending(); }
 
 private:
     UnitParts* _parts;

@@ -26,7 +26,7 @@ void PartsOnOffCtrl::SetFxCtrl(FxCtrl* fxCtrl) {
     if (_moveTrailSwitch) _moveTrailSwitch->SetFxCtrl(fxCtrl);
 }
 
-void PartsOnOffCtrl::UpdateView(float elapsedTime) {
+void PartsOnOffCtrl::UpdateSwitches(float elapsedTime) {
     if (std::exchange(_objOffResvd, false)) {
         for (auto& objSwitch : _objSwitches) _objOffResvd |= objSwitch && objSwitch->UpdateView(elapsedTime);
     }

@@ -16,7 +16,12 @@ public:
 
     void SetAnimEventParam(Setting::AnimEventParam* animEvParam);
     void SetFxCtrl(FxCtrl* fxCtrl);
-    void UpdateView(float elapsedTime);
+    // Checked inline: most units have no switch counting down in most frames.
+    void UpdateView(float elapsedTime) {
+        if (_objOffResvd || (_moveTrailSwitch && !_moveTrailSwitch->IsIdle()) ||
+            (_moveSoundSwitch && !_moveSoundSwitch->IsIdle()))
+            UpdateSwitches(elapsedTime);
+    }
 
     void GameObjectOn(int paramElem);
     void GameObjectOff(int paramElem);
@@ -58,6 +63,7 @@ public:
     void HideAllHuds();
 
 private:
+    void UpdateSwitches(float elapsedTime);
     ObjOnOffSwitch* GetObjSwitch(int paramElem);
     Anchor3dTo2d* GetCachedAnchor(Handle<Anchor3dTo2d>& cached, Node* tr3d);
     bool NeedsItem(const IUnitHudItem* item, bool makeIfNull) const;

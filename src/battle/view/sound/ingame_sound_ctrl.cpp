@@ -98,7 +98,7 @@ void IngameSoundCtrl::StopSound(const SoundParam* soundParam) {
     if (_unitParts) StopSound(_unitParts->GetIngameId(), soundParam);
 }
 
-void IngameSoundCtrl::UpdateView(float elapsedTime) {
+void IngameSoundCtrl::UpdatePlaying(float elapsedTime) {
     IngameSound* prev = nullptr;
     while (IngameSound* sound = _soundList.GetNext(prev)) {
         if (sound->UpdateView(elapsedTime)) {

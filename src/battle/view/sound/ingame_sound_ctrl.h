@@ -51,10 +51,15 @@ public:
     void StopSound(int makerIngameId, const Setting::SoundParam* soundParam);
     void StopSound(const Setting::SoundParam* soundParam);
 
-    void UpdateView(float elapsedTime);
+    // Checked inline: most owners have no sound playing in most frames.
+    void UpdateView(float elapsedTime) {
+        if (_soundList.GetHead()) UpdatePlaying(elapsedTime);
+    }
     void Destroy();
 
 private:
+    void UpdatePlaying(float elapsedTime);
+
     UnitParts* _unitParts = nullptr;
     LinkedList<IngameSound> _soundList;
     LinkedListNodePool<IngameSoundCtrl>* _pool = nullptr;
