@@ -54,10 +54,10 @@ void World::RunFrame(float realSeconds) {
     Time::clocks.Advance(realSeconds);
     RunHooks(FramePhase::Begin);
     RunHooks(FramePhase::Input);
-    RunPass(Component::kUpdate, &Component::OnUpdate);
+    RunPass<&Component::OnUpdate>(Component::kUpdate);
     _steps->ResumeDue(false);
-    RunPass(Component::kAnimate, &Component::OnAnimate);
-    RunPass(Component::kLateUpdate, &Component::OnLateUpdate);
+    RunPass<&Component::OnAnimate>(Component::kAnimate);
+    RunPass<&Component::OnLateUpdate>(Component::kLateUpdate);
     _steps->ResumeDue(true);
     StartPending();
     RunHooks(FramePhase::Layout);
@@ -105,11 +105,12 @@ void World::StartPending() {
 }
 
 // A component enabled during a pass first runs in the pass that follows.
-void World::RunPass(Component::Pass pass, void (Component::*hook)()) {
+template <void (Component::*kHook)()>
+void World::RunPass(Component::Pass pass) {
     StartPending();
     std::vector<Component*>& list = _passes[pass];
     for (size_t index = 0, count = list.size(); index < count; ++index) {
-        if (list[index]) (list[index]->*hook)();
+        if (Component* component = list[index]) (component->*kHook)();
     }
     if (std::erase(list, nullptr) == 0) return;
     for (size_t index = 0; index < list.size(); ++index) list[index]->_placeInPass[pass] = static_cast<int>(index);

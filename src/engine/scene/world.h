@@ -97,7 +97,10 @@ private:
     void Enlist(Component& component);
     void Unlist(Component& component, Component::Pass pass);
     void StartPending();
-    void RunPass(Component::Pass pass, void (Component::*hook)());
+    // The hook is fixed for each pass, so that every call is a plain virtual one rather than one through a member
+    // pointer.
+    template <void (Component::*kHook)()>
+    void RunPass(Component::Pass pass);
     void RunHooks(FramePhase phase);
     void NotifyDestroyed(Node& node);
     void Free(Node& node);
