@@ -75,6 +75,14 @@ void Animator::Advance(float seconds) {
     if (!graph || graph->states.empty()) return;
     const int jumps = _jumps;
     float rest = seconds * speed;
+    // Most frames of a settled clip reach no cut: they only run it on, as the first turn of the loop below would,
+    // and look for a transition after it only when one of its events has changed a parameter. (An event can jump,
+    // but not begin a cross-fade.)
+    if (_settled && !IsInTransition() && rest > 0 && rest <= TimeToNextCut()) {
+        Run(_current, rest);
+        if (jumps == _jumps && !_settled) TakeTransition();
+        return;
+    }
     for (int transitions = 0; jumps == _jumps;) {
         const bool mayChange = transitions < kMostTransitionsInAFrame;
         if (mayChange && !_settled && TakeTransition()) ++transitions;
