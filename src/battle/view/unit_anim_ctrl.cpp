@@ -90,13 +90,14 @@ void UnitAnimCtrl::ClearInterruptions() {
 // While a looping state is current or next, each event is accepted once a visit. Finishing a transition into its
 // target does not begin a new visit: the target's events have been firing since the transition began.
 void UnitAnimCtrl::UpdateEventState() {
-    if (!_animator) {
+    const Animator* animator = _animator.get();  // looked up once: this runs every frame
+    if (!animator) {
         _evRecver.ClearDupChecker();
         return;
     }
-    const bool inTransition = _animator->IsInTransition();
-    const Animator::StateInfo current = _animator->Current();
-    const Animator::StateInfo next = inTransition ? _animator->Next() : Animator::StateInfo{};
+    const bool inTransition = animator->IsInTransition();
+    const Animator::StateInfo current = animator->Current();
+    const Animator::StateInfo next = inTransition ? animator->Next() : Animator::StateInfo{};
 
     if (_evRecver.HasDupCheckData()) {
         const bool changedState = _hasCurStateHash && current.id != _curStateHash;
