@@ -141,7 +141,7 @@ void ModelHandlerImpl::UpdatePhy(float interval) {
     ModelMngrs& m = *_mngrs;
     m.unitMngr.UpdatePhy(interval);
     m.zoneMngr.ApplyEscalatorToZeroMoveUnits(interval);
-    m.localAvoidanceMngr.Push();
+    m.localAvoidanceMngr.Push(m.tileMap);
     m.missileMngr.UpdatePhy(interval);
     m.zoneMngr.UpdatePhy(interval);
     m.marbleMngr.UpdatePhy(interval);

@@ -4,6 +4,7 @@
 #include "battle/model/geometry/line.h"
 #include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
+#include "battle/model/tilemap/tile_map.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 
@@ -20,16 +21,12 @@ bool IsAvoiding(const Unit& unit) {
     return unit.GetLocalAvoidance() && unit.GetLocalAvoidance()->IsOnAvoiding();
 }
 
-bool FitsOnGround(const Unit& unit, const Vec3& pos) {
-    IModelHandler* model = ModelHandler::instance();
-    const int world = unit.GetWorldMask();
-    const BoolGrid* ground = model->GetGroundOnOff(world);
+bool FitsOnGround(TileMap& tileMap, const Unit& unit, const Vec3& pos) {
+    const BoolGrid* ground = tileMap.GetGroundOnOff();
     if (!ground || unit.IsFlagOn(UnitFlag::Mask_AirMover)) return true;
     // The square's corners lie on two columns and two rows of tiles.
     const float radius = unit.GetPhy()->GetBodyRadius();
-    const auto tile = [&](bool forIdX, float at, float to) {
-        return model->GetTileIdForPos(world, forIdX, at + to, to > 0);
-    };
+    const auto tile = [&](bool forIdX, float at, float to) { return tileMap.GetTileIdForPos(forIdX, at + to, to > 0); };
     const int xs[] = {tile(true, pos.x, -radius), tile(true, pos.x, radius)};
     const int zs[] = {tile(false, pos.z, -radius), tile(false, pos.z, radius)};
     for (const int x : xs) {
@@ -105,7 +102,8 @@ void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, flo
         _waiting[index].unit->GetLocalAvoidance()->AddForce(center, radius);
 }
 
-void LocalAvoidanceMngr::Push() {
+void LocalAvoidanceMngr::Push(TileMap& tileMap) {
+    _tileMap = &tileMap;
     ListUnits();
     AvoidLeader();
     AvoidNaturalPusher();
@@ -183,14 +181,16 @@ std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, co
     return _found;
 }
 
-void LocalAvoidanceMngr::Shove(int index, int worldMask, Vec3 push) {
+void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     Standing& standing = _standing[index];
     UnitPhy* phy = standing.unit->GetPhy();
     const Vec3 next = phy->GetNextRootPos();
-    ModelHandler::instance()->DoesMoveHitWall(worldMask, standing.unit->IsFlagOn(UnitFlag::Mask_AirMover), next,
-                                              phy->GetBodyRadius(), phy->DoesNeedKeepInBossRoom(), false, push);
+    // The model's handler asks the tile map the same, whatever the world.
+    _tileMap->DoesMoveHitWall(standing.unit->IsFlagOn(UnitFlag::Mask_AirMover), next, phy->GetBodyRadius(),
+                              phy->DoesNeedKeepInBossRoom(), /*ignoreStartTiles=*/false, push, /*ignoredTrap=*/nullptr,
+                              /*checkBarricades=*/false);
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
-    if (!FitsOnGround(*standing.unit, next + push)) return;
+    if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     if (std::exchange(standing.placed, false)) {
         _navBoxes.Forget(index);
@@ -249,7 +249,7 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
         UnitPhy* phy = _standing[index].unit->GetPhy();
         const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
         const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
-        if (overlap > 0.0f) Shove(index, worldMask, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
+        if (overlap > 0.0f) Shove(index, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
     }
 }
 
@@ -283,7 +283,7 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
 
         const Vec3 contact = LerpUnclamped(phy->GetRootPos(), phy->GetNextRootPos(), ratio);
         const Vec3 goal = GetEscapePos(contact, start, path, ratio, radius + phy->GetBodyRadius());
-        Shove(index, pusher->GetWorldMask(), goal - phy->GetNextRootPos());
+        Shove(index, goal - phy->GetNextRootPos());
     }
 }
 

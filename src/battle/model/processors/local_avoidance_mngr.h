@@ -10,6 +10,8 @@
 
 namespace Ostrevan::Ingame::Model {
 
+class TileMap;
+
 // Keeps units out of each other: minions step aside by themselves, and the heavy ones shove the rest.
 class LocalAvoidanceMngr {
 public:
@@ -24,8 +26,8 @@ public:
     void ResolveAvoidance(float interval);
 
     // The pushes change next positions, so they run once every unit has chosen its own: the leader's first, then the
-    // natural pushers', then the bosses'.
-    void Push();
+    // natural pushers', then the bosses'. The walls and ground that hold a shove are the tile map's.
+    void Push(TileMap& tileMap);
 
 private:
     // A unit that has yet to choose its side-step.
@@ -77,8 +79,9 @@ private:
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
     // Moves the unit's next position by `push`, or as far as the walls let it.
-    void Shove(int index, int worldMask, Vec3 push);
+    void Shove(int index, Vec3 push);
 
+    TileMap* _tileMap = nullptr;  // While pushing.
     LinkedListNodePool<LocalAvoidance> _pool;
     bool _resvd = false;
     std::vector<Waiting> _waiting;
