@@ -10,8 +10,8 @@
 namespace Ostrevan::Ingame::Model {
 
 // Numbered boxes in cells of the ground, for finding those that overlap a box without looking at them all. A box is
-// kept in the one cell that holds its lowest corner, so that adding it costs a single link; a search looks back over
-// as many cells as the boxes reach. The cells wrap around every `kSide` of them, which only ever puts far boxes into
+// kept in the one cell that holds its lowest corner, so that adding it costs a single link; a search looks back by
+// the widest of such boxes. The cells wrap around every `kSide` of them, which only ever puts far boxes into
 // a search's way, never hides near ones. A number may have several boxes, and `Forget` drops all it has so far.
 class SectorBuckets {
 public:
@@ -27,8 +27,8 @@ public:
         const int reachX = (sector._maxX >> kCellShift) - cellX;
         const int reachZ = (sector._maxZ >> kCellShift) - cellZ;
         if (reachX > kMostReach || reachZ > kMostReach) return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
-        _reachX = std::max(_reachX, reachX);
-        _reachZ = std::max(_reachZ, reachZ);
+        _widthX = std::max(_widthX, sector._maxX - sector._minX);
+        _widthZ = std::max(_widthZ, sector._maxZ - sector._minZ);
         Link(number, sector, CellOf(cellX, cellZ));
     }
     void Forget(int number) { _since[number] = _count; }
@@ -69,8 +69,8 @@ private:
     int _count = 0;
     int _capacity = 0;
     std::vector<int> _since;  // For each number, the first of its entries that still counts.
-    int _reachX = 0;          // The most cells beyond its first that a box kept in one cell covers.
-    int _reachZ = 0;
+    int _widthX = 0;          // The widest of the boxes kept in one cell, in the boxes' own units.
+    int _widthZ = 0;
 };
 
 template <class Visit>
@@ -80,10 +80,10 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     const GeoMath::Sector box = sector;
     const Entry* const entries = _entries.get();
     const int* const since = _since.data();
-    // A box that overlaps has its lowest corner no further back than the boxes reach. A search wider than the cells
-    // looks at each of them once.
-    const int minX = (box._minX >> kCellShift) - _reachX;
-    const int minZ = (box._minZ >> kCellShift) - _reachZ;
+    // A box that overlaps has its lowest corner no further back than the widest box, and a wide one is in every cell
+    // it covers. A search wider than the cells looks at each of them once.
+    const int minX = (box._minX - _widthX) >> kCellShift;
+    const int minZ = (box._minZ - _widthZ) >> kCellShift;
     const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
     const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
     for (int z = minZ; z < endZ; ++z) {
