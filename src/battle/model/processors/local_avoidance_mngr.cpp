@@ -170,14 +170,19 @@ template <class Picks>
 std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
                                                   const Picks& picks) {
     _found.clear();
+    // Mostly there are one or two, so each is put in its place as it comes, and one found again is dropped.
     boxes.Find(sector, [&](int index) {
-        if (picks(index)) _found.push_back(index);
+        if (!picks(index)) return;
+        _found.push_back(index);
+        int* const first = _found.data();
+        int* at = first + _found.size() - 1;
+        for (; at != first && at[-1] > index; --at) *at = at[-1];
+        *at = index;
+        if (at != first && at[-1] == index) {
+            std::copy(at + 1, first + _found.size(), at);
+            _found.pop_back();
+        }
     });
-    // Mostly there are none or one, which need no sorting.
-    if (_found.size() > 1) {
-        std::ranges::sort(_found);
-        _found.erase(std::ranges::unique(_found).begin(), _found.end());
-    }
     return _found;
 }
 
