@@ -125,6 +125,7 @@ void LocalAvoidanceMngr::ListUnits() {
             _sides[side].unswept.push_back(static_cast<int>(_standing.size()));
             _standing.push_back({.unit = unit,
                                  .team = team,
+                                 .worldMask = team->GetWorldMask(),
                                  .side = side,
                                  .pushable = !unit->IsFlagOn(UnpushedMask),
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
@@ -246,7 +247,7 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
     const int worldMask = pusher->GetWorldMask();
     const auto isPushed = [&](const Standing& standing) {
-        return (standing.team->GetWorldMask() & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
+        return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
     const auto mayBePushed = [&](int index) { return isPushed(_standing[index]); };

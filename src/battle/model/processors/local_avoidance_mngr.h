@@ -58,7 +58,8 @@ private:
     struct Standing {
         Unit* unit;
         const Team* team;
-        int side;  // In `_sides`.
+        int worldMask;  // The team's, beside the flags so that a push need not look at the team.
+        int side;       // In `_sides`.
         bool pushable;
         bool leaderOrBoss;
         bool placed;
