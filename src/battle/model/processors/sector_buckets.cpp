@@ -6,6 +6,7 @@ namespace Ostrevan::Ingame::Model {
 
 void SectorBuckets::Reset(size_t count) {
     for (int entry = 0; entry < _count; ++entry) _heads[_entries[entry].cell] = -1;
+    _filled.fill(0);
     _count = 0;
     _since.assign(count, 0);
     _widthX = _widthZ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,10 +62,15 @@ private:
             Grow(_capacity * 2 + 16);
         _entries[_count] = {number, cell, _heads[cell], sector};
         _heads[cell] = _count++;
+        _filled[cell >> kSideBits] |= uint64_t{1} << (cell & (kSide - 1));
     }
     void Grow(int capacity);
 
     std::array<int, kSide * kSide> _heads;  // Each cell's chain of entries.
+    // For each row, a bit for each cell that has had an entry since the reset, so that a search passes over the empty
+    // cells, which are most, a row at a time.
+    static_assert(kSide == 64);
+    std::array<uint64_t, kSide> _filled{};
     // A plain array, which a link fills without the checks and moves of a growing list in its way.
     std::unique_ptr<Entry[]> _entries;
     int _count = 0;
@@ -86,10 +93,13 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     const int minZ = (box._minZ - _widthZ) >> kCellShift;
     const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
     const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
+    const int columns = endX - minX;
+    const uint64_t wanted =
+        std::rotl(columns == kSide ? ~uint64_t{0} : (uint64_t{1} << columns) - 1, minX & (kSide - 1));
     for (int z = minZ; z < endZ; ++z) {
         const int* const row = &_heads[CellOf(0, z)];
-        for (int x = minX; x < endX; ++x) {
-            for (int entry = row[x & (kSide - 1)]; entry >= 0; entry = entries[entry].next) {
+        for (uint64_t cells = _filled[z & (kSide - 1)] & wanted; cells != 0; cells &= cells - 1) {
+            for (int entry = row[std::countr_zero(cells)]; entry >= 0; entry = entries[entry].next) {
                 const Entry& taken = entries[entry];
                 // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
                 if (taken.box.DoesOverlap(box) && entry >= since[taken.number]) visit(taken.number);
