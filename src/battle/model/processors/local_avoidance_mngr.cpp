@@ -1,5 +1,7 @@
 #include "battle/model/processors/local_avoidance_mngr.h"
 
+#include <numeric>
+
 #include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/model_handler.h"
@@ -112,28 +114,32 @@ void LocalAvoidanceMngr::Push(TileMap& tileMap) {
 
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
-    _unplaced.clear();
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
     int side = 0;
     for (Team* team : Teams()) {
-        _sides[side].team = team;
-        _sides[side].unswept.clear();
+        const int first = static_cast<int>(_standing.size());
+        const int worldMask = team->GetWorldMask();
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            _unplaced.push_back(static_cast<int>(_standing.size()));
-            _sides[side].unswept.push_back(static_cast<int>(_standing.size()));
             _standing.push_back({.unit = unit,
                                  .team = team,
-                                 .worldMask = team->GetWorldMask(),
+                                 .worldMask = worldMask,
                                  .side = side,
                                  .pushable = !unit->IsFlagOn(UnpushedMask),
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
                                  .placed = false,
                                  .swept = false});
         }
+        // A team's units are listed together, and all start unswept.
+        _sides[side].team = team;
+        std::vector<int>& unswept = _sides[side].unswept;
+        unswept.resize(_standing.size() - first);
+        std::iota(unswept.begin(), unswept.end(), first);
         ++side;
     }
+    _unplaced.resize(_standing.size());
+    std::iota(_unplaced.begin(), _unplaced.end(), 0);
     _navBoxes.Reset(_standing.size());
     _sweptBoxes.Reset(_standing.size());
     _found.reserve(_standing.size());
