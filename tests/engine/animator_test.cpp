@@ -21,6 +21,13 @@ constexpr std::string_view kGraph = R"({
          "transitions": [{"to": "Idle", "exitTime": 1, "when": ["Skill < 0"]}]},
         {"name": "Dead"}]})";
 
+// Takes the probe's event under another class.
+class Echo : public Component {
+public:
+    void Mark(int number) { Probe::journal.push_back(fmt::format("{}.echo{}", node()->Name(), number)); }
+    OSV_METHODS(Mark)
+};
+
 class AnimatorTest : public ProbeTest {
 protected:
     AnimatorTest() {
@@ -99,6 +106,19 @@ TEST_F(AnimatorTest, AnEventMayCarryAFloat) {
     animator->graph = std::make_shared<AnimGraph>(AnimGraph{.states = {{.events = {{0, "Weigh", 0.25f}}}}});
     animator->Advance(0.1f);
     EXPECT_EQ(Journal(), "p.0.25");
+}
+
+TEST_F(AnimatorTest, AnEventGoesToWhatEachNodeSharingTheGraphHasToTakeIt) {
+    RegisterComponents<Echo>();
+    Node* other = Node::Create("q");
+    other->AddComponent<Echo>();
+    Animator* second = other->AddComponent<Animator>();
+    second->graph = animator->graph;
+    for (int round = 0; round < 2; ++round) {
+        animator->Advance(1);
+        second->Advance(1);
+    }
+    EXPECT_EQ(Journal(), "p.0 q.echo0 p.0 q.echo0");
 }
 
 TEST_F(AnimatorTest, EachOfManyParametersIsFoundByItsName) {

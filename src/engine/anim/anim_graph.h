@@ -1,6 +1,7 @@
 // The states of an animator and the rules that move it between them. One graph is shared by every instance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/fields.h"
+#include "engine/scene/component_type.h"
 
 namespace Ostrevan::inline Engine {
 
@@ -114,6 +116,16 @@ struct AnimGraph {
     OSV_FIELDS(parameters, states, anyState)
 
     mutable std::optional<Links> links;
+
+    // What each clip event found on each class of component, kept for the animators that play the graph: the same
+    // few events fire over and over, and a look-up by name is slow. A class's operations never change; a slot is
+    // simply taken over by another pair.
+    struct FoundMethod {
+        const ClipEvent* event = nullptr;
+        const ComponentType* type = nullptr;
+        ComponentType::Method method = nullptr;
+    };
+    mutable std::array<FoundMethod, 64> foundMethods{};
 
 private:
     const Links& MakeLinks() const;

@@ -211,10 +211,20 @@ float Animator::FindCutAhead(Playback& playback) {
 
 void Animator::Fire(const ClipEvent& event) {
     for (Component* component : node()->Components()) {
-        const ComponentType::Method method = component->IsDestroyed() ? nullptr : FindMethod(*component, event.call);
+        const ComponentType::Method method = component->IsDestroyed() ? nullptr : MethodFor(*component, event);
         if (method) return method(*component, static_cast<double>(event.value));
     }
     Log::Warning("Nothing on {} takes the clip event {}", node()->Path(), event.call);
+}
+
+ComponentType::Method Animator::MethodFor(const Component& component, const ClipEvent& event) {
+    const ComponentType* type = component.Type();
+    const auto bits = [](const void* address) { return reinterpret_cast<std::uintptr_t>(address) >> 4; };
+    std::array<AnimGraph::FoundMethod, 64>& slots = graph->foundMethods;
+    AnimGraph::FoundMethod& found = slots[(bits(&event) * 31 + bits(type)) % slots.size()];
+    if (found.event != &event || found.type != type)
+        found = {&event, type, type ? type->FindMethod(event.call) : nullptr};
+    return found.method;
 }
 
 void Animator::Check(std::vector<std::string>& problems) const {

@@ -97,6 +97,7 @@ private:
     float TimeToNextCut();
     void Run(Playback& playback, float seconds);
     void Fire(const ClipEvent& event);
+    ComponentType::Method MethodFor(const Component& component, const ClipEvent& event);
 
     std::vector<float> _values;  // Empty until a parameter is set.
     Playback _current{0};
