@@ -1,5 +1,7 @@
 #include "engine/render/weapon_trail.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -111,7 +113,8 @@ void WeaponTrail::Record(float deltaTime) {
         _samples.emplace_back(isFirst, deltaTime, nullptr, SkinnedMeshRenderer::Pose{}, figure->node()->WorldMatrix());
         return;
     }
-    if (_meshes.empty() || !(_meshes.back() == mesh)) _meshes.push_back(mesh);
+    // A figure that swaps back and forth between meshes holds each of them once.
+    if (std::ranges::find(_meshes, mesh) == _meshes.end()) _meshes.push_back(mesh);
     _samples.emplace_back(isFirst, deltaTime, mesh.get(), figure->CurrentPose(), figure->node()->WorldMatrix());
 }
 
