@@ -26,11 +26,17 @@ bool IsAvoiding(const Unit& unit) {
 bool FitsOnGround(TileMap& tileMap, const Unit& unit, const Vec3& pos) {
     const BoolGrid* ground = tileMap.GetGroundOnOff();
     if (!ground || unit.IsFlagOn(UnitFlag::Mask_AirMover)) return true;
-    // The square's corners lie on two columns and two rows of tiles.
+    // The square's corners lie on two columns and two rows of tiles. Its far side, when it has a size, does not reach
+    // into the next tile from a boundary that it ends on.
     const float radius = unit.GetPhy()->GetBodyRadius();
     const auto tile = [&](bool forIdX, float at, float to) { return tileMap.GetTileIdForPos(forIdX, at + to, to > 0); };
-    const int xs[] = {tile(true, pos.x, -radius), tile(true, pos.x, radius)};
-    const int zs[] = {tile(false, pos.z, -radius), tile(false, pos.z, radius)};
+    const IntRange tiles = radius > 0 ? tileMap.GetTileIdRange(pos, radius)
+                                      : IntRange{.min_x = tile(true, pos.x, -radius),
+                                                 .max_x = tile(true, pos.x, radius),
+                                                 .min_z = tile(false, pos.z, -radius),
+                                                 .max_z = tile(false, pos.z, radius)};
+    const int xs[] = {tiles.min_x, tiles.max_x};
+    const int zs[] = {tiles.min_z, tiles.max_z};
     for (const int x : xs) {
         for (const int z : zs) {
             if (!ground->Contains(x, z) || !(*ground)(x, z)) return false;

@@ -66,6 +66,8 @@ public:
     float GetTileStartPos(bool forIdX, int id) const { return _tool.GetTileStartPos(forIdX, id); }
     float GetTileCenterPos(bool forIdX, int id) const { return _tool.GetTileCenterPos(forIdX, id); }
     int GetTileIdForPos(bool forIdX, float pos, bool preferLower) const;
+    // The loose tiles under the square of half size `radius`, inline for the pushes' ground test.
+    IntRange GetTileIdRange(const Vec3& pos, float radius) const { return _tool.GetTileIdRange(pos, radius); }
     int GetValidTileIdForPos(bool forIdX, float pos, bool preferLower) const;
     int GetBlockCountX() const { return _tool.GetBlockCountX(); }
     int GetBlockCountZ() const { return _tool.GetBlockCountZ(); }
