@@ -282,11 +282,13 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
     const auto isEnemySide = [&](const Team& team) {
         return (team.GetWorldMask() & pusher->GetWorldMask()) && team.GetAllianceId() != pusher->GetAllianceId();
     };
+    const auto canBePushed = [&](const Standing& standing) { return standing.CanBePushedBy(*pusher, pushLeader); };
     const auto isPushed = [&](const Standing& standing) {
-        return isEnemySide(*standing.team) && standing.CanBePushedBy(*pusher, pushLeader);
+        return isEnemySide(*standing.team) && canBePushed(standing);
     };
+    // Those left unswept on a side are all of its team.
     for (Side& side : _sides) {
-        if (isEnemySide(*side.team)) Place(side.unswept, isPushed, true);
+        if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
     }
     const auto mayBePushed = [&](int index) {
         if (!isPushed(_standing[index])) return false;
