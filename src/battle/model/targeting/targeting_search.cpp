@@ -110,18 +110,26 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             const bool known = inBossRoom || unit == lastEnemy;
             const bool evenIfUnseen = known || leaderFallback;
             // The spot knows the unit's body and data without a visit to them; the colliders are asked for still, as
-            // that places them.
-            const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
+            // that places them, but their list is read only where the body is not a lone circle, so that the loop does
+            // not carry it.
+            UnitPhy& phy = *unit->GetPhy();
+            const GeoMath::HitCircle* circle = nullptr;
+            if (spots) {
+                phy.GetHitColliders();
+                circle = spots[slot].circle;
+            } else {
+                circle = AsOnlyCircle(phy.GetHitColliders());
+            }
             const bool zeroRadius = spots ? spots[slot].zeroRadius : !unit->GetUnitData()->hasHitRadius;
             bool detected = false;
             float dist = kFloatMax;
-            if (const GeoMath::HitCircle* circle = spots ? spots[slot].circle : AsOnlyCircle(colliders)) {
+            if (circle) {
                 // What the loop in Measure works out for one collider.
                 const float circleDist = circle->GetDistXZFrom(center, zeroRadius);
                 detected = circleDist < range || IsInDetectArcs(circle, zeroRadius);
                 if (detected || evenIfUnseen) dist = std::min(dist, circleDist);
             } else {
-                dist = Measure(colliders, zeroRadius, center, range, evenIfUnseen, detected);
+                dist = Measure(phy.GetHitColliders(), zeroRadius, center, range, evenIfUnseen, detected);
             }
             if (known || detected) {
                 MakeCandidate(*unit, dist);
