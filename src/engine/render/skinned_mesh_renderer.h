@@ -43,7 +43,9 @@ public:
     Mat4 BoneToLocal(int bone);
     Moment CurrentMoment();
     // Where a bone was at that moment: what BoneToLocal answered then.
-    static Mat4 BoneToLocal(const Moment& moment, int bone) { return BoneToLocal(moment.mesh.get(), moment.pose, bone); }
+    static Mat4 BoneToLocal(const Moment& moment, int bone) {
+        return BoneToLocal(moment.mesh.get(), moment.pose, bone);
+    }
     // The same of a mesh, which may be null, in a pose.
     static Mat4 BoneToLocal(const Mesh* mesh, const Pose& pose, int bone);
     Pose CurrentPose();

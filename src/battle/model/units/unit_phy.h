@@ -166,8 +166,8 @@ private:
     bool _badNavSector = true;
     GeoMath::Sector _nextNavSector;
     bool _badNextNavSector = true;
-    bool _zeroDeltas = false;     // The colliders' deltas were zeroed when last worked out.
-    uint64_t _nextNavAtRoot = 0;  // One past the origin on which the next box was measured with zeroed deltas, or 0.
+    bool _zeroDeltas = false;      // The colliders' deltas were zeroed when last worked out.
+    uint64_t _nextNavAtRoot = 0;   // One past the origin on which the next box was measured with zeroed deltas, or 0.
     uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
 };
 
