@@ -1,4 +1,6 @@
 // What effects and figures do with no renderer present.
+#include <array>
+
 #include "engine/anim/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -68,6 +70,29 @@ TEST_F(EffectsTest, TrailsFollowFadeAndAllocateNothingOnceShown) {
     Glide(1);
     EXPECT_EQ(ribbon->positionCount(), 1) << "a reused object must not drag a ribbon from where it last was";
     EXPECT_EQ(blade->sampleCount(), 1);
+}
+
+TEST_F(EffectsTest, ATrailHoldsEachMeshOnceWhileItsFigureSwapsThem) {
+    std::array<std::shared_ptr<Mesh>, 2> meshes;
+    for (auto& mesh : meshes) {
+        auto plan = std::make_shared<BodyPlan>();
+        plan->bones = {{"root"}, {"hand", 0}};
+        mesh = std::make_shared<Mesh>();
+        mesh->plan = plan;
+        mesh->joints = {kZero3, kRight};
+    }
+    auto* figure = node->AddComponent<SkinnedMeshRenderer>();
+    figure->mesh = meshes[0];
+    auto* blade = node->AddComponent<WeaponTrail>();
+    blade->bone = "hand";
+    node->SetActive(true);
+    for (int frame = 0; frame < 100; ++frame) {
+        figure->mesh = meshes[frame % 2];
+        Glide(1);
+    }
+    EXPECT_TRUE(blade->isActive());
+    // One reference here, one in the figure or none, and one in the trail.
+    for (const auto& mesh : meshes) EXPECT_LE(mesh.use_count(), 3);
 }
 
 TEST_F(EffectsTest, ABoneFollowsTheAnimatorThroughACrossFade) {
