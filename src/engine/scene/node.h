@@ -218,6 +218,9 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
     float UnplacedY() const;
+    // A world rotation or scale: the parent's times the node's own, worked out once the node's matrix is fresh.
+    template <class T>
+    T Derived(T& world, bool& stale, const T& local, T (Node::*ofParent)() const) const;
 
     std::string _name;
     Node* _parent = nullptr;

@@ -11,22 +11,22 @@ void Node::ResetLocal() {
     SetLocalScale(kOne3);
 }
 
-Quat Node::Rotation() const {
-    if (_rotationStale) {
+template <class T>
+T Node::Derived(T& world, bool& stale, const T& local, T (Node::*ofParent)() const) const {
+    if (stale) {
         WorldMatrix();
-        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
-        _rotationStale = false;
+        world = _parent ? (_parent->*ofParent)() * local : local;
+        stale = false;
     }
-    return _worldRotation;
+    return world;
+}
+
+Quat Node::Rotation() const {
+    return Derived(_worldRotation, _rotationStale, _localRotation, &Node::Rotation);
 }
 
 Vec3 Node::WorldScale() const {
-    if (_scaleStale) {
-        WorldMatrix();
-        _worldScale = _parent ? _parent->WorldScale() * _localScale : _localScale;
-        _scaleStale = false;
-    }
-    return _worldScale;
+    return Derived(_worldScale, _scaleStale, _localScale, &Node::WorldScale);
 }
 
 float Node::UnplacedY() const {
