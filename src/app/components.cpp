@@ -11,6 +11,7 @@
 #include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
+#include "outgame/collection/components.h"
 #include "outgame/progression/components.h"
 #include "outgame/shell/components.h"
 #include "outgame/shell/tutorial/components.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
     Outgame::RegisterWidgetComponents();
     Outgame::RegisterTutorialComponents();
     Ingame::UI::RegisterHudComponents();
+    Outgame::RegisterCollectionComponents();
     Outgame::RegisterShopComponents();
     Outgame::RegisterProgressionComponents();
     Ingame::UI::RegisterResultComponents();

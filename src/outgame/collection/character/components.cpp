@@ -1,0 +1,8 @@
+#include "engine/scene/register_components.h"
+#include "outgame/collection/components.h"
+
+namespace Ostrevan::Outgame {
+
+void RegisterCharacterComponents() { RegisterComponents<>(); }
+
+}  // namespace Ostrevan::Outgame
