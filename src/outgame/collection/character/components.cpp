@@ -1,8 +1,10 @@
-#include "engine/scene/register_components.h"
 #include "outgame/collection/components.h"
+#include "engine/scene/register_components.h"
 
 namespace Ostrevan::Outgame {
 
-void RegisterCharacterComponents() { RegisterComponents<>(); }
+void RegisterCharacterComponents() {
+    RegisterComponents<>();
+}
 
 }  // namespace Ostrevan::Outgame
