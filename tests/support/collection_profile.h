@@ -30,15 +30,15 @@ public:
         DataFolder::Open(folder.path());
         Preferences::Open(folder.path() / "preferences.json");
         LoadTable<DbCard>(R"(id,type,uIds,skills
-                             101,0,[1],[7]
-                             201,1,[2],[7]
-                             203,1,[2],[7]
-                             207,1,[2],[7]
-                             209,1,[2],[7]
-                             211,1,[2],[7]
-                             1001,2,[3],[7]
-                             1002,2,[3],[7]
-                             1003,2,[3],[7])");
+                             101,0,1,[7]
+                             201,1,2,[7]
+                             203,1,2,[7]
+                             207,1,2,[7]
+                             209,1,2,[7]
+                             211,1,2,[7]
+                             1001,2,3,[7]
+                             1002,2,3,[7]
+                             1003,2,3,[7])");
         LoadTable<DbLvUnit>("id,token,gold\n1,10,100\n2,0,0");
         LoadTable<DbGrade>("id,maxLevel_item\n1,10\n2,20\n3,30");
         LoadTable<DbItem>("id,type,stat,statVal\n1,1,1,1\n2,2,1,1\n3,3,1,1");
