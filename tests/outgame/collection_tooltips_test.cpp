@@ -12,6 +12,7 @@
 #include "outgame/collection/lists/wyvel_tooltip.h"
 #include "outgame/shell/widgets/components.h"
 #include "support/collection_profile.h"
+#include "support/tables.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
