@@ -24,7 +24,6 @@ namespace {
 
 using Mode = DeckCtrlV2::Mode;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // The deck screen as the scene builds it: a Wyvel slot and five minion slots, the list, the card's detail with its
 // three item slots, and the item's detail.
@@ -150,7 +149,7 @@ TEST_F(DeckScreen, APlacedCardTakesTheSlotsPlaceAndAnotherComesOut) {
     ctrl->OnDeckSlotClicked(1);
     EXPECT_EQ(ctrl->mode(), Mode::None);
     EXPECT_THAT(ProfileDeck(), ElementsAre(0, kSpareMinion, kSecondMinion, kThirdMinion, 0, 0));
-    EXPECT_THAT(stored, ElementsAre(ProfileDeck()));
+    ASSERT_THAT(stored, ElementsAre(ProfileDeck()));
     EXPECT_NE(ListCell(kFirstMinion), nullptr) << "the card that was in the slot is listed again";
     EXPECT_EQ(ListCell(kSpareMinion), nullptr);
 
@@ -159,7 +158,8 @@ TEST_F(DeckScreen, APlacedCardTakesTheSlotsPlaceAndAnotherComesOut) {
     ctrl->OnDeckInOutClicked();
     EXPECT_EQ(ctrl->mode(), Mode::None);
     EXPECT_THAT(ProfileDeck(), ElementsAre(0, kSpareMinion, kSecondMinion, 0, 0, 0));
-    EXPECT_THAT(stored.back(), ElementsAreArray(ProfileDeck()));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.back(), ProfileDeck());
     EXPECT_NE(ListCell(kThirdMinion), nullptr);
 }
 
@@ -234,6 +234,7 @@ TEST_F(DeckScreen, AnItemLevelUpTakesNoClicksUntilItIsAnswered) {
     ctrl->OnBackClicked();
     EXPECT_EQ(ctrl->mode(), Mode::ItemDetail);
 
+    ASSERT_TRUE(answer);
     std::exchange(answer, nullptr)();
     EXPECT_TRUE(ctrl->CanInput());
     EXPECT_EQ(ctrl->mode(), Mode::ItemDetail);

@@ -174,6 +174,12 @@ TEST_F(OlderPanels, AShortDeckShowsItsMissingSlotsEmpty) {
     EXPECT_EQ(SlotCell(panel, 5)->id(), kWyvel);
     EXPECT_EQ(SlotCell(panel, 0)->id(), kFirstMinion);
     for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(SlotCell(panel, slot)->id(), -1) << slot;
+
+    panel->OnClickCard(ListCell(panel->node()->Find("Cards"), kSpareMinion));
+    panel->OnClickCard(SlotCell(panel, 3));
+    EXPECT_THAT(ProfileDeck(), ElementsAre(kWyvel, kFirstMinion));
+    EXPECT_EQ(SlotCell(panel, 3)->id(), -1);
+    EXPECT_NE(ListCell(panel->node()->Find("Cards"), kSpareMinion), nullptr);
 }
 
 TEST_F(OlderPanels, TheTroopListShowsWhatIsNotOwnedBeforeTheWyvels) {

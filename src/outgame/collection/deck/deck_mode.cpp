@@ -196,8 +196,11 @@ void DeckMode::PutIntoDeck(CardButton* deckCell, int cardId) {
     IOutgameHub* hub = IOutgameHub::instance;
     if (!data || !user || !hub || !hub->CanChangeMode()) return;
     const int slotIndex = deckCell->GetInDeckIndex();
+    // A deck saved shorter than the panel shows that slot empty, and cannot take a card there.
+    const int entry = DeckIndexOfSlot(slotIndex);
+    if (entry >= std::ssize(user->deck.cards)) return;
     // The profile's own deck changes; the data manager is handed a copy of it.
-    user->deck.Swap(DeckIndexOfSlot(slotIndex), cardId);
+    user->deck.Swap(entry, cardId);
     hub->LockModeChange(this);
     data->SetDeck(Deck(user->deck.cards), [self = Handle<DeckMode>(this)](bool success) {
         if (self) self->SetDeckResponse(success);
