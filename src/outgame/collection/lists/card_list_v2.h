@@ -52,6 +52,7 @@ private:
     CardViewV2* NextCell(int& index, bool& madeCell);
     void FinishCell(CardViewV2* cell);
     void WireCells();
+    static void Call(const std::function<void()>& handler);
 
     bool _showDeckCards = false;
     bool _showLeader = false;

@@ -45,6 +45,7 @@ private:
     void OnDisable() override;
     Task ResetScrollNextFrame();
     void UpdateCount();
+    void MarkSelectable(ItemViewV2* cell);
 
     bool _showCardItems = false;
     Handle<Grid> _itemGrid;
