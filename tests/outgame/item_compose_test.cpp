@@ -281,5 +281,24 @@ TEST_F(ItemCompose, LeavingUnderTheQuestionComesBackWithoutIt) {
     EXPECT_FALSE(ctrl->IsOn());
 }
 
+TEST_F(ItemCompose, OnlyAFaceThatExistsCanBeEntered) {
+    const int main = Own(1);
+    EXPECT_FALSE(ctrl->Enter(Mode::ItemAsk));
+    EXPECT_FALSE(ctrl->Enter(Mode::Card));  // This screen has no card face.
+    EXPECT_FALSE(ctrl->IsOn());
+    EXPECT_FALSE(view->node()->IsActive());
+    EXPECT_EQ(ctrl->mode(), Mode::None);
+
+    EXPECT_TRUE(ctrl->Enter(Mode::Item));
+    EXPECT_TRUE(ctrl->IsOn());
+    // An overlay above takes the taps.
+    ctrl->Pause();
+    Pick(main);
+    EXPECT_EQ(Picks(), (std::vector{-1, -1, -1}));
+    EXPECT_TRUE(ctrl->Resume());
+    Pick(main);
+    EXPECT_EQ(Picks(), (std::vector{main, -1, -1}));
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
