@@ -156,7 +156,14 @@ TEST_F(ShippedGrowth, EveryCardLevelsToTheTopOpeningItsFiveAbilities) {
                     ASSERT_TRUE(Succeeded()) << "slot " << slot;
                 }
             }
-            EXPECT_GT(CardStatCalc(card.get(), data->user()).GetStat(DbStatType::Hp), levelOneHp);
+            const CardStatCalc top(card.get(), data->user());
+            EXPECT_GT(top.GetStat(DbStatType::Hp), levelOneHp);
+            // What the card shows is what its unit fights with.
+            const std::vector<CardStatCalcData> fought = top.MakeDataArr();
+            for (int stat = 1; stat < CardStatCalcData::kStatCount; ++stat) {
+                EXPECT_FLOAT_EQ(top.GetStat(static_cast<DbStatType>(stat)), fought[stat].GetStat(card->level))
+                    << "stat " << stat;
+            }
             EXPECT_EQ(card->GetTokenCount(), 0) << "the tokens that the card may still use were all it needed";
         }
     }

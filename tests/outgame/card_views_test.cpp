@@ -58,6 +58,7 @@ protected:
         user().cards.push_back(card);
     }
     ~CardViews() override { ClearTables(); }
+    void TearDown() override { EXPECT_THAT(log.problems, testing::IsEmpty()); }
 
     template <class T>
     T* Make(std::string_view description) {
@@ -95,7 +96,9 @@ TEST_F(CardViews, TheTokenBarCountsAgainstTheNeedAndMarksTheTop) {
         bar->Show(c.need, &card());
         EXPECT_EQ(On("Max"), c.max) << c.need;
         EXPECT_EQ(On("Count"), !c.max) << c.need;
-        if (!c.max) EXPECT_EQ(LabelOf("Count")->text(), c.text);
+        if (!c.max) {
+            EXPECT_EQ(LabelOf("Count")->text(), c.text);
+        }
         EXPECT_NEAR(root->Find("Bar")->GetComponent<ProgressBar>()->value(), c.fill, 1e-4f);
     }
     bar->Show(nullptr);
@@ -103,17 +106,20 @@ TEST_F(CardViews, TheTokenBarCountsAgainstTheNeedAndMarksTheTop) {
 }
 
 TEST_F(CardViews, TheTokenListSortsTheCallersListAndHidesWhatIsLeftOver) {
-    TokenListViewV2* list = Make<TokenListViewV2>(R"({"Grid": {}, "TokenListViewV2": {"_grid": "$", "_tokenPrefab": "$Row"},
+    TokenListViewV2* list =
+        Make<TokenListViewV2>(R"({"Grid": {}, "TokenListViewV2": {"_grid": "$", "_tokenPrefab": "$Row"},
         "children": [{"name": "Row", "active": false, "TokenViewV2": {"_count": "$"}, "Label": {}}]})");
     std::vector<Token> bought{Token(12, 4), Token(3, 1), Token(7, 0)};
     list->Set(&bought);
-    EXPECT_THAT(bought, testing::Pointwise(testing::Truly([](const auto& pair) {
-                    return std::get<0>(pair).type == std::get<1>(pair);
-                }), std::vector{3, 7, 12}));
+    EXPECT_THAT(
+        bought,
+        testing::Pointwise(testing::Truly([](const auto& pair) { return std::get<0>(pair).type == std::get<1>(pair); }),
+                           std::vector{3, 7, 12}));
     const auto shown = [&] {
         std::vector<std::string> texts;
         for (const TokenViewV2* row : root->GetComponentsInChildren<TokenViewV2>()) {
-            if (row != root->Find("Row")->GetComponent<TokenViewV2>()) texts.push_back(row->GetComponent<Label>()->text());
+            if (row != root->Find("Row")->GetComponent<TokenViewV2>())
+                texts.push_back(row->node()->GetComponent<Label>()->text());
         }
         return texts;
     };
@@ -133,15 +139,17 @@ TEST_F(CardViews, StatsAreWrittenInTheNotationOfTheirKind) {
         bool leader;
         const char* text;
     };
-    for (const Case& c : {Case{DbStatType::Hp, 2.5f, false, "2"}, Case{DbStatType::Hp, 3.5f, false, "4"},
-                          Case{DbStatType::Sp, 10.4f, false, "10"}, Case{DbStatType::AtkSpd, 1.25f, true, "50.0"},
-                          Case{DbStatType::AtkSpd, 1.25f, false, "12.5"}, Case{DbStatType::CriDamage, 0.5f, false, "150%"},
-                          Case{DbStatType::CriProb, 0.125f, false, "12.5%"}, Case{DbStatType::MoveSpd, 2, false, "2.0"}}) {
+    for (const Case& c :
+         {Case{DbStatType::Hp, 2.5f, false, "2"}, Case{DbStatType::Hp, 3.5f, false, "4"},
+          Case{DbStatType::Sp, 10.4f, false, "10"}, Case{DbStatType::AtkSpd, 1.25f, true, "50.0"},
+          Case{DbStatType::AtkSpd, 1.25f, false, "12.5"}, Case{DbStatType::CriDamage, 0.5f, false, "150%"},
+          Case{DbStatType::CriProb, 0.125f, false, "12.5%"}, Case{DbStatType::MoveSpd, 2, false, "2.0"}}) {
         EXPECT_EQ(CardStatViewV2::FormatValue(static_cast<int>(c.type), c.value, c.leader), c.text);
     }
 }
 
-constexpr std::string_view kStatList = R"({"CardStatListV2": {"_stats": ["$A", "$B", "$C"], "_statOrder": ["Atk", "Hp", "Sp"],
+constexpr std::string_view kStatList =
+    R"({"CardStatListV2": {"_stats": ["$A", "$B", "$C"], "_statOrder": ["Atk", "Hp", "Sp"],
     "_colorUp": [0, 1, 0, 1], "_colorDown": [1, 0, 0, 1]},
     "children": [{"name": "A", "CardStatViewV2": {"_label": "$"}, "Label": {"color": [1, 1, 1, 1]}},
                  {"name": "B", "CardStatViewV2": {"_label": "$"}, "Label": {"color": [1, 1, 1, 1]}},
@@ -201,9 +209,9 @@ TEST_F(CardViews, AnAbilityReadsClosedOpenOrAtItsTop) {
         const char* name;
         bool locked, canLevelUp;
     };
-    for (const Case& c : {Case{1, 0, "Lv  10\r\nOPEN", "Fury  Lv  1", true, false},
-                          Case{0, 2, "2/3", "Fury  Lv  2", false, true},
-                          Case{0, 3, "MAX\r\nLEVEL", "Fury  Lv  3", false, false}}) {
+    for (const Case& c :
+         {Case{1, 0, "Lv  10\r\nOPEN", "Fury  Lv  1", true, false}, Case{0, 2, "2/3", "Fury  Lv  2", false, true},
+          Case{0, 3, "MAX\r\nLEVEL", "Fury  Lv  3", false, false}}) {
         view->Set(c.abilNumber, 11, c.level, false, false);
         EXPECT_EQ(LabelOf("Level")->text(), c.levelText);
         EXPECT_EQ(LabelOf("Name")->text(), c.name);

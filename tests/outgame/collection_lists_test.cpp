@@ -7,6 +7,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "player/card.h"
 #include "support/collection_profile.h"
+#include "support/tables.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Outgame {

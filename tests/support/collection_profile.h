@@ -4,20 +4,28 @@
 
 #include <string>
 
+#include "core/tables/csv_db_util.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_unit.h"
+#include "core/tables/db_tables.h"
+#include "core/text/db_local.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
 #include "player/data_mngr.h"
-#include "support/tables.h"
 
 namespace Ostrevan::Testing {
+
+// Adds rows to a table from plain CSV; unlike LoadTable it needs no test framework, so that benchmarks can use it.
+template <class Table>
+void AddRows(std::string_view csv) {
+    Table::instance()->Read(CsvDbUtil::FromPlainCsv(csv), false);
+}
 
 // A data manager with a new profile over small card, grade and item tables, for the collection's lists. The leader is
 // card 101 (instance 1); minions 201, 203 and 207 (instances 2 to 4) sit in the deck.
@@ -29,25 +37,28 @@ public:
     CollectionProfile() {
         DataFolder::Open(folder.path());
         Preferences::Open(folder.path() / "preferences.json");
-        LoadTable<DbCard>(R"(id,type,uIds,skills
-                             101,0,[1],[7]
-                             201,1,[2],[7]
-                             203,1,[2],[7]
-                             207,1,[2],[7]
-                             209,1,[2],[7]
-                             211,1,[2],[7]
-                             1001,2,[3],[7]
-                             1002,2,[3],[7]
-                             1003,2,[3],[7])");
-        LoadTable<DbLvUnit>("id,token,gold\n1,10,100\n2,0,0");
-        LoadTable<DbGrade>("id,maxLevel_item\n1,10\n2,20\n3,30");
-        LoadTable<DbItem>("id,type,stat,statVal\n1,1,1,1\n2,2,1,1\n3,3,1,1");
-        LoadTable<DbIngameRule>(fmt::format("id,value\n5,{}\n6,{}", kCardLimit, kItemLimit));
+        AddRows<DbCard>(R"(id,type,uIds,skills
+                             101,0,1,[7]
+                             201,1,2,[7]
+                             203,1,2,[7]
+                             207,1,2,[7]
+                             209,1,2,[7]
+                             211,1,2,[7]
+                             1001,2,3,[7]
+                             1002,2,3,[7]
+                             1003,2,3,[7])");
+        AddRows<DbLvUnit>("id,token,gold\n1,10,100\n2,0,0");
+        AddRows<DbGrade>("id,maxLevel_item\n1,10\n2,20\n3,30");
+        AddRows<DbItem>("id,type,stat,statVal\n1,1,1,1\n2,2,1,1\n3,3,1,1");
+        AddRows<DbIngameRule>(fmt::format("id,value\n5,{}\n6,{}", kCardLimit, kItemLimit));
         Node* managers = Node::Create("Managers");
         data = managers->AddComponent<DataMngr>();
         data->LoadDataFromLocal();
     }
-    ~CollectionProfile() { ClearTables(); }
+    ~CollectionProfile() {
+        DbTables::ClearAll();
+        DbLocal::instance()->SetLocal(Localization::english);
+    }
 
     User& user() const { return *data->user(); }
     int AddCard(int card_id, int grade = 1) {

@@ -117,7 +117,7 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
     const std::pair<std::string, std::string> levels{"tables/lv_unit.csv", "id\n1..3"};
     const std::pair<std::string, std::string> type{"tables/stage_type.csv", "id,stage_min,stage_max\n1,10,12"};
     const std::string stages = "id,type,level,hp_ratio,atk_ratio\n";
-    const Sources abilities{{"tables/ability.csv", "id,stat\n1,1\n2,2\n3,1"}, {"tables/stat.csv", "id\n1..2"}};
+    const Sources abilities{{"tables/ability.csv", "id,stat\n1,1\n2,2\n3..5,"}, {"tables/stat.csv", "id\n1..2"}};
     const std::string grades = "id,composeCost,gradeUpChance,decomposeScroll,decomposeGold\n";
     const std::pair<Sources, std::string> cases[] = {
         {{{"tables/unit.csv", "id,air\n\n1,false"}}, "unit.csv:3: row 1: air: 'false' is not 0 or 1"},
@@ -154,11 +154,10 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
          "thai.txt:1: text 1 must have the same placeholders"},
         {{{"text/thai.txt", "1: x"}}, "no English original"},
         {With(abilities, "tables/card.csv",
-              "id,tokenType,ability1_id,ability2_id,ability3_id,ability4_id\n1,1,1,2,1,2"),
+              "id,tokenType,ability1_id,ability2_id,ability3_id,ability4_id\n1,1,1,2,3,4"),
          "ability5_id: a card that levels needs an ability in every slot; this one opens at level 40"},
-        {With(abilities, "tables/card.csv",
-              "id,tokenType,ability1_id,ability2_id,ability3_id,ability4_id,ability5_id\n1,1,1,2,2,2,3"),
-         "ability5_id: ability 3 raises stat 1 like ability1_id"},
+        {{{"tables/ability.csv", "id,stat\n1,1\n2,1"}, {"tables/stat.csv", "id\n1"}},
+         "row 2: stat: ability 1 raises stat 1 already"},
         {{{"tables/lv_unit.csv", "id,token,gold\n1,2,100\n2,0,100\n3,0,0"}}, "row 2: token must be above 0"},
         {{{"tables/lv_item.csv", "id,scroll,cost\n1..2,1,1"}}, "need a row 0"},
         {{{"tables/grade.csv", grades + "1,1,0,1,1\n2,0,0.5,1,1"}}, "the top grade cannot rise"},

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "bake/tables/table_set.h"
 #include "core/parse.h"
 #include "core/tables/db_lv_ability.h"
@@ -15,32 +17,31 @@ float Float(const Row& row, std::string_view column) {
     return ParseFloat(row.Text(column)).value_or(0);
 }
 
+// A card's stats read, for each stat, only the last ability in the file that raises it, while a battle counts every
+// slot: two abilities of one stat would show one number and fight with another.
+void CheckAbilityStats(const TableSet& tables) {
+    std::map<int, int> abilityOfStat;
+    for (const Row& ability : tables["Ability"].rows()) {
+        const int stat = ability.Int("stat");
+        if (stat == 0) continue;
+        if (const auto [other, added] = abilityOfStat.try_emplace(stat, ability.key); !added)
+            ability.Fail(fmt::format("stat: ability {} raises stat {} already; a card's stats would read only one",
+                                     other->second, stat));
+    }
+}
+
 // A card that levels with tokens opens a slot at each of the ability levels, and a slot that holds nothing stays
-// shut. Of two abilities that raise one stat only the lower slot counts, so the upper one would promise in vain.
+// shut.
 void CheckCardAbilities(const TableSet& tables) {
-    const TableSource& abilities = tables["Ability"];
     for (const Row& card : tables["Card"].rows()) {
         if (card.Int("tokenType") == 0) continue;
-        std::vector<int> slots;
         for (int slot = 1; slot <= DbLvAbility::CardAbilCount; ++slot) {
             const std::string column = fmt::format("ability{}_id", slot);
-            slots.push_back(card.Int(column));
-            if (slots.back() == 0)
+            if (card.Int(column) == 0)
                 card.Fail(
                     fmt::format("{}: a card that levels needs an ability in every slot; this one opens at "
                                 "level {}",
                                 column, DbLvAbility::GetAbilOpenLevel(slot - 1)));
-        }
-        for (size_t upper = 1; upper < slots.size(); ++upper) {
-            for (size_t lower = 0; lower < upper; ++lower) {
-                const Row* a = abilities.Find(slots[lower]);
-                const Row* b = abilities.Find(slots[upper]);
-                if (!a || !b || a == b || a->Int("stat") == 0 || a->Int("stat") != b->Int("stat")) continue;
-                card.Fail(
-                    fmt::format("ability{}_id: ability {} raises stat {} like ability{}_id, and only the lower "
-                                "slot counts",
-                                upper + 1, b->key, b->Int("stat"), lower + 1));
-            }
         }
     }
 }
@@ -97,6 +98,7 @@ void CheckTalents(const TableSet& tables) {
 }  // namespace
 
 void CheckProgression(const TableSet& tables) {
+    CheckAbilityStats(tables);
     CheckCardAbilities(tables);
     CheckLevelPrices(tables["LvUnit"], {"token", "gold"});
     CheckLevelPrices(tables["LvAbility"], {"token", "gold"});

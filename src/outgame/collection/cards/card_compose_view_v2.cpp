@@ -18,11 +18,11 @@ void CardComposeViewV2::SetClickHandlers(Callback composeClickHandler, Callback 
     Outgame::SetClickHandler(_background, bgClickHandler);
     if (_cardSet) _cardSet->SetClickHandlers(std::move(cardSlotClickHandler), nullptr, nullptr, nullptr);
     if (_cardList) {
-        _cardList->SetClickHandlers(std::move(cardClickHandler), std::move(filterClickHandler), bgClickHandler,
-                                    nullptr, nullptr, nullptr);
+        _cardList->SetClickHandlers(std::move(cardClickHandler), std::move(filterClickHandler), bgClickHandler, nullptr,
+                                    nullptr, nullptr);
     }
-    if (_cardDetail) _cardDetail->SetClickHandlers(nullptr, backClickHandler, bgClickHandler, nullptr, nullptr, nullptr,
-                                                   nullptr);
+    if (_cardDetail)
+        _cardDetail->SetClickHandlers(nullptr, backClickHandler, bgClickHandler, nullptr, nullptr, nullptr, nullptr);
     Outgame::SetClickHandler(_cardDetailOk, std::move(backClickHandler));
 }
 

@@ -96,8 +96,7 @@ void CardDetailViewV2::Set(const std::shared_ptr<Card>& card, NewCardSet* newCar
     SetActive(_cardLevelUpFx, false);
 }
 
-void CardDetailViewV2::Set(int id, NewCardSet* newCardSet, bool onlyIfActive, bool itemChanged,
-                           int selectSkillIndex) {
+void CardDetailViewV2::Set(int id, NewCardSet* newCardSet, bool onlyIfActive, bool itemChanged, int selectSkillIndex) {
     const DataMngr* data = DataMngr::instance();
     Set(id >= 1 && data ? data->GetUserCard(id) : nullptr, newCardSet, onlyIfActive, itemChanged, selectSkillIndex);
 }

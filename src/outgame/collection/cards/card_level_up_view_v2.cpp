@@ -112,8 +112,7 @@ void CardLevelUpViewV2::UpdateLevelUpButton(const Card* card) {
         SetActive(_levelUpButtonView, false);
         return;
     }
-    _levelUpButtonView->Set(FormatNumber(card->levelUpCost(), "N0"), !card->hasLevelUpToken(),
-                            !card->hasLevelUpCost());
+    _levelUpButtonView->Set(FormatNumber(card->levelUpCost(), "N0"), !card->hasLevelUpToken(), !card->hasLevelUpCost());
     SetActive(_levelUpButtonView, true);
 }
 

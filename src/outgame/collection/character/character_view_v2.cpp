@@ -272,7 +272,7 @@ bool CharacterViewV2::ShowItemDetail(ItemViewV2* itemView, ItemViewV2* cardItemV
     if (!compared) HideCardItemDetail();
     if (_invenItemDetailSc) _invenItemDetailSc->to = compared ? _compareItemDetailSize : _defaultItemDetailSize;
     if (_invenItemDetailSc) _invenItemDetailSc->Restart();
-    _invenItemDetail->Set(item, nullptr, GetDetailCard() != nullptr, false);
+    _invenItemDetail->Set(item, _itemList ? &_itemList->GetNewItemSet() : nullptr, GetDetailCard() != nullptr, false);
     Reposition(_itemDetailGrid);
     UpdateItemList(false);
     return true;
@@ -292,7 +292,7 @@ bool CharacterViewV2::ShowCardItemDetail(ItemViewV2* itemView, bool isCompareMod
     }
     if (_cardItemDetailSc) _cardItemDetailSc->to = isCompareMode ? _compareItemDetailSize : _defaultItemDetailSize;
     if (_cardItemDetailSc) _cardItemDetailSc->Restart();
-    _cardItemDetail->Set(item, nullptr, GetDetailCard() != nullptr, false);
+    _cardItemDetail->Set(item, _itemList ? &_itemList->GetNewItemSet() : nullptr, GetDetailCard() != nullptr, false);
     _cardItemDetail->BackButtonOnOff(!isCompareMode);
     if (isCompareMode) return true;
     Reposition(_itemDetailGrid);

@@ -33,9 +33,8 @@ void WyvelGambleMode::OnCreate() {
 void WyvelGambleMode::ResetChoice() {
     _selectedButtons.clear();
     UnblockAll();
-    for (CardButton* slot : _cardSelected) {
-        if (slot) slot->Set(nullptr, false);
-    }
+    // Only the first slots are used; showing an empty card in a further one would show that slot again.
+    for (CardButton* slot : UsedSlots()) slot->Set(nullptr, false);
     EnableGamble(false);
     UpdateWyvels();
 }
@@ -65,9 +64,17 @@ void WyvelGambleMode::UpdateWyvels() {
     _cardGridCtrl->ScrollToItemBounds_x(kScrollStrength);
 }
 
-CardButton* WyvelGambleMode::FirstEmptySlot() const {
+std::vector<CardButton*> WyvelGambleMode::UsedSlots() const {
+    std::vector<CardButton*> slots;
     for (int index = 0; index < std::min<int>(WyvelGambleCount, std::ssize(_cardSelected)); ++index) {
-        if (_cardSelected[index] && _cardSelected[index]->id() <= 0) return _cardSelected[index];
+        if (_cardSelected[index]) slots.push_back(_cardSelected[index]);
+    }
+    return slots;
+}
+
+CardButton* WyvelGambleMode::FirstEmptySlot() const {
+    for (CardButton* slot : UsedSlots()) {
+        if (slot->id() <= 0) return slot;
     }
     return nullptr;
 }
@@ -76,8 +83,8 @@ void WyvelGambleMode::OnClickCard(CardButton* button) {
     if (!button || button->id() <= 0) return;
     const auto chosen = std::ranges::find_if(_selectedButtons, [&](const auto& picked) { return picked == button; });
     if (chosen != _selectedButtons.end()) {
-        for (CardButton* slot : _cardSelected) {
-            if (slot && slot->id() == button->id()) slot->Set(nullptr, false);
+        for (CardButton* slot : UsedSlots()) {
+            if (slot->id() == button->id()) slot->Set(nullptr, false);
         }
         _selectedButtons.erase(chosen);
         button->SetSelected(false);
