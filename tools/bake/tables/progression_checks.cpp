@@ -46,6 +46,25 @@ void CheckCardAbilities(const TableSet& tables) {
     }
 }
 
+// A card tells what it does through the skills of its unit that show their words; without one its page is mute.
+void CheckCardWords(const TableSet& tables) {
+    for (const Row& card : tables["Card"].rows()) {
+        const std::vector<int> units = card.Ints("uIds");
+        if (card.Int("tokenType") == 0 || units.empty()) continue;
+        const Row* unit = tables["Unit"].Find(units.front());
+        bool told = false;
+        for (int number = 1; unit && number <= 10 && !told; ++number) {
+            const Row* skill = tables["CardSkill"].Find(unit->Int(fmt::format("skill_{}", number)));
+            told = skill && skill->Int("showInfo") != 0 && skill->Int("name") != 0 && skill->Int("info") != 0;
+        }
+        if (!told)
+            card.Fail(
+                fmt::format("uIds: unit {} has no skill with showInfo, a name and an info to tell what the card "
+                            "does",
+                            units.front()));
+    }
+}
+
 // Each row is the price of the next level, and the last row is the top. A free step before it is a mistake.
 void CheckLevelPrices(const TableSource& table, std::initializer_list<std::string_view> columns) {
     if (table.rows().empty()) return;
@@ -99,6 +118,7 @@ void CheckTalents(const TableSet& tables) {
 
 void CheckProgression(const TableSet& tables) {
     CheckAbilityStats(tables);
+    CheckCardWords(tables);
     CheckCardAbilities(tables);
     CheckLevelPrices(tables["LvUnit"], {"token", "gold"});
     CheckLevelPrices(tables["LvAbility"], {"token", "gold"});
