@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "bake/tables/table_set.h"
 #include "core/parse.h"
 #include "core/tables/db_lv_ability.h"
+#include "engine/base/json.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -65,6 +67,23 @@ void CheckCardWords(const TableSet& tables) {
     }
 }
 
+// A card's skill is the row of its skill type whose level is the card's grade, and composing may give any grade.
+void CheckCardSkillGrades(const TableSet& tables) {
+    std::set<std::pair<int, int>> typeLevels;
+    for (const Row& skill : tables["CardSkill"].rows()) typeLevels.emplace(skill.Int("type"), skill.Int("level"));
+    for (const Row& card : tables["Card"].rows()) {
+        const std::optional<Json> types = Json::Parse(card.Text("skills"));
+        if (!types || !types->IsArray()) continue;
+        for (const Json& type : types->Elements()) {
+            for (const Row& grade : tables["Grade"].rows()) {
+                if (!typeLevels.contains({type.AsInt(), grade.key}))
+                    card.Fail(fmt::format("skills: no card skill has type {} and level {}, for a card of grade {}",
+                                          type.AsInt(), grade.key, grade.key));
+            }
+        }
+    }
+}
+
 // Each row is the price of the next level, and the last row is the top. A free step before it is a mistake.
 void CheckLevelPrices(const TableSource& table, std::initializer_list<std::string_view> columns) {
     if (table.rows().empty()) return;
@@ -120,6 +139,7 @@ void CheckProgression(const TableSet& tables) {
     CheckAbilityStats(tables);
     CheckCardWords(tables);
     CheckCardAbilities(tables);
+    CheckCardSkillGrades(tables);
     CheckLevelPrices(tables["LvUnit"], {"token", "gold"});
     CheckLevelPrices(tables["LvAbility"], {"token", "gold"});
     CheckLevelPrices(tables["LvItem"], {"scroll", "cost"});
