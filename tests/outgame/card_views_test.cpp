@@ -14,6 +14,7 @@
 #include "engine/ui/components.h"
 #include "outgame/collection/cards/abil_level_up_view_v2.h"
 #include "outgame/collection/cards/card_detail_view_v2.h"
+#include "outgame/collection/cards/card_level_up_view_v2.h"
 #include "outgame/collection/cards/card_set_view_v2.h"
 #include "outgame/collection/cards/card_skill.h"
 #include "outgame/collection/cards/card_stat_list_v2.h"
@@ -456,6 +457,64 @@ TEST_F(CardViews, EquippingIntoATakenSlotTakesTheOldItemOffTheCard) {
     EXPECT_EQ(LabelOf("Atk")->text(), "20");
     EXPECT_EQ(detail->UnequipItem(99), nullptr);
     EXPECT_EQ(detail->EquipItem(0, 99), nullptr);
+}
+
+TEST_F(CardViews, TheLevelUpViewShowsTheNextLevelTheSlotItOpensAndThePrice) {
+    CardLevelUpViewV2* view = Make<CardLevelUpViewV2>(R"({"active": false,
+        "CardLevelUpViewV2": {"_cardView": "$Cell", "_statsFrom": ["$L0", "$A0", "$H0"], "_statsTo": ["$L1", "$A1", "$H1"],
+            "_skillOpenLabel": "$Opens", "_skill": "$Skill", "_levelUpButtonView": "$Buy"},
+        "children": [{"name": "Cell", "CardViewV2": {}},
+            {"name": "L0", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "A0", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "H0", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "L1", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "A1", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "H1", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "Opens", "Label": {}}, {"name": "Skill", "CardSkillViewV2": {"_name": "$"}, "Label": {}},
+            {"name": "Buy", "Button": {}, "ButtonHandler": {},
+             "BuyButtonViewV2": {"_button": "$", "_costLabel": "$Cost", "_notEnoughMoneyWidgets": ["$Cost"], "_notEnoughMoneyColor": [1, 0, 0, 1]},
+             "children": [{"name": "Cost", "Label": {}}]}]})");
+    const auto row = [&](const char* from, const char* to) {
+        return LabelOf(from)->text() + ">" + LabelOf(to)->text();
+    };
+    const auto buyable = [&] { return root->Find("Buy")->GetComponent<Button>()->IsEnabled(); };
+
+    // Level 2 of three: a price with grouping, tokens short, and gold short too.
+    card().level = 2;
+    SetTokens(5);
+    view->Set(data->GetUserCard(kCard), false);
+    EXPECT_EQ(row("L0", "L1"), "2>3");
+    EXPECT_EQ(row("A0", "A1"), "22>24");
+    EXPECT_EQ(row("H0", "H1"), "110>120");
+    EXPECT_EQ(LabelOf("Buy/Cost")->text(), "12,000");
+    EXPECT_FALSE(buyable());
+    EXPECT_EQ(LabelOf("Buy/Cost")->color(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(On("Opens"));
+    EXPECT_FALSE(On("Skill"));
+
+    // Enough tokens: the button works even while the gold falls short; the data manager refuses then.
+    SetTokens(20);
+    view->UpdateView();
+    EXPECT_TRUE(buyable());
+
+    // At the top level both sides agree and there is nothing to buy.
+    card().level = 3;
+    view->UpdateView();
+    EXPECT_EQ(row("A0", "A1"), "24>24");
+    EXPECT_EQ(row("L0", "L1"), "3>3");
+    EXPECT_FALSE(On("Buy"));
+}
+
+TEST_F(CardViews, TheLevelThatOpensAnAbilitySlotShowsItAtLevelOne) {
+    LoadTable<DbLvUnit>("id,token,gold\n3,1,1\n9,1,1\n10,1,1\n11,0,0");
+    CardLevelUpViewV2* view = Make<CardLevelUpViewV2>(R"({"active": false,
+        "CardLevelUpViewV2": {"_skillOpenLabel": "$Opens", "_skill": "$Skill"},
+        "children": [{"name": "Opens", "Label": {}}, {"name": "Skill", "CardSkillViewV2": {"_name": "$"}, "Label": {}}]})");
+    card().level = 9;
+    view->Set(data->GetUserCard(kCard), false);
+    EXPECT_TRUE(On("Opens"));
+    EXPECT_EQ(LabelOf("Skill")->text(), "Fury  Lv  1");
+    card().level = 10;
+    view->Set(data->GetUserCard(kCard), true);
+    EXPECT_FALSE(On("Opens"));
+    EXPECT_FALSE(On("Skill"));
 }
 
 }  // namespace
