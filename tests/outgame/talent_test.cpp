@@ -165,5 +165,16 @@ TEST_F(Talents, TheBackKeyClosesTheExperiencePanelFirst) {
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(Talents, WithoutAnOwnerToTakeTheStepTheScreenCanStillBeLeft) {
+    ctrl =
+        std::make_unique<TalentModeCtrlV2>(TalentModeCtrlV2::Args{.view = view, .onExit = [this](bool) { ++exits; }});
+    ASSERT_TRUE(ctrl->Enter(false));
+    Buy();
+    EXPECT_TRUE(ctrl->CanInput());
+    Part("Back")->GetComponent<Button>()->OnClick();
+    EXPECT_FALSE(ctrl->IsOn());
+    EXPECT_EQ(exits, 1);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
