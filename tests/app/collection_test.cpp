@@ -227,6 +227,7 @@ protected:
     }
     static bool Shown(std::string_view path) {
         const Node* node = view().node()->Find(path);
+        EXPECT_TRUE(node) << path;
         return node && node->IsActiveInTree();
     }
 };
@@ -256,7 +257,7 @@ TEST_F(CharacterScreen, ABrokenUpWornItemLeavesItsCardSlot) {
     character().OnItemDecomposeClicked(item);
     ASSERT_EQ(mode(), CharacterMode::ItemDecomposeResult);
     EXPECT_FALSE(data().GetUserItem(item->id));
-    EXPECT_FALSE(view().GetCardItemViewInSlot(slot)->GetData());
+    EXPECT_EQ(view().GetCardItemViewInSlot(slot)->id(), -1);
     character().OnBackClicked();
     EXPECT_EQ(mode(), CharacterMode::CardDetail);
     character().OnCardItemClicked(slot);
@@ -271,7 +272,7 @@ TEST_F(CharacterScreen, LeavingByTheTopBarClosesEveryPopUp) {
     ctrl().OnHomeClicked();
     ctrl().ChangeMode(Mode::Character);
     EXPECT_EQ(mode(), CharacterMode::None);
-    EXPECT_FALSE(Shown("ItemDecompose"));
+    EXPECT_FALSE(Shown("Body/ItemDecompose"));
 
     character().ShowCardDetail(2);
     character().OnCardSkillDetailClicked();
@@ -279,7 +280,7 @@ TEST_F(CharacterScreen, LeavingByTheTopBarClosesEveryPopUp) {
     ctrl().OnHomeClicked();
     ctrl().ChangeMode(Mode::Character);
     EXPECT_EQ(mode(), CharacterMode::None);
-    EXPECT_FALSE(Shown("SkillList"));
+    EXPECT_FALSE(Shown("Body/SkillList"));
 }
 
 TEST_F(CharacterScreen, TheAbilityViewGoesBackWhereItWasOpened) {
