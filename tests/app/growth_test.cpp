@@ -5,6 +5,7 @@
 
 #include "battle/setup/loader/prefab_store.h"
 #include "core/tables/db_card.h"
+#include "core/tables/db_card_skill.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_ability.h"
@@ -184,6 +185,15 @@ TEST_F(ShippedGrowth, WyvelsComposeAtEveryGradeAndStopAtTheTop) {
         EXPECT_TRUE(mixed->isWyvel());
         EXPECT_THAT(mixed->grade, testing::AnyOf(grade, grade + 1));
         EXPECT_TRUE(DbGrade::instance()->HasData(mixed->grade));
+        // Its skill is the one of its grade, which casts sooner the higher the grade.
+        const DbCardSkill& skills = *DbCardSkill::instance();
+        ASSERT_GT(mixed->skill(), 0);
+        EXPECT_EQ(skills.GetInt(mixed->skill(), DbCardSkill_Int::level), mixed->grade);
+        if (mixed->grade > 1) {
+            const int lower = skills.GetSkillId(mixed->skillType, mixed->grade - 1);
+            EXPECT_LT(skills.GetFloat(mixed->skill(), DbCardSkill_Float::cool),
+                      skills.GetFloat(lower, DbCardSkill_Float::cool));
+        }
     }
 }
 

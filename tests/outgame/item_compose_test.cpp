@@ -5,6 +5,7 @@
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_stat.h"
+#include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
@@ -31,6 +32,8 @@ using Mode = ComposeCtrlV2::Mode;
 class ItemCompose : public Testing::WorldTest {
 protected:
     ItemCompose() {
+        // The shipped tables stay out: only the rows below exist.
+        Content::SetFolder(content.path());
         RegisterUiComponents();
         RegisterCoreComponents();
         RegisterWidgetComponents();
@@ -64,6 +67,7 @@ protected:
     ~ItemCompose() override {
         EXPECT_THAT(log.problems, testing::IsEmpty());
         ClearTables();
+        Content::SetFolder(shippedContent);
     }
 
     User& user() { return *data->user(); }
@@ -128,6 +132,8 @@ protected:
              "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Name", "Label": {}},
                           {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]})";
 
+    const Path shippedContent = Content::Folder();
+    TempFolder content;
     TempFolder folder;
     DataMngr* data = nullptr;
     ItemComposeViewV2* view = nullptr;
@@ -273,6 +279,25 @@ TEST_F(ItemCompose, LeavingUnderTheQuestionComesBackWithoutIt) {
     Tap("Back");
     EXPECT_EQ(exits, 2);
     EXPECT_FALSE(ctrl->IsOn());
+}
+
+TEST_F(ItemCompose, OnlyAFaceThatExistsCanBeEntered) {
+    const int main = Own(1);
+    EXPECT_FALSE(ctrl->Enter(Mode::ItemAsk));
+    EXPECT_FALSE(ctrl->Enter(Mode::Card));  // This screen has no card face.
+    EXPECT_FALSE(ctrl->IsOn());
+    EXPECT_FALSE(view->node()->IsActive());
+    EXPECT_EQ(ctrl->mode(), Mode::None);
+
+    EXPECT_TRUE(ctrl->Enter(Mode::Item));
+    EXPECT_TRUE(ctrl->IsOn());
+    // An overlay above takes the taps.
+    ctrl->Pause();
+    Pick(main);
+    EXPECT_EQ(Picks(), (std::vector{-1, -1, -1}));
+    EXPECT_TRUE(ctrl->Resume());
+    Pick(main);
+    EXPECT_EQ(Picks(), (std::vector{main, -1, -1}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/tables/db_talent.h"
 #include "core/tables/db_talent_type.h"
 #include "core/text/local_mngr.h"
+#include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/register_components.h"
@@ -30,6 +31,8 @@ using testing::ElementsAre;
 class Talents : public Testing::WorldTest {
 protected:
     Talents() {
+        // The shipped tables stay out: only the rows below exist.
+        Content::SetFolder(content.path());
         RegisterUiComponents();
         RegisterCoreComponents();
         RegisterWidgetComponents();
@@ -61,6 +64,7 @@ protected:
     ~Talents() override {
         EXPECT_THAT(log.problems, testing::IsEmpty());
         ClearTables();
+        Content::SetFolder(shippedContent);
     }
 
     User& user() { return *data->user(); }
@@ -88,6 +92,8 @@ protected:
             {"name": "Info", "Button": {}, "ButtonHandler": {}},
             {"name": "ExpInfo", "active": false, "children": [{"name": "Close", "Button": {}, "ButtonHandler": {}}]}]})";
 
+    const Path shippedContent = Content::Folder();
+    TempFolder content;
     TempFolder folder;
     DataMngr* data = nullptr;
     TalentModeViewV2* view = nullptr;

@@ -11,6 +11,7 @@
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_unit.h"
 #include "core/tables/db_tables.h"
+#include "core/tables/sprite_data.h"
 #include "core/text/db_local.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
@@ -52,6 +53,9 @@ public:
         AddRows<DbItem>("id,type,stat,statVal\n1,1,1,1\n2,2,1,1\n3,3,1,1");
         AddRows<DbIngameRule>(fmt::format("id,value\n5,{}\n6,{}", kCardLimit, kItemLimit));
         Node* managers = Node::Create("Managers");
+        // The game always has its registry of atlases; without it every sprite would search the world for it. With
+        // no atlas in it the sprites stay blank.
+        managers->AddComponent<SpriteData>();
         data = managers->AddComponent<DataMngr>();
         data->LoadDataFromLocal();
     }

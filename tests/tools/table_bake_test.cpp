@@ -73,6 +73,7 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
     sources["tables/lv_item/zero.csv"] = "id\n0";
     sources["tables/grade/top.csv"] = "id,decomposeScroll,decomposeGold\n2,1,1";
     sources["tables/talent/top.csv"] = "id\n2";
+    sources["tables/card_skill/types.csv"] = "id,type,level\n3,1,2\n4,2,1\n5,2,2";
     ASSERT_EQ(BakeAndLoad(sources), "");
     EXPECT_EQ(DbTables::Client().size(), 37u);
     EXPECT_EQ(DbTables::All().size(), 43u);
@@ -156,6 +157,14 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
         {With(abilities, "tables/card.csv",
               "id,tokenType,ability1_id,ability2_id,ability3_id,ability4_id\n1,1,1,2,3,4"),
          "ability5_id: a card that levels needs an ability in every slot; this one opens at level 40"},
+        {{{"tables/card.csv", "id,tokenType,uIds\n1,1,2"},
+          {"tables/unit.csv", "id,skill_1\n2,3"},
+          {"tables/card_skill.csv", "id,showInfo\n3,1"}},
+         "unit 2 has no skill with showInfo, a name and an info"},
+        {{{"tables/card.csv", "id,skills\n1,[7]"},
+          {"tables/grade.csv", grades + "1,1,0.5,1,1\n2,0,0,1,1"},
+          {"tables/card_skill.csv", "id,type,level\n5,7,1"}},
+         "skills: no card skill has type 7 and level 2"},
         {{{"tables/ability.csv", "id,stat\n1,1\n2,1"}, {"tables/stat.csv", "id\n1"}},
          "row 2: stat: ability 1 raises stat 1 already"},
         {{{"tables/lv_unit.csv", "id,token,gold\n1,2,100\n2,0,100\n3,0,0"}}, "row 2: token must be above 0"},

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "bake/tables/table_set.h"
 #include "core/parse.h"
 #include "core/tables/db_lv_ability.h"
+#include "engine/base/json.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -42,6 +44,42 @@ void CheckCardAbilities(const TableSet& tables) {
                     fmt::format("{}: a card that levels needs an ability in every slot; this one opens at "
                                 "level {}",
                                 column, DbLvAbility::GetAbilOpenLevel(slot - 1)));
+        }
+    }
+}
+
+// A card tells what it does through the skills of its unit that show their words; without one its page is mute.
+void CheckCardWords(const TableSet& tables) {
+    for (const Row& card : tables["Card"].rows()) {
+        const std::vector<int> units = card.Ints("uIds");
+        if (card.Int("tokenType") == 0 || units.empty()) continue;
+        const Row* unit = tables["Unit"].Find(units.front());
+        bool told = false;
+        for (int number = 1; unit && number <= 10 && !told; ++number) {
+            const Row* skill = tables["CardSkill"].Find(unit->Int(fmt::format("skill_{}", number)));
+            told = skill && skill->Int("showInfo") != 0 && skill->Int("name") != 0 && skill->Int("info") != 0;
+        }
+        if (!told)
+            card.Fail(
+                fmt::format("uIds: unit {} has no skill with showInfo, a name and an info to tell what the card "
+                            "does",
+                            units.front()));
+    }
+}
+
+// A card's skill is the row of its skill type whose level is the card's grade, and composing may give any grade.
+void CheckCardSkillGrades(const TableSet& tables) {
+    std::set<std::pair<int, int>> typeLevels;
+    for (const Row& skill : tables["CardSkill"].rows()) typeLevels.emplace(skill.Int("type"), skill.Int("level"));
+    for (const Row& card : tables["Card"].rows()) {
+        const std::optional<Json> types = Json::Parse(card.Text("skills"));
+        if (!types || !types->IsArray()) continue;
+        for (const Json& type : types->Elements()) {
+            for (const Row& grade : tables["Grade"].rows()) {
+                if (!typeLevels.contains({type.AsInt(), grade.key}))
+                    card.Fail(fmt::format("skills: no card skill has type {} and level {}, for a card of grade {}",
+                                          type.AsInt(), grade.key, grade.key));
+            }
         }
     }
 }
@@ -99,7 +137,9 @@ void CheckTalents(const TableSet& tables) {
 
 void CheckProgression(const TableSet& tables) {
     CheckAbilityStats(tables);
+    CheckCardWords(tables);
     CheckCardAbilities(tables);
+    CheckCardSkillGrades(tables);
     CheckLevelPrices(tables["LvUnit"], {"token", "gold"});
     CheckLevelPrices(tables["LvAbility"], {"token", "gold"});
     CheckLevelPrices(tables["LvItem"], {"scroll", "cost"});
