@@ -18,6 +18,11 @@
 #include "outgame/shell/widgets/widget_util.h"
 #include "player/ad.h"
 
+namespace Ostrevan {
+class Item;
+struct Deck;
+}  // namespace Ostrevan
+
 namespace Ostrevan::inline Engine {
 class Grid;
 class ParticleSystem;
@@ -31,9 +36,16 @@ class AdNotice;
 class AdViewV2;
 class AttendCtrlV2;
 class AttendViewV2;
+class CardComposeViewV2;
+class CharacterCtrlV2;
+class CharacterViewV2;
 class CloudCtrlV2;
 class CloudViewV2;
+class ComposeCtrlV2;
+class DeckCtrlV2;
+class DeckViewV2;
 class ISprintCtrl;
+class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
 class LobbyViewV2;
@@ -47,6 +59,8 @@ class SettingCtrlV2;
 class SettingMode;
 class SystemDialogCtrlV2;
 class SystemDialogViewV2;
+class TalentModeCtrlV2;
+class TalentModeViewV2;
 class TimeRewardCtrlV2;
 class TimeRewardViewV2;
 class TutorialViewV2;
@@ -121,6 +135,41 @@ public:
     void GetQuestReward(int questType, int questId, bool isDailyQuest);
     void OnQuestClosed(bool forced);
     void OnPalunexClosed();
+    void OnItemComposeClicked();
+    void OnCardComposeClicked();
+    // Below the fourth stage, the energy shop is not open yet.
+    void ShowBuyEnergy();
+
+    // Collection
+
+    void SetDeck(const Deck& deck);
+    void UnequipDeckItem(const Item& item);
+    void LevelUpDeckItem(int itemId);
+    void EquipItem(const Item& item);
+    void UnequipItem(const Item& item);
+    void LevelUpItem(int itemId);
+    void LevelUpCard(int cardDotId);
+    void LevelUpAbil(int cardDotId, int abilNumber);
+    // The action runs when the compose screen closes and the character screen is on again.
+    void ShowItemCompose(std::function<void()> composeCloseCallback);
+    void DecomposeItem(int item_id);
+    void TalentUp();
+    // The first item is raised, the other two are used up.
+    void ComposeItem(int itemId1, int itemId2, int itemId3);
+    void ComposeCard(int cardId1, int cardId2);
+    void OnDeckClosed(bool forced);
+    void OnCharacterClosed(bool forced);
+    void OnTalentClosed(bool forced);
+    void OnComposeClosed(bool forced);
+    // These offer the gold shop when only the gold is short.
+    bool CanLevelUpItem(int itemId);
+    bool CanLevelUpCard(int cardDotId);
+    bool CanLevelUpAbil(int cardDotId, int abilNumber);
+    bool CanTalentUp();
+    void ShowGoToShopGold();
+    void ReturnToCharacterMode(const std::function<void()>& composeCloseCallback);
+    // Takes the rewards up to the new Wyvel's off the queue.
+    int GetComposedWyvelId();
 
     // Badges
 
@@ -165,14 +214,17 @@ public:
                Optional(_energy_lobby), Optional(_gold_lobby), Optional(_gem_lobby), _menu, _topRoot_tower,
                Optional(_energy_tower), Optional(_gold_tower), Optional(_gem_tower), _home_tower, Optional(_toTalent),
                Optional(_talentUp), Optional(_toShop), Optional(_toPackageShop), Optional(_toCharacter),
-               Optional(_playMode), Optional(_moreGame), Optional(_leaderBoard), Optional(_achievement), _toSetting,
-               _lobbyRightSecondGrid, Optional(_toQuest), _attendance, _gemAd, _timeReward, Optional(_toGrowth),
-               _energyGift, Optional(_toDeck), _buffGrid, _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer,
-               Optional(_shopNew), Optional(_characterNew), Optional(_itemComposeNew), Optional(_cardComposeNew),
-               _attendanceNew, Optional(_questNew), _menuNew, _timeRewardNew, Optional(_growthNew), Optional(_removeAd),
-               _lobbyView, _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView,
-               _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView, _menuTween, Optional(_fx_bgClick),
-               Optional(_fx_bgOn))
+               Optional(_toItemCompose), Optional(_playMode), Optional(_moreGame), Optional(_leaderBoard),
+               Optional(_achievement), _toSetting, _lobbyRightSecondGrid, Optional(_toQuest), _attendance, _gemAd,
+               _timeReward, Optional(_toGrowth), _energyGift, Optional(_toDeck), Optional(_toCardCompose), _buffGrid,
+               _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer, Optional(_shopNew), Optional(_characterNew),
+               Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
+               _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_deckView),
+               Optional(_characterView), Optional(_talentModeView), Optional(_itemComposeView),
+               Optional(_cardComposeView), _rewardView, _tutorialView, _setting, _systemDialogView, _attendView,
+               _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView, _menuTween,
+               Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId,
+               _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId)
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -228,6 +280,13 @@ private:
     void OnTowerIngameClosed(bool win);
     void OnSprintIngameLoaded();
     void OnSprintIngameClosed(bool win);
+
+    void InitDeck();
+    void InitCharacter();
+    void InitTalent();
+    void InitCompose();
+    // The compose screen in one of its faces, also when it is open already.
+    void ChangeToComposeMode(int composeMode);
 
     void InitButtons();
     // The click closes the side menu, and does the rest unless locked.
@@ -286,8 +345,9 @@ private:
     Handle<ButtonHandler> _energy_lobby, _gold_lobby, _gem_lobby, _menu;
     Handle<ButtonHandler> _energy_tower, _gold_tower, _gem_tower, _home_tower;
     // the lobby's buttons and badges,
-    Handle<ButtonHandler> _toTalent, _talentUp, _toShop, _toPackageShop, _toCharacter, _moreGame, _leaderBoard,
-        _achievement, _toSetting, _toQuest, _attendance, _gemAd, _timeReward, _toGrowth, _energyGift, _toDeck;
+    Handle<ButtonHandler> _toTalent, _talentUp, _toShop, _toPackageShop, _toCharacter, _toItemCompose, _moreGame,
+        _leaderBoard, _achievement, _toSetting, _toQuest, _attendance, _gemAd, _timeReward, _toGrowth, _energyGift,
+        _toDeck, _toCardCompose;
     Handle<PlayModeButtonListViewV2> _playMode;
     Handle<Grid> _lobbyRightSecondGrid, _buffGrid;
     Handle<Sprite> _buffAtkIcon, _buffHpIcon;
@@ -299,6 +359,11 @@ private:
     Handle<RenderQueueModifier> _fx_bgOn;
     // and the views.
     Handle<LobbyViewV2> _lobbyView;
+    Handle<DeckViewV2> _deckView;
+    Handle<CharacterViewV2> _characterView;
+    Handle<TalentModeViewV2> _talentModeView;
+    Handle<ItemComposeViewV2> _itemComposeView;
+    Handle<CardComposeViewV2> _cardComposeView;
     Handle<RewardViewV2> _rewardView;
     Handle<TutorialViewV2> _tutorialView;
     Handle<SettingMode> _setting;
@@ -309,11 +374,18 @@ private:
     Handle<AdViewV2> _adView;
     Handle<AdNotice> _adNotice;
     Handle<TimeRewardViewV2> _timeRewardView;
+    // The names of the list filters.
+    int _filterAllLocalId = 1011, _filterMinionLocalId = 1012, _filterWyvelLocalId = 1013, _filterWeaponLocalId = 1014,
+        _filterArmorLocalId = 1015, _filterAccessoryLocalId = 1016;
 
     // The slots own the controllers; Init fills those that have a pointer here.
     std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(Mode::Size)> _modeCtrls;
     std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(PriorityMode::Size)> _priorityModeCtrls;
     LobbyCtrlV2* _lobbyCtrl = nullptr;
+    DeckCtrlV2* _deckCtrl = nullptr;
+    CharacterCtrlV2* _characterCtrl = nullptr;
+    TalentModeCtrlV2* _talentCtrl = nullptr;
+    ComposeCtrlV2* _composeCtrl = nullptr;
     SettingCtrlV2* _settingCtrl = nullptr;
     SystemDialogCtrlV2* _systemDialogCtrl = nullptr;
     RewardCtrlV2* _rewardCtrl = nullptr;
@@ -326,6 +398,9 @@ private:
     PriorityMode _curPriorityMode = PriorityMode::None;
     bool _lock = false;
     bool _onTutorial = false;
+    // The deck changed on the character screen since it was last saved.
+    bool _deckChanged = false;
+    std::function<void()> _composeCloseCallback;  // The return to the character screen.
     ButtonLockV2::Locks _buttonLocks;
     StepHandle _updatingUI, _matching;
 };

@@ -1,0 +1,205 @@
+// The outgame controller's collection requests in the whole game: what the checks refuse, the lock, the saves and the
+// way back from the compose screen.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "core/tables/db_grade.h"
+#include "drive/driver.h"
+#include "engine/base/temp_folder.h"
+#include "engine/services/preferences.h"
+#include "engine/services/settings.h"
+#include "outgame/collection/character/character_ctrl_v2.h"
+#include "outgame/shell/outgame_ctrl_v2.h"
+#include "player/data_mngr.h"
+#include "player/deck.h"
+#include "player/item.h"
+#include "player/stacks.h"
+#include "support/tables.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPastTheTutorials = 99;
+
+class Collection : public testing::Test {
+protected:
+    Collection() {
+        Launch();
+        EndTitle();
+    }
+    ~Collection() override {
+        driver.reset();
+        ClearTables();
+    }
+
+    // The same player again, from what was saved.
+    void Launch() {
+        driver.reset();
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path()}}, output);
+        Settings::Set("cloudFolder", cloud.path().string());
+        Run({"wait-for TapToStart"});
+        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
+        user().tutorial = kPastTheTutorials;
+        user().attendance.Attend();
+    }
+    void EndTitle() { Run({"tap TitleEnd", "wait 1"}); }
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver->RunLine(line);
+    }
+
+    static User& user() { return *CurrentUser(); }
+    static DataMngr& data() { return *DataMngr::instance(); }
+    static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }
+    static CharacterCtrlV2& character() { return *dynamic_cast<CharacterCtrlV2*>(ctrl().GetModeCtrl(Mode::Character)); }
+    static std::shared_ptr<Card> Minion() { return data().GetUserCard(2); }
+
+    // A minion that has what its next level needs, but for the gold.
+    static std::shared_ptr<Card> MinionReadyButForGold() {
+        std::shared_ptr<Card> card = Minion();
+        data().AddToken(Token(card->card_id, card->levelUpToken()), false);
+        user().gold = card->levelUpCost() - 1;
+        return card;
+    }
+    static int AddItem(int grade) {
+        data().AddItem(Item(1, grade), false);
+        return user().items.back()->id;
+    }
+
+    TempFolder folder, cloud;
+    std::ostringstream output;
+    std::optional<Driving::Driver> driver;
+};
+
+// A check that fails answers the screen at once: no lock, no dialog, and the profile as it was.
+TEST_F(Collection, RefusedRequestsChangeNothingAndTakeNoLock) {
+    const int item = AddItem(1);
+    user().talent = user().level;
+    Minion()->level = 1000;
+    const std::string before = user().ToJsonText();
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"an item id below 1", [] { ctrl().LevelUpItem(0); }},
+        {"an item without scrolls", [&] { ctrl().LevelUpItem(item); }},
+        {"an item that is not owned", [] { ctrl().LevelUpDeckItem(9999); }},
+        {"a card at its last level", [] { ctrl().LevelUpCard(2); }},
+        {"a card that is not owned", [] { ctrl().LevelUpCard(9999); }},
+        {"an ability below 0", [] { ctrl().LevelUpAbil(2, -1); }},
+        {"a talent at the user level", [] { ctrl().TalentUp(); }},
+    };
+    for (const auto& [what, request] : requests) {
+        request();
+        EXPECT_FALSE(ctrl().IsLocked()) << what;
+        EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None) << what;
+        EXPECT_EQ(user().ToJsonText(), before) << what;
+    }
+}
+
+// Only the gold is short, and the player is told so.
+TEST_F(Collection, AGoldShortageSaysWhy) {
+    const std::shared_ptr<Card> card = MinionReadyButForGold();
+    const int level = card->level;
+    ctrl().LevelUpCard(card->id);
+    EXPECT_EQ(card->level, level);
+    EXPECT_FALSE(ctrl().IsLocked());
+    Run({"wait 0.5",
+         "expect SystemDialogs/GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
+}
+
+TEST_F(Collection, AComposeOfAGradeWithoutCostOffersTheGoldShop) {
+    int grade = 1;
+    while (DbGrade::instance()->GetInt(grade, DbGrade_Int::composeCost) > 0) ++grade;
+    const int item = AddItem(grade);
+    const int gold = user().gold;
+    ctrl().ComposeItem(item, AddItem(grade), AddItem(grade));
+    EXPECT_EQ(user().items.size(), 3u);
+    EXPECT_EQ(user().gold, gold);
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::SystemDialog);
+}
+
+TEST_F(Collection, ALevelUpPaysAndLetsGoOfTheLock) {
+    const std::shared_ptr<Card> card = MinionReadyButForGold();
+    user().gold += 1;
+    const int level = card->level;
+    ctrl().LevelUpCard(card->id);
+    EXPECT_EQ(card->level, level + 1);
+    EXPECT_EQ(user().gold, 0);
+    EXPECT_FALSE(ctrl().IsLocked());
+}
+
+// Composing two Wyvels queues the new one; the compose screen is told its instance id.
+TEST_F(Collection, TheComposedWyvelIsTakenFromTheRewardQueue) {
+    data().ClearRewards();
+    data().AddReward(RewardType::Gold, 0, 5);
+    data().AddReward(RewardType::Wyvel, 42, 1);
+    data().AddReward(RewardType::Gem, 0, 3);
+    EXPECT_EQ(ctrl().GetComposedWyvelId(), 42);
+    const std::optional<Reward> left = data().PopReward();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->type, RewardType::Gem);
+    EXPECT_EQ(ctrl().GetComposedWyvelId(), 0);
+}
+
+// Setting the deck neither saves nor marks the profile changed; once the cloud copy is current, only a full save on
+// leaving the character screen keeps the new deck.
+TEST_F(Collection, ADeckChangedOnTheCharacterScreenOutlivesACloudSave) {
+    Run({"tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4", "tap CloudSave", "wait-for Cloud/Window", "key escape",
+         "wait 0.4", "key escape", "wait 0.4"});
+    ASSERT_TRUE(data().SocialLogined());
+    ctrl().ChangeMode(Mode::Character);
+    ASSERT_EQ(ctrl().GetMode(), Mode::Character);
+    Deck deck = user().deck;
+    deck.cards[5] = 4;
+    ctrl().SetDeck(deck);
+    EXPECT_FALSE(ctrl().IsLocked());
+    ctrl().ChangeMode(Mode::Lobby);
+
+    Launch();
+    EXPECT_EQ(user().deck.cards[5], 4);
+}
+
+TEST_F(Collection, AClosingScreenActsOnlyWhenItIsTheCurrentOne) {
+    ctrl().ChangeMode(Mode::Character);
+    ASSERT_EQ(ctrl().GetMode(), Mode::Character);
+    ctrl().OnTalentClosed(false);
+    ctrl().OnDeckClosed(false);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Character);
+    character().Exit(false);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+}
+
+// The compose button of the inventory leaves for the compose screen and, when that closes, comes back to the detail of
+// the card that was open. From the lobby, closing it goes home.
+TEST_F(Collection, TheComposeScreenReturnsWhereItWasOpened) {
+    ctrl().ChangeMode(Mode::Character);
+    character().ShowCardDetail(2);
+    ASSERT_EQ(character().GetMode(), CharacterCtrlV2::Mode::CardDetail);
+    character().OnItemComposeClicked();
+    ASSERT_EQ(ctrl().GetMode(), Mode::Compose);
+    ctrl().GetModeCtrl(Mode::Compose)->Exit(false);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Character);
+    EXPECT_EQ(character().GetMode(), CharacterCtrlV2::Mode::CardDetail);
+    EXPECT_EQ(character().GetSelectedCardId(), 2);
+
+    ctrl().ChangeMode(Mode::Lobby);
+    ctrl().OnItemComposeClicked();
+    ASSERT_EQ(ctrl().GetMode(), Mode::Compose);
+    ctrl().GetModeCtrl(Mode::Compose)->Exit(false);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+}
+
+// Leaving the compose screen by the top bar forgets the way back.
+TEST_F(Collection, HomeForgetsTheWayBackFromTheComposeScreen) {
+    ctrl().ChangeMode(Mode::Character);
+    character().ShowCardDetail(2);
+    character().OnItemComposeClicked();
+    ASSERT_EQ(ctrl().GetMode(), Mode::Compose);
+    ctrl().OnHomeClicked();
+    ctrl().OnItemComposeClicked();
+    ctrl().GetModeCtrl(Mode::Compose)->Exit(false);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame

@@ -1,0 +1,298 @@
+#include "core/tables/db_ability.h"
+#include "core/tables/db_card.h"
+#include "core/tables/db_card_skill.h"
+#include "core/tables/db_item.h"
+#include "core/tables/db_lv_ability.h"
+#include "core/tables/db_lv_unit.h"
+#include "core/tables/db_stat.h"
+#include "core/tables/db_unit.h"
+#include "engine/base/json.h"
+#include "engine/base/temp_folder.h"
+#include "engine/scene/templates.h"
+#include "engine/services/data_folder.h"
+#include "engine/ui/components.h"
+#include "outgame/collection/cards/abil_level_up_view_v2.h"
+#include "outgame/collection/cards/card_skill.h"
+#include "outgame/collection/cards/card_stat_list_v2.h"
+#include "outgame/collection/cards/token_bar_v2.h"
+#include "outgame/collection/cards/token_list_view_v2.h"
+#include "outgame/collection/components.h"
+#include "outgame/shell/widgets/components.h"
+#include "player/card_stat_calc.h"
+#include "player/data_mngr.h"
+#include "player/user.h"
+#include "support/tables.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+using testing::ElementsAre;
+
+// A fresh profile with one minion card (201) of instance id 50, whose unit 2 has two skills with icons.
+class CardViews : public Testing::WorldTest {
+protected:
+    static constexpr int kCard = 50;
+
+    CardViews() {
+        RegisterUiComponents();
+        RegisterWidgetComponents();
+        RegisterCardComponents();
+        LoadTable<DbCard>(R"(id,type,sp,uIds,ability1_id,ability2_id
+                             201,1,10,2,11,12
+                             1001,2,0,3,11,12)");
+        LoadTable<DbUnit>("id,hp,atk,hp_up,atk_up,skill_1,skill_2\n2,100,20,0.1,0.1,31,32\n3,300,5,0,0,0,0");
+        LoadTable<DbCardSkill>("id,showInfo,level\n31,1,1\n32,1,2");
+        LoadTable<DbLvUnit>("id,token,gold\n1,10,100\n2,20,12000\n3,0,0");
+        LoadTable<DbLvAbility>("id,token,gold\n1,5,50\n2,8,70\n3,0,0");
+        LoadTable<DbAbility>("id,stat,basicValue,addValue,name,description\n11,0,0,0,901,902\n12,0,0,0,901,902");
+        LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,-0.25\n2,2,14,3");
+        LoadTable<DbStat>("id,name\n1,903\n2,904");
+        LoadTexts("id,english\n901,Fury\n902,Attack {0:P0}\n903,HP\n904,Attack");
+        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
+        data = Node::Create("Data")->AddComponent<DataMngr>();
+        data->LoadDataFromLocal();
+        user().gold = 1000;
+        auto card = std::make_shared<Card>(201);
+        card->id = kCard;
+        user().cards.push_back(card);
+    }
+    ~CardViews() override { ClearTables(); }
+    void TearDown() override { EXPECT_THAT(log.problems, testing::IsEmpty()); }
+
+    template <class T>
+    T* Make(std::string_view description) {
+        root = Instantiate(Templates::Build("made", Json::Parse(description).value()));
+        return root->GetComponentInChildren<T>(true);
+    }
+    User& user() { return *data->user(); }
+    Card& card() { return *data->GetUserCard(kCard); }
+    void SetTokens(int count) {
+        user().tokens.clear();
+        user().tokens.emplace_back(201, count);
+    }
+    const Label* LabelOf(std::string_view name) const { return root->Find(name)->GetComponent<Label>(); }
+    bool On(std::string_view name) const { return root->Find(name)->IsActive(); }
+
+    TempFolder folder;
+    DataMngr* data = nullptr;
+    Node* root = nullptr;
+};
+
+constexpr std::string_view kTokenBar = R"({"TokenBarV2": {"_countLabel": "$Count", "_countMax": "$Max", "_bar": "$Bar"},
+    "children": [{"name": "Count", "Label": {}}, {"name": "Max"}, {"name": "Bar", "ProgressBar": {}}]})";
+
+TEST_F(CardViews, TheTokenBarCountsAgainstTheNeedAndMarksTheTop) {
+    TokenBarV2* bar = Make<TokenBarV2>(kTokenBar);
+    struct Case {
+        int tokens, need;
+        const char* text;
+        float fill;
+        bool max;
+    };
+    for (const Case& c : {Case{0, 10, "0/10", 0, false}, Case{15, 10, "15/10", 1, false},
+                          Case{1200, 2000, "1,200/2,000", 0.6f, false}, Case{3, 0, "", 1, true}}) {
+        SetTokens(c.tokens);
+        bar->Show(c.need, &card());
+        EXPECT_EQ(On("Max"), c.max) << c.need;
+        EXPECT_EQ(On("Count"), !c.max) << c.need;
+        if (!c.max) {
+            EXPECT_EQ(LabelOf("Count")->text(), c.text);
+        }
+        EXPECT_NEAR(root->Find("Bar")->GetComponent<ProgressBar>()->value(), c.fill, 1e-4f);
+    }
+    bar->Show(nullptr);
+    EXPECT_FALSE(root->IsActive());
+}
+
+TEST_F(CardViews, TheTokenListSortsTheCallersListAndHidesWhatIsLeftOver) {
+    TokenListViewV2* list =
+        Make<TokenListViewV2>(R"({"Grid": {}, "TokenListViewV2": {"_grid": "$", "_tokenPrefab": "$Row"},
+        "children": [{"name": "Row", "active": false, "TokenViewV2": {"_count": "$"}, "Label": {}}]})");
+    std::vector<Token> bought{Token(12, 4), Token(3, 1), Token(7, 0)};
+    list->Set(&bought);
+    EXPECT_THAT(
+        bought,
+        testing::Pointwise(testing::Truly([](const auto& pair) { return std::get<0>(pair).type == std::get<1>(pair); }),
+                           std::vector{3, 7, 12}));
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const TokenViewV2* row : root->GetComponentsInChildren<TokenViewV2>()) {
+            if (row != root->Find("Row")->GetComponent<TokenViewV2>())
+                texts.push_back(row->node()->GetComponent<Label>()->text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(shown(), ElementsAre("1", "4"));  // The empty stack of card 7 is hidden.
+
+    std::vector<Token> second{Token(5, 9)};
+    list->Set(&second);
+    EXPECT_THAT(shown(), ElementsAre("9"));
+    list->Set(nullptr);
+    EXPECT_FALSE(root->IsActive());
+}
+
+TEST_F(CardViews, StatsAreWrittenInTheNotationOfTheirKind) {
+    struct Case {
+        DbStatType type;
+        float value;
+        bool leader;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{DbStatType::Hp, 2.5f, false, "2"}, Case{DbStatType::Hp, 3.5f, false, "4"},
+          Case{DbStatType::Sp, 10.4f, false, "10"}, Case{DbStatType::AtkSpd, 1.25f, true, "50.0"},
+          Case{DbStatType::AtkSpd, 1.25f, false, "12.5"}, Case{DbStatType::CriDamage, 0.5f, false, "150%"},
+          Case{DbStatType::CriProb, 0.125f, false, "12.5%"}, Case{DbStatType::MoveSpd, 2, false, "2.0"}}) {
+        EXPECT_EQ(CardStatViewV2::FormatValue(static_cast<int>(c.type), c.value, c.leader), c.text);
+    }
+}
+
+constexpr std::string_view kStatList =
+    R"({"CardStatListV2": {"_stats": ["$A", "$B", "$C"], "_statOrder": ["Atk", "Hp", "Sp"],
+    "_colorUp": [0, 1, 0, 1], "_colorDown": [1, 0, 0, 1]},
+    "children": [{"name": "A", "CardStatViewV2": {"_label": "$"}, "Label": {"color": [1, 1, 1, 1]}},
+                 {"name": "B", "CardStatViewV2": {"_label": "$"}, "Label": {"color": [1, 1, 1, 1]}},
+                 {"name": "C", "CardStatViewV2": {"_label": "$"}, "Label": {"color": [1, 1, 1, 1]}}]})";
+
+TEST_F(CardViews, AnItemColoursTheStatsThatRoseAndFellForAWhile) {
+    CardStatListV2* list = Make<CardStatListV2>(kStatList);
+    const auto colours = [&] {
+        std::vector<std::string> seen;
+        for (const char* name : {"A", "B", "C"}) {
+            const Color color = LabelOf(name)->color();
+            seen.push_back(color == Color{1, 0, 0, 1} ? "down" : color == Color{0, 1, 0, 1} ? "up" : "own");
+        }
+        return seen;
+    };
+    list->Set(CardStatCalc(&card(), &user()), &card(), false);
+    EXPECT_EQ(LabelOf("A")->text(), "20");
+    EXPECT_EQ(LabelOf("C")->text(), "10");
+
+    // Less attack and a cheaper summon.
+    for (int itemId : {1, 2}) {
+        auto item = std::make_shared<Item>(itemId);
+        item->id = itemId;
+        item->card_id = kCard;
+        item->card_slot = itemId;
+        user().items.push_back(item);
+    }
+    list->Set(CardStatCalc(&card(), &user()), &card(), true);
+    EXPECT_EQ(LabelOf("A")->text(), "15");
+    EXPECT_EQ(LabelOf("C")->text(), "7");
+    EXPECT_THAT(colours(), ElementsAre("down", "own", "up"));
+    RunSeconds(3.1f);
+    EXPECT_THAT(colours(), ElementsAre("own", "own", "own"));
+
+    // Another card starts afresh, item change or not.
+    user().items.clear();
+    list->Set(CardStatCalc(&card(), &user()), &card(), true);
+    EXPECT_THAT(colours(), ElementsAre("up", "own", "down"));
+    auto other = std::make_shared<Card>(201);
+    other->id = 51;
+    user().cards.push_back(other);
+    list->Set(CardStatCalc(other.get(), &user()), other.get(), true);
+    EXPECT_THAT(colours(), ElementsAre("own", "own", "own"));
+}
+
+constexpr std::string_view kSkillView =
+    R"({"CardSkillViewV2": {"_level": "$Level", "_lock": "$Lock", "_name": "$Name", "_levelUpButtonHandler": "$Up",
+        "_maxLevelTextColor": [1, 0.8, 0, 1]},
+    "children": [{"name": "Level", "Label": {"color": [1, 1, 1, 1]}}, {"name": "Lock", "Sprite": {}}, {"name": "Name", "Label": {}},
+                 {"name": "Up", "Button": {}, "ButtonHandler": {}}]})";
+
+TEST_F(CardViews, AnAbilityReadsClosedOpenOrAtItsTop) {
+    CardSkillViewV2* view = Make<CardSkillViewV2>(kSkillView);
+    struct Case {
+        int abilNumber, level;
+        const char* levelText;
+        const char* name;
+        bool locked, canLevelUp;
+    };
+    for (const Case& c :
+         {Case{1, 0, "Lv  10\r\nOPEN", "Fury  Lv  1", true, false}, Case{0, 2, "2/3", "Fury  Lv  2", false, true},
+          Case{0, 3, "MAX\r\nLEVEL", "Fury  Lv  3", false, false}}) {
+        view->Set(c.abilNumber, 11, c.level, false, false);
+        EXPECT_EQ(LabelOf("Level")->text(), c.levelText);
+        EXPECT_EQ(LabelOf("Name")->text(), c.name);
+        EXPECT_EQ(On("Lock"), c.locked);
+        EXPECT_EQ(root->Find("Up")->GetComponent<Button>()->IsEnabled(), c.canLevelUp) << c.level;
+    }
+    EXPECT_EQ(LabelOf("Level")->color(), (Color{1, 0.8f, 0, 1}));
+    view->Set(0, 11, 1, false, false);
+    EXPECT_EQ(LabelOf("Level")->color(), (Color{1, 1, 1, 1}));
+}
+
+constexpr std::string_view kAbilLevelUp = R"({"active": false,
+    "AbilLevelUpViewV2": {"_tokenBar": "$Tokens", "_levelFromLabel": "$From", "_titleFromLabel": "$TitleFrom",
+        "_nextLevelRoot": "$Next", "_levelToLabel": "$Next/To", "_titleToLabel": "$Next/TitleTo", "_levelUpButtonView": "$Buy"},
+    "children": [
+        {"name": "Tokens", "TokenBarV2": {"_countLabel": "$Count"}, "children": [{"name": "Count", "Label": {}}]},
+        {"name": "From", "Label": {}}, {"name": "TitleFrom", "Label": {}},
+        {"name": "Next", "children": [{"name": "To", "Label": {}}, {"name": "TitleTo", "Label": {}}]},
+        {"name": "Buy", "Button": {}, "ButtonHandler": {},
+         "BuyButtonViewV2": {"_button": "$", "_costLabel": "$Cost", "_canNotClickWidgets": ["$Cost"],
+                             "_canNotClickColor": [0.5, 0.5, 0.5, 1], "_notEnoughMoneyWidgets": ["$Tint"], "_notEnoughMoneyColor": [1, 0, 0, 1]},
+         "children": [{"name": "Cost", "Label": {}}, {"name": "Tint", "Sprite": {}}]}]})";
+
+TEST_F(CardViews, TheAbilityPanelShowsTheNextLevelItsTokensAndItsPrice) {
+    AbilLevelUpViewV2* view = Make<AbilLevelUpViewV2>(kAbilLevelUp);
+    const auto buyable = [&] { return root->Find("Buy")->GetComponent<Button>()->IsEnabled(); };
+    const auto short_ = [&] { return root->Find("Buy/Tint")->GetComponent<Sprite>()->color() == Color{1, 0, 0, 1}; };
+    const std::shared_ptr<Card> shown = data->GetUserCard(kCard);
+
+    // Slot 1 opens at level 10: both levels read as 1 and 2, with the price and need of level 1.
+    view->UpdateView();
+    EXPECT_FALSE(root->IsActive());
+    SetTokens(7);
+    view->Set(shown, 1, false);
+    EXPECT_TRUE(root->IsActive());
+    EXPECT_EQ(LabelOf("From")->text(), "Lv  1");
+    EXPECT_EQ(LabelOf("Next/To")->text(), "Lv  2");
+    EXPECT_FALSE(On("TitleFrom"));
+    EXPECT_FALSE(On("Next/TitleTo"));
+    EXPECT_EQ(LabelOf("Tokens/Count")->text(), "7/5");
+    EXPECT_EQ(LabelOf("Buy/Cost")->text(), "50");
+    EXPECT_FALSE(buyable());
+
+    // Open, with tokens but too little gold: clickable and tinted.
+    user().gold = 10;
+    view->Set(shown, 0, true);
+    EXPECT_TRUE(On("TitleFrom"));
+    EXPECT_TRUE(buyable());
+    EXPECT_TRUE(short_());
+    user().gold = 1000;
+    view->UpdateView();
+    EXPECT_FALSE(short_());
+
+    // At its top: no next level and nothing to buy.
+    card().SetAbilLevel(0, 3);
+    view->UpdateView();
+    EXPECT_FALSE(On("Next"));
+    EXPECT_FALSE(buyable());
+
+    // Gone from the profile: the panel closes.
+    std::erase_if(user().cards, [](const auto& owned) { return owned->id == kCard; });
+    view->UpdateView();
+    EXPECT_FALSE(root->IsActive());
+    EXPECT_EQ(view->GetAbilNumber(), 0);
+}
+
+TEST_F(CardViews, SkillIconsPackedAtTheEndFillTheRowFromItsLastIcon) {
+    CardSkillSet* set = Make<CardSkillSet>(R"({"CardSkillSet": {"_alignTheEndFirst": true}, "children": [
+        {"name": "I0", "CardSkill": {"icon": "$"}, "Sprite": {}}, {"name": "I1", "CardSkill": {"icon": "$"}, "Sprite": {}},
+        {"name": "I2", "CardSkill": {"icon": "$"}, "Sprite": {}}, {"name": "I3", "CardSkill": {"icon": "$"}, "Sprite": {}}]})");
+    const auto ids = [&] {
+        std::vector<int> shown;
+        for (const CardSkill* icon : root->GetComponentsInChildren<CardSkill>(true))
+            shown.push_back(icon->node()->IsActive() ? icon->GetSkillId() : 0);
+        return shown;
+    };
+    EXPECT_TRUE(set->SetCard(nullptr, 201));
+    EXPECT_THAT(ids(), ElementsAre(0, 0, 31, 32));
+    EXPECT_FALSE(set->SetCard(nullptr, 0));
+    EXPECT_THAT(ids(), ElementsAre(0, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame
