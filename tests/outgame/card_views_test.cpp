@@ -26,6 +26,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "player/card_stat_calc.h"
 #include "player/data_mngr.h"
+#include "player/sprint.h"
 #include "player/user.h"
 #include "support/tables.h"
 #include "support/world_test.h"
@@ -334,6 +335,17 @@ TEST_F(CardViews, ADeckEditWritesTheProfileAtOnceAndHandsOutACopy) {
     EXPECT_EQ(set->GetCardViewInSlot(2)->id(), -1);
     EXPECT_FALSE(set->UnequipCard(kCard));
     EXPECT_FALSE(set->EquipCard(6, kCard));
+}
+
+TEST_F(CardViews, AnotherPlayersDeckFillsTheMinionSlotsInOrderAndTheWyvelSlotLast) {
+    CardSetViewV2* set = Make<CardSetViewV2>(kDeckSet);
+    // Leader, minion, Wyvel, minion, as the game server sends them.
+    Sprint_User player;
+    for (int cardId : {101, 201, 1001, 201}) player.cards.emplace_back(Card(cardId));
+    set->ShowDeck(&player);
+    std::vector<int> shown;
+    for (int slot = 0; slot < 6; ++slot) shown.push_back(set->GetCardViewInSlot(slot)->card_id());
+    EXPECT_THAT(shown, ElementsAre(1001, 201, 201, -1, -1, -1));
 }
 
 TEST_F(CardViews, ASavedDeckShorterThanTheRowShowsItsMissingPlacesEmptyAndTakesNoCardThere) {
