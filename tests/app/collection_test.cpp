@@ -10,6 +10,8 @@
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "outgame/collection/character/character_ctrl_v2.h"
+#include "outgame/collection/character/character_view_v2.h"
+#include "outgame/collection/lists/item_view_v2.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/data_mngr.h"
 #include "player/deck.h"
@@ -199,6 +201,121 @@ TEST_F(Collection, HomeForgetsTheWayBackFromTheComposeScreen) {
     ctrl().OnItemComposeClicked();
     ctrl().GetModeCtrl(Mode::Compose)->Exit(false);
     EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+}
+
+// The character screen's own rules, on the screen as the game builds it.
+class CharacterScreen : public Collection {
+protected:
+    using CharacterMode = CharacterCtrlV2::Mode;
+
+    CharacterScreen() {
+        ctrl().ChangeMode(Mode::Character);
+        EXPECT_EQ(ctrl().GetMode(), Mode::Character);
+    }
+    static CharacterViewV2& view() { return *World::Current().FindComponent<CharacterViewV2>(true); }
+    static CharacterMode mode() { return character().GetMode(); }
+    // An item that the minion wears, in the detail of that card; answers its slot.
+    int OpenWornItem() {
+        const int id = AddItem(1);
+        const std::shared_ptr<Item> item = data().GetUserItem(id);
+        item->card_id = 2;
+        item->card_slot = item->typeInt();
+        character().ShowCardDetail(2);
+        character().OnCardItemClicked(item->typeInt() - 1);
+        EXPECT_EQ(mode(), CharacterMode::ItemDetail);
+        return item->typeInt() - 1;
+    }
+    static bool Shown(std::string_view path) {
+        const Node* node = view().node()->Find(path);
+        EXPECT_TRUE(node) << path;
+        return node && node->IsActiveInTree();
+    }
+};
+
+// A tap elsewhere closes the question, and the next break-up tap asks again rather than breaking the item up.
+TEST_F(CharacterScreen, AClosedBreakUpQuestionAsksAgain) {
+    const int slot = OpenWornItem();
+    const std::shared_ptr<Item> item = view().GetCardItemViewInSlot(slot)->GetData();
+    character().OnItemDecomposeClicked(item);
+    ASSERT_EQ(mode(), CharacterMode::ItemDecompose);
+    for (const auto& tapElsewhere : std::initializer_list<std::function<void()>>{
+             [&] { character().OnCardItemClicked(slot); }, [&] { character().OnCardLevelDetailClicked(); },
+             [&] { character().OnItemLevelUpClicked(item); }}) {
+        tapElsewhere();
+        EXPECT_EQ(mode(), CharacterMode::ItemDetail);
+        character().OnItemDecomposeClicked(item);
+        EXPECT_EQ(mode(), CharacterMode::ItemDecompose);
+        EXPECT_TRUE(data().GetUserItem(item->id));
+    }
+}
+
+// A worn item that was broken up leaves its card: the slot is empty and opens nothing.
+TEST_F(CharacterScreen, ABrokenUpWornItemLeavesItsCardSlot) {
+    const int slot = OpenWornItem();
+    const std::shared_ptr<Item> item = view().GetCardItemViewInSlot(slot)->GetData();
+    character().OnItemDecomposeClicked(item);
+    character().OnItemDecomposeClicked(item);
+    ASSERT_EQ(mode(), CharacterMode::ItemDecomposeResult);
+    EXPECT_FALSE(data().GetUserItem(item->id));
+    EXPECT_EQ(view().GetCardItemViewInSlot(slot)->id(), -1);
+    character().OnBackClicked();
+    EXPECT_EQ(mode(), CharacterMode::CardDetail);
+    character().OnCardItemClicked(slot);
+    EXPECT_EQ(mode(), CharacterMode::CardDetail);
+}
+
+// Left by the top bar with a pop-up open, the screen comes back bare, with nothing over it that it cannot close.
+TEST_F(CharacterScreen, LeavingByTheTopBarClosesEveryPopUp) {
+    const int slot = OpenWornItem();
+    character().OnItemDecomposeClicked(view().GetCardItemViewInSlot(slot)->GetData());
+    ASSERT_EQ(mode(), CharacterMode::ItemDecompose);
+    ctrl().OnHomeClicked();
+    ctrl().ChangeMode(Mode::Character);
+    EXPECT_EQ(mode(), CharacterMode::None);
+    EXPECT_FALSE(Shown("Body/ItemDecompose"));
+
+    character().ShowCardDetail(2);
+    character().OnCardSkillDetailClicked();
+    ASSERT_EQ(mode(), CharacterMode::CardSkillDetail);
+    ctrl().OnHomeClicked();
+    ctrl().ChangeMode(Mode::Character);
+    EXPECT_EQ(mode(), CharacterMode::None);
+    EXPECT_FALSE(Shown("Body/SkillList"));
+}
+
+TEST_F(CharacterScreen, TheAbilityViewGoesBackWhereItWasOpened) {
+    character().ShowCardDetail(2);
+    character().OnCardSkillDetailClicked();
+    character().OnAbilLevelDetailClicked(0);
+    ASSERT_EQ(mode(), CharacterMode::AbilLevelDetail);
+    character().OnBackClicked();
+    EXPECT_EQ(mode(), CharacterMode::CardSkillDetail);
+    character().OnCardSkillDetailClicked();
+    EXPECT_EQ(mode(), CharacterMode::CardDetail);
+    character().OnAbilLevelDetailClicked(0);
+    character().OnBgClicked();
+    EXPECT_EQ(mode(), CharacterMode::CardDetail);
+}
+
+// Only a card of the slot's kind that is not in the deck yet goes in; any other ends the wait and changes nothing.
+TEST_F(CharacterScreen, ADeckSlotTakesOnlyACardOfItsKindFromOutsideTheDeck) {
+    const int minionSlot = 5;
+    const int wyvelSlot = 0;
+    const auto offer = [&](int cardId, int slotIndex) {
+        character().ShowAvailableDeckSlot(data().GetUserCard(cardId));
+        EXPECT_EQ(mode(), CharacterMode::CardToDeck);
+        character().OnDeckSlotClicked(slotIndex);
+        EXPECT_EQ(mode(), CharacterMode::None);
+        return user().deck.cards;
+    };
+    user().deck.cards = {0, 2, 3, 4, 0, 0};
+    data().AddCard(Card(201), false);
+    const int outside = user().cards.back()->id;
+    std::vector<int> deck = user().deck.cards;
+    EXPECT_EQ(offer(outside, wyvelSlot), deck) << "a minion onto the Wyvel's slot";
+    EXPECT_EQ(offer(deck[1], minionSlot), deck) << "a card that is in the deck already";
+    deck[5] = outside;
+    EXPECT_EQ(offer(outside, minionSlot), deck);
 }
 
 }  // namespace
