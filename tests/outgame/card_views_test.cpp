@@ -1,3 +1,4 @@
+#include "core/components.h"
 #include "core/tables/db_ability.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_card_skill.h"
@@ -12,11 +13,15 @@
 #include "engine/services/data_folder.h"
 #include "engine/ui/components.h"
 #include "outgame/collection/cards/abil_level_up_view_v2.h"
+#include "outgame/collection/cards/card_detail_view_v2.h"
+#include "outgame/collection/cards/card_level_up_view_v2.h"
+#include "outgame/collection/cards/card_set_view_v2.h"
 #include "outgame/collection/cards/card_skill.h"
 #include "outgame/collection/cards/card_stat_list_v2.h"
 #include "outgame/collection/cards/token_bar_v2.h"
 #include "outgame/collection/cards/token_list_view_v2.h"
 #include "outgame/collection/components.h"
+#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/shell/widgets/components.h"
 #include "player/card_stat_calc.h"
 #include "player/data_mngr.h"
@@ -36,8 +41,10 @@ protected:
 
     CardViews() {
         RegisterUiComponents();
+        RegisterCoreComponents();
         RegisterWidgetComponents();
         RegisterCardComponents();
+        RegisterListComponents();
         LoadTable<DbCard>(R"(id,type,sp,uIds,ability1_id,ability2_id
                              201,1,10,2,11,12
                              1001,2,0,3,11,12)");
@@ -70,6 +77,21 @@ protected:
     void SetTokens(int count) {
         user().tokens.clear();
         user().tokens.emplace_back(201, count);
+    }
+    std::shared_ptr<Card> Own(int id, int cardId, int grade = 1, int level = 1) {
+        auto owned = std::make_shared<Card>(cardId, grade);
+        owned->id = id;
+        owned->level = level;
+        user().cards.push_back(owned);
+        return owned;
+    }
+    std::shared_ptr<Item> OwnItem(int id, int itemId, int onCard, int slot) {
+        auto item = std::make_shared<Item>(itemId);
+        item->id = id;
+        item->card_id = onCard;
+        item->card_slot = slot;
+        user().items.push_back(item);
+        return item;
     }
     const Label* LabelOf(std::string_view name) const { return root->Find(name)->GetComponent<Label>(); }
     bool On(std::string_view name) const { return root->Find(name)->IsActive(); }
@@ -170,13 +192,7 @@ TEST_F(CardViews, AnItemColoursTheStatsThatRoseAndFellForAWhile) {
     EXPECT_EQ(LabelOf("C")->text(), "10");
 
     // Less attack and a cheaper summon.
-    for (int itemId : {1, 2}) {
-        auto item = std::make_shared<Item>(itemId);
-        item->id = itemId;
-        item->card_id = kCard;
-        item->card_slot = itemId;
-        user().items.push_back(item);
-    }
+    for (int itemId : {1, 2}) OwnItem(itemId, itemId, kCard, itemId);
     list->Set(CardStatCalc(&card(), &user()), &card(), true);
     EXPECT_EQ(LabelOf("A")->text(), "15");
     EXPECT_EQ(LabelOf("C")->text(), "7");
@@ -188,9 +204,7 @@ TEST_F(CardViews, AnItemColoursTheStatsThatRoseAndFellForAWhile) {
     user().items.clear();
     list->Set(CardStatCalc(&card(), &user()), &card(), true);
     EXPECT_THAT(colours(), ElementsAre("up", "own", "down"));
-    auto other = std::make_shared<Card>(201);
-    other->id = 51;
-    user().cards.push_back(other);
+    const std::shared_ptr<Card> other = Own(51, 201);
     list->Set(CardStatCalc(other.get(), &user()), other.get(), true);
     EXPECT_THAT(colours(), ElementsAre("own", "own", "own"));
 }
@@ -292,6 +306,215 @@ TEST_F(CardViews, SkillIconsPackedAtTheEndFillTheRowFromItsLastIcon) {
     EXPECT_THAT(ids(), ElementsAre(0, 0, 31, 32));
     EXPECT_FALSE(set->SetCard(nullptr, 0));
     EXPECT_THAT(ids(), ElementsAre(0, 0, 0, 0));
+}
+
+constexpr std::string_view kDeckSet = R"({"CardSetViewV2": {"_slots": ["$W", "$M1", "$M2", "$M3", "$M4", "$M5"],
+        "_cardTemplate": "$Templates/Card"},
+    "children": [{"name": "Templates", "active": false, "children": [{"name": "Card", "CardViewV2": {}}]},
+                 {"name": "W", "CardSlotV2": {"_cardType": "wyvel"}}, {"name": "M1", "CardSlotV2": {}},
+                 {"name": "M2", "CardSlotV2": {}}, {"name": "M3", "CardSlotV2": {}}, {"name": "M4", "CardSlotV2": {}},
+                 {"name": "M5", "CardSlotV2": {}}]})";
+
+TEST_F(CardViews, ADeckEditWritesTheProfileAtOnceAndHandsOutACopy) {
+    CardSetViewV2* set = Make<CardSetViewV2>(kDeckSet);
+    set->ShowDeck();
+    EXPECT_EQ(set->GetCardViewInSlot(1)->id(), 2);
+
+    std::optional<Deck> deck = set->EquipCard(2, kCard);
+    ASSERT_TRUE(deck);
+    EXPECT_THAT(user().deck.cards, ElementsAre(0, 2, kCard, 4, 0, 0));
+    EXPECT_EQ(deck->cards, user().deck.cards);
+    EXPECT_EQ(set->GetCardViewInSlot(2)->id(), kCard);
+    deck->cards[0] = 99;
+    EXPECT_EQ(user().deck.cards[0], 0);
+
+    ASSERT_TRUE(set->UnequipCard(kCard));
+    EXPECT_THAT(user().deck.cards, ElementsAre(0, 2, 0, 4, 0, 0));
+    EXPECT_EQ(set->GetCardViewInSlot(2)->id(), -1);
+    EXPECT_FALSE(set->UnequipCard(kCard));
+    EXPECT_FALSE(set->EquipCard(6, kCard));
+}
+
+TEST_F(CardViews, ASavedDeckShorterThanTheRowShowsItsMissingPlacesEmptyAndTakesNoCardThere) {
+    user().deck.cards = {0, 2, 3};
+    CardSetViewV2* set = Make<CardSetViewV2>(kDeckSet);
+    set->ShowDeck();
+    std::vector<int> shown;
+    for (int slot = 0; slot < 6; ++slot) shown.push_back(set->GetCardViewInSlot(slot)->id());
+    EXPECT_THAT(shown, ElementsAre(-1, 2, 3, -1, -1, -1));
+
+    EXPECT_FALSE(set->EquipCard(4, kCard));
+    EXPECT_THAT(user().deck.cards, ElementsAre(0, 2, 3));
+    EXPECT_EQ(set->GetCardViewInSlot(4)->id(), -1);
+    ASSERT_TRUE(set->EquipCard(1, kCard));
+    EXPECT_THAT(user().deck.cards, ElementsAre(0, kCard, 3));
+}
+
+TEST_F(CardViews, TheComposePairTakesTwoCardsOfOneGradeAndRefillsItsFirstGap) {
+    CardSetViewV2* set =
+        Make<CardSetViewV2>(R"({"CardSetViewV2": {"_slots": ["$A", "$B"], "_cardTemplate": "$Templates/Card"},
+        "children": [{"name": "Templates", "active": false, "children": [{"name": "Card", "CardViewV2": {}}]},
+                     {"name": "A", "CardSlotV2": {"_cardType": "wyvel"}}, {"name": "B", "CardSlotV2": {"_cardType": "wyvel"}},
+                     {"name": "List", "children": [
+                         {"name": "C60", "CardViewV2": {"_fx_selected": "$Chosen", "_fx_selectable": "$Free"}, "children": [{"name": "Chosen"}, {"name": "Free"}]},
+                         {"name": "C61", "CardViewV2": {"_fx_selected": "$Chosen", "_fx_selectable": "$Free"}, "children": [{"name": "Chosen"}, {"name": "Free"}]},
+                         {"name": "C62", "CardViewV2": {"_fx_selected": "$Chosen", "_fx_selectable": "$Free"}, "children": [{"name": "Chosen"}, {"name": "Free"}]},
+                         {"name": "C63", "CardViewV2": {"_fx_selected": "$Chosen", "_fx_selectable": "$Free"}, "children": [{"name": "Chosen"}, {"name": "Free"}]}]}]})");
+    const std::array cards{Own(60, 1001, 3), Own(61, 1001, 3), Own(62, 1001, 3), Own(63, 1001, 2)};
+    // Each list cell as chosen (C), free to choose (F) or not (-). A cell renames its node after its card.
+    std::vector<CardViewV2*> cells;
+    for (const auto& card : cards)
+        cells.push_back(root->Find("List/C" + std::to_string(card->id))->GetComponent<CardViewV2>());
+    const auto looks = [&] {
+        std::string seen;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            cells[i]->Set(cards[i].get(), nullptr, false);
+            set->UpdateCardSelectable(cells[i]);
+            const Node* cell = cells[i]->node();
+            seen += cell->Find("Chosen")->IsActive() ? 'C' : cell->Find("Free")->IsActive() ? 'F' : '-';
+        }
+        return seen;
+    };
+    int slot = -1;
+    set->ClearSelection();
+    EXPECT_EQ(looks(), "FFFF");
+    ASSERT_TRUE(set->AddToSelection(cards[0], slot));
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(looks(), "CFF-");
+    EXPECT_FALSE(set->AddToSelection(cards[3], slot));
+    ASSERT_TRUE(set->AddToSelection(cards[1], slot));
+    EXPECT_EQ(slot, 1);
+    EXPECT_TRUE(set->IsSelectedAll());
+    EXPECT_EQ(looks(), "CC--");
+
+    // Chosen again, the first card leaves slot 0, and the next pick fills that gap, not slot 1.
+    ASSERT_TRUE(set->AddToSelection(cards[0], slot));
+    EXPECT_EQ(set->GetCardInSlot(0), nullptr);
+    EXPECT_EQ(looks(), "FCF-");
+    ASSERT_TRUE(set->AddToSelection(cards[2], slot));
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(set->GetCardInSlot(0)->id, 62);
+    EXPECT_EQ(set->GetCardInSlot(1)->id, 61);
+}
+
+constexpr std::string_view kDetail = R"({"CardDetailViewV2": {"_cardView": "$Cell", "_stats": ["$Atk", "$Hp", "$Sp"],
+        "_cardLevelDetailButton": "$LevelDetail", "_cardLevelDetailText": "$LevelDetail", "_deckInOutLabel": "$InOut"},
+    "children": [{"name": "Cell", "CardViewV2": {}},
+                 {"name": "Atk", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+                 {"name": "Hp", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+                 {"name": "Sp", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+                 {"name": "LevelDetail", "Button": {}, "ButtonHandler": {}, "Label": {}, "QelLocalization": {}},
+                 {"name": "InOut", "Label": {}, "QelLocalization": {}}]})";
+
+TEST_F(CardViews, TheDetailShowsWhatTheCardStatCalculationGives) {
+    CardDetailViewV2* detail = Make<CardDetailViewV2>(kDetail);
+    card().level = 2;
+    SetTokens(20);
+    detail->Set(kCard, nullptr, false, false, 0);
+    const CardStatCalc calc(&card(), &user());
+    EXPECT_EQ(LabelOf("Atk")->text(), std::to_string(RoundToInt(calc.GetStat(DbStatType::Atk))));
+    EXPECT_EQ(LabelOf("Atk")->text(), "22");
+    EXPECT_EQ(LabelOf("Hp")->text(), "110");
+    EXPECT_EQ(LabelOf("Sp")->text(), "10");
+    const auto textOf = [&](const char* name) {
+        return root->Find(name)->GetComponent<QelLocalization>()->GetLocalId();
+    };
+    EXPECT_EQ(textOf("LevelDetail"), 1006);
+    EXPECT_EQ(textOf("InOut"), 1022);
+
+    SetTokens(19);
+    user().deck.cards[3] = kCard;
+    detail->UpdateView(false, false, -1);
+    EXPECT_EQ(textOf("LevelDetail"), 2008);
+    EXPECT_EQ(textOf("InOut"), 1023);
+    card().level = 3;
+    detail->UpdateView(false, false, -1);
+    EXPECT_FALSE(On("LevelDetail"));
+
+    // A Wyvel has no summon cost.
+    detail->Set(Own(60, 1001), nullptr, true, false, 0);
+    EXPECT_EQ(LabelOf("Hp")->text(), "300");
+    EXPECT_FALSE(On("Sp"));
+}
+
+TEST_F(CardViews, EquippingIntoATakenSlotTakesTheOldItemOffTheCard) {
+    CardDetailViewV2* detail = Make<CardDetailViewV2>(kDetail);
+    EXPECT_EQ(detail->EquipItem(0, 1), nullptr);  // No card is shown.
+    const std::shared_ptr<Item> worn = OwnItem(1, 1, kCard, 1);
+    const std::shared_ptr<Item> spare = OwnItem(3, 1, 0, 0);
+    detail->Set(kCard, nullptr, false, false, 0);
+    EXPECT_EQ(LabelOf("Atk")->text(), "15");
+
+    EXPECT_EQ(detail->EquipItem(0, 3), spare);
+    EXPECT_EQ(worn->card_id, 0);
+    EXPECT_EQ(worn->card_slot, 0);
+    EXPECT_EQ(spare->card_id, kCard);
+    EXPECT_EQ(spare->card_slot, 1);
+
+    EXPECT_EQ(detail->UnequipItem(3), spare);
+    EXPECT_EQ(spare->card_id, 0);
+    EXPECT_EQ(spare->card_slot, 0);
+    EXPECT_EQ(LabelOf("Atk")->text(), "20");
+    EXPECT_EQ(detail->UnequipItem(99), nullptr);
+    EXPECT_EQ(detail->EquipItem(0, 99), nullptr);
+}
+
+TEST_F(CardViews, TheLevelUpViewShowsTheNextLevelTheSlotItOpensAndThePrice) {
+    CardLevelUpViewV2* view = Make<CardLevelUpViewV2>(R"({"active": false,
+        "CardLevelUpViewV2": {"_cardView": "$Cell", "_statsFrom": ["$L0", "$A0", "$H0"], "_statsTo": ["$L1", "$A1", "$H1"],
+            "_skillOpenLabel": "$Opens", "_skill": "$Skill", "_levelUpButtonView": "$Buy"},
+        "children": [{"name": "Cell", "CardViewV2": {}},
+            {"name": "L0", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "A0", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "H0", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "L1", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "A1", "CardStatViewV2": {"_label": "$"}, "Label": {}}, {"name": "H1", "CardStatViewV2": {"_label": "$"}, "Label": {}},
+            {"name": "Opens", "Label": {}}, {"name": "Skill", "CardSkillViewV2": {"_name": "$"}, "Label": {}},
+            {"name": "Buy", "Button": {}, "ButtonHandler": {},
+             "BuyButtonViewV2": {"_button": "$", "_costLabel": "$Cost", "_notEnoughMoneyWidgets": ["$Cost"], "_notEnoughMoneyColor": [1, 0, 0, 1]},
+             "children": [{"name": "Cost", "Label": {}}]}]})");
+    const auto row = [&](const char* from, const char* to) {
+        return LabelOf(from)->text() + ">" + LabelOf(to)->text();
+    };
+    const auto buyable = [&] { return root->Find("Buy")->GetComponent<Button>()->IsEnabled(); };
+
+    // Level 2 of three: a price with grouping, tokens short, and gold short too.
+    card().level = 2;
+    SetTokens(5);
+    view->Set(data->GetUserCard(kCard), false);
+    EXPECT_EQ(row("L0", "L1"), "2>3");
+    EXPECT_EQ(row("A0", "A1"), "22>24");
+    EXPECT_EQ(row("H0", "H1"), "110>120");
+    EXPECT_EQ(LabelOf("Buy/Cost")->text(), "12,000");
+    EXPECT_FALSE(buyable());
+    EXPECT_EQ(LabelOf("Buy/Cost")->color(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(On("Opens"));
+    EXPECT_FALSE(On("Skill"));
+
+    // Enough tokens: the button works even while the gold falls short; the data manager refuses then.
+    SetTokens(20);
+    view->UpdateView();
+    EXPECT_TRUE(buyable());
+
+    // At the top level both sides agree and there is nothing to buy.
+    card().level = 3;
+    view->UpdateView();
+    EXPECT_EQ(row("A0", "A1"), "24>24");
+    EXPECT_EQ(row("L0", "L1"), "3>3");
+    EXPECT_FALSE(On("Buy"));
+}
+
+TEST_F(CardViews, TheLevelThatOpensAnAbilitySlotShowsItAtLevelOne) {
+    LoadTable<DbLvUnit>("id,token,gold\n3,1,1\n9,1,1\n10,1,1\n11,0,0");
+    CardLevelUpViewV2* view = Make<CardLevelUpViewV2>(R"({"active": false,
+        "CardLevelUpViewV2": {"_skillOpenLabel": "$Opens", "_skill": "$Skill"},
+        "children": [{"name": "Opens", "Label": {}}, {"name": "Skill", "CardSkillViewV2": {"_name": "$"}, "Label": {}}]})");
+    card().level = 9;
+    view->Set(data->GetUserCard(kCard), false);
+    EXPECT_TRUE(On("Opens"));
+    EXPECT_EQ(LabelOf("Skill")->text(), "Fury  Lv  1");
+    card().level = 10;
+    view->Set(data->GetUserCard(kCard), true);
+    EXPECT_FALSE(On("Opens"));
+    EXPECT_FALSE(On("Skill"));
 }
 
 }  // namespace

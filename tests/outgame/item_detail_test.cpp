@@ -8,12 +8,10 @@
 #include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
-#include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/components.h"
-#include "outgame/collection/cards/buy_button_view_v2.h"
 #include "outgame/collection/components.h"
 #include "outgame/collection/items/item_decompose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
@@ -35,7 +33,6 @@ protected:
         RegisterCoreComponents();
         RegisterWidgetComponents();
         RegisterCollectionComponents();
-        RegisterComponent<BuyButtonViewV2>();
         LoadTable<DbGrade>("id,composeCost,decomposeScroll,decomposeGold\n1,300,2,40\n2,600,4,80\n3,0,8,160");
         LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,10");
         LoadTable<DbLvItem>("id,grade,scroll,cost\n1,1,5,70\n2,2,5,90\n3,0,0,0");

@@ -7,12 +7,10 @@
 #include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
-#include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/components.h"
-#include "outgame/collection/cards/buy_button_view_v2.h"
 #include "outgame/collection/components.h"
 #include "outgame/progression/components.h"
 #include "outgame/progression/talent/talent_mode_ctrl_v2.h"
@@ -38,7 +36,6 @@ protected:
         RegisterWidgetComponents();
         RegisterCollectionComponents();
         RegisterProgressionComponents();
-        RegisterComponent<BuyButtonViewV2>();
         for (int step = 0; step <= 6; ++step) {
             LoadTable<DbTalent>(
                 fmt::format("id,type,cost,value\n{},{},{},{}", step, step % 2 + 1, 100 * step + 100, 0.1f * step));
@@ -165,6 +162,17 @@ TEST_F(Talents, TheBackKeyClosesTheExperiencePanelFirst) {
     ctrl->OnBackClicked();
     EXPECT_FALSE(ctrl->IsOn());
     EXPECT_FALSE(view->node()->IsActive());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Talents, WithoutAnOwnerToTakeTheStepTheScreenCanStillBeLeft) {
+    ctrl =
+        std::make_unique<TalentModeCtrlV2>(TalentModeCtrlV2::Args{.view = view, .onExit = [this](bool) { ++exits; }});
+    ASSERT_TRUE(ctrl->Enter(false));
+    Buy();
+    EXPECT_TRUE(ctrl->CanInput());
+    Part("Back")->GetComponent<Button>()->OnClick();
+    EXPECT_FALSE(ctrl->IsOn());
     EXPECT_EQ(exits, 1);
 }
 

@@ -175,6 +175,9 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
         {{{"tables/lv_user.csv", "id\n1..3"}, {"tables/talent.csv", "id,cost\n1..3,1"}},
          "the talents must reach the highest user level, 4"},
         {{{"tables/talent.csv", "id,cost\n1,1\n2,0\n3,1\n4,0"}}, "row 2: cost must be above 0"},
+        {{{"tables/talent_type.csv", "id\n1..2"}, {"tables/talent.csv", "id,type\n1,1"}},
+         "row 2: no talent step raises this type"},
+        {{{"tables/scroll.csv", "id\n1..2"}, {"tables/item.csv", "id,type\n1,2"}}, "row 1: no item is of this type"},
         {{{"text/english.txt", "1: say \"a, b\""}}, "straight double quote"},
     };
     for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));

@@ -126,11 +126,24 @@ void CheckTalents(const TableSet& tables) {
     const TableSource& talents = tables["Talent"];
     const TableSource& levels = tables["LvUser"];
     CheckLevelPrices(talents, {"cost"});
+    for (const Row& type : tables["TalentType"].rows()) {
+        if (std::ranges::none_of(talents.rows(), [&](const Row& step) { return step.Int("type") == type.key; }))
+            type.Fail("no talent step raises this type, so its level stays 0");
+    }
     if (talents.rows().empty() || levels.rows().empty()) return;
     const int topUserLevel = std::ranges::max(levels.rows(), {}, &Row::key).key + 1;
     const Row& last = std::ranges::max(talents.rows(), {}, &Row::key);
     if (last.key < topUserLevel)
         last.Fail(fmt::format("the talents must reach the highest user level, {}", topUserLevel));
+}
+
+// Each scroll levels one type of item, and a reward of a type without items would give one of another type.
+void CheckItemTypes(const TableSet& tables) {
+    for (const Row& scroll : tables["Scroll"].rows()) {
+        if (std::ranges::none_of(tables["Item"].rows(),
+                                 [&](const Row& item) { return item.Int("type") == scroll.key; }))
+            scroll.Fail("no item is of this type");
+    }
 }
 
 }  // namespace
@@ -144,6 +157,7 @@ void CheckProgression(const TableSet& tables) {
     CheckLevelPrices(tables["LvAbility"], {"token", "gold"});
     CheckLevelPrices(tables["LvItem"], {"scroll", "cost"});
     CheckItemLevels(tables);
+    CheckItemTypes(tables);
     CheckGrades(tables);
     CheckTalents(tables);
 }

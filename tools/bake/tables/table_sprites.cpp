@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "bake/bake.h"
+#include "bake/tables/card_unit_checks.h"
 #include "bake/tables/table_set.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
@@ -51,33 +50,6 @@ void CheckCard(const Row& card) {
         Require(card, "icon", record->GetRecordSpriteName(type, atlas));
 }
 
-// Unit id to the model that its template wears.
-std::map<int, std::string> ReadUnitModels(Bake& bake) {
-    std::map<int, std::string> models;
-    for (const std::string& file : bake.List("units", ".yaml")) {
-        const Json unit = bake.LoadYaml(file)["unit"];
-        if (unit.IsObject() && unit.Has("id") && unit.Has("model"))
-            models[unit["id"].AsInt()] = unit["model"].AsString();
-    }
-    return models;
-}
-
-// A card's face is the portrait that the models step painted of its own unit, so a card cannot wear another's.
-void CheckPortrait(const Row& card, const std::map<int, std::string>& unitModels) {
-    const std::vector<int> units = card.Ints("uIds");
-    if (units.empty()) return;
-    const auto model = unitModels.find(units.front());
-    if (model == unitModels.end()) card.Fail(fmt::format("uIds: unit {} has no template with a model", units.front()));
-    const std::string portrait = "portrait_" + model->second;
-    for (std::string_view column : {"icon", "icon_token"}) {
-        if (!card.Text(column).empty() && card.Text(column) != portrait)
-            card.Fail(fmt::format("{}: '{}' is not the portrait of its unit's model, '{}'", column, card.Text(column),
-                                  portrait));
-    }
-    if (card.Text("iconOff") != portrait + "_off")
-        card.Fail(fmt::format("iconOff: '{}' is not '{}_off'", card.Text("iconOff"), portrait));
-}
-
 }  // namespace
 
 void CheckTableSprites(Bake& bake) {
@@ -85,11 +57,8 @@ void CheckTableSprites(Bake& bake) {
     Atlas::Rescan();
     for (const auto& [name, table] : tables.tables()) CheckCells(table);
     for (const Row& grade : tables["Grade"].rows()) CheckGrade(tables, grade);
-    const std::map<int, std::string> unitModels = ReadUnitModels(bake);
-    for (const Row& card : tables["Card"].rows()) {
-        CheckCard(card);
-        CheckPortrait(card, unitModels);
-    }
+    for (const Row& card : tables["Card"].rows()) CheckCard(card);
+    CheckCardsAgainstUnits(bake, tables);
 }
 
 }  // namespace Ostrevan::Baking

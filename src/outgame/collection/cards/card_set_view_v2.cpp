@@ -289,23 +289,11 @@ bool CardSetViewV2::RemoveFromSelection(int slotIndex) {
 void CardSetViewV2::UpdateCardSelectable(CardViewV2* cardView) {
     if (!cardView) return;
     const std::shared_ptr<Card> card = cardView->GetData();
-    if (!card) {
-        cardView->SetSelected(false);
-        cardView->SetSelectable(false);
-        return;
-    }
-    if (_selectedIds.empty()) {
-        cardView->SetSelected(false);
-        cardView->SetSelectable(!_slots.empty());
-        return;
-    }
-    const bool chosen = std::ranges::find(_selectedIds, card->id) != _selectedIds.end();
-    cardView->SetSelected(chosen);
-    if (!_selected || chosen) {
-        cardView->SetSelectable(true);
-    } else {
-        cardView->SetSelectable(!_selectedAll && card->grade == _selectedGrade);
-    }
+    if (!card) return cardView->SetSelectable(false);
+    if (_selectedIds.empty()) return cardView->SetSelectable(!_slots.empty());
+    // A chosen card stays clickable, so that a second tap takes it out again.
+    if (std::ranges::find(_selectedIds, card->id) != _selectedIds.end()) return cardView->SetSelected(true);
+    cardView->SetSelectable(!_selected || (!_selectedAll && card->grade == _selectedGrade));
 }
 
 }  // namespace Ostrevan::Outgame

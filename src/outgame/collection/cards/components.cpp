@@ -26,7 +26,8 @@ namespace Ostrevan::Outgame {
 void RegisterCardComponents() {
     RegisterComponents<TokenBarV2, TokenViewV2, TokenListViewV2, BuyButtonViewV2, CardStatViewV2, CardStatListV2,
                        CardStat, CardStatSet, CardSkillViewV2, CardMainSkillViewV2, CardSkillListDetailV2, CardSkill,
-                       CardSkillSet, CardSpecialty, AbilLevelUpViewV2>();
+                       CardSkillSet, CardSpecialty, CardDetailViewV2, CardLevelUpViewV2, AbilLevelUpViewV2,
+                       CardSetViewV2, CardComposeViewV2>();
 }
 
 }  // namespace Ostrevan::Outgame

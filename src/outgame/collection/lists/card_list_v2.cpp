@@ -72,13 +72,13 @@ NewCardSet& CardListV2::GetNewCardSet() {
     return _newCardSet ? *_newCardSet : _newCardSet.emplace();
 }
 
-CardViewV2* CardListV2::NextCell(int& index, bool& madeCell) {
+CardViewV2* CardListV2::NextCell(Build& build) {
     bool isNew = false;
-    CardViewV2* cell = _cardGridCtrl->MakeItem(index, isNew);
+    CardViewV2* cell = _cardGridCtrl->MakeItem(build.index, isNew);
     if (!cell) return nullptr;
-    madeCell |= isNew;
+    build.madeCell |= isNew;
     cell->SetScale(_cardScale);
-    ++index;
+    ++build.index;
     return cell;
 }
 
@@ -99,52 +99,10 @@ void CardListV2::UpdateList(bool resetScroll) {
         _cardGridCtrl->RegisterPooling();
     }
 
-    NewCardSet& newCardSet = GetNewCardSet();
-    const bool minions = !_showWyvelsOnly && (_filterType == 0 || _filterType == 1);
-    const bool wyvels = _showWyvelsOnly || _filterType == 0 || _filterType == 2;
-    const User* user = CurrentUser();
-    bool madeCell = false;
-    int index = 0;
-
-    if (minions && user && _showLeader) {
-        if (const std::shared_ptr<Card> leader = user->FindCard(user->leader())) {
-            if (CardViewV2* cell = NextCell(index, madeCell)) {
-                cell->Set(leader, &newCardSet, false);
-                FinishCell(cell);
-            }
-        }
-    }
-
-    std::set<int> owned;
-    const DataMngr::Cards cards = data->GetUserCards(true);
-    const auto listPass = [&](CardType type) {
-        for (const std::shared_ptr<Card>& card : cards) {
-            if (!card || card->cardType() != type) continue;
-            owned.insert(card->card_id);
-            if (card->isEquipped() && !_showDeckCards) continue;
-            CardViewV2* cell = NextCell(index, madeCell);
-            if (!cell) continue;
-            cell->Set(card, &newCardSet, false);
-            FinishCell(cell);
-        }
-    };
-    if (minions) listPass(CardType::Normal);
-    if (wyvels) listPass(CardType::Wyvel);
-
-    const auto listMissing = [&](const std::vector<int>& ids) {
-        for (const int id : ids) {
-            if (owned.contains(id)) continue;
-            CardViewV2* cell = NextCell(index, madeCell);
-            if (!cell) continue;
-            cell->SetCardId(id, true);
-            FinishCell(cell);
-        }
-    };
-    if (minions && _showGrayMinions) listMissing(DbCard::instance()->GetMinionCardIds());
-    if (wyvels) listMissing(DbCard::instance()->GetWyvelCardIds());
-
-    _cardGridCtrl->ApplyToItems([](CardViewV2* cell) { cell->HideView(); }, index);
-    _cardGridCtrl->PoolingItems(index);
+    Build build{.newCardSet = GetNewCardSet()};
+    FillCells(build, data->GetUserCards(true));
+    _cardGridCtrl->ApplyToItems([](CardViewV2* cell) { cell->HideView(); }, build.index);
+    _cardGridCtrl->PoolingItems(build.index);
     _cardGridCtrl->RepositionGrid();
 
     if (!_scrollUpdated) {
@@ -152,10 +110,51 @@ void CardListV2::UpdateList(bool resetScroll) {
         MoveTo(_moveTargetViewIndex);
     }
     UpdateCardCount();
-    if (madeCell) WireCells();
+    if (build.madeCell) WireCells();
     if (data->cachedCards && data->cachedCards->IsDirty()) {
         data->cachedCards->Save(false);
         Preferences::Save();
+    }
+}
+
+void CardListV2::FillCells(Build& build, const DataMngr::Cards& cards) {
+    const bool minions = !_showWyvelsOnly && (_filterType == 0 || _filterType == 1);
+    const bool wyvels = _showWyvelsOnly || _filterType == 0 || _filterType == 2;
+    const User* user = CurrentUser();
+    if (minions && user && _showLeader) {
+        const std::shared_ptr<Card> leader = user->FindCard(user->leader());
+        CardViewV2* cell = leader ? NextCell(build) : nullptr;
+        if (cell) {
+            cell->Set(leader, &build.newCardSet, false);
+            FinishCell(cell);
+        }
+    }
+    if (minions) FillOwned(build, cards, CardType::Normal);
+    if (wyvels) FillOwned(build, cards, CardType::Wyvel);
+    if (minions && _showGrayMinions) FillMissing(build, DbCard::instance()->GetMinionCardIds());
+    if (wyvels) FillMissing(build, DbCard::instance()->GetWyvelCardIds());
+}
+
+// A card in the deck still counts as owned, so that it gets no grey cell when the deck's cards are left out.
+void CardListV2::FillOwned(Build& build, const DataMngr::Cards& cards, CardType type) {
+    for (const std::shared_ptr<Card>& card : cards) {
+        if (!card || card->cardType() != type) continue;
+        build.owned.insert(card->card_id);
+        if (card->isEquipped() && !_showDeckCards) continue;
+        CardViewV2* cell = NextCell(build);
+        if (!cell) continue;
+        cell->Set(card, &build.newCardSet, false);
+        FinishCell(cell);
+    }
+}
+
+void CardListV2::FillMissing(Build& build, const std::vector<int>& cardIds) {
+    for (const int cardId : cardIds) {
+        if (build.owned.contains(cardId)) continue;
+        CardViewV2* cell = NextCell(build);
+        if (!cell) continue;
+        cell->SetCardId(cardId, true);
+        FinishCell(cell);
     }
 }
 
@@ -163,9 +162,14 @@ void CardListV2::WireCells() {
     for (int index = _cardGridCtrl->GetItemCount() - 1; index >= 0; --index) {
         CardViewV2* cell = _cardGridCtrl->GetItem(index);
         if (!cell) continue;
-        cell->SetClickHandler(index, [this](int viewIndex) { OnCardClicked(viewIndex); });
-        cell->SetClickHandler([this] { Call(_infoClickHandler); }, [this] { Call(_equipHandler); },
-                              [this] { Call(_unequipHandler); });
+        // Pooled cells may outlive the list.
+        const Handle<CardListV2> list = this;
+        cell->SetClickHandler(index, [list](int viewIndex) {
+            if (list) list->OnCardClicked(viewIndex);
+        });
+        cell->SetClickHandler([list] { Call(list, &CardListV2::_infoClickHandler); },
+                              [list] { Call(list, &CardListV2::_equipHandler); },
+                              [list] { Call(list, &CardListV2::_unequipHandler); });
     }
 }
 
@@ -223,8 +227,9 @@ void CardListV2::OnCardClicked(int viewIndex) {
     if (const CardClickHandler handler = _cardClickHandler) handler(GetCardView(viewIndex));
 }
 
-void CardListV2::Call(const std::function<void()>& handler) {
-    if (const std::function<void()> copy = handler) copy();
+void CardListV2::Call(const Handle<CardListV2>& list, std::function<void()> CardListV2::*handler) {
+    if (!list) return;
+    if (const std::function<void()> copy = list.get()->*handler) copy();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -109,15 +109,22 @@ void ItemListV2::UpdateList(bool resetScroll) {
         _scrollUpdated = true;
         MoveTo(_moveTargetViewIndex);
     }
-    if (madeCell) {
-        for (int at = _itemGridCtrl->GetItemCount() - 1; at >= 0; --at) {
-            if (ItemViewV2* cell = _itemGridCtrl->GetItem(at))
-                cell->SetClickHandler(at, [this](int viewIndex) { OnItemClicked(viewIndex); });
-        }
-    }
+    if (madeCell) WireCells();
     if (data->cachedItems && data->cachedItems->IsDirty()) {
         data->cachedItems->Save(false);
         Preferences::Save();
+    }
+}
+
+void ItemListV2::WireCells() {
+    // Pooled cells may outlive the list.
+    const Handle<ItemListV2> list = this;
+    for (int index = _itemGridCtrl->GetItemCount() - 1; index >= 0; --index) {
+        if (ItemViewV2* cell = _itemGridCtrl->GetItem(index)) {
+            cell->SetClickHandler(index, [list](int viewIndex) {
+                if (list) list->OnItemClicked(viewIndex);
+            });
+        }
     }
 }
 

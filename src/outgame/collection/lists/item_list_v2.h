@@ -46,6 +46,7 @@ private:
     Task ResetScrollNextFrame();
     void UpdateCount();
     void MarkSelectable(ItemViewV2* cell);
+    void WireCells();
 
     bool _showCardItems = false;
     Handle<Grid> _itemGrid;

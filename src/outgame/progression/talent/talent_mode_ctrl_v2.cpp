@@ -53,9 +53,12 @@ void TalentModeCtrlV2::OnTalentUpClicked() {
 void TalentModeCtrlV2::TalentUp() {
     if (!CanInput() || _mode != Mode::None) return;
     if (_args.isLocked && _args.isLocked()) return;
+    // Nobody would answer, and the screen would wait for ever.
+    const std::function<void()> talentUp = _args.talentUp;
+    if (!talentUp) return;
     // The answer may come inside the call.
     _waitResponse = true;
-    Call(_args.talentUp);
+    talentUp();
 }
 
 void TalentModeCtrlV2::OnTalentUpResponse(bool success) {
