@@ -6,6 +6,7 @@
 
 #include "core/tables/db_grade.h"
 #include "drive/driver.h"
+#include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
@@ -13,6 +14,7 @@
 #include "outgame/collection/character/character_view_v2.h"
 #include "outgame/collection/lists/item_view_v2.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
+#include "player/card_stat_calc.h"
 #include "player/data_mngr.h"
 #include "player/deck.h"
 #include "player/item.h"
@@ -316,6 +318,80 @@ TEST_F(CharacterScreen, ADeckSlotTakesOnlyACardOfItsKindFromOutsideTheDeck) {
     EXPECT_EQ(offer(deck[1], minionSlot), deck) << "a card that is in the deck already";
     deck[5] = outside;
     EXPECT_EQ(offer(outside, minionSlot), deck);
+}
+
+// From the lobby by taps, as a player does it; then the next battle.
+class CollectionByTaps : public Collection {
+protected:
+    // Taps the middle of the first shown widget whose path ends so; for cells, whose names hold spaces.
+    void TapWidget(std::string_view pathEnd) {
+        output.str("");
+        Run({"widgets"});
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (!widget || !(*widget)["path"].AsString().ends_with(pathEnd)) continue;
+            const Json& rect = (*widget)["rect"];
+            driver->RunLine(fmt::format("tap {} {}", rect.At(0).AsFloat() + rect.At(2).AsFloat() / 2,
+                                        rect.At(1).AsFloat() + rect.At(3).AsFloat() / 2));
+            return;
+        }
+        FAIL() << "no widget " << pathEnd;
+    }
+    // The player's units that a short fight brings out, each as its unit id with its most HP.
+    std::map<int, int> FightAndListOwnUnits() {
+        Run({"tap DefaultBar/Home", "wait 0.5", "tap Lobby/Start", "wait-for Controls/Attack 30", "fight 30"});
+        output.str("");
+        Run({"units"});
+        std::map<int, int> units;
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> unit = Json::Parse(line);
+            if (unit && (*unit)["team"].AsInt() == 0) units[(*unit)["unit"].AsInt()] = (*unit)["maxHp"].AsInt();
+        }
+        return units;
+    }
+};
+
+TEST_F(CollectionByTaps, TheNextBattleSummonsTheDeckThatWasChosen) {
+    user().deck.cards = {0, 2, 3, 4, 0, 0};
+    data().AddCard(Card(209), false);
+    const int newcomer = user().cards.back()->id;
+    Run({"tap ToCharacter", "wait 1"});
+    TapWidget(fmt::format("Cards/List/View/Grid/Normal 209 {}", newcomer));
+    Run({"wait 0.5", "tap Buttons/Equip", "wait 0.3", "tap Deck/Row/Minion3", "wait 0.5"});
+    EXPECT_THAT(user().deck.cards, ElementsAre(0, 2, 3, newcomer, 0, 0));
+
+    std::vector<int> summoned;
+    for (const auto& [unit, maxHp] : FightAndListOwnUnits()) summoned.push_back(unit);
+    EXPECT_THAT(summoned, testing::IsSubsetOf({101, 201, 203, 209}));
+    EXPECT_THAT(summoned, testing::Contains(209));
+}
+
+// A level bought with gold and tokens shows in the next battle as the card stat calculation has it.
+TEST_F(CollectionByTaps, ALevelBoughtShowsInTheNextBattle) {
+    const std::shared_ptr<Card> card = Minion();
+    data().AddToken(Token(card->card_id, card->levelUpToken()), false);
+    const int level = card->level;
+    const int gold = user().gold;
+    const int cost = card->levelUpCost();
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1"});
+    EXPECT_EQ(card->level, level + 1);
+    EXPECT_EQ(user().gold, gold - cost);
+    const int expected = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
+    Run({"key escape", "wait 0.5", "key escape", "wait 0.5"});
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], expected);
+}
+
+// What the player cannot afford changes nothing and says why.
+TEST_F(CollectionByTaps, ALevelTooDearIsRefusedWithAReason) {
+    const std::shared_ptr<Card> card = MinionReadyButForGold();
+    const int level = card->level;
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1",
+         "expect GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
+    EXPECT_EQ(card->level, level);
 }
 
 }  // namespace
