@@ -31,6 +31,17 @@ void RunFight(Driver& driver, const Arguments& arguments) {
             .Dump());
 }
 
+// The bot plays until NAME is shown; it fails when the battle ends or the time runs out first.
+void FightUntil(Driver& driver, const Arguments& arguments) {
+    FightOptions options;
+    const std::string& name = arguments.Text(0);
+    options.seconds = arguments.FloatOr(1, 60);
+    options.until = [&] { return !driver.FindNodes(name).empty(); };
+    const FightReport report = Fight(driver, options);
+    if (driver.FindNodes(name).empty())
+        throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
+}
+
 void ListUnits(Driver& driver, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
     if (!model) throw DriveError("there is no battle");
@@ -123,6 +134,7 @@ void ExpectClear(Driver& driver, const Arguments&) {
 
 void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight", RunFight);
+    driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
 }

@@ -65,6 +65,7 @@ FightReport Fight(Driver& driver, const FightOptions& options) {
         driver.RunFrames();
         if (!model) return report;
         report.win = model->GetWin();
+        if (options.until && options.until()) break;
         if (report.steps == model->GetStepCount()) continue;
         report.steps = model->GetStepCount();
         AddToHash(report.hash, *model);

@@ -18,6 +18,8 @@ struct FightOptions {
     bool withBot = true;
     // Called after each frame that took a model step.
     std::function<void(Ingame::Model::ModelHandlerImpl&)> afterStep;
+    // Asked after each frame; the fight stops, still running, once it answers true.
+    std::function<bool()> until;
 };
 
 struct FightReport {
