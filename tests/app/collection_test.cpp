@@ -433,5 +433,18 @@ TEST_F(CollectionByTaps, AnItemIsBrokenUpIntoScrollsAndGold) {
     Run({"key escape", "wait 0.5", "expect-no ItemDecomposeReward", "wait-for Left/Detail 0"});
 }
 
+TEST_F(CollectionByTaps, AnAbilityIsLevelledFromTheSkillList) {
+    const std::shared_ptr<Card> card = Minion();
+    const int level = card->GetAbilLevel(0);
+    data().AddToken(Token(card->card_id, card->GetAbilLevelUpToken(0)), false);
+    const int gold = user().gold;
+    const int cost = card->GetAbilLevelUpCost(0);
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/SkillDetail", "wait 1", "tap Grid/Skill0/Up", "wait 1", "tap AbilLevelUp/Window/Buy", "wait 1"});
+    EXPECT_EQ(card->GetAbilLevel(0), level + 1);
+    EXPECT_EQ(user().gold, gold - cost);
+    Run({"key escape", "wait 0.5", "expect-no Body/AbilLevelUp", "wait-for Body/SkillList 0"});
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
