@@ -13,6 +13,7 @@
 #include "engine/services/data_folder.h"
 #include "engine/ui/components.h"
 #include "outgame/collection/cards/abil_level_up_view_v2.h"
+#include "outgame/collection/cards/card_compose_view_v2.h"
 #include "outgame/collection/cards/card_detail_view_v2.h"
 #include "outgame/collection/cards/card_level_up_view_v2.h"
 #include "outgame/collection/cards/card_set_view_v2.h"
@@ -25,6 +26,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "player/card_stat_calc.h"
 #include "player/data_mngr.h"
+#include "player/sprint.h"
 #include "player/user.h"
 #include "support/tables.h"
 #include "support/world_test.h"
@@ -335,6 +337,17 @@ TEST_F(CardViews, ADeckEditWritesTheProfileAtOnceAndHandsOutACopy) {
     EXPECT_FALSE(set->EquipCard(6, kCard));
 }
 
+TEST_F(CardViews, AnotherPlayersDeckFillsTheMinionSlotsInOrderAndTheWyvelSlotLast) {
+    CardSetViewV2* set = Make<CardSetViewV2>(kDeckSet);
+    // Leader, minion, Wyvel, minion, as the game server sends them.
+    Sprint_User player;
+    for (int cardId : {101, 201, 1001, 201}) player.cards.emplace_back(Card(cardId));
+    set->ShowDeck(&player);
+    std::vector<int> shown;
+    for (int slot = 0; slot < 6; ++slot) shown.push_back(set->GetCardViewInSlot(slot)->card_id());
+    EXPECT_THAT(shown, ElementsAre(1001, 201, 201, -1, -1, -1));
+}
+
 TEST_F(CardViews, ASavedDeckShorterThanTheRowShowsItsMissingPlacesEmptyAndTakesNoCardThere) {
     user().deck.cards = {0, 2, 3};
     CardSetViewV2* set = Make<CardSetViewV2>(kDeckSet);
@@ -515,6 +528,53 @@ TEST_F(CardViews, TheLevelThatOpensAnAbilitySlotShowsItAtLevelOne) {
     view->Set(data->GetUserCard(kCard), true);
     EXPECT_FALSE(On("Opens"));
     EXPECT_FALSE(On("Skill"));
+}
+
+TEST_F(CardViews, TheComposeFaceOffersTheMixOnceBothSlotsHoldACard) {
+    CardComposeViewV2* face = Make<CardComposeViewV2>(R"({"active": false,
+        "CardComposeViewV2": {"_cardSet": "$Pair", "_composeGuide": "$Guide", "_skillRoot": "$Skill", "_selected": ["$MarkA", "$MarkB"],
+            "_selectNext": "$Next", "_compose": "$Compose"},
+        "children": [
+            {"name": "Pair", "CardSetViewV2": {"_slots": ["$A", "$B"], "_cardTemplate": "$Templates/Card"}, "children": [
+                {"name": "Templates", "active": false, "children": [{"name": "Card", "CardViewV2": {}}]},
+                {"name": "A", "CardSlotV2": {"_cardType": "wyvel"}}, {"name": "B", "CardSlotV2": {"_cardType": "wyvel"}}]},
+            {"name": "Guide"}, {"name": "Skill"}, {"name": "MarkA"}, {"name": "MarkB"}, {"name": "Next"},
+            {"name": "Compose", "Button": {}, "ButtonHandler": {}},
+            {"name": "Pick", "CardViewV2": {}}]})");
+    CardViewV2* pick = root->Find("Pick")->GetComponent<CardViewV2>();
+    const auto choose = [&](int id) {
+        pick->Set(id, nullptr, false);
+        face->Select(pick);
+    };
+    Own(60, 1001, 3);
+    Own(61, 1001, 3);
+    face->Show();
+    EXPECT_TRUE(On("Guide"));
+    EXPECT_FALSE(On("Compose"));
+
+    choose(60);
+    EXPECT_TRUE(On("Next"));
+    EXPECT_TRUE(On("Skill"));
+    EXPECT_TRUE(On("MarkA"));
+    EXPECT_FALSE(On("Guide"));
+    choose(61);
+    EXPECT_TRUE(On("Compose"));
+    EXPECT_FALSE(On("Next"));
+    EXPECT_EQ(face->GetSelectedCard(0)->id, 60);
+    EXPECT_EQ(face->GetSelectedCard(1)->id, 61);
+
+    // Taking the first back shows the second's skill; a failed mix keeps the pair, a done one clears it.
+    face->Deselect(0);
+    EXPECT_FALSE(On("Compose"));
+    EXPECT_TRUE(On("MarkB"));
+    EXPECT_FALSE(On("MarkA"));
+    choose(60);
+    face->OnComposeCardResponse(false);
+    EXPECT_TRUE(On("Compose"));
+    face->OnComposeCardResponse(true);
+    EXPECT_FALSE(On("Compose"));
+    EXPECT_EQ(face->GetSelectedCard(0), nullptr);
+    EXPECT_TRUE(On("Guide"));
 }
 
 }  // namespace

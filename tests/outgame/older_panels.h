@@ -11,7 +11,6 @@
 #include "core/tables/db_scroll.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
-#include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
@@ -19,9 +18,7 @@
 #include "engine/ui/components.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "outgame/collection/cards/card_skill.h"
 #include "outgame/collection/components.h"
-#include "outgame/collection/lists/skill_tooltip.h"
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "player/data_mngr.h"
@@ -81,7 +78,6 @@ protected:
         RegisterUiComponents();
         RegisterWidgetComponents();
         RegisterCollectionComponents();
-        RegisterComponents<CardSkillSet, CardSkill>();  // The cells' skill icons.
         EXPECT_EQ(DataFolder::Open(_folder.path()), std::nullopt);
         Preferences::Open(_folder.path() / "preferences.json");
         LoadTable<DbCard>(R"(id,type,sp,atkType,icon,iconOff,name

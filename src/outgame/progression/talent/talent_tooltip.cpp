@@ -5,9 +5,10 @@
 
 namespace Ostrevan::Outgame {
 
+// The table's text names the stat and then its value, which the stat's own pattern writes ("+10%").
 void TalentTooltip::Set(int talentType, float statValue) {
-    const std::string info = DbTalentType::instance()->GetLocalStr(talentType, DbTalentType_Local::info);
-    SetText(_infoLabel, FormatText(info, statValue));
+    const DbTalentType* table = DbTalentType::instance();
+    SetText(_infoLabel, table->GetTalentInfoLocal(table->GetRecord(talentType), statValue));
 }
 
 }  // namespace Ostrevan::Outgame
