@@ -320,6 +320,18 @@ TEST_F(CharacterScreen, ADeckSlotTakesOnlyACardOfItsKindFromOutsideTheDeck) {
     EXPECT_EQ(offer(outside, minionSlot), deck);
 }
 
+// Short of energy early on, the player is told that energy comes later; from the fourth stage on, the advert that
+// gives energy is offered.
+TEST_F(Collection, EnergyIsOfferedOnlyOnceTheShopWouldSellIt) {
+    user().UseEnergy(user().GetCurrentEnergy());
+    user().defaultStage()->level = 3;
+    Run({"tap Lobby/Start", "wait 0.5",
+         "expect Error/Window/Body/Message Energy can be bought after a few more stages.", "key escape", "wait 0.5"});
+    user().defaultStage()->level = 4;
+    Run({"tap Lobby/Start", "wait 0.5", "expect-no Error/Window/Body/Message"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Ad);
+}
+
 // From the lobby by taps, as a player does it; then the next battle.
 class CollectionByTaps : public Collection {
 protected:
