@@ -232,6 +232,7 @@ public:
     void OnClickQuitToShop() { QuitTo(Outgame::Mode::Shop); }
     void OnClickRetry();
     void RetryResponse(bool success);
+    void RestartSingleStage();
     void OnClickMultiRetry();
     void MultiRetryResponse(bool success);
     void Reload();
