@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -142,6 +143,29 @@ void ExpectSum(Driver& driver, const Arguments& args) {
     if (shown != sum) throw DriveError(fmt::format("it shows {}, not {}", shown, sum));
 }
 
+// The lines that a label was laid out in, joined by "|"; a glyph well below the one before it begins a line.
+std::string ShownLines(const Label& label) {
+    const TextLayout& layout = label.layout();
+    const std::u32string characters = Unicode::Decode(label.printedText());
+    std::string lines;
+    int start = 0;
+    for (size_t i = 1; i < layout.glyphs.size(); ++i) {
+        if (layout.glyphs[i - 1].pen.y - layout.glyphs[i].pen.y < layout.fontSize) continue;
+        const int begin = layout.glyphs[i].character;
+        lines += Unicode::Encode(characters.substr(start, begin - start)) + '|';
+        start = begin;
+    }
+    return lines + Unicode::Encode(characters.substr(std::min<size_t>(start, characters.size())));
+}
+
+void ExpectLines(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    std::string shown = ShownLines(*label);
+    std::erase(shown, '\n');
+    if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
+}
+
 bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
     const Button* button = item.node->GetComponent<Button>();
     return item.node->GetComponent<TouchReceiver>() && HitBox::Of(*item.node) && (!button || button->IsEnabled()) &&
@@ -228,6 +252,7 @@ void AddWidgetCommands(Driver& commands) {
         driver.Note(args.Text(0), ShownNumber(driver, args.Text(1)));
     });
     commands.AddCommand("expect-sum", ExpectSum);
+    commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
         if (!driver.FindNodes(args.Text(0)).empty()) throw DriveError("it is shown");
     });
