@@ -9,7 +9,9 @@
 #include "drive/driver.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/label.h"
+#include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/profile_owner.h"
 #include "player/user.h"
 
@@ -22,7 +24,10 @@ class DeckTextFit : public testing::TestWithParam<std::string_view> {
 protected:
     DeckTextFit() {
         driver.RunLine("wait-for TapToStart");
+        // Past the welcome and the day's attendance, which would lie over the lobby.
+        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
         CurrentUser()->tutorial = kPastTheTutorials;
+        CurrentUser()->attendance.Attend();
         driver.RunLine("tap TitleEnd");
         driver.RunLine("wait 1");
     }
@@ -64,6 +69,13 @@ TEST_P(DeckTextFit, TheOlderPanels) {
     const Node* panels = Templates::Load("ui/outgame/collection/older_character");
     ASSERT_NE(panels, nullptr);
     LookAtAllOf(*Instantiate(panels, &driver.FindNode("Outgame/Screens")));
+}
+
+// The deck screen from the lobby's button, with its card and item details.
+TEST_P(DeckTextFit, TheDeckScreen) {
+    driver.RunLine("tap Collection/ToDeck");
+    driver.RunLine("wait 0.5");
+    LookAtAllOf(driver.FindNode("Screens/Deck"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeckTextFit, testing::ValuesIn(kLanguageNames),
