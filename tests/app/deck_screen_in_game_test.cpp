@@ -2,6 +2,7 @@
 // and an item's level-up that the gold cannot pay for says so and changes nothing.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -88,6 +89,22 @@ TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
     EXPECT_FALSE(deck().IsOn());
     Launch();
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, kGuard));
+}
+
+// The leader and the cards of the deck that the screen left, and no other, fight in the next battle.
+TEST_F(DeckScreenInGame, TheNextBattleSummonsTheNewDeck) {
+    Run({"tap Row/Minion2", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5", "key escape", "wait 1"});
+    ASSERT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, 0, kGuard, 0, 0));
+    output.str("");
+    Run({"tap Start", "wait-for Controls/Attack 20", "fight 25", "units"});
+    std::set<int> ours;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        const size_t unit = line.find("\"unit\":");
+        if (line.starts_with("{\"team\":0,") && unit != line.npos) ours.insert(std::stoi(line.substr(unit + 7)));
+    }
+    // The units of the leader, the swordsman and the guardian.
+    EXPECT_THAT(ours, ElementsAre(101, 201, 207));
 }
 
 // The back key steps out one layer at a time; the top bar leaves from anywhere, and the screen comes back bare.
