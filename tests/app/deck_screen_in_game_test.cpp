@@ -93,7 +93,8 @@ TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
 
 // The leader and the cards of the deck that the screen left, and no other, fight in the next battle.
 TEST_F(DeckScreenInGame, TheNextBattleSummonsTheNewDeck) {
-    Run({"tap Row/Minion2", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5", "key escape", "wait 1"});
+    Run({"tap Row/Minion2", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5", "key escape",
+         "wait 1"});
     ASSERT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, 0, kGuard, 0, 0));
     output.str("");
     Run({"tap Start", "wait-for Controls/Attack 20", "fight 25", "units"});
