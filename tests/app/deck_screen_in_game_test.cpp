@@ -10,8 +10,6 @@
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "outgame/collection/deck/deck_ctrl_v2.h"
-#include "outgame/collection/deck/deck_view_v2.h"
-#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/data_mngr.h"
 #include "player/item.h"
@@ -56,13 +54,6 @@ protected:
     static DataMngr& data() { return *DataMngr::instance(); }
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }
     static DeckCtrlV2& deck() { return *dynamic_cast<DeckCtrlV2*>(ctrl().GetModeCtrl(Mode::Deck)); }
-    static CardViewV2* ListCell(int id) {
-        const DeckViewV2* view = World::Current().FindComponent<DeckViewV2>(true);
-        for (int index = 0; CardViewV2* cell = view->GetCardViewInList(index); ++index) {
-            if (cell->id() == id && cell->node()->IsActive()) return cell;
-        }
-        return nullptr;
-    }
 
     TempFolder folder, cloud;
     std::ostringstream output;
@@ -77,9 +68,9 @@ TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
     Run({"tap Row/Minion3", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5"});
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, 0));
     EXPECT_EQ(deck().mode(), DeckCtrlV2::Mode::None);
-    // A list cell is named after its card, which no tap can spell.
-    deck().OnOutDeckCardClicked(ListCell(kGuard));
-    Run({"wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5"});
+    // A list cell is named after its card's type, table id and instance id.
+    Run({"tap \"Cards/List/View/Grid/Normal 207 4\"", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut",
+         "wait 0.5"});
     EXPECT_EQ(deck().mode(), DeckCtrlV2::Mode::CardToDeck);
     Run({"tap Row/Minion5", "wait 0.5"});
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, kGuard));
