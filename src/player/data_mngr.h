@@ -186,6 +186,9 @@ public:
 
     void StageStart(int type, int level, SuccessFailDelegate callback);
     void StageRevive(int type, int level, int time, bool free, SuccessFailDelegate callback);
+    // A retry plays the last started stage again, at no cost. Its result emptied the chests that the start drew, so
+    // the new run draws its own; a retry before any result keeps the run's chests.
+    void StageRetry(int type, int level);
     // `goals` tells of each chest whether it was opened.
     void StageResult(int type, int level, int time, bool result, const std::vector<bool>& goals, int revivedCount,
                      SuccessFailDelegate callback);

@@ -338,6 +338,17 @@ protected:
         }
         FAIL() << "no widget " << pathEnd;
     }
+    std::string Label(std::string_view pathEnd) {
+        output.str("");
+        Run({"widgets"});
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (widget && (*widget)["path"].AsString().ends_with(pathEnd)) return (*widget)["text"].AsString();
+        }
+        ADD_FAILURE() << "no label " << pathEnd;
+        return {};
+    }
     // The player's units that a short fight brings out, each as its unit id with its most HP.
     std::map<int, int> FightAndListOwnUnits() {
         Run({"tap DefaultBar/Home", "wait 0.5", "tap Lobby/Start", "wait-for Controls/Attack 30", "fight 30"});
@@ -392,6 +403,47 @@ TEST_F(CollectionByTaps, ALevelTooDearIsRefusedWithAReason) {
          "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1",
          "expect GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
     EXPECT_EQ(card->level, level);
+}
+
+TEST_F(CollectionByTaps, AnItemIsWornAndTakenOffAgain) {
+    const std::shared_ptr<Item> item = data().GetUserItem(AddItem(1));
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1"});
+    const std::string before = Label("Detail/Stats/Atk/Value");
+    Run({"tap Inventory/List/View/Grid/Item", "wait 0.5", "tap Carried/Buttons/Equip", "wait 0.5"});
+    EXPECT_EQ(item->card_id, 2);
+    EXPECT_EQ(item->card_slot, item->typeInt());
+    EXPECT_NE(Label("Detail/Stats/Atk/Value"), before);
+
+    Run({"tap Items/Weapon/Cell", "wait 0.5", "expect-no Pair/Carried", "tap Worn/Buttons/Equip", "wait 0.5"});
+    EXPECT_EQ(item->card_id, 0);
+    EXPECT_EQ(Label("Detail/Stats/Atk/Value"), before);
+}
+
+TEST_F(CollectionByTaps, AnItemIsBrokenUpIntoScrollsAndGold) {
+    const int id = AddItem(1);
+    int scroll = 0, gold = 0;
+    ASSERT_TRUE(data().GetUserItem(id)->GetDecomposeReward(scroll, gold));
+    const int goldBefore = user().gold;
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Inventory/List/View/Grid/Item", "wait 0.5", "tap Carried/Buttons/BreakUp", "wait 0.5"});
+    EXPECT_TRUE(data().GetUserItem(id)) << "the question comes first";
+    Run({"tap ItemDecompose/Window/Body/BreakUp", "wait 1", "wait-for ItemDecomposeReward 0"});
+    EXPECT_FALSE(data().GetUserItem(id));
+    EXPECT_EQ(user().gold, goldBefore + gold);
+    Run({"key escape", "wait 0.5", "expect-no ItemDecomposeReward", "wait-for Left/Detail 0"});
+}
+
+TEST_F(CollectionByTaps, AnAbilityIsLevelledFromTheSkillList) {
+    const std::shared_ptr<Card> card = Minion();
+    const int level = card->GetAbilLevel(0);
+    data().AddToken(Token(card->card_id, card->GetAbilLevelUpToken(0)), false);
+    const int gold = user().gold;
+    const int cost = card->GetAbilLevelUpCost(0);
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/SkillDetail", "wait 1", "tap Grid/Skill0/Up", "wait 1", "tap AbilLevelUp/Window/Buy", "wait 1"});
+    EXPECT_EQ(card->GetAbilLevel(0), level + 1);
+    EXPECT_EQ(user().gold, gold - cost);
+    Run({"key escape", "wait 0.5", "expect-no Body/AbilLevelUp", "wait-for Body/SkillList 0"});
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ std::string ToUpper(std::string_view text);
 // Whether the first letter that has a direction runs from right to left.
 bool IsRightToLeft(std::u32string_view text);
 
+// The language whose rules break lines: a tag such as "en", "ja" or "zh-Hans".
+void SetLineBreakLanguage(std::string_view tag);
 // The ascending indexes before which a line may break, ending with the text's length.
 std::vector<int> LineBreaks(std::u32string_view text);
 // The same for the boundaries of what a reader sees as one character.
