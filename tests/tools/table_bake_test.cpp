@@ -40,6 +40,11 @@ std::string BakeAndLoad(const Sources& sources) {
     return fmt::to_string(fmt::join(bake.Problems(), "\n"));
 }
 
+Sources With(Sources sources, const std::string& path, const std::string& text) {
+    sources[path] = text;
+    return sources;
+}
+
 class TableBake : public WorldTest {
 protected:
     ~TableBake() override { ClearTables(); }
@@ -64,6 +69,11 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
     for (const DbTableBase* table : DbTables::All())
         sources["tables/" + Baking::TableSource::FileStem(table->schema()) + ".csv"] = RowOfOnes(table->schema());
     sources["tables/card_skill/second_level.csv"] = "id\n2";
+    // What the rules of growth ask beyond one row: an item level 0, a top grade and a talent for the top user level.
+    sources["tables/lv_item/zero.csv"] = "id\n0";
+    sources["tables/grade/top.csv"] = "id,decomposeScroll,decomposeGold\n2,1,1";
+    sources["tables/talent/top.csv"] = "id\n2";
+    sources["tables/card_skill/types.csv"] = "id,type,level\n3,1,2\n4,2,1\n5,2,2";
     ASSERT_EQ(BakeAndLoad(sources), "");
     EXPECT_EQ(DbTables::Client().size(), 37u);
     EXPECT_EQ(DbTables::All().size(), 43u);
@@ -108,6 +118,8 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
     const std::pair<std::string, std::string> levels{"tables/lv_unit.csv", "id\n1..3"};
     const std::pair<std::string, std::string> type{"tables/stage_type.csv", "id,stage_min,stage_max\n1,10,12"};
     const std::string stages = "id,type,level,hp_ratio,atk_ratio\n";
+    const Sources abilities{{"tables/ability.csv", "id,stat\n1,1\n2,2\n3..5,"}, {"tables/stat.csv", "id\n1..2"}};
+    const std::string grades = "id,composeCost,gradeUpChance,decomposeScroll,decomposeGold\n";
     const std::pair<Sources, std::string> cases[] = {
         {{{"tables/unit.csv", "id,air\n\n1,false"}}, "unit.csv:3: row 1: air: 'false' is not 0 or 1"},
         {{{"tables/unit.csv", "id,hp\n1,1.5"}}, "not a whole number"},
@@ -142,6 +154,30 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
         {{{"text/english.txt", "1: {0} of {1}"}, {"text/thai.txt", "1: {0}"}},
          "thai.txt:1: text 1 must have the same placeholders"},
         {{{"text/thai.txt", "1: x"}}, "no English original"},
+        {With(abilities, "tables/card.csv",
+              "id,tokenType,ability1_id,ability2_id,ability3_id,ability4_id\n1,1,1,2,3,4"),
+         "ability5_id: a card that levels needs an ability in every slot; this one opens at level 40"},
+        {{{"tables/card.csv", "id,tokenType,uIds\n1,1,2"},
+          {"tables/unit.csv", "id,skill_1\n2,3"},
+          {"tables/card_skill.csv", "id,showInfo\n3,1"}},
+         "unit 2 has no skill with showInfo, a name and an info"},
+        {{{"tables/card.csv", "id,skills\n1,[7]"},
+          {"tables/grade.csv", grades + "1,1,0.5,1,1\n2,0,0,1,1"},
+          {"tables/card_skill.csv", "id,type,level\n5,7,1"}},
+         "skills: no card skill has type 7 and level 2"},
+        {{{"tables/ability.csv", "id,stat\n1,1\n2,1"}, {"tables/stat.csv", "id\n1"}},
+         "row 2: stat: ability 1 raises stat 1 already"},
+        {{{"tables/lv_unit.csv", "id,token,gold\n1,2,100\n2,0,100\n3,0,0"}}, "row 2: token must be above 0"},
+        {{{"tables/lv_item.csv", "id,scroll,cost\n1..2,1,1"}}, "need a row 0"},
+        {{{"tables/grade.csv", grades + "1,1,0,1,1\n2,0,0.5,1,1"}}, "the top grade cannot rise"},
+        {{{"tables/grade.csv", grades + "1,0,0.5,1,1\n2,0,0,1,1"}}, "row 1: composeCost must be above 0"},
+        {{{"tables/grade.csv", grades + "1,1,0,1,0"}}, "can never be broken up"},
+        {{{"tables/lv_user.csv", "id\n1..3"}, {"tables/talent.csv", "id,cost\n1..3,1"}},
+         "the talents must reach the highest user level, 4"},
+        {{{"tables/talent.csv", "id,cost\n1,1\n2,0\n3,1\n4,0"}}, "row 2: cost must be above 0"},
+        {{{"tables/talent_type.csv", "id\n1..2"}, {"tables/talent.csv", "id,type\n1,1"}},
+         "row 2: no talent step raises this type"},
+        {{{"tables/scroll.csv", "id\n1..2"}, {"tables/item.csv", "id,type\n1,2"}}, "row 1: no item is of this type"},
         {{{"text/english.txt", "1: say \"a, b\""}}, "straight double quote"},
     };
     for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));

@@ -10,6 +10,7 @@
 #include "bake/tables/table_sprites.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/ui/widget_shorthands.h"
+#include "bake/units/ability_targets.h"
 #include "bake/units/bake_units.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
@@ -53,6 +54,7 @@ const std::vector<BakeStep> kSteps = {
      [](Bake& bake) {
          PrepareUnits(bake);
          BakeTemplates(bake, {kTemplateFolders, kShorthands, kFinishers});
+         CheckAbilityTargets(bake);
      }},
 };
 

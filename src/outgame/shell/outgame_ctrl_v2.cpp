@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/time.h"
 #include "engine/ui/grid.h"
+#include "outgame/collection/lists/filter_set.h"
 #include "outgame/progression/lobby/lobby_ctrl_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
 #include "outgame/shell/outgame_ui.h"
@@ -27,6 +28,10 @@ void OutgameCtrlV2::Init() {
 
     InitGdpr();
     InitLobby();
+    InitDeck();
+    InitCharacter();
+    InitTalent();
+    InitCompose();
     InitSetting();
     InitSystemDialog();
     InitReward();
@@ -40,6 +45,8 @@ void OutgameCtrlV2::Init() {
 
     ChangeMode(Mode::Lobby);
     InitHub();
+    FilterSet::SetLocalIds(_filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId,
+                           _filterArmorLocalId, _filterAccessoryLocalId);
     if (_fx_bgClick) _fx_bgClick->Stop();
     PlayBgFx(false);
 }

@@ -1,6 +1,7 @@
 #include "outgame/progression/lobby/lobby_ctrl_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
 #include "outgame/screens/mode_answers.h"
+#include "outgame/shell/loaded_user.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "outgame/shell/outgame_ui.h"
 #include "outgame/shell/settings/setting_ctrl_v2.h"
@@ -9,6 +10,9 @@
 namespace Ostrevan::Outgame {
 
 namespace {
+
+constexpr int kLastLevelWithoutEnergyShop = 3;
+constexpr int kEnergyShopLaterText = 30027;
 
 Callback AskDataMngr(void (DataMngr::*operation)()) {
     return [operation] {
@@ -25,6 +29,8 @@ void OutgameCtrlV2::InitButtons() {
         {_toCharacter, Mode::Character},
     };
     for (const auto& [button, mode] : screens) SetMenuHandler(button, [this, screen = mode] { ChangeMode(screen); });
+    SetClickHandler(_toItemCompose, Bind(this, &Self::OnItemComposeClicked));
+    SetClickHandler(_toCardCompose, Bind(this, &Self::OnCardComposeClicked));
 
     const std::pair<ButtonHandler*, PriorityMode> overlays[] = {
         {_attendance, PriorityMode::Attendance},
@@ -64,7 +70,9 @@ void OutgameCtrlV2::OnMenuClicked() {
 }
 
 void OutgameCtrlV2::OnHomeClicked() {
+    if (_lock) return;
     ChangeMode(Mode::Lobby);
+    _composeCloseCallback = nullptr;
 }
 
 void OutgameCtrlV2::OnStageModeClicked(int stageType) {
@@ -77,6 +85,15 @@ void OutgameCtrlV2::OnStageModeClicked(int stageType) {
 void OutgameCtrlV2::ToggleSetting() {
     _settingCtrl->Toggle();
     Opened(PriorityMode::Setting, _settingCtrl->IsOn());
+}
+
+void OutgameCtrlV2::ShowBuyEnergy() {
+    if (_lock) return;
+    User* user = LoadedUser();
+    const Progress* progress = user ? user->defaultStage() : nullptr;
+    if (progress && progress->level <= kLastLevelWithoutEnergyShop) return ShowMsg(kEnergyShopLaterText);
+    // The shop has no energy goods yet; the advert that gives energy stands in for them.
+    ShowAd(AdType::Energy);
 }
 
 void OutgameCtrlV2::GoToShop() {

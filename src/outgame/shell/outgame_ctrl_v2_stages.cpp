@@ -18,7 +18,7 @@ void OutgameCtrlV2::InitLobby() {
     args.view = _lobbyView;
     args.isLocked = [this] { return IsLocked(); };
     args.startStage = Bind(this, &Self::StartStage);
-    args.showBuyEnegry = [this] { ShowAd(AdType::Energy); };
+    args.showBuyEnegry = Bind(this, &Self::ShowBuyEnergy);
     args.updateUI = Bind(this, &Self::UpdateUI);
     args.updateButtonLocks = Bind(this, &Self::UpdateButtonLocks);
     args.menuHide = Bind(this, &Self::MenuHide);

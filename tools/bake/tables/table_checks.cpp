@@ -26,6 +26,8 @@ constexpr Reference kReferences[] = {
     {"Ability", "stat", "Stat"},
     {"Card", "ability1_id ability2_id ability3_id ability4_id ability5_id", "Ability"},
     {"Card", "uIds gradeUnit sameUnit", "Unit"},
+    {"Card", "tokenType", "Card"},
+    {"Chest", "item_grade_min item_grade_max wyvel_grade_min wyvel_grade_max", "Grade"},
     {"Item", "cardskill_id", "CardSkill"},
     {"Item", "stat", "Stat"},
     {"Item", "type", "Scroll"},
@@ -190,6 +192,7 @@ void CheckTables(const TableSet& tables) {
     for (std::string_view name : {"StageTower", "LvUnit", "LvAbility", "LvItem", "LvLeader", "LvUser"})
         CheckConsecutive(tables[name]);
     CheckFileOrders(tables);
+    CheckProgression(tables);
 }
 
 }  // namespace Ostrevan::Baking

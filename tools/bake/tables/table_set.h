@@ -32,5 +32,7 @@ private:
 
 // Refuses what the game would take in silence and get wrong.
 void CheckTables(const TableSet& tables);
+// Refuses levels, grades, abilities and talents that would stop a player's growth.
+void CheckProgression(const TableSet& tables);
 
 }  // namespace Ostrevan::Baking

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/bake.h"
+#include "bake/tables/card_unit_checks.h"
 #include "bake/tables/table_set.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
@@ -57,6 +58,7 @@ void CheckTableSprites(Bake& bake) {
     for (const auto& [name, table] : tables.tables()) CheckCells(table);
     for (const Row& grade : tables["Grade"].rows()) CheckGrade(tables, grade);
     for (const Row& card : tables["Card"].rows()) CheckCard(card);
+    CheckCardsAgainstUnits(bake, tables);
 }
 
 }  // namespace Ostrevan::Baking

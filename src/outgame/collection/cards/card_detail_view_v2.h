@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "core/text/qel_localization.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "outgame/collection/cards/card_skill_view_v2.h"
 #include "outgame/collection/cards/card_stat_list_v2.h"
+#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/shell/widgets/button_handler.h"
 #include "outgame/shell/widgets/widget_util.h"
 
@@ -22,13 +22,9 @@ class DbCard_Record;
 
 namespace Ostrevan::Outgame {
 
-class CardViewV2;
 class ItemSetViewV2;
 class ItemSlotV2;
 class ItemViewV2;
-
-// The ids of the cards that a list shows as new while it is open.
-using NewCardSet = std::unordered_set<int>;
 
 // The detail of one card: its cell, name and stats, its abilities, its item slots and the buttons that lead on. It
 // also puts items on the card and takes them off; the screen hands each change on to the data manager.

@@ -84,10 +84,6 @@ void CardSkillViewV2::ResetToggle() {
     if (_buttonHandler && _buttonHandler->toggle) _buttonHandler->toggle->SetValue(false, false);
 }
 
-bool CardSkillViewV2::IsSelected() const {
-    return _buttonHandler && _buttonHandler->toggle && _buttonHandler->toggle->value();
-}
-
 void CardSkillViewV2::ShowCanLevelUpFx(bool on) {
     SetActive(_canLevelUpFx, on);
 }

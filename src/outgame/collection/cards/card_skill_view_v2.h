@@ -20,7 +20,6 @@ public:
     void SetSelected(bool on);
     // Off, telling no one.
     void ResetToggle();
-    bool IsSelected() const;
     void ShowCanLevelUpFx(bool on);
     void ShowLevelUpFx(bool on);
     int skillId() const { return _skill_id; }

@@ -24,7 +24,6 @@ public:
     void SetTextColor(const Color& color);
     void ResetTextColor();
     void HideTooltip();
-    bool IsTooltipOn() const;
 
     // The value as the label shows it.
     static std::string FormatValue(int statType, float statValue, bool withLeaderAtkSpd);
@@ -34,6 +33,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { HideTooltip(); }
+    bool IsTooltipOn() const;
     void ToggleTooltip();
 
     Handle<ButtonHandler> _buttonHandler;

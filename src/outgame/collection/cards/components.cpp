@@ -15,11 +15,19 @@
 #include "outgame/collection/cards/card_stat_view_v2.h"
 #include "outgame/collection/cards/token_bar_v2.h"
 #include "outgame/collection/cards/token_list_view_v2.h"
+#include "outgame/collection/items/item_set_view_v2.h"
+#include "outgame/collection/lists/card_list_v2.h"
+#include "outgame/collection/lists/card_slot_v2.h"
+#include "outgame/collection/lists/card_view_v2.h"
+#include "outgame/collection/lists/skill_tooltip.h"
 
 namespace Ostrevan::Outgame {
 
 void RegisterCardComponents() {
-    RegisterComponents<>();
+    RegisterComponents<TokenBarV2, TokenViewV2, TokenListViewV2, BuyButtonViewV2, CardStatViewV2, CardStatListV2,
+                       CardStat, CardStatSet, CardSkillViewV2, CardMainSkillViewV2, CardSkillListDetailV2, CardSkill,
+                       CardSkillSet, CardSpecialty, CardDetailViewV2, CardLevelUpViewV2, AbilLevelUpViewV2,
+                       CardSetViewV2, CardComposeViewV2>();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -32,7 +32,6 @@ public:
     Handle<Label> newBoss;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { _updating.Stop(); }
 

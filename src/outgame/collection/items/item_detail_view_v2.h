@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "core/text/qel_localization.h"
@@ -27,8 +27,9 @@ public:
                           std::function<void()> backClickHandler, std::function<void()> bgClickHandler,
                           std::function<void()> decomposeClickHandler);
     // The owned item of that instance id; none below 1.
-    void Set(int id, std::set<int>* newItemSet, bool canEquipUnequip, bool onlyIfActive);
-    void Set(const std::shared_ptr<Item>& item, std::set<int>* newItemSet, bool canEquipUnequip, bool onlyIfActive);
+    void Set(int id, std::unordered_set<int>* newItemSet, bool canEquipUnequip, bool onlyIfActive);
+    void Set(const std::shared_ptr<Item>& item, std::unordered_set<int>* newItemSet, bool canEquipUnequip,
+             bool onlyIfActive);
     void UpdateView(bool playItemLevelup);
     int id() const;
     std::shared_ptr<Item> GetData() const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -50,7 +51,7 @@ public:
 
 private:
     int FindSelected(int id) const;
-    bool HasSelection() const { return !_selectedIds.empty(); }
+    bool HasEntries() const { return _selectedIds.has_value(); }
 
     std::vector<Handle<ItemSlotV2>> _itemSlots;
     Handle<ItemViewV2> _itemTemplate;
@@ -58,8 +59,8 @@ private:
     bool _viewsMade = false;
     std::function<void(int)> _itemSlotClickHandler;
 
-    bool _selected = false;         // Type and grade are fixed.
-    std::vector<int> _selectedIds;  // -1 for an empty slot; empty before the first ClearSelection.
+    bool _selected = false;                        // Type and grade are fixed.
+    std::optional<std::vector<int>> _selectedIds;  // -1 for an empty slot; none before the first ClearSelection.
     int _selectedType = -1;
     int _selectedGrade = -1;
     bool _selectedAll = false;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/tables/card_types.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 
 namespace Ostrevan {
 class Item;
-enum class UnitStatType;
-}  // namespace Ostrevan
+}
 
 namespace Ostrevan::Outgame {
 

@@ -13,9 +13,11 @@ namespace Ostrevan::Outgame {
 using ItemButtonHandler = std::function<void(ItemButton*)>;
 
 // Fills the list cell at `buttonIndex`, making it from the template when the list is shorter; a new cell's button
-// calls `onClick` with the cell. The index moves on.
-ItemButton* MakeItemButton(GridCtrl<ItemButton>& gridCtrl, const std::shared_ptr<Item>& item,
+// calls `onClick` with the cell for as long as `owner` lives. The index moves on.
+ItemButton* MakeItemButton(GridCtrl<ItemButton>& gridCtrl, const Component* owner, const std::shared_ptr<Item>& item,
                            const ItemButtonHandler& onClick, int& buttonIndex);
+// Empties the cells from the last down to `buttonIndex`, then lays the list out and brings its end into view.
+void FinishItemList(GridCtrl<ItemButton>& gridCtrl, int buttonIndex);
 
 // The older compose panel: three items of the same kind and grade, picked from the free items into three slots, are
 // composed into one of the next grade. Slot k always shows the k-th pick.
@@ -43,6 +45,7 @@ protected:
 
 private:
     void ResetSelection();
+    int FindPick(int itemId) const;
     // Takes out the pick at that place; the later picks move down a slot.
     void TakeOut(int pick);
     void BlockOthers(const Item& first);

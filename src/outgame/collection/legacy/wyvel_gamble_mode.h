@@ -29,6 +29,7 @@ protected:
 
 private:
     void ResetChoice();
+    std::vector<CardButton*> UsedSlots() const;
     // The first selection slot that shows no card, or none.
     CardButton* FirstEmptySlot() const;
     void BlockOthers(const Card& first);

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
+#include "core/tables/card_types.h"
 #include "engine/ui/grid.h"
 #include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
@@ -48,10 +50,22 @@ private:
     void OnEnable() override;
     void OnDisable() override { _scrollUpdated = false; }
     Task ResetScrollNextFrame();
+    // What one build has done so far.
+    struct Build {
+        NewCardSet& newCardSet;
+        int index = 0;
+        bool madeCell = false;
+        std::set<int> owned;  // The table ids of the owned cards seen.
+    };
+
     // Takes the next cell; none when no cell can be had.
-    CardViewV2* NextCell(int& index, bool& madeCell);
+    CardViewV2* NextCell(Build& build);
     void FinishCell(CardViewV2* cell);
+    void FillCells(Build& build, const std::vector<std::shared_ptr<Card>>& cards);
+    void FillOwned(Build& build, const std::vector<std::shared_ptr<Card>>& cards, CardType type);
+    void FillMissing(Build& build, const std::vector<int>& cardIds);
     void WireCells();
+    static void Call(const Handle<CardListV2>& list, std::function<void()> CardListV2::*handler);
 
     bool _showDeckCards = false;
     bool _showLeader = false;

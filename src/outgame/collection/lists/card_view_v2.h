@@ -65,9 +65,9 @@ public:
 
     OSV_FIELDS(Optional(_scaleAnchor), Optional(_buttonHandler), Optional(_icon), Optional(_iconBg),
                Optional(_iconFrame), Optional(_jobType), Optional(_atkType), _itemViews, Optional(_skill),
-               Optional(_levelLabel), Optional(_fx_equipped), Optional(_fx_new), Optional(_fx_selected),
-               Optional(_fx_selectable), Optional(_fx_gray), Optional(_blocked), _keepCardNew, _clearCardNew,
-               Optional(_buttonsRoot), Optional(_info), Optional(_equip), Optional(_unequip))
+               Optional(_levelLabel), Optional(_tokenBar), Optional(_fx_equipped), Optional(_fx_new),
+               Optional(_fx_selected), Optional(_fx_selectable), Optional(_fx_gray), Optional(_blocked), _keepCardNew,
+               _clearCardNew, Optional(_buttonsRoot), Optional(_info), Optional(_equip), Optional(_unequip))
 
 private:
     void ShowEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/curve.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::inline Engine {

@@ -45,6 +45,8 @@ private:
     void OnDisable() override;
     Task ResetScrollNextFrame();
     void UpdateCount();
+    void MarkSelectable(ItemViewV2* cell);
+    void WireCells();
 
     bool _showCardItems = false;
     Handle<Grid> _itemGrid;

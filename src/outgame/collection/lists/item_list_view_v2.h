@@ -23,6 +23,8 @@ public:
     OSV_FIELDS(Optional(_grid), Optional(_itemTemplate), Optional(_back), Optional(_background))
 
 private:
+    void Show(const std::vector<const Item*>& items);
+
     Handle<Grid> _grid;
     Handle<ItemViewV2> _itemTemplate;
     Handle<ButtonHandler> _back, _background;

@@ -49,6 +49,7 @@ public:
     OSV_DERIVED_FIELDS(Tooltip, Optional(_wyvelGrid), Optional(_wyvelTemplate), Optional(_skillGrid),
                        Optional(_skillTemplate), Optional(_wyvelLvLabel), Optional(_skillLvLabel),
                        Optional(_skillTooltip))
+    OSV_DERIVED_METHODS(Tooltip, OnClickBackground, HideSkillTooltip)
 
 private:
     void OnCreate() override;

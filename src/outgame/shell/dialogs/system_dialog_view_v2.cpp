@@ -14,9 +14,15 @@ bool IsRewardMsg(Type type) {
     return type == Type::Notice || type == Type::MonthPackDailyReward;
 }
 
+// The shop's kinds of dialog are numbered below 0.
+template <class Key>
+constexpr Key kFirstKey{};
+template <>
+constexpr DialogViewV2::Type kFirstKey<DialogViewV2::Type> = DialogViewV2::Type::ShowShopGem;
+
 template <class Key, class Record>
 Record* FindRecord(std::map<Key, Record>& known, const std::vector<Record>& authored, Key type) {
-    if (type < Key{} || type >= Key::Size) return nullptr;
+    if (type < kFirstKey<Key> || type >= Key::Size) return nullptr;
     const auto own = std::ranges::find(authored, type, &Record::type);
     return &known.try_emplace(type, own == authored.end() ? Record(type) : *own).first->second;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/sound_control.h"
+#include "engine/ui/button.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
+
+namespace Ostrevan::Outgame {
+
+// What the older cells and panels share.
+
+// Shows or hides what a button draws. A target on the button's own node is switched alone, so that the cell stays.
+inline void ShowTarget(Button* button, bool on) {
+    Widget* target = button ? button->target() : nullptr;
+    if (!target) return;
+    if (target->node() == button->node()) return target->SetEnabled(on);
+    target->node()->SetActive(on);
+}
+
+inline void ShowRocking(Tween* tween, bool on) {
+    if (!tween) return;
+    if (on) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    } else if (tween->IsEnabled()) {
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
+}
+
+// A clip of the panel's own, played as an interface sound: the listener mutes it with the others.
+inline void PlayUiSound(SoundControl* sound) {
+    if (sound) sound->Play();
+}
+
+}  // namespace Ostrevan::Outgame

@@ -1,0 +1,154 @@
+#include "battle/setup/loader/prefab_store.h"
+#include "core/components.h"
+#include "core/tables/db_grade.h"
+#include "core/tables/db_item.h"
+#include "core/tables/db_lv_item.h"
+#include "core/tables/db_scroll.h"
+#include "core/tables/db_stat.h"
+#include "engine/base/content.h"
+#include "engine/base/json.h"
+#include "engine/base/temp_folder.h"
+#include "engine/scene/templates.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/preferences.h"
+#include "engine/ui/components.h"
+#include "outgame/collection/components.h"
+#include "outgame/collection/items/item_decompose_view_v2.h"
+#include "outgame/collection/items/item_detail_view_v2.h"
+#include "outgame/shell/widgets/components.h"
+#include "player/data_mngr.h"
+#include "support/tables.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+// An item's detail and its break-up question on a real data manager.
+class ItemDetail : public Testing::WorldTest {
+protected:
+    ItemDetail() {
+        // The shipped tables stay out: only the rows below exist.
+        Content::SetFolder(content.path());
+        RegisterUiComponents();
+        RegisterCoreComponents();
+        RegisterWidgetComponents();
+        RegisterCollectionComponents();
+        LoadTable<DbGrade>("id,composeCost,decomposeScroll,decomposeGold\n1,300,2,40\n2,600,4,80\n3,0,8,160");
+        LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,10");
+        LoadTable<DbLvItem>("id,grade,scroll,cost\n1,1,5,70\n2,2,5,90\n3,0,0,0");
+        LoadTable<DbStat>("id,expression\n2,+{0}");
+        LoadTable<DbScroll>("id,icon\n1,ico_scroll");
+
+        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
+        Preferences::Open(folder.path() / "preferences.json");
+        Node* managers = Node::Create("Managers");
+        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
+        data->GetUserData(nullptr);
+        RunFrames(2);
+        user().items.clear();
+        user().scrolls.clear();
+
+        Node* root = Instantiate(Templates::Build("detail", Json::Parse(kViews).value()));
+        detail = root->Find("Detail")->GetComponent<ItemDetailViewV2>();
+        question = root->Find("BreakUp")->GetComponent<ItemDecomposeViewV2>();
+        detail->SetClickHandlers(
+            nullptr, [this] { ++levelUps; }, nullptr, nullptr, nullptr);
+    }
+    ~ItemDetail() override {
+        EXPECT_THAT(log.problems, testing::IsEmpty());
+        ClearTables();
+        Content::SetFolder(shippedContent);
+    }
+
+    User& user() { return *data->user(); }
+    int Own(int grade, int level) {
+        auto item = std::make_shared<Item>(1, grade);
+        item->id = user().GetNewItemId();
+        item->level = level;
+        user().items.push_back(item);
+        return item->id;
+    }
+    std::string Text(std::string_view path) const { return detail->node()->Find(path)->GetComponent<Label>()->text(); }
+    Node* Part(std::string_view path) const { return detail->node()->Find(path); }
+
+    static constexpr std::string_view kViews = R"({"name": "Views", "children": [
+        {"name": "Detail", "active": false,
+         "ItemDetailViewV2": {"_itemView": "$Detail/Cell", "_mainOptLabel": "$Detail/Main", "_mainOptPoint": "$Detail/Point",
+            "_upgradeMatLabel": "$Detail/Scrolls", "_upgradeCost": "$Detail/Gold", "_levelUpButtonView": "$Detail/LevelUp",
+            "_fx_maxLevel": "$Detail/Hint"},
+         "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Main", "Label": {}}, {"name": "Point", "Sprite": {}},
+            {"name": "Scrolls", "Label": {}}, {"name": "Gold", "Label": {}},
+            {"name": "LevelUp", "Button": {}, "ButtonHandler": {}, "BuyButtonViewV2": {"_button": "$Detail/LevelUp"}},
+            {"name": "Hint", "active": false}]},
+        {"name": "BreakUp", "active": false,
+         "ItemDecomposeViewV2": {"_itemView": "$BreakUp/Cell", "_scrollCount": "$BreakUp/Scrolls", "_goldCount": "$BreakUp/Gold"},
+         "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Scrolls", "Label": {}}, {"name": "Gold", "Label": {}}]}]})";
+
+    const Path shippedContent = Content::Folder();
+    TempFolder content;
+    TempFolder folder;
+    DataMngr* data = nullptr;
+    ItemDetailViewV2* detail = nullptr;
+    ItemDecomposeViewV2* question = nullptr;
+    int levelUps = 0;
+};
+
+TEST_F(ItemDetail, ShortScrollsAndGoldShowInRedWhileTheButtonStaysForScrollsAlone) {
+    const int id = Own(2, 1);
+    user().gold = 50;
+    user().scrolls.emplace_back(1, 3);
+    detail->Set(id, nullptr, true, false);
+    EXPECT_TRUE(detail->node()->IsActive());
+    EXPECT_EQ(detail->id(), id);
+    EXPECT_EQ(Text("Main"), "+" + FormatNumber(user().items[0]->statValue()));
+    EXPECT_EQ(Part("Point")->GetComponent<Sprite>()->spriteName(), "item_point_green");
+    EXPECT_EQ(Text("Scrolls"), "[FF0000]3[-]/5");
+    EXPECT_EQ(Text("Gold"), "[FF0000]70[-]");
+    EXPECT_FALSE(Part("LevelUp")->GetComponent<Button>()->IsEnabled());
+
+    // Gold is the data manager's to refuse; the scrolls decide the button.
+    user().scrolls[0].stack = 5;
+    detail->UpdateView(false);
+    EXPECT_EQ(Text("Scrolls"), "5/5");
+    EXPECT_TRUE(Part("LevelUp")->GetComponent<Button>()->IsEnabled());
+
+    user().scrolls.clear();
+    user().gold = 70;
+    detail->UpdateView(false);
+    EXPECT_EQ(Text("Scrolls"), "[FF0000]0[-]/5");
+    EXPECT_EQ(Text("Gold"), "70");
+}
+
+TEST_F(ItemDetail, AnItemThatNeedsAHigherGradeHintsAtComposing) {
+    const int id = Own(1, 2);  // Level 2 wants grade 2.
+    user().scrolls.emplace_back(1, 9);
+    detail->Set(id, nullptr, false, false);
+    EXPECT_FALSE(Part("Point")->GetComponent<Sprite>()->IsEnabled());
+
+    Part("LevelUp")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_TRUE(Part("Hint")->IsActive());
+    Part("LevelUp")->GetComponent<Button>()->OnClick();
+    EXPECT_FALSE(Part("Hint")->IsActive());
+
+    user().items[0]->level = 1;
+    detail->UpdateView(false);
+    Part("LevelUp")->GetComponent<Button>()->OnClick();
+    EXPECT_FALSE(Part("Hint")->IsActive());
+}
+
+TEST_F(ItemDetail, TheBreakUpQuestionShowsWhatTheItemGives) {
+    // Level 3 has cost the rows of levels 1 and 2, and grade 2 adds its own share.
+    EXPECT_TRUE(question->Show(user().FindItem(Own(2, 3))));
+    EXPECT_EQ(question->node()->Find("Scrolls")->GetComponent<Label>()->text(), "14");
+    EXPECT_EQ(question->node()->Find("Gold")->GetComponent<Label>()->text(), "240");
+
+    // Without a row below its level an item gives nothing, and the question stays shut.
+    question->Hide();
+    EXPECT_FALSE(question->Show(user().FindItem(Own(1, 1))));
+    EXPECT_FALSE(question->node()->IsActive());
+    EXPECT_FALSE(question->Show(nullptr));
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame
