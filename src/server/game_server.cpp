@@ -21,12 +21,12 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS tower (
         season INT, id INT, tier INT, league INT, pre_rank INT, pre_tier INT, run_level INT, run_time INT,
         checkpoint_time INT, total_level INT, total_time INT, in_run INT, open_cert TEXT, spent_cert TEXT,
-        PRIMARY KEY (id, season)) STRICT;
+        started INT NOT NULL DEFAULT 0, PRIMARY KEY (id, season)) STRICT;
     CREATE INDEX IF NOT EXISTS tower_by_league ON tower (season, tier, league);
 
     CREATE TABLE IF NOT EXISTS sprint (
         season INT, id INT, point INT, pre_rank INT, pre_point INT, races INT, map_type INT, enemy_tier INT,
-        open_cert TEXT, spent_cert TEXT, PRIMARY KEY (id, season)) STRICT;
+        open_cert TEXT, spent_cert TEXT, started INT NOT NULL DEFAULT 0, PRIMARY KEY (id, season)) STRICT;
     CREATE INDEX IF NOT EXISTS sprint_by_point ON sprint (season, point);
 
     CREATE TABLE IF NOT EXISTS runs (
@@ -37,6 +37,12 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS used_coupons (player_hash TEXT, code TEXT, PRIMARY KEY (player_hash, code)) STRICT;
     CREATE TABLE IF NOT EXISTS paid_rewards (player_hash TEXT PRIMARY KEY, gems INT) STRICT;
 )";
+
+// Columns added since the first release, which older databases are given.
+constexpr std::pair<const char*, const char*> kLaterColumns[] = {
+    {"tower", "ALTER TABLE tower ADD COLUMN started INT NOT NULL DEFAULT 0"},
+    {"sprint", "ALTER TABLE sprint ADD COLUMN started INT NOT NULL DEFAULT 0"},
+};
 
 constexpr std::pair<const char*, Reply (*)(Request&, const Json&)> kGamePaths[] = {
     {"/infiniteTower/get", Tower::Get},
@@ -124,6 +130,11 @@ std::optional<std::string> GameServer::Start(const Options& options) {
     std::string error;
     _database = Database::Open(options.dataFolder / "server.db", kSchema, error);
     if (!_database) return fmt::format("The game server cannot open its database {}.", error);
+    for (const auto& [table, addition] : kLaterColumns) {
+        const auto found =
+            _database->Run("SELECT 1 FROM pragma_table_info(?) WHERE name = 'started'", {std::string_view(table)});
+        if (found.empty()) _database->Run(addition);
+    }
 
     AddRoutes();
     _http->set_payload_max_length(_settings.limits.bodyBytes).set_keep_alive_max_count(1);
