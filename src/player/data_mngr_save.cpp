@@ -86,7 +86,7 @@ void DataMngr::LoadDataFromLocal() {
             Log::Error("{}. The player's files are left as they are, and nothing is saved.", stored.Describe(file));
             _saveBlocked = true;
             ShowErrorWhenLoaded(stored.status == Files::Stored::Status::Unreadable ? kFilesUnreadableText
-                                                                                    : kFileRefusedText);
+                                                                                   : kFileRefusedText);
             break;
         }
         std::string problem;

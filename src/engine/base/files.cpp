@@ -71,7 +71,7 @@ Files::Stored ReadOnce(const Path& path, size_t maxBytes) {
     // Not blocking, so that a pipe cannot hold the game; a regular file reads the same either way.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (file.descriptor < 0) return failed(errno == ENOENT ? Status::Missing : Status::Unreadable);
-    struct stat status{};
+    struct stat status {};
     if (::fstat(file.descriptor, &status) != 0) return failed(Status::Unreadable);
     if (!S_ISREG(status.st_mode)) return failed(Status::NotRegular);
     if (static_cast<uint64_t>(status.st_size) > maxBytes) return failed(Status::TooLarge);
