@@ -87,6 +87,7 @@ void CardViewV2::ShowEmpty() {
     for (Sprite* sprite : {_icon.get(), _iconBg.get(), _iconFrame.get(), _jobType.get(), _atkType.get()}) {
         if (sprite) sprite->SetEnabled(false);
     }
+    _shownSprites.reset();
     SetActive(_skill.get(), false);
     SetActive(_levelLabel.get(), false);
     HideTokenBar();
@@ -99,6 +100,9 @@ void CardViewV2::ShowEmpty() {
 }
 
 void CardViewV2::SetSprites(int card_id, int grade, bool gray) {
+    const ShownSprites shown{.card_id = card_id, .grade = grade, .gray = gray};
+    if (_shownSprites == shown) return;
+    _shownSprites = shown;
     const DbCard& table = *DbCard::instance();
     const DbCard_Record* row = table.GetRecord(card_id);
     table.SetSprite(_icon.get(), row, gray ? CardSpriteType::IconOff : CardSpriteType::Icon, grade);

@@ -50,6 +50,9 @@ void ItemViewV2::Set(const Base_Item* item) {
 }
 
 void ItemViewV2::Set(const DbItem_Record* dbItem, int grade) {
+    if (dbItem && dbItem == _shownRecord && grade == _shownGrade) return;
+    _shownRecord = dbItem;
+    _shownGrade = grade;
     const DbItem& table = *DbItem::instance();
     table.SetSprite(_icon.get(), dbItem, ItemSpriteType::Icon, grade);
     table.SetSprite(_typeIcon.get(), dbItem, ItemSpriteType::Type, grade);
@@ -75,7 +78,10 @@ void ItemViewV2::ShowEquippedCard() {
     const std::shared_ptr<Item> item = GetData();
     const std::shared_ptr<Card> card = item ? item->GetEquippedCard() : nullptr;
     if (!card) return HideEquippedCard();
-    DbCard::instance()->SetSprite(_equipped_card.get(), card->card_id, CardSpriteType::EquippedOnItem, 0);
+    if (card->card_id != _badgeCardId) {
+        DbCard::instance()->SetSprite(_equipped_card.get(), card->card_id, CardSpriteType::EquippedOnItem, 0);
+        _badgeCardId = card->card_id;
+    }
     _equipped_card->node()->SetActive(true);
 }
 
@@ -123,6 +129,7 @@ void ItemViewV2::SetSelected(bool on) {
 
 void ItemViewV2::ShowEmpty() {
     _id = -1;
+    _shownRecord = nullptr;
     Enable(_icon, false);
     if (hideIconBgIfEmpty) {
         Enable(_iconBg, false);
