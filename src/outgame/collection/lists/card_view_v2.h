@@ -72,6 +72,7 @@ public:
 
 private:
     void ShowEmpty();
+    void ShowUnowned();
     void ShowItems(const std::vector<std::shared_ptr<Item>>& items);
     void ClearItems();
     bool UpdateNew(const Card* card, NewCardSet* newCardSet) const;

@@ -3,6 +3,7 @@
 #include "core/tables/db_ingame_rule.h"
 #include "engine/services/preferences.h"
 #include "outgame/collection/items/item_set_view_v2.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -150,13 +151,7 @@ Node* ItemListV2::GetItem(int index) {
 }
 
 void ItemListV2::MoveTo(int viewIndex) {
-    if (!_itemGridCtrl) return;
-    const int itemIndex = _itemGridCtrl->GetValidActiveObjIndex(viewIndex);
-    _moveTargetViewIndex = itemIndex;
-    if (_scrollX)
-        _itemGridCtrl->ScrollTo_x(itemIndex, 10);
-    else
-        _itemGridCtrl->ScrollTo_y(itemIndex, 10);
+    if (_itemGridCtrl) _moveTargetViewIndex = ScrollToCell(*_itemGridCtrl, viewIndex, _scrollX);
 }
 
 void ItemListV2::MoveToCenter(int index) {

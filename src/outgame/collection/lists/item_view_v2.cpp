@@ -3,6 +3,7 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -114,17 +115,11 @@ void ItemViewV2::SetCanLevelUp(bool on) {
 }
 
 void ItemViewV2::SetSelectable(bool on) {
-    SetActive(_fx_selected, false);
-    SetActive(_fx_selectable, on);
-    SetActive(_fx_gray, !on);
-    SetActive(_blocked, !on);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelectable(on);
 }
 
 void ItemViewV2::SetSelected(bool on) {
-    SetActive(_fx_selectable, false);
-    SetActive(_fx_selected, on);
-    SetActive(_fx_gray, on);
-    SetActive(_blocked, false);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelected(on);
 }
 
 void ItemViewV2::ShowEmpty() {
