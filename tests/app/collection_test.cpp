@@ -520,5 +520,17 @@ TEST_F(CollectionByTaps, AWrongMaterialIsNotTaken) {
     EXPECT_EQ(user().ToJsonText(), before);
 }
 
+// The detail names the main stat and its value apart, and a level bought with scrolls and gold raises the value.
+TEST_F(CollectionByTaps, AnItemLevelRaisesTheMainStatThatTheDetailShows) {
+    const std::shared_ptr<Item> item = data().GetUserItem(AddItem(1));
+    data().AddScroll(Scroll(item->typeInt(), item->levelUpScroll()), false);
+    user().gold = item->levelUpCost();
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Inventory/List/View/Grid/Item", "wait 0.5", "expect Carried/Main/Label Attack +10%",
+         "tap Carried/Buttons/LevelUp", "wait 1"});
+    EXPECT_EQ(item->level, 2);
+    EXPECT_EQ(Label("Carried/Main/Label"), "Attack +11%");
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
