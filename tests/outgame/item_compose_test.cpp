@@ -1,10 +1,12 @@
 #include "battle/setup/loader/prefab_store.h"
 #include "core/components.h"
+#include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_stat.h"
+#include "core/tables/db_unit.h"
 #include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
@@ -12,10 +14,12 @@
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/components.h"
+#include "outgame/collection/cards/card_compose_view_v2.h"
 #include "outgame/collection/components.h"
 #include "outgame/collection/items/compose_ctrl_v2.h"
 #include "outgame/collection/items/item_compose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
+#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/collection/lists/item_list_v2.h"
 #include "outgame/shell/widgets/components.h"
 #include "player/data_mngr.h"
@@ -298,6 +302,121 @@ TEST_F(ItemCompose, OnlyAFaceThatExistsCanBeEntered) {
     EXPECT_TRUE(ctrl->Resume());
     Pick(main);
     EXPECT_EQ(Picks(), (std::vector{main, -1, -1}));
+}
+
+// The card face of the same controller, on a face made of the parts it needs: two Wyvels of one grade, the mix that
+// the controller asks for, and the new Wyvel shown as the result.
+class CardCompose : public Testing::WorldTest {
+protected:
+    CardCompose() {
+        RegisterUiComponents();
+        RegisterCoreComponents();
+        RegisterWidgetComponents();
+        RegisterCollectionComponents();
+        LoadTable<DbCard>("id,type,uIds\n1001,2,3\n1002,2,3");
+        LoadTable<DbUnit>("id,hp,atk\n3,300,5");
+        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
+        data = Node::Create("Data")->AddComponent<DataMngr>();
+        data->LoadDataFromLocal();
+        for (const int id : {60, 61, 70}) {
+            auto card = std::make_shared<Card>(id == 70 ? 1002 : 1001, 3);
+            card->id = id;
+            data->user()->cards.push_back(card);
+        }
+        root = Instantiate(Templates::Build("made", Json::Parse(kFace).value()));
+        face = root->GetComponentInChildren<CardComposeViewV2>(true);
+        pick = root->Find("Pick")->GetComponent<CardViewV2>();
+        ctrl = std::make_unique<ComposeCtrlV2>(ComposeCtrlV2::Args{
+            .viewForCard = face,
+            .onExit = [this](bool) { ++exits; },
+            .isLocked = [this] { return locked; },
+            .composeCard =
+                [this](int first, int second) {
+                    mixes.push_back({first, second});
+                },
+        });
+    }
+    ~CardCompose() override { ClearTables(); }
+    void TearDown() override { EXPECT_THAT(log.problems, testing::IsEmpty()); }
+
+    void Choose(int id) {
+        pick->Set(id, nullptr, false);
+        ctrl->OnListedCardClicked(pick);
+    }
+    bool Shown(std::string_view path) const { return root->Find(path)->IsActiveInTree(); }
+
+    static constexpr std::string_view kFace = R"({"active": false, "children": [
+        {"name": "Face", "CardComposeViewV2": {"_cardSet": "$Pair", "_compose": "$Compose", "_back": "$Back",
+            "_cardDetail": "$Result", "_cardDetailOk": "$Result/Ok"},
+         "children": [
+            {"name": "Pair", "CardSetViewV2": {"_slots": ["$A", "$B"], "_cardTemplate": "$Templates/Card"}, "children": [
+                {"name": "Templates", "active": false, "children": [{"name": "Card", "CardViewV2": {}}]},
+                {"name": "A", "CardSlotV2": {"_cardType": "wyvel"}}, {"name": "B", "CardSlotV2": {"_cardType": "wyvel"}}]},
+            {"name": "Compose", "Button": {}, "ButtonHandler": {}}, {"name": "Back", "Button": {}, "ButtonHandler": {}},
+            {"name": "Result", "active": false, "CardDetailViewV2": {"_cardView": "$Result/Cell"},
+             "children": [{"name": "Cell", "CardViewV2": {}}, {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]},
+        {"name": "Pick", "CardViewV2": {}}]})";
+
+    TempFolder folder;
+    DataMngr* data = nullptr;
+    Node* root = nullptr;
+    CardComposeViewV2* face = nullptr;
+    CardViewV2* pick = nullptr;
+    std::unique_ptr<ComposeCtrlV2> ctrl;
+    std::vector<std::pair<int, int>> mixes;
+    int exits = 0;
+    bool locked = false;
+};
+
+TEST_F(CardCompose, TwoWyvelsAreMixedAndTheNewOneShown) {
+    root->SetActive(true);
+    ASSERT_TRUE(ctrl->Enter(Mode::Card));
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_TRUE(Shown("Face"));
+    Choose(60);
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty()) << "one slot is still empty";
+    Choose(61);
+    locked = true;
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty()) << "another request is out";
+    locked = false;
+
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::ElementsAre(std::pair{60, 61}));
+    // Nothing is taken while the answer is out.
+    ctrl->OnCardSlotClicked(0);
+    EXPECT_EQ(face->GetSelectedCard(0)->id, 60);
+    ctrl->OnComposeCardResponse(false, 0);
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_EQ(face->GetSelectedCard(1)->id, 61);
+
+    ctrl->OnComposeCardResponse(true, 70);
+    EXPECT_EQ(ctrl->mode(), Mode::CardResult);
+    EXPECT_TRUE(Shown("Face/Result"));
+    EXPECT_EQ(face->GetSelectedCard(0), nullptr);
+    root->Find("Face/Result/Ok")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_FALSE(Shown("Face/Result"));
+    EXPECT_EQ(exits, 0);
+    root->Find("Face/Back")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(ctrl->IsOn());
+}
+
+TEST_F(CardCompose, ASlotTapTakesItsCardBack) {
+    root->SetActive(true);
+    ASSERT_TRUE(ctrl->Enter(Mode::Card));
+    Choose(60);
+    Choose(61);
+    ctrl->OnCardSlotClicked(0);
+    EXPECT_EQ(face->GetSelectedCard(0), nullptr);
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty());
+    // The item face's taps do nothing on the card face.
+    ctrl->OnItemComposeClicked();
+    ctrl->OnItemSlotClicked(1);
+    EXPECT_EQ(face->GetSelectedCard(1)->id, 61);
 }
 
 }  // namespace
