@@ -1,5 +1,3 @@
-#include "battle/setup/loader/prefab_store.h"
-#include "core/components.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_ingame_rule.h"
@@ -7,24 +5,16 @@
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_stat.h"
 #include "core/tables/db_unit.h"
-#include "engine/base/content.h"
 #include "engine/base/json.h"
-#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/ui/components.h"
 #include "outgame/collection/cards/card_compose_view_v2.h"
-#include "outgame/collection/components.h"
 #include "outgame/collection/items/compose_ctrl_v2.h"
 #include "outgame/collection/items/item_compose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
 #include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/collection/lists/item_list_v2.h"
-#include "outgame/shell/widgets/components.h"
+#include "outgame/outgame_data_test.h"
 #include "player/data_mngr.h"
-#include "support/tables.h"
-#include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -33,27 +23,15 @@ using Mode = ComposeCtrlV2::Mode;
 
 // The item face of the compose screen on a real data manager, with a controller that hands its requests straight to
 // the data manager's compose, as the outgame controller does once its own checks pass.
-class ItemCompose : public Testing::WorldTest {
+class ItemCompose : public OutgameDataTest {
 protected:
     ItemCompose() {
-        // The shipped tables stay out: only the rows below exist.
-        Content::SetFolder(content.path());
-        RegisterUiComponents();
-        RegisterCoreComponents();
-        RegisterWidgetComponents();
-        RegisterCollectionComponents();
         LoadTable<DbGrade>("id,composeCost,maxLevel_item\n1,300,10\n2,600,20\n3,0,30");
         LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,10\n2,2,1,40");
         LoadTable<DbLvItem>("id,grade,scroll,cost\n0,1,0,0\n1,1,3,70\n2,1,5,90\n3,0,0,0");
         LoadTable<DbStat>("id,expression\n1,{0}\n2,{0}");
         LoadTable<DbIngameRule>("id,value\n6,100");
-
-        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
-        Preferences::Open(folder.path() / "preferences.json");
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        data->GetUserData(nullptr);
-        RunFrames(2);
+        StartData();
         user().items.clear();
 
         view = Instantiate(Templates::Build("compose", Json::Parse(kView).value()))->GetComponent<ItemComposeViewV2>();
@@ -68,13 +46,7 @@ protected:
                 },
         });
     }
-    ~ItemCompose() override {
-        EXPECT_THAT(log.problems, testing::IsEmpty());
-        ClearTables();
-        Content::SetFolder(shippedContent);
-    }
 
-    User& user() { return *data->user(); }
     // An owned item of the item table's id.
     int Own(int itemId, int grade = 1, int level = 1, int cardId = 0) {
         auto item = std::make_shared<Item>(itemId, grade);
@@ -136,10 +108,6 @@ protected:
              "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Name", "Label": {}},
                           {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]})";
 
-    const Path shippedContent = Content::Folder();
-    TempFolder content;
-    TempFolder folder;
-    DataMngr* data = nullptr;
     ItemComposeViewV2* view = nullptr;
     std::unique_ptr<ComposeCtrlV2> ctrl;
     int requests = 0;
@@ -306,22 +274,16 @@ TEST_F(ItemCompose, OnlyAFaceThatExistsCanBeEntered) {
 
 // The card face of the same controller, on a face made of the parts it needs: two Wyvels of one grade, the mix that
 // the controller asks for, and the new Wyvel shown as the result.
-class CardCompose : public Testing::WorldTest {
+class CardCompose : public OutgameDataTest {
 protected:
     CardCompose() {
-        RegisterUiComponents();
-        RegisterCoreComponents();
-        RegisterWidgetComponents();
-        RegisterCollectionComponents();
         LoadTable<DbCard>("id,type,uIds\n1001,2,3\n1002,2,3");
         LoadTable<DbUnit>("id,hp,atk\n3,300,5");
-        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
-        data = Node::Create("Data")->AddComponent<DataMngr>();
-        data->LoadDataFromLocal();
+        StartData();
         for (const int id : {60, 61, 70}) {
             auto card = std::make_shared<Card>(id == 70 ? 1002 : 1001, 3);
             card->id = id;
-            data->user()->cards.push_back(card);
+            user().cards.push_back(card);
         }
         root = Instantiate(Templates::Build("made", Json::Parse(kFace).value()));
         face = root->GetComponentInChildren<CardComposeViewV2>(true);
@@ -336,8 +298,6 @@ protected:
                 },
         });
     }
-    ~CardCompose() override { ClearTables(); }
-    void TearDown() override { EXPECT_THAT(log.problems, testing::IsEmpty()); }
 
     void Choose(int id) {
         pick->Set(id, nullptr, false);
@@ -357,8 +317,6 @@ protected:
              "children": [{"name": "Cell", "CardViewV2": {}}, {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]},
         {"name": "Pick", "CardViewV2": {}}]})";
 
-    TempFolder folder;
-    DataMngr* data = nullptr;
     Node* root = nullptr;
     CardComposeViewV2* face = nullptr;
     CardViewV2* pick = nullptr;
