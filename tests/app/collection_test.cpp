@@ -488,6 +488,20 @@ TEST_F(CollectionByTaps, TalentStepsAreBoughtUpToTheUserLevel) {
     EXPECT_EQ(user().gold, gold);
 }
 
+// A talent step that raises health shows in the next battle as the card stat calculation has it.
+TEST_F(CollectionByTaps, ATalentBoughtShowsInTheNextBattle) {
+    const std::shared_ptr<Card> card = Minion();
+    user().level = 3;
+    user().talent = 1;
+    const auto hp = [&] { return RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp)); };
+    const int before = hp();
+    Run({"tap ToTalent", "wait 1", "tap Learn/Buy", "wait 1", "tap Learn/Buy", "wait 1"});
+    ASSERT_EQ(user().talent, 3);
+    const int expected = hp();
+    EXPECT_GT(expected, before);
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], expected);
+}
+
 // The first of three items of one type and grade is raised a grade; the other two are used up, with the gold.
 TEST_F(CollectionByTaps, ThreeItemsAreComposedIntoTheNextGrade) {
     const int main = AddItem(1), first = AddItem(1), second = AddItem(1);
