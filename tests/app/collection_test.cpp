@@ -495,6 +495,20 @@ TEST_F(CollectionByTaps, TalentStepsAreBoughtUpToTheUserLevel) {
     EXPECT_EQ(FightAndListOwnUnits()[card->card_id], health);
 }
 
+// A talent step that raises health shows in the next battle as the card stat calculation has it.
+TEST_F(CollectionByTaps, ATalentBoughtShowsInTheNextBattle) {
+    const std::shared_ptr<Card> card = Minion();
+    user().level = 3;
+    user().talent = 1;
+    const auto hp = [&] { return RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp)); };
+    const int before = hp();
+    Run({"tap ToTalent", "wait 1", "tap Learn/Buy", "wait 1", "tap Learn/Buy", "wait 1"});
+    ASSERT_EQ(user().talent, 3);
+    const int expected = hp();
+    EXPECT_GT(expected, before);
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], expected);
+}
+
 // The first of three items of one type and grade is raised a grade; the other two are used up, with the gold.
 TEST_F(CollectionByTaps, ThreeItemsAreComposedIntoTheNextGrade) {
     const int main = AddItem(1), first = AddItem(1), second = AddItem(1);
@@ -525,6 +539,18 @@ TEST_F(CollectionByTaps, AWrongMaterialIsNotTaken) {
     }
     Run({"expect-no Anvil/Compose"});
     EXPECT_EQ(user().ToJsonText(), before);
+}
+
+// The detail names the main stat and its value apart, and a level bought with scrolls and gold raises the value.
+TEST_F(CollectionByTaps, AnItemLevelRaisesTheMainStatThatTheDetailShows) {
+    const std::shared_ptr<Item> item = data().GetUserItem(AddItem(1));
+    data().AddScroll(Scroll(item->typeInt(), item->levelUpScroll()), false);
+    user().gold = item->levelUpCost();
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Inventory/List/View/Grid/Item", "wait 0.5", "expect Carried/Main/Label Attack +10%",
+         "tap Carried/Buttons/LevelUp", "wait 1"});
+    EXPECT_EQ(item->level, 2);
+    EXPECT_EQ(Label("Carried/Main/Label"), "Attack +11%");
 }
 
 }  // namespace
