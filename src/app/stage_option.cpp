@@ -23,6 +23,9 @@ using SceneType = SceneMngr::SceneType;
 constexpr std::string_view kKindNames[] = {"stage", "tower", "sprint", "tutorial", "racing", "test"};
 constexpr float kLoadingFrame = 1.0f / 60;
 constexpr int kMostLoadingFrames = 10000;
+// The time that a floor climbed past on the way to the one asked for counts in the run. No time passes on the way,
+// and the server takes no floor that lasted longer than the time since its start.
+constexpr int kClimbSecondsAFloor = 1;
 
 SceneType SceneTypeOf(Kind kind) {
     switch (kind) {
@@ -48,24 +51,47 @@ bool LoadProfile(DataMngr& data) {
 }
 
 // As the tower screen does before a floor: the season from the server, then a run that it will take a result for.
-// The server takes a result only for the floor that the run stands on; any other floor is played without the season,
-// as is every floor when there is none, and its end says that the season is over.
+// The run's floor after the server was asked for a new run or for the next floor of this one; 0 when it refused.
+int StartTowerFloor(DataMngr& data, bool isContinue) {
+    const auto runLevel = std::make_shared<int>(0);
+    RunUntilAnswered([&data, runLevel, isContinue](auto answer) {
+        const auto started = [answer, runLevel](bool success, int floor) {
+            *runLevel = success ? floor : 0;
+            answer();
+        };
+        data.InfiniteTowerStart(started, isContinue);
+    });
+    return *runLevel;
+}
+
+bool WinTowerFloor(DataMngr& data, int level) {
+    auto won = std::make_shared<bool>(false);
+    RunUntilAnswered([&data, level, won](auto answer) {
+        data.InfiniteTowerResult(true, level, kClimbSecondsAFloor, /*revived=*/false, [answer, won](bool success) {
+            *won = success;
+            answer();
+        });
+    });
+    return *won;
+}
+
+// The server takes a result only for the floor that the run stands on. A floor above it is reached as the tower
+// screen would reach it, by winning the floors below; a floor below it, or any floor without a season, is played
+// without the season, and its end says that the season is over.
 void StartTowerRun(DataMngr& data, int level) {
     if (!data.user()) return;
     const InfiniteTower_League league = data.user()->infiniteTower;
     const InfiniteTower_Transaction seasons = data.user()->infiniteTowerTrxn;
     RunUntilAnswered([&data](auto answer) { data.GetInfiniteTowerLeague([answer](bool /*success*/) { answer(); }); });
     if (!data.user() || !data.user()->IsOnInfiniteTowerSeason()) return;
-    const auto runLevel = std::make_shared<int>(0);
-    RunUntilAnswered([&data, runLevel](auto answer) {
-        const auto started = [answer, runLevel](bool success, int floor) {
-            *runLevel = success ? floor : 0;
-            answer();
-        };
-        data.InfiniteTowerStart(started, /*isContinue=*/false);
-    });
-    if (*runLevel == level || !data.user()) return;
-    Log::Info("The tower run stands on floor {}, so floor {} is played outside the season.", *runLevel, level);
+    int runLevel = StartTowerFloor(data, /*isContinue=*/false);
+    while (runLevel > 0 && runLevel < level && data.user()) {
+        Log::Info("The tower run climbs past floor {} on its way to floor {}.", runLevel, level);
+        const int next = WinTowerFloor(data, runLevel) ? StartTowerFloor(data, /*isContinue=*/true) : 0;
+        runLevel = next > runLevel ? next : 0;
+    }
+    if (runLevel == level || !data.user()) return;
+    Log::Info("The tower run stands on floor {}, so floor {} is played outside the season.", runLevel, level);
     data.user()->infiniteTower = league;
     data.user()->infiniteTowerTrxn = seasons;
 }

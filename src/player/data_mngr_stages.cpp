@@ -60,6 +60,13 @@ void DataMngr::StageStart(int type, int level, SuccessFailDelegate callback) {
     DoStageStart(type, level, callback);
 }
 
+void DataMngr::StageRetry(int type, int level) {
+    Progress* progress = GetRunningStage(type, level);
+    if (!progress || !progress->goals.empty()) return;
+    progress->goals = GenerateGoals(level);
+    SaveGame();
+}
+
 void DataMngr::DoStageStart(int type, int level, const SuccessFailDelegate& callback) {
     Analytics::LogEvent("stage_start", {{"type", type}, {"level", level}});
     SucceedAndSave(callback);

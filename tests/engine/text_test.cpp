@@ -46,15 +46,27 @@ TEST(Text, EveryScriptFindsAFaceAndAMissingGlyphIsNoticed) {
 
 TEST(Text, LinesBreakWhereTheirLanguageAllows) {
     const struct {
+        const char* language;
         const char* text;
         float ems;
         std::vector<std::string> lines;
     } cases[] = {
-        {"one two three", 5, {"one two ", "three"}},      {"a\nb", 5, {"a\n", "b"}},
-        {"金貨を守る。", 5.2f, {"金貨を守", "る。"}},     {"오래된 다리에서", 5.5f, {"오래된 ", "다리에서"}},
-        {"มังกรเหรียญทอง", 4.6f, {"มังกร", "เหรียญ", "ทอง"}}, {"mmmmm", 3.1f, {"mmm", "mm"}},
+        {"en", "one two three", 5, {"one two ", "three"}},
+        {"en", "a\nb", 5, {"a\n", "b"}},
+        {"zh-Hans", "金貨を守る。", 5.2f, {"金貨を守", "る。"}},
+        {"ja", "金貨を守る。", 5.2f, {"金貨を", "守る。"}},
+        {"ja", "毎日ギフトをプレゼント！", 7, {"毎日ギフトを", "プレゼント！"}},
+        {"ja", "クラウドから読込", 7, {"クラウドから", "読込"}},
+        {"ja", "期間限定特別大型報酬", 4.1f, {"期間限定", "特別大型", "報酬"}},
+        {"ko", "오래된 다리에서", 5.5f, {"오래된 ", "다리에서"}},
+        {"en", "มังกรเหรียญทอง", 4.6f, {"มังกร", "เหรียญ", "ทอง"}},
+        {"en", "mmmmm", 3.1f, {"mmm", "mm"}},
     };
-    for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Lines(text, Lay(text, {.width = ems * 32})), lines);
+    for (const auto& [language, text, ems, lines] : cases) {
+        Font::SetLanguage(language);
+        EXPECT_EQ(Lines(text, Lay(text, {.width = ems * 32})), lines) << language << " " << text;
+    }
+    Font::SetLanguage("en");
 }
 
 TEST(Text, ItShrinksToFitAndIsCutOnlyAtItsSmallest) {

@@ -47,6 +47,23 @@ TEST_F(ProgressTest, StarsFollowTheTimeAndTheChests) {
     }
 }
 
+TEST_F(ProgressTest, ARetriedRunHasChestsAgainAndCostsNoEnergy) {
+    EXPECT_SUCCEEDS(data->StageStart(0, 1, Done()));
+    const int energy = user().GetCurrentEnergy();
+    data->StageRetry(0, 1);
+    EXPECT_EQ(user().GetProgress(0)->goals.size(), 3);
+    EXPECT_SUCCEEDS(data->StageResult(0, 1, 9, false, {true, true, true}, 0, Done()));
+    EXPECT_TRUE(user().GetProgress(0)->goals.empty());
+
+    data->StageRetry(0, 2);
+    EXPECT_TRUE(user().GetProgress(0)->goals.empty());
+    data->StageRetry(0, 1);
+    EXPECT_EQ(user().GetProgress(0)->goals.size(), 3);
+    EXPECT_EQ(user().GetCurrentEnergy(), energy);
+    EXPECT_SUCCEEDS(data->StageResult(0, 1, 9, true, {true, true, true}, 0, Done()));
+    EXPECT_EQ(user().GetStar(), 3);
+}
+
 TEST_F(ProgressTest, ARevivalCostsATicketUnlessItIsFree) {
     EXPECT_SUCCEEDS(data->StageStart(0, 1, Done()));
     EXPECT_REFUSED(data->StageRevive(0, 1, 9, false, Done()));

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kDefaultPatience = 30;
 constexpr int kDeepestInclude = 16;
+constexpr std::string_view kNotesFile = "drive_notes.txt";
 
 void CollectNodes(const Node& parent, std::string_view tail, bool includeInactive, std::vector<Node*>& found) {
     for (Node* node : parent.Children()) {
@@ -63,6 +64,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     });
     AddBasicCommands();
     AddAllCommands(*this);
+    LoadNotes();
     if (const std::optional<std::string> failure = _game->Start(options.game)) throw DriveError(*failure);
 }
 
@@ -70,6 +72,22 @@ Driver::~Driver() {
     _game.reset();
     Time::SetStopwatch(nullptr);
     WallClock::UseMachine();
+}
+
+void Driver::LoadNotes() {
+    if (_options.game.dataFolder.empty()) return;
+    std::ifstream file(_options.game.dataFolder / kNotesFile);
+    std::string key;
+    int64_t number = 0;
+    while (file >> key >> number) _notes[key] = number;
+}
+
+void Driver::Note(const std::string& key, int64_t number) {
+    _notes[key] = number;
+    if (_options.game.dataFolder.empty()) return;
+    std::ofstream file(_options.game.dataFolder / kNotesFile, std::ios::trunc);
+    for (const auto& [name, value] : _notes) file << name << ' ' << value << '\n';
+    if (!file) throw DriveError("the notes could not be kept in the data folder");
 }
 
 void Driver::AddBasicCommands() {

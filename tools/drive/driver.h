@@ -72,10 +72,15 @@ public:
     std::vector<Node*> FindNodes(std::string_view tail, bool includeInactive = false) const;
     // The first active one; fails the command when there is none.
     Node& FindNode(std::string_view tail) const;
+    // Numbers that `note` read off the screen, by the name the script gave them. They are kept in the data folder, so
+    // that a journey which plays on there finds them.
+    const std::map<std::string, int64_t, std::less<>>& Notes() const { return _notes; }
+    void Note(const std::string& key, int64_t number);
 
 private:
     void AddBasicCommands();
     void CheckLog();
+    void LoadNotes();
 
     DriveOptions _options;
     std::ostream& _output;
@@ -83,6 +88,7 @@ private:
     Path _scriptFolder;
     int _includeDepth = 0;
     std::vector<std::string> _allowedLog;
+    std::map<std::string, int64_t, std::less<>> _notes;
     std::vector<std::string> _loggedProblems;
     std::mutex _logMutex;
     LogSink _sink;

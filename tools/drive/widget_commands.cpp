@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -112,6 +114,58 @@ void Expect(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
 }
 
+// The whole number that a label shows, read past its grouping marks and signs.
+int64_t ShownNumber(Driver& driver, std::string_view name) {
+    const Label* label = driver.FindNode(name).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", name));
+    const std::string shown = label->printedText();
+    std::string digits;
+    std::ranges::copy_if(shown, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.empty()) throw DriveError(fmt::format("{} reads \"{}\", which holds no number", name, shown));
+    return std::stoll(digits);
+}
+
+// The label shows the sum of numbers noted before and of plain numbers: an amount that a seed decides, checked
+// against the rule.
+void ExpectSum(Driver& driver, const Arguments& args) {
+    int64_t sum = 0;
+    for (size_t index = 1; index < args.Count(); ++index) {
+        const std::string& word = args.Text(index);
+        if (const std::optional<int64_t> number = ParseNumber<int64_t>(word)) {
+            sum += *number;
+            continue;
+        }
+        const auto note = driver.Notes().find(word);
+        if (note == driver.Notes().end()) throw DriveError(fmt::format("nothing was noted as '{}'", word));
+        sum += note->second;
+    }
+    const int64_t shown = ShownNumber(driver, args.Text(0));
+    if (shown != sum) throw DriveError(fmt::format("it shows {}, not {}", shown, sum));
+}
+
+// The lines that a label was laid out in, joined by "|"; a glyph well below the one before it begins a line.
+std::string ShownLines(const Label& label) {
+    const TextLayout& layout = label.layout();
+    const std::u32string characters = Unicode::Decode(label.printedText());
+    std::string lines;
+    int start = 0;
+    for (size_t i = 1; i < layout.glyphs.size(); ++i) {
+        if (layout.glyphs[i - 1].pen.y - layout.glyphs[i].pen.y < layout.fontSize) continue;
+        const int begin = layout.glyphs[i].character;
+        lines += Unicode::Encode(characters.substr(start, begin - start)) + '|';
+        start = begin;
+    }
+    return lines + Unicode::Encode(characters.substr(std::min<size_t>(start, characters.size())));
+}
+
+void ExpectLines(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    std::string shown = ShownLines(*label);
+    std::erase(shown, '\n');
+    if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
+}
+
 bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
     const Button* button = item.node->GetComponent<Button>();
     return item.node->GetComponent<TouchReceiver>() && HitBox::Of(*item.node) && (!button || button->IsEnabled()) &&
@@ -194,6 +248,11 @@ void AddWidgetCommands(Driver& commands) {
         driver.RunFrames();
     });
     commands.AddCommand("expect", Expect);
+    commands.AddCommand("note", [](Driver& driver, const Arguments& args) {
+        driver.Note(args.Text(0), ShownNumber(driver, args.Text(1)));
+    });
+    commands.AddCommand("expect-sum", ExpectSum);
+    commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
         if (!driver.FindNodes(args.Text(0)).empty()) throw DriveError("it is shown");
     });

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/text/unicode.h"
 
 namespace Ostrevan::inline Engine {
 namespace {
@@ -84,6 +85,7 @@ Font& Font::Get(std::string_view family, bool bold) {
 
 void Font::SetLanguage(std::string_view tag) {
     currentLanguage = tag;
+    Unicode::SetLineBreakLanguage(tag);
     ++languageChanges;
 }
 

@@ -26,8 +26,8 @@ public:
     // The empty family is the game's own.
     static Font& Get(std::string_view family, bool bold);
 
-    // Chinese, Japanese and Korean share characters but draw them differently. `tag` is "ja", "ko", "zh-Hans",
-    // "zh-Hant" or any other language's; every label follows a change.
+    // Chinese, Japanese and Korean share characters but draw them differently, and break lines by rules of their own.
+    // `tag` is "ja", "ko", "zh-Hans", "zh-Hant" or any other language's; every label follows a change.
     static void SetLanguage(std::string_view tag);
     // Differs after every change of language.
     static int languageVersion();

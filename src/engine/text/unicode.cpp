@@ -2,6 +2,9 @@
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -18,9 +21,30 @@ std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
     return Encode(characters);
 }
 
-icu::LocalUBreakIteratorPointer OpenBreaks(UBreakIteratorType type) {
+icu::LocalUBreakIteratorPointer OpenBreaks(UBreakIteratorType type, const char* locale = "") {
     UErrorCode status = U_ZERO_ERROR;
-    return icu::LocalUBreakIteratorPointer(ubrk_open(type, "", nullptr, 0, &status));
+    icu::LocalUBreakIteratorPointer iterator(ubrk_open(type, locale, nullptr, 0, &status));
+    if (U_FAILURE(status) && *locale) return OpenBreaks(type);
+    return iterator;
+}
+
+struct LineRules {
+    std::string language = "en";
+    icu::LocalUBreakIteratorPointer iterator = OpenBreaks(UBRK_LINE);
+};
+
+LineRules& lineRules() {
+    static LineRules rules;
+    return rules;
+}
+
+bool IsHangul(char32_t c) {
+    return ublock_getCode(static_cast<UChar32>(c)) == UBLOCK_HANGUL_SYLLABLES;
+}
+
+bool IsHan(char32_t c) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HAN;
 }
 
 std::vector<int> Breaks(UBreakIterator* iterator, std::u32string_view text) {
@@ -112,6 +136,35 @@ char32_t FoldCase(char32_t c) {
     return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
 }
 
+std::u32string LookAlike(char32_t c) {
+    constexpr int32_t kRoom = 64;  // No folding or skeleton of a character comes near.
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* folding = unorm2_getNFKCCasefoldInstance(&status);
+    // Opened once and kept: checking through it is safe from any thread.
+    static USpoofChecker* const checker = [] {
+        UErrorCode opened = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&opened);
+        return U_SUCCESS(opened) ? made : nullptr;
+    }();
+    UChar character[2];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(character, length, static_cast<UChar32>(c));
+    UChar folded[kRoom];
+    const int32_t foldedLength = unorm2_normalize(folding, character, length, folded, kRoom, &status);
+    UChar skeleton[kRoom];
+    const int32_t skeletonLength =
+        checker ? uspoof_getSkeleton(checker, 0, folded, foldedLength, skeleton, kRoom, &status) : 0;
+    if (!checker || U_FAILURE(status)) return {FoldCase(c)};
+
+    std::u32string form;
+    for (int32_t index = 0; index < skeletonLength;) {
+        UChar32 unit = 0;
+        U16_NEXT(skeleton, index, skeletonLength, unit);
+        form += static_cast<char32_t>(unit);
+    }
+    return form;
+}
+
 std::string ToLower(std::string_view text) {
     return Map(text, ToLower);
 }
@@ -129,13 +182,25 @@ bool IsRightToLeft(std::u32string_view text) {
     return false;
 }
 
+void SetLineBreakLanguage(std::string_view tag) {
+    LineRules& rules = lineRules();
+    if (rules.language == tag) return;
+    rules.language = tag;
+    // Japanese breaks between phrases, not between any two characters as Chinese may.
+    const std::string locale = tag == "ja" ? "ja@lw=phrase" : std::string(tag);
+    rules.iterator = OpenBreaks(UBRK_LINE, locale.c_str());
+}
+
 std::vector<int> LineBreaks(std::u32string_view text) {
-    static const auto iterator = OpenBreaks(UBRK_LINE);
-    std::vector<int> breaks = Breaks(iterator.getAlias(), text);
-    // Unicode lets Korean break between any two syllables, but readers of short texts expect whole words.
-    const auto isHangul = [](char32_t c) { return ublock_getCode(static_cast<UChar32>(c)) == UBLOCK_HANGUL_SYLLABLES; };
+    const LineRules& rules = lineRules();
+    std::vector<int> breaks = Breaks(rules.iterator.getAlias(), text);
+    // Unicode lets Korean break between any two syllables, but readers of short texts expect whole words. A Japanese
+    // word of kanji alone, which the phrases do not hold, stays whole as well.
+    const bool japanese = rules.language == "ja";
     std::erase_if(breaks, [&](int i) {
-        return i > 0 && i < static_cast<int>(text.size()) && isHangul(text[i]) && !IsSpace(text[i - 1]);
+        if (i <= 0 || i >= static_cast<int>(text.size())) return false;
+        if (IsHangul(text[i]) && !IsSpace(text[i - 1])) return true;
+        return japanese && IsHan(text[i]) && IsHan(text[i - 1]);
     });
     return breaks;
 }

@@ -162,6 +162,7 @@ void UIMngr::Reset() {
 }
 
 void UIMngr::HideScreens() {
+    _timeUp = false;
     for (Node* part : {timeOver, ingameDeckRoot, cannotWyvelSkillFx, ingameSettingRoot}) SetActive(part, false);
     for (IngameResultV2* result : results()) SetActive(result, false);
     SetActive(revivalPopup, false);

@@ -183,7 +183,10 @@ public:
     void HideEventUi(int index) override;
     void DisableEventUi(int index);
     void ShowWave(const std::string& waveSprite) override;
-    void ShowTimeOver() override { SetActive(timeOver, true); }
+    void ShowTimeOver() override {
+        _timeUp = true;
+        SetActive(timeOver, true);
+    }
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
     void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
@@ -232,6 +235,7 @@ public:
     void OnClickQuitToShop() { QuitTo(Outgame::Mode::Shop); }
     void OnClickRetry();
     void RetryResponse(bool success);
+    void RestartSingleStage();
     void OnClickMultiRetry();
     void MultiRetryResponse(bool success);
     void Reload();
@@ -305,6 +309,8 @@ private:
     int _stealKeys = 0;
 
     bool _win = false;
+    // The clock ran out and ended the leader; the revival offer that follows says so.
+    bool _timeUp = false;
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;
     Outgame::Mode _outgameMode = Outgame::Mode::None;

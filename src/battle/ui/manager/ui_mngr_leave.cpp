@@ -92,9 +92,20 @@ void UIMngr::QuitTo(Outgame::Mode mode) {
 
 void UIMngr::OnClickRetry() {
     DataMngr* data = RetryJudge();
-    if (!data) return Reload();
+    if (!data) {
+        RestartSingleStage();
+        return Reload();
+    }
     ClockStop();
     data->MultiplayRetry(ForThisBattle(&UIMngr::RetryResponse));
+}
+
+// A stage of the main line played again is a new run, with chests of its own.
+void UIMngr::RestartSingleStage() {
+    const SceneMngr* scenes = SceneMngr::instance();
+    DataMngr* data = DataMngr::instance();
+    if (!scenes || !data || scenes->GetUiType() != SceneMngr::UiType::Single) return;
+    data->StageRetry(scenes->GetSceneType(), scenes->GetSceneLevel());
 }
 
 void UIMngr::RetryResponse(bool success) {

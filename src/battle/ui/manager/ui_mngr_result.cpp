@@ -66,8 +66,13 @@ void UIMngr::WireScreens() {
 
 bool UIMngr::ShowRevivalPopup(int playTime, bool withAd, bool withGem, Action revivalYesHandler,
                               Action revivalNoHandler) {
-    return revivalPopup &&
-           revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler));
+    if (!revivalPopup) return false;
+    revivalPopup->ShowCause(_timeUp);
+    if (!revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler)))
+        return false;
+    // A revival puts time back on the clock, so a later fall is the leader's own.
+    _timeUp = false;
+    return true;
 }
 
 void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes,

@@ -5,6 +5,7 @@
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_shop.h"
+#include "core/text/qel_localization.h"
 #include "engine/ui/label.h"
 #include "outgame/shell/widgets/button_handler.h"
 #include "outgame/shell/widgets/dialog_view_v2.h"
@@ -63,6 +64,8 @@ void RevivalPopup::OnCreate() {
         const auto onNo = [this](const DialogViewV2::Info*) { OnAskGemShopNoClicked(); };
         _askGemShop->SetClickHandlers(onYes, onNo, onNo, nullptr);
     }
+    if (_title) _fallenTitle = _title->GetLocalId();
+    if (_reason) _fallenReason = _reason->GetLocalId();
     if (IGemShop* shop = gemShop()) {
         shop->SetGemShopHandlers([this](const IGemShop::Goods* goods) { OnGemShopGoodsClicked(goods); },
                                  [this] { OnGemShopBackClicked(); });
@@ -101,6 +104,14 @@ bool RevivalPopup::Show(int playTime, bool withAd, bool withGem, Action reviveYe
     SetActive(_free, false);
     SetActive(_revival, false);
     return Open();
+}
+
+void RevivalPopup::ShowCause(bool timeUp) {
+    const auto show = [](QelLocalization* label, int fallen, int timeUpText, bool timeUp) {
+        if (label && (timeUp ? timeUpText : fallen) > 0) label->SetTextId(timeUp ? timeUpText : fallen);
+    };
+    show(_title.get(), _fallenTitle, _timeUpTitle, timeUp);
+    show(_reason.get(), _fallenReason, _timeUpReason, timeUp);
 }
 
 bool RevivalPopup::OpenWithOnly(ButtonHandler* option) {

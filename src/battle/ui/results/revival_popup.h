@@ -2,6 +2,10 @@
 
 #include "battle/ui/panels/screen_parts.h"
 
+namespace Ostrevan {
+class QelLocalization;
+}  // namespace Ostrevan
+
 namespace Ostrevan::Outgame {
 class DialogViewV2;
 class SpriteParticleHelper;
@@ -39,6 +43,8 @@ public:
     bool ShowAdButton(bool onOff);
     bool UpdateAdButton();
     void ShowRestTime(int time);
+    // The title and the line below it name what ended the leader: its wounds, or the clock that ran out.
+    void ShowCause(bool timeUp);
 
     void OnAdClicked();
     void OnFreeClicked();
@@ -54,7 +60,8 @@ public:
 
     OSV_FIELDS(_totalInputTime, Optional(_timeLabel), Optional(_buttonsGrid), Optional(_ad), Optional(_free),
                Optional(_gem), Optional(_gemLabel), Optional(_revival), Optional(_revivalCountLabel), Optional(_close),
-               Optional(_askGemShop), Optional(_gemShop), Optional(_waiting), Optional(_particleHelper))
+               Optional(_askGemShop), Optional(_gemShop), Optional(_waiting), Optional(_particleHelper),
+               Optional(_title), Optional(_reason), Optional(_timeUpTitle), Optional(_timeUpReason))
 
 private:
     void OnCreate() override;
@@ -82,6 +89,12 @@ private:
     Handle<Node> _gemShop;  // With an IGemShop.
     Handle<Node> _waiting;
     Handle<Outgame::SpriteParticleHelper> _particleHelper;
+    // The texts for a time-up; those that the template puts on the labels are for a fall.
+    Handle<QelLocalization> _title, _reason;
+    int _timeUpTitle = 0;
+    int _timeUpReason = 0;
+    int _fallenTitle = 0;
+    int _fallenReason = 0;
 
     Action _reviveYesHandler, _reviveNoHandler;
     StepHandle _countdown;
