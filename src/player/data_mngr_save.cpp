@@ -118,8 +118,8 @@ std::string DataMngr::MakeUuid() {
     }
 }
 
-// A text without a checksum was saved before profiles had one. It loads when it passes the other checks, and is
-// sealed at the next save.
+// A text without a checksum was saved before profiles had one. It loads when its fields are all known and of their
+// kinds and it holds a card, and is sealed at the next save.
 std::shared_ptr<User> DataMngr::LoadDataBytes(std::string_view bytes, std::string* problem) {
     const std::optional<ProfileSeal::Opened> opened = ProfileSeal::Open(MessageCodec::DecodeMsg(bytes));
     if (!opened) return Refuse(problem, "its checksum does not match");
@@ -129,7 +129,10 @@ std::shared_ptr<User> DataMngr::LoadDataBytes(std::string_view bytes, std::strin
     reader.strict = true;
     auto user = std::make_shared<User>();
     TypeOfField<User>().Read(user.get(), *json, reader);
-    if (!reader.problems.empty()) return Refuse(problem, reader.problems.front().message);
+    // A text that its checksum vouches for is as the game wrote it; what the game writes but cannot read back (a
+    // number that was no number is written as null) keeps its default, as it always has.
+    if (!reader.problems.empty() && !opened->sealed) return Refuse(problem, reader.problems.front().message);
+    for (const FieldReader::Problem& found : reader.problems) Log::Warning("A saved profile: {}", found.message);
     std::erase(user->cards, nullptr);
     std::erase(user->items, nullptr);
     if (user->cards.empty()) return Refuse(problem, "it holds no card");

@@ -268,6 +268,17 @@ TEST_F(SaveTest, NoChangedBitOrByteLoadsUnnoticed) {
     EXPECT_GT(refused, 250);
 }
 
+// What the game writes it reads back, even a number that was no number and was written as null.
+TEST_F(SaveTest, AProfileThatItsChecksumVouchesForLoads) {
+    user().gold = 5;
+    std::string json = user().ToJsonText();
+    json.replace(json.find("\"gold\":5"), 8, "\"gold\":null");
+    const std::shared_ptr<User> loaded = DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(ProfileSeal::Seal(json)));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->gold, User().gold);
+    EXPECT_EQ(DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(json)), nullptr);
+}
+
 TEST_F(SaveTest, AProfileSavedWithoutAChecksumLoadsAndIsSealedAtTheNextSave) {
     user().gold = 7;
     Overwrite(DataMngr::saveFilePath(), MessageCodec::EncodeMsg(user().ToJsonText()));
