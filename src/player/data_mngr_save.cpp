@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
+#include "engine/services/settings.h"
 #include "engine/services/stored_json.h"
 #include "engine/services/wall_clock.h"
 #include "player/data_mngr.h"
@@ -33,6 +34,11 @@ int SaveFailedText(int error) {
         case EROFS: return kSaveFailedDeniedText;
         default: return kSaveFailedWriteErrorText;
     }
+}
+
+// The preferences and the player's own settings.
+bool OtherFilesUnread() {
+    return Preferences::Unreadable() || Settings::Unreadable();
 }
 
 std::shared_ptr<User> Refuse(std::string* problem, std::string why) {
@@ -94,7 +100,7 @@ void DataMngr::LoadDataFromLocal() {
             _user = std::move(saved);
             _saveFileWhole = file == saveFilePath();
             InitUser(false);
-            if (Preferences::Unreadable()) ShowErrorWhenLoaded(kFilesUnreadableText);
+            if (OtherFilesUnread()) ShowErrorWhenLoaded(kFilesUnreadableText);
             return;
         }
         damaged = true;
@@ -105,7 +111,7 @@ void DataMngr::LoadDataFromLocal() {
     _user->uuid = MakeUuid();
     InitUser(true);
     if (damaged && !_saveBlocked) ShowDataError();
-    if (!_saveBlocked && Preferences::Unreadable()) ShowErrorWhenLoaded(kFilesUnreadableText);
+    if (!_saveBlocked && OtherFilesUnread()) ShowErrorWhenLoaded(kFilesUnreadableText);
 }
 
 // Only the installation's first profile takes the device's identifier. A later one with the same would pass for the

@@ -359,15 +359,20 @@ TEST_F(SaveTest, OnlyRegularFilesOfAFewMegabytesAreRead) {
         Restart();
         EXPECT_EQ(user().gold, 3) << kind;
 
-        plant(preferences, kind);
+        const auto regular = [](const Path& file) {
+            return std::filesystem::symlink_status(file).type() == std::filesystem::file_type::regular;
+        };
         plant(settings, kind);
         Restart();
         EXPECT_THAT(ui->TakeShown(), ElementsAre("79503")) << kind;
-        Settings::Override(settings);
+        EXPECT_TRUE(Settings::Unreadable());
+        plant(preferences, kind);
+        Restart();
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79503")) << kind;
         Preferences::SetInt("seen", 2);
         Preferences::Save();
-        EXPECT_EQ(std::filesystem::symlink_status(preferences).type() == std::filesystem::file_type::regular,
-                  kind == 2);
+        EXPECT_EQ(regular(preferences), kind == 2);
+        EXPECT_EQ(regular(settings), kind == 2);
         Files::Remove(preferences);
         Files::Remove(settings);
     }
