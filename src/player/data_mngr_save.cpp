@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
+#include "engine/services/settings.h"
 #include "engine/services/stored_json.h"
 #include "engine/services/wall_clock.h"
 #include "player/data_mngr.h"
@@ -33,6 +34,11 @@ int SaveFailedText(int error) {
         case EROFS: return kSaveFailedDeniedText;
         default: return kSaveFailedWriteErrorText;
     }
+}
+
+// The preferences and the player's own settings.
+bool OtherFilesUnread() {
+    return Preferences::Unreadable() || Settings::Unreadable();
 }
 
 std::shared_ptr<User> Refuse(std::string* problem, std::string why) {
@@ -94,7 +100,7 @@ void DataMngr::LoadDataFromLocal() {
             _user = std::move(saved);
             _saveFileWhole = file == saveFilePath();
             InitUser(false);
-            if (Preferences::Unreadable()) ShowErrorWhenLoaded(kFilesUnreadableText);
+            if (OtherFilesUnread()) ShowErrorWhenLoaded(kFilesUnreadableText);
             return;
         }
         damaged = true;
@@ -105,7 +111,7 @@ void DataMngr::LoadDataFromLocal() {
     _user->uuid = MakeUuid();
     InitUser(true);
     if (damaged && !_saveBlocked) ShowDataError();
-    if (!_saveBlocked && Preferences::Unreadable()) ShowErrorWhenLoaded(kFilesUnreadableText);
+    if (!_saveBlocked && OtherFilesUnread()) ShowErrorWhenLoaded(kFilesUnreadableText);
 }
 
 // Only the installation's first profile takes the device's identifier. A later one with the same would pass for the
@@ -118,8 +124,8 @@ std::string DataMngr::MakeUuid() {
     }
 }
 
-// A text without a checksum was saved before profiles had one. It loads when it passes the other checks, and is
-// sealed at the next save.
+// A text without a checksum was saved before profiles had one. It loads when its fields are all known and of their
+// kinds and it holds a card, and is sealed at the next save.
 std::shared_ptr<User> DataMngr::LoadDataBytes(std::string_view bytes, std::string* problem) {
     const std::optional<ProfileSeal::Opened> opened = ProfileSeal::Open(MessageCodec::DecodeMsg(bytes));
     if (!opened) return Refuse(problem, "its checksum does not match");
@@ -129,7 +135,10 @@ std::shared_ptr<User> DataMngr::LoadDataBytes(std::string_view bytes, std::strin
     reader.strict = true;
     auto user = std::make_shared<User>();
     TypeOfField<User>().Read(user.get(), *json, reader);
-    if (!reader.problems.empty()) return Refuse(problem, reader.problems.front().message);
+    // A text that its checksum vouches for is as the game wrote it; what the game writes but cannot read back (a
+    // number that was no number is written as null) keeps its default, as it always has.
+    if (!reader.problems.empty() && !opened->sealed) return Refuse(problem, reader.problems.front().message);
+    for (const FieldReader::Problem& found : reader.problems) Log::Warning("A saved profile: {}", found.message);
     std::erase(user->cards, nullptr);
     std::erase(user->items, nullptr);
     if (user->cards.empty()) return Refuse(problem, "it holds no card");

@@ -32,6 +32,7 @@
 #include "engine/services/data_folder.h"
 #include "engine/services/http.h"
 #include "engine/services/preferences.h"
+#include "engine/services/settings.h"
 #include "engine/services/wall_clock.h"
 #include "player/ad_mngr.h"
 
@@ -152,6 +153,7 @@ PlayerTest::~PlayerTest() {
 void PlayerTest::Restart() {
     world.emplace();
     ASSERT_EQ(DataFolder::Open(folder.path()), std::nullopt);
+    Settings::Override(folder.path() / "settings.json");
     Preferences::Open(folder.path() / "preferences.json");
     Node* managers = Node::Create("Managers");
     data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());

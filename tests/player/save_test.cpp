@@ -95,18 +95,25 @@ TEST_F(SaveTest, ShortListsInAPlainTextSaveAreFilledUp) {
     EXPECT_EQ(user().cards[0]->GetAbilLevel(4), 0);
 }
 
+// The preferences have no backup, so they are the old ones or the new ones.
 TEST_F(SaveTest, AFailedFileOperationKeepsTheOldSave) {
     SaveGold(100);
+    int pass = 0;
     for (const std::string_view failing : {"open", "write", "flush", "backup", "rename"}) {
+        const int before = Preferences::GetInt("pass");
         Files::SetFaultInjector([&](std::string_view operation) { return operation == failing; });
         EXPECT_SUCCEEDS(data->Buy(2, Done()));
         data->SaveGame();
+        Preferences::SetInt("pass", ++pass);
+        Preferences::Save();
         Files::SetFaultInjector(nullptr);
         EXPECT_THAT(ui->TakeShown(), ElementsAre("79502")) << failing;
         Restart();
         EXPECT_EQ(user().gold, 100) << failing;
+        EXPECT_THAT(Preferences::GetInt("pass"), testing::AnyOf(before, pass)) << failing;
     }
-    EXPECT_EQ(log.problems.size(), 10u);
+    EXPECT_TRUE(log.Has("Cannot write " + (folder.path() / "preferences.json").string()));
+    EXPECT_FALSE(AnythingSetAside());
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldSave) {
@@ -140,6 +147,8 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
         const pid_t child = fork();
         while (child == 0) {
             SaveGold(user().gold + 1);
+            Preferences::SetInt("gold", user().gold);
+            Preferences::Save();
             if (user().gold == before + 1 && write(saved[1], "!", 1) != 1) _exit(1);
         }
         char signal;
@@ -152,7 +161,9 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
 
         Restart();
         EXPECT_GT(user().gold, before);
+        EXPECT_GT(Preferences::GetInt("gold"), before);
     }
+    EXPECT_FALSE(AnythingSetAside());
     EXPECT_THAT(log.problems, ElementsAre());
 }
 
@@ -257,6 +268,17 @@ TEST_F(SaveTest, NoChangedBitOrByteLoadsUnnoticed) {
     EXPECT_GT(refused, 250);
 }
 
+// What the game writes it reads back, even a number that was no number and was written as null.
+TEST_F(SaveTest, AProfileThatItsChecksumVouchesForLoads) {
+    user().gold = 5;
+    std::string json = user().ToJsonText();
+    json.replace(json.find("\"gold\":5"), 8, "\"gold\":null");
+    const std::shared_ptr<User> loaded = DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(ProfileSeal::Seal(json)));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->gold, User().gold);
+    EXPECT_EQ(DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(json)), nullptr);
+}
+
 TEST_F(SaveTest, AProfileSavedWithoutAChecksumLoadsAndIsSealedAtTheNextSave) {
     user().gold = 7;
     Overwrite(DataMngr::saveFilePath(), MessageCodec::EncodeMsg(user().ToJsonText()));
@@ -337,15 +359,20 @@ TEST_F(SaveTest, OnlyRegularFilesOfAFewMegabytesAreRead) {
         Restart();
         EXPECT_EQ(user().gold, 3) << kind;
 
-        plant(preferences, kind);
+        const auto regular = [](const Path& file) {
+            return std::filesystem::symlink_status(file).type() == std::filesystem::file_type::regular;
+        };
         plant(settings, kind);
         Restart();
         EXPECT_THAT(ui->TakeShown(), ElementsAre("79503")) << kind;
-        Settings::Override(settings);
+        EXPECT_TRUE(Settings::Unreadable());
+        plant(preferences, kind);
+        Restart();
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79503")) << kind;
         Preferences::SetInt("seen", 2);
         Preferences::Save();
-        EXPECT_EQ(std::filesystem::symlink_status(preferences).type() == std::filesystem::file_type::regular,
-                  kind == 2);
+        EXPECT_EQ(regular(preferences), kind == 2);
+        EXPECT_EQ(regular(settings), kind == 2);
         Files::Remove(preferences);
         Files::Remove(settings);
     }

@@ -10,10 +10,15 @@ namespace {
 
 struct Values {
     Json json = Json::Parse(Content::Read("settings.json").value_or("")).value_or(Json::Object());
+    bool unreadable = false;
 };
 
+Values& TheValues() {
+    return World::Current().Service<Values>();
+}
+
 Json& Current() {
-    return World::Current().Service<Values>().json;
+    return TheValues().json;
 }
 
 bool IsSameKind(const Json& a, const Json& b) {
@@ -24,7 +29,9 @@ bool IsSameKind(const Json& a, const Json& b) {
 }  // namespace
 
 void Override(const Path& file) {
-    const Json own = ReadStoredObject(file);
+    bool readable = true;
+    const Json own = ReadStoredObject(file, &readable);
+    if (!readable) TheValues().unreadable = true;
     for (const auto& [key, value] : own.Items()) {
         if (!Current().Has(key)) {
             Log::Warning("{}: there is no setting '{}'", file.string(), key);
@@ -34,6 +41,10 @@ void Override(const Path& file) {
             Set(key, value);
         }
     }
+}
+
+bool Unreadable() {
+    return TheValues().unreadable;
 }
 
 const Json& Get(std::string_view key) {
