@@ -148,7 +148,8 @@ TEST_F(GameServerTest, OthersSeeANameWithNoMoreMarksOnALetterThanAllowed) {
     const Json ann = Join(stacked);
     const Json bob = Join("bob");
     std::vector<std::string> names;
-    for (const Json& member : Ask("/infiniteTower/get", bob)["members"].Elements()) {
+    const Json league = Ask("/infiniteTower/get", bob);
+    for (const Json& member : league["members"].Elements()) {
         if (member["id"] == ann["id"]) names.push_back(member["name"].AsString());
     }
     EXPECT_THAT(names, testing::ElementsAre("Za\u0F74\u0F74\u0F74"));
