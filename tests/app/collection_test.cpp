@@ -320,17 +320,30 @@ TEST_F(CharacterScreen, ADeckSlotTakesOnlyACardOfItsKindFromOutsideTheDeck) {
     EXPECT_EQ(offer(outside, minionSlot), deck);
 }
 
+// Short of energy early on, the player is told that energy comes later; from the fourth stage on, the advert that
+// gives energy is offered.
+TEST_F(Collection, EnergyIsOfferedOnlyOnceTheShopWouldSellIt) {
+    user().UseEnergy(user().GetCurrentEnergy());
+    user().defaultStage()->level = 3;
+    Run({"tap Lobby/Start", "wait 0.5",
+         "expect Error/Window/Body/Message Energy can be bought after a few more stages.", "key escape", "wait 0.5"});
+    user().defaultStage()->level = 4;
+    Run({"tap Lobby/Start", "wait 0.5", "expect-no Error/Window/Body/Message"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Ad);
+}
+
 // From the lobby by taps, as a player does it; then the next battle.
 class CollectionByTaps : public Collection {
 protected:
-    // Taps the middle of the first shown widget whose path ends so; for cells, whose names hold spaces.
-    void TapWidget(std::string_view pathEnd) {
+    // Taps the middle of the first shown widget whose path ends so (or the one after `skip` others); for cells, whose
+    // names hold spaces or repeat.
+    void TapWidget(std::string_view pathEnd, int skip = 0) {
         output.str("");
         Run({"widgets"});
         std::istringstream lines(output.str());
         for (std::string line; std::getline(lines, line);) {
             const std::optional<Json> widget = Json::Parse(line);
-            if (!widget || !(*widget)["path"].AsString().ends_with(pathEnd)) continue;
+            if (!widget || !(*widget)["path"].AsString().ends_with(pathEnd) || skip-- > 0) continue;
             const Json& rect = (*widget)["rect"];
             driver->RunLine(fmt::format("tap {} {}", rect.At(0).AsFloat() + rect.At(2).AsFloat() / 2,
                                         rect.At(1).AsFloat() + rect.At(3).AsFloat() / 2));
@@ -444,6 +457,100 @@ TEST_F(CollectionByTaps, AnAbilityIsLevelledFromTheSkillList) {
     EXPECT_EQ(card->GetAbilLevel(0), level + 1);
     EXPECT_EQ(user().gold, gold - cost);
     Run({"key escape", "wait 0.5", "expect-no Body/AbilLevelUp", "wait-for Body/SkillList 0"});
+}
+
+// Two Wyvels of one grade go into the slots of the card face, and the compose shows the new one.
+TEST_F(CollectionByTaps, TwoWyvelsAreComposedIntoANewOne) {
+    data().AddCard(Card(1001, 1), false);
+    const int first = user().cards.back()->id;
+    data().AddCard(Card(1002, 1), false);
+    const int second = user().cards.back()->id;
+    Run({"tap ToCardCompose", "wait 1"});
+    TapWidget(fmt::format("CardCompose/Cards/List/View/Grid/Wyvel 1001 {}", first));
+    Run({"wait 0.3"});
+    TapWidget(fmt::format("CardCompose/Cards/List/View/Grid/Wyvel 1002 {}", second));
+    Run({"wait 0.3", "tap CardCompose/Compose", "wait 1"});
+    EXPECT_FALSE(data().GetUserCard(first));
+    EXPECT_FALSE(data().GetUserCard(second));
+    EXPECT_TRUE(
+        std::ranges::any_of(user().cards, [&](const auto& card) { return card->isWyvel() && card->id > second; }));
+}
+
+// Talent steps can be bought up to the user level, and not beyond.
+TEST_F(CollectionByTaps, TalentStepsAreBoughtUpToTheUserLevel) {
+    user().level = 3;
+    user().talent = 1;
+    const std::shared_ptr<Card> card = Minion();
+    const int healthBefore = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
+    Run({"tap ToTalent", "wait 1", "tap Learn/Buy", "wait 1", "tap Learn/Buy", "wait 1"});
+    EXPECT_EQ(user().talent, 3);
+    const int gold = user().gold;
+    Run({"wait-for Learn/NeedLevel 0", "tap Learn/Buy", "wait 1"});
+    EXPECT_EQ(user().talent, 3);
+    EXPECT_EQ(user().gold, gold);
+
+    // The steps raised health, which the next battle's minions have.
+    const int health = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
+    ASSERT_GT(health, healthBefore);
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], health);
+}
+
+// A talent step that raises health shows in the next battle as the card stat calculation has it.
+TEST_F(CollectionByTaps, ATalentBoughtShowsInTheNextBattle) {
+    const std::shared_ptr<Card> card = Minion();
+    user().level = 3;
+    user().talent = 1;
+    const auto hp = [&] { return RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp)); };
+    const int before = hp();
+    Run({"tap ToTalent", "wait 1", "tap Learn/Buy", "wait 1", "tap Learn/Buy", "wait 1"});
+    ASSERT_EQ(user().talent, 3);
+    const int expected = hp();
+    EXPECT_GT(expected, before);
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], expected);
+}
+
+// The first of three items of one type and grade is raised a grade; the other two are used up, with the gold.
+TEST_F(CollectionByTaps, ThreeItemsAreComposedIntoTheNextGrade) {
+    const int main = AddItem(1), first = AddItem(1), second = AddItem(1);
+    const int gold = user().gold;
+    const int cost = DbGrade::instance()->GetInt(1, DbGrade_Int::composeCost);
+    Run({"tap ToItemCompose", "wait 1"});
+    for (int cell = 0; cell < 3; ++cell) {
+        TapWidget("ItemCompose/Body/Inventory/List/View/Grid/Item", cell);
+        Run({"wait 0.3"});
+    }
+    Run({"tap Anvil/Compose", "wait 1"});
+    const int kept = data().GetUserItem(main) ? main : data().GetUserItem(first) ? first : second;
+    EXPECT_EQ(data().GetUserItem(kept)->grade, 2);
+    EXPECT_EQ(user().items.size(), 1u);
+    EXPECT_EQ(user().gold, gold - cost);
+}
+
+// An item of another type is no material for the chosen one: it is not taken, and nothing can be composed.
+TEST_F(CollectionByTaps, AWrongMaterialIsNotTaken) {
+    data().AddItem(Item(1, 1), false);
+    data().AddItem(Item(4, 1), false);
+    data().AddItem(Item(4, 1), false);
+    const std::string before = user().ToJsonText();
+    Run({"tap ToItemCompose", "wait 1"});
+    for (int cell = 0; cell < 3; ++cell) {
+        TapWidget("ItemCompose/Body/Inventory/List/View/Grid/Item", cell);
+        Run({"wait 0.3"});
+    }
+    Run({"expect-no Anvil/Compose"});
+    EXPECT_EQ(user().ToJsonText(), before);
+}
+
+// The detail names the main stat and its value apart, and a level bought with scrolls and gold raises the value.
+TEST_F(CollectionByTaps, AnItemLevelRaisesTheMainStatThatTheDetailShows) {
+    const std::shared_ptr<Item> item = data().GetUserItem(AddItem(1));
+    data().AddScroll(Scroll(item->typeInt(), item->levelUpScroll()), false);
+    user().gold = item->levelUpCost();
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Inventory/List/View/Grid/Item", "wait 0.5", "expect Carried/Main/Label Attack +10%",
+         "tap Carried/Buttons/LevelUp", "wait 1"});
+    EXPECT_EQ(item->level, 2);
+    EXPECT_EQ(Label("Carried/Main/Label"), "Attack +11%");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and an item's level-up that the gold cannot pay for says so and changes nothing.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -9,8 +10,6 @@
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "outgame/collection/deck/deck_ctrl_v2.h"
-#include "outgame/collection/deck/deck_view_v2.h"
-#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/data_mngr.h"
 #include "player/item.h"
@@ -55,13 +54,6 @@ protected:
     static DataMngr& data() { return *DataMngr::instance(); }
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }
     static DeckCtrlV2& deck() { return *dynamic_cast<DeckCtrlV2*>(ctrl().GetModeCtrl(Mode::Deck)); }
-    static CardViewV2* ListCell(int id) {
-        const DeckViewV2* view = World::Current().FindComponent<DeckViewV2>(true);
-        for (int index = 0; CardViewV2* cell = view->GetCardViewInList(index); ++index) {
-            if (cell->id() == id && cell->node()->IsActive()) return cell;
-        }
-        return nullptr;
-    }
 
     TempFolder folder, cloud;
     std::ostringstream output;
@@ -76,9 +68,9 @@ TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
     Run({"tap Row/Minion3", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5"});
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, 0));
     EXPECT_EQ(deck().mode(), DeckCtrlV2::Mode::None);
-    // A list cell is named after its card, which no tap can spell.
-    deck().OnOutDeckCardClicked(ListCell(kGuard));
-    Run({"wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5"});
+    // A list cell is named after its card's type, table id and instance id.
+    Run({"tap \"Cards/List/View/Grid/Normal 207 4\"", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut",
+         "wait 0.5"});
     EXPECT_EQ(deck().mode(), DeckCtrlV2::Mode::CardToDeck);
     Run({"tap Row/Minion5", "wait 0.5"});
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, kGuard));
@@ -88,6 +80,23 @@ TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
     EXPECT_FALSE(deck().IsOn());
     Launch();
     EXPECT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, kArcher, 0, 0, kGuard));
+}
+
+// The leader and the cards of the deck that the screen left, and no other, fight in the next battle.
+TEST_F(DeckScreenInGame, TheNextBattleSummonsTheNewDeck) {
+    Run({"tap Row/Minion2", "wait 0.5", "tap Deck/Body/CardDetail/Detail/DeckInOut", "wait 0.5", "key escape",
+         "wait 1"});
+    ASSERT_THAT(user().deck.cards, ElementsAre(0, kSwordsman, 0, kGuard, 0, 0));
+    output.str("");
+    Run({"tap Start", "wait-for Controls/Attack 20", "fight 25", "units"});
+    std::set<int> ours;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        const size_t unit = line.find("\"unit\":");
+        if (line.starts_with("{\"team\":0,") && unit != line.npos) ours.insert(std::stoi(line.substr(unit + 7)));
+    }
+    // The units of the leader, the swordsman and the guardian.
+    EXPECT_THAT(ours, ElementsAre(101, 201, 207));
 }
 
 // The back key steps out one layer at a time; the top bar leaves from anywhere, and the screen comes back bare.

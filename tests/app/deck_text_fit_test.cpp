@@ -1,5 +1,5 @@
-// The deck screen and the older deck, troop and character panels in every language: each label fits its room and has
-// all its glyphs, at 4:3 and 16:9.
+// The deck screen, the forge, the talents and the older deck, troop and character panels in every language: each label
+// fits its room and has all its glyphs, at 4:3 and 16:9.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -76,6 +76,18 @@ TEST_P(DeckTextFit, TheDeckScreen) {
     driver.RunLine("tap Collection/ToDeck");
     driver.RunLine("wait 0.5");
     LookAtAllOf(driver.FindNode("Screens/Deck"));
+}
+
+// The forge with its question and result, and the talent screen with its tooltips, from the lobby's buttons.
+TEST_P(DeckTextFit, TheForgeAndTheTalents) {
+    driver.RunLine("tap Collection/ToItemCompose");
+    driver.RunLine("wait 0.5");
+    LookAtAllOf(driver.FindNode("Compose/ItemCompose"));
+    driver.RunLine("key escape");
+    driver.RunLine("wait 0.5");
+    driver.RunLine("tap Collection/ToTalent");
+    driver.RunLine("wait 0.5");
+    LookAtAllOf(driver.FindNode("Screens/Talent"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeckTextFit, testing::ValuesIn(kLanguageNames),

@@ -1,26 +1,20 @@
-#include "battle/setup/loader/prefab_store.h"
-#include "core/components.h"
+#include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_stat.h"
-#include "engine/base/content.h"
+#include "core/tables/db_unit.h"
 #include "engine/base/json.h"
-#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/ui/components.h"
-#include "outgame/collection/components.h"
+#include "outgame/collection/cards/card_compose_view_v2.h"
 #include "outgame/collection/items/compose_ctrl_v2.h"
 #include "outgame/collection/items/item_compose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
+#include "outgame/collection/lists/card_view_v2.h"
 #include "outgame/collection/lists/item_list_v2.h"
-#include "outgame/shell/widgets/components.h"
+#include "outgame/outgame_data_test.h"
 #include "player/data_mngr.h"
-#include "support/tables.h"
-#include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -29,27 +23,15 @@ using Mode = ComposeCtrlV2::Mode;
 
 // The item face of the compose screen on a real data manager, with a controller that hands its requests straight to
 // the data manager's compose, as the outgame controller does once its own checks pass.
-class ItemCompose : public Testing::WorldTest {
+class ItemCompose : public OutgameDataTest {
 protected:
     ItemCompose() {
-        // The shipped tables stay out: only the rows below exist.
-        Content::SetFolder(content.path());
-        RegisterUiComponents();
-        RegisterCoreComponents();
-        RegisterWidgetComponents();
-        RegisterCollectionComponents();
         LoadTable<DbGrade>("id,composeCost,maxLevel_item\n1,300,10\n2,600,20\n3,0,30");
         LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,10\n2,2,1,40");
         LoadTable<DbLvItem>("id,grade,scroll,cost\n0,1,0,0\n1,1,3,70\n2,1,5,90\n3,0,0,0");
         LoadTable<DbStat>("id,expression\n1,{0}\n2,{0}");
         LoadTable<DbIngameRule>("id,value\n6,100");
-
-        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
-        Preferences::Open(folder.path() / "preferences.json");
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        data->GetUserData(nullptr);
-        RunFrames(2);
+        StartData();
         user().items.clear();
 
         view = Instantiate(Templates::Build("compose", Json::Parse(kView).value()))->GetComponent<ItemComposeViewV2>();
@@ -64,13 +46,7 @@ protected:
                 },
         });
     }
-    ~ItemCompose() override {
-        EXPECT_THAT(log.problems, testing::IsEmpty());
-        ClearTables();
-        Content::SetFolder(shippedContent);
-    }
 
-    User& user() { return *data->user(); }
     // An owned item of the item table's id.
     int Own(int itemId, int grade = 1, int level = 1, int cardId = 0) {
         auto item = std::make_shared<Item>(itemId, grade);
@@ -132,10 +108,6 @@ protected:
              "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Name", "Label": {}},
                           {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]})";
 
-    const Path shippedContent = Content::Folder();
-    TempFolder content;
-    TempFolder folder;
-    DataMngr* data = nullptr;
     ItemComposeViewV2* view = nullptr;
     std::unique_ptr<ComposeCtrlV2> ctrl;
     int requests = 0;
@@ -298,6 +270,111 @@ TEST_F(ItemCompose, OnlyAFaceThatExistsCanBeEntered) {
     EXPECT_TRUE(ctrl->Resume());
     Pick(main);
     EXPECT_EQ(Picks(), (std::vector{main, -1, -1}));
+}
+
+// The card face of the same controller, on a face made of the parts it needs: two Wyvels of one grade, the mix that
+// the controller asks for, and the new Wyvel shown as the result.
+class CardCompose : public OutgameDataTest {
+protected:
+    CardCompose() {
+        LoadTable<DbCard>("id,type,uIds\n1001,2,3\n1002,2,3");
+        LoadTable<DbUnit>("id,hp,atk\n3,300,5");
+        StartData();
+        for (const int id : {60, 61, 70}) {
+            auto card = std::make_shared<Card>(id == 70 ? 1002 : 1001, 3);
+            card->id = id;
+            user().cards.push_back(card);
+        }
+        root = Instantiate(Templates::Build("made", Json::Parse(kFace).value()));
+        face = root->GetComponentInChildren<CardComposeViewV2>(true);
+        pick = root->Find("Pick")->GetComponent<CardViewV2>();
+        ctrl = std::make_unique<ComposeCtrlV2>(ComposeCtrlV2::Args{
+            .viewForCard = face,
+            .onExit = [this](bool) { ++exits; },
+            .isLocked = [this] { return locked; },
+            .composeCard =
+                [this](int first, int second) {
+                    mixes.push_back({first, second});
+                },
+        });
+    }
+
+    void Choose(int id) {
+        pick->Set(id, nullptr, false);
+        ctrl->OnListedCardClicked(pick);
+    }
+    bool Shown(std::string_view path) const { return root->Find(path)->IsActiveInTree(); }
+
+    static constexpr std::string_view kFace = R"({"active": false, "children": [
+        {"name": "Face", "CardComposeViewV2": {"_cardSet": "$Pair", "_compose": "$Compose", "_back": "$Back",
+            "_cardDetail": "$Result", "_cardDetailOk": "$Result/Ok"},
+         "children": [
+            {"name": "Pair", "CardSetViewV2": {"_slots": ["$A", "$B"], "_cardTemplate": "$Templates/Card"}, "children": [
+                {"name": "Templates", "active": false, "children": [{"name": "Card", "CardViewV2": {}}]},
+                {"name": "A", "CardSlotV2": {"_cardType": "wyvel"}}, {"name": "B", "CardSlotV2": {"_cardType": "wyvel"}}]},
+            {"name": "Compose", "Button": {}, "ButtonHandler": {}}, {"name": "Back", "Button": {}, "ButtonHandler": {}},
+            {"name": "Result", "active": false, "CardDetailViewV2": {"_cardView": "$Result/Cell"},
+             "children": [{"name": "Cell", "CardViewV2": {}}, {"name": "Ok", "Button": {}, "ButtonHandler": {}}]}]},
+        {"name": "Pick", "CardViewV2": {}}]})";
+
+    Node* root = nullptr;
+    CardComposeViewV2* face = nullptr;
+    CardViewV2* pick = nullptr;
+    std::unique_ptr<ComposeCtrlV2> ctrl;
+    std::vector<std::pair<int, int>> mixes;
+    int exits = 0;
+    bool locked = false;
+};
+
+TEST_F(CardCompose, TwoWyvelsAreMixedAndTheNewOneShown) {
+    root->SetActive(true);
+    ASSERT_TRUE(ctrl->Enter(Mode::Card));
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_TRUE(Shown("Face"));
+    Choose(60);
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty()) << "one slot is still empty";
+    Choose(61);
+    locked = true;
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty()) << "another request is out";
+    locked = false;
+
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::ElementsAre(std::pair{60, 61}));
+    // Nothing is taken while the answer is out.
+    ctrl->OnCardSlotClicked(0);
+    EXPECT_EQ(face->GetSelectedCard(0)->id, 60);
+    ctrl->OnComposeCardResponse(false, 0);
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_EQ(face->GetSelectedCard(1)->id, 61);
+
+    ctrl->OnComposeCardResponse(true, 70);
+    EXPECT_EQ(ctrl->mode(), Mode::CardResult);
+    EXPECT_TRUE(Shown("Face/Result"));
+    EXPECT_EQ(face->GetSelectedCard(0), nullptr);
+    root->Find("Face/Result/Ok")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(ctrl->mode(), Mode::Card);
+    EXPECT_FALSE(Shown("Face/Result"));
+    EXPECT_EQ(exits, 0);
+    root->Find("Face/Back")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(ctrl->IsOn());
+}
+
+TEST_F(CardCompose, ASlotTapTakesItsCardBack) {
+    root->SetActive(true);
+    ASSERT_TRUE(ctrl->Enter(Mode::Card));
+    Choose(60);
+    Choose(61);
+    ctrl->OnCardSlotClicked(0);
+    EXPECT_EQ(face->GetSelectedCard(0), nullptr);
+    ctrl->OnCardComposeClicked();
+    EXPECT_THAT(mixes, testing::IsEmpty());
+    // The item face's taps do nothing on the card face.
+    ctrl->OnItemComposeClicked();
+    ctrl->OnItemSlotClicked(1);
+    EXPECT_EQ(face->GetSelectedCard(1)->id, 61);
 }
 
 }  // namespace

@@ -1,50 +1,28 @@
-#include "battle/setup/loader/prefab_store.h"
-#include "core/components.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_scroll.h"
 #include "core/tables/db_stat.h"
-#include "engine/base/content.h"
 #include "engine/base/json.h"
-#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/ui/components.h"
-#include "outgame/collection/components.h"
 #include "outgame/collection/items/item_decompose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
-#include "outgame/shell/widgets/components.h"
+#include "outgame/outgame_data_test.h"
 #include "player/data_mngr.h"
-#include "support/tables.h"
-#include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
 namespace {
 
 // An item's detail and its break-up question on a real data manager.
-class ItemDetail : public Testing::WorldTest {
+class ItemDetail : public OutgameDataTest {
 protected:
     ItemDetail() {
-        // The shipped tables stay out: only the rows below exist.
-        Content::SetFolder(content.path());
-        RegisterUiComponents();
-        RegisterCoreComponents();
-        RegisterWidgetComponents();
-        RegisterCollectionComponents();
         LoadTable<DbGrade>("id,composeCost,decomposeScroll,decomposeGold\n1,300,2,40\n2,600,4,80\n3,0,8,160");
         LoadTable<DbItem>("id,type,stat,statVal\n1,1,2,10");
         LoadTable<DbLvItem>("id,grade,scroll,cost\n1,1,5,70\n2,2,5,90\n3,0,0,0");
         LoadTable<DbStat>("id,expression\n2,+{0}");
         LoadTable<DbScroll>("id,icon\n1,ico_scroll");
-
-        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
-        Preferences::Open(folder.path() / "preferences.json");
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        data->GetUserData(nullptr);
-        RunFrames(2);
+        StartData();
         user().items.clear();
         user().scrolls.clear();
 
@@ -54,13 +32,7 @@ protected:
         detail->SetClickHandlers(
             nullptr, [this] { ++levelUps; }, nullptr, nullptr, nullptr);
     }
-    ~ItemDetail() override {
-        EXPECT_THAT(log.problems, testing::IsEmpty());
-        ClearTables();
-        Content::SetFolder(shippedContent);
-    }
 
-    User& user() { return *data->user(); }
     int Own(int grade, int level) {
         auto item = std::make_shared<Item>(1, grade);
         item->id = user().GetNewItemId();
@@ -84,10 +56,6 @@ protected:
          "ItemDecomposeViewV2": {"_itemView": "$BreakUp/Cell", "_scrollCount": "$BreakUp/Scrolls", "_goldCount": "$BreakUp/Gold"},
          "children": [{"name": "Cell", "Widget": {}, "ItemViewV2": {}}, {"name": "Scrolls", "Label": {}}, {"name": "Gold", "Label": {}}]}]})";
 
-    const Path shippedContent = Content::Folder();
-    TempFolder content;
-    TempFolder folder;
-    DataMngr* data = nullptr;
     ItemDetailViewV2* detail = nullptr;
     ItemDecomposeViewV2* question = nullptr;
     int levelUps = 0;

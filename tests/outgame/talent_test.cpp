@@ -1,24 +1,14 @@
-#include "battle/setup/loader/prefab_store.h"
-#include "core/components.h"
 #include "core/tables/db_stat.h"
 #include "core/tables/db_talent.h"
 #include "core/tables/db_talent_type.h"
 #include "core/text/local_mngr.h"
-#include "engine/base/content.h"
 #include "engine/base/json.h"
-#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/ui/components.h"
-#include "outgame/collection/components.h"
+#include "outgame/outgame_data_test.h"
 #include "outgame/progression/components.h"
 #include "outgame/progression/talent/talent_mode_ctrl_v2.h"
 #include "outgame/progression/talent/talent_mode_view_v2.h"
-#include "outgame/shell/widgets/components.h"
 #include "player/data_mngr.h"
-#include "support/tables.h"
-#include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -26,15 +16,9 @@ namespace {
 using testing::ElementsAre;
 
 // The talent screen on a real data manager: two talent types, raised in turn, and three cells.
-class Talents : public Testing::WorldTest {
+class Talents : public OutgameDataTest {
 protected:
     Talents() {
-        // The shipped tables stay out: only the rows below exist.
-        Content::SetFolder(content.path());
-        RegisterUiComponents();
-        RegisterCoreComponents();
-        RegisterWidgetComponents();
-        RegisterCollectionComponents();
         RegisterProgressionComponents();
         for (int step = 0; step <= 6; ++step) {
             LoadTable<DbTalent>(
@@ -43,13 +27,7 @@ protected:
         LoadTable<DbTalentType>("id,stat,title,info\n1,1,73901,73902\n2,2,73901,73902");
         LoadTexts("id,english\n73900,Reach level {0}\n73901,Might\n73902,Plus {0}");
         Node::Create("LocalMngr")->AddComponent<LocalMngr>();
-
-        EXPECT_EQ(DataFolder::Open(folder.path()), std::nullopt);
-        Preferences::Open(folder.path() / "preferences.json");
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        data->GetUserData(nullptr);
-        RunFrames(2);
+        StartData();
 
         view = Instantiate(Templates::Build("talent", Json::Parse(kView).value()))->GetComponent<TalentModeViewV2>();
         ctrl = std::make_unique<TalentModeCtrlV2>(TalentModeCtrlV2::Args{
@@ -58,13 +36,7 @@ protected:
             .talentUp = [this] { data->TalentUp([this](bool success) { ctrl->OnTalentUpResponse(success); }); },
         });
     }
-    ~Talents() override {
-        EXPECT_THAT(log.problems, testing::IsEmpty());
-        ClearTables();
-        Content::SetFolder(shippedContent);
-    }
 
-    User& user() { return *data->user(); }
     Node* Part(std::string_view path) const { return view->node()->Find(path); }
     std::string Text(std::string_view path) const { return Part(path)->GetComponent<Label>()->text(); }
     bool Shown(std::string_view path) const { return Part(path)->IsActiveInTree(); }
@@ -89,10 +61,6 @@ protected:
             {"name": "Info", "Button": {}, "ButtonHandler": {}},
             {"name": "ExpInfo", "active": false, "children": [{"name": "Close", "Button": {}, "ButtonHandler": {}}]}]})";
 
-    const Path shippedContent = Content::Folder();
-    TempFolder content;
-    TempFolder folder;
-    DataMngr* data = nullptr;
     TalentModeViewV2* view = nullptr;
     std::unique_ptr<TalentModeCtrlV2> ctrl;
     int exits = 0;

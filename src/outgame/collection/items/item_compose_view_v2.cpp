@@ -2,7 +2,6 @@
 
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
-#include "core/tables/db_stat.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
 #include "outgame/collection/items/item_set_view_v2.h"
 #include "outgame/collection/lists/item_list_v2.h"
@@ -14,12 +13,6 @@ namespace Ostrevan::Outgame {
 namespace {
 
 constexpr Color kRed{1, 0.25f, 0.25f, 1};
-
-void ShowStatLine(Label* label, int statId, float value) {
-    if (!label) return;
-    label->node()->SetActive(true);
-    DbStat_Record::SetLocalLabel(label, DbStat::instance()->GetRecord(statId), DbStat_Local::nameWithStat, {value});
-}
 
 }  // namespace
 
@@ -112,11 +105,11 @@ void ItemComposeViewV2::ShowStats(const Item& item, int slotIndex) {
         for (Label* label : _itemOpts) SetActive(label, false);
         return;
     }
-    ShowStatLine(_itemOpts[0], record->GetInt(DbItem_Int::stat), item.statValue());
+    ItemDetailViewV2::ShowStatLine(_itemOpts[0], record->GetInt(DbItem_Int::stat), item.statValue());
     const std::vector<ItemSecondaryStat> secondary = item.secondaryStats();
     for (int index = 1; index < std::ssize(_itemOpts); ++index) {
         if (index <= std::ssize(secondary)) {
-            ShowStatLine(_itemOpts[index], secondary[index - 1].statId, secondary[index - 1].value);
+            ItemDetailViewV2::ShowStatLine(_itemOpts[index], secondary[index - 1].statId, secondary[index - 1].value);
         } else {
             SetActive(_itemOpts[index], false);
         }

@@ -32,13 +32,13 @@ std::string Red(const std::string& text) {
     return "[FF0000]" + text + "[-]";
 }
 
-void ShowStatLine(Label* label, int statId, float value) {
+}  // namespace
+
+void ItemDetailViewV2::ShowStatLine(Label* label, int statId, float value) {
     if (!label) return;
     label->node()->SetActive(true);
     DbStat_Record::SetLocalLabel(label, DbStat::instance()->GetRecord(statId), DbStat_Local::nameWithStat, {value});
 }
-
-}  // namespace
 
 void ItemDetailViewV2::OnCreate() {
     if (_levelUpButtonView) _levelUpButtonView->SetClickHandler(Bind(this, &ItemDetailViewV2::OnClickLevelup));

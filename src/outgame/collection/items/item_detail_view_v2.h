@@ -36,6 +36,8 @@ public:
     void BackButtonOnOff(bool on);
     void Hide();
     void OnClickLevelup();
+    // Shows a stat line: the stat's name followed by the value in the stat's own notation.
+    static void ShowStatLine(Label* label, int statId, float value);
 
     OSV_FIELDS(Optional(_itemView), Optional(_nameLabel), Optional(_gradeLabel), Optional(_mainOptLabel),
                Optional(_mainOptPoint), Optional(_subOpts), Optional(_upgradeMatIcon), Optional(_upgradeMatLabel),
