@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text/name_validator.h"
 #include "engine/base/base64.h"
 #include "engine/math/math.h"
 
@@ -69,7 +70,8 @@ Identity IdentifyOrRegister(Request& request, const Json& user) {
 }
 
 bool StoreProfile(Request& request, int64_t id, const Json& user) {
-    const std::string& name = user["name"].AsString();
+    // Other players see it in their rankings, where a tower of marks would rise out of its row.
+    const std::string name = NameValidator::LimitMarks(user["name"].AsString());
     const Json::Array& cards = user["cards"].Elements();
     const int level = user["level"].AsInt();
     const std::string profile = Json::Object({{"name", name}, {"level", level}, {"cards", cards}}).Dump();

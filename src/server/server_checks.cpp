@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -14,6 +15,19 @@ namespace Ostrevan::Server {
 std::optional<std::string> CheckSettings(const ServerSettings& settings) {
     if (settings.seasonDays < 1)
         return fmt::format("seasonDays: a season lasts one day or more, not {}", settings.seasonDays);
+    const ConnectionGate::Limits& limits = settings.limits;
+    const std::pair<const char*, int> counts[] = {{"headerCount", limits.headerCount},
+                                                  {"headerBytes", limits.headerBytes},
+                                                  {"bodyBytes", limits.bodyBytes},
+                                                  {"connections", limits.connections}};
+    for (const auto& [name, count] : counts) {
+        if (count < 1) return fmt::format("limits.{}: one or more, not {}", name, count);
+    }
+    for (const auto& [name, seconds] :
+         {std::pair{"requestSeconds", limits.requestSeconds}, std::pair{"replySeconds", limits.replySeconds}}) {
+        if (!(seconds > 0 && std::isfinite(seconds)))
+            return fmt::format("limits.{}: a number of seconds above 0, not {}", name, seconds);
+    }
     return std::nullopt;
 }
 

@@ -108,6 +108,7 @@ TEST_F(OnlineTest, ATowerRunResumesAtItsCheckpointAndTheSeasonPays) {
     for (int floor = 1; floor <= 7; ++floor) {
         ASSERT_EQ(StartFloor(floor > 1), floor);
         if (floor == 5) EXPECT_REFUSED(data->GetInfiniteTowerReward(5, Done()));
+        WallClock::Advance(10);  // The floor's fight.
         EXPECT_SUCCEEDS(data->InfiniteTowerResult(floor < 7, floor, 10, false, Done()));
     }
     EXPECT_EQ(std::tuple(user().infiniteTower.totalLevel, user().infiniteTower.totalTime), std::tuple(7, 60));
@@ -137,6 +138,7 @@ TEST_F(OnlineTest, ASprintRaceScoresAndTheSeasonPays) {
     EXPECT_REFUSED(data->SprintResult(stage, run, 7, 30, true, Done()));
 
     data->MakeSprintReward(stage, true, 1);
+    WallClock::Advance(30);  // The race.
     data->SprintResult(stage, run, 1, 30, true, Done());
     EXPECT_EQ(Await().number, 30);
     EXPECT_THAT(Queue(), ElementsAre("Gold 600"));
@@ -228,6 +230,7 @@ TEST_F(OnlineTest, WithABadServerEachOperationFailsOnceAndChangesNothing) {
     EXPECT_THAT(expectAllFail("down"), networkErrors);
 
     UseServer(server->Address());
+    WallClock::Advance(10);
     EXPECT_SUCCEEDS(data->InfiniteTowerResult(true, 1, 10, false, Done()));
     EXPECT_EQ(user().infiniteTower.currentTime, 10);
 }

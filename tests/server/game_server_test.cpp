@@ -142,6 +142,19 @@ TEST_F(GameServerTest, ForgedAndMalformedRequestsAreRefused) {
     EXPECT_THAT(*Files::Read(folder.path() / "server.db"), testing::Not(testing::HasSubstr("secret")));
 }
 
+TEST_F(GameServerTest, OthersSeeANameWithNoMoreMarksOnALetterThanAllowed) {
+    std::string stacked = "Za";
+    for (int mark = 0; mark < 14; ++mark) stacked += "\u0F74";
+    const Json ann = Join(stacked);
+    const Json bob = Join("bob");
+    std::vector<std::string> names;
+    const Json league = Ask("/infiniteTower/get", bob);
+    for (const Json& member : league["members"].Elements()) {
+        if (member["id"] == ann["id"]) names.push_back(member["name"].AsString());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Za\u0F74\u0F74\u0F74"));
+}
+
 TEST_F(GameServerTest, ResultsThatTheStartedRunCannotHaveHadAreRefused) {
     const Json ann = Join("ann");
     const Json start = Ask("/infiniteTower/start", ann, {{"continue", 0}});

@@ -14,6 +14,19 @@ TEST(ServerChecksTest, ASeasonLastsADayOrMore) {
         EXPECT_THAT(*problem, testing::HasSubstr("seasonDays"));
     }
     EXPECT_EQ(CheckSettings({.seasonDays = 1}), std::nullopt);
+
+    const std::pair<void (*)(ConnectionGate::Limits&), const char*> limits[] = {
+        {[](auto& l) { l.headerCount = 0; }, "limits.headerCount"},
+        {[](auto& l) { l.bodyBytes = -1; }, "limits.bodyBytes"},
+        {[](auto& l) { l.connections = 0; }, "limits.connections"},
+        {[](auto& l) { l.requestSeconds = std::nan(""); }, "limits.requestSeconds"},
+        {[](auto& l) { l.replySeconds = 0; }, "limits.replySeconds"},
+    };
+    for (const auto& [spoil, name] : limits) {
+        ServerSettings settings;
+        spoil(settings.limits);
+        EXPECT_THAT(CheckSettings(settings).value_or(""), testing::HasSubstr(name));
+    }
     EXPECT_EQ(CheckSettings({}), std::nullopt);
 }
 

@@ -13,16 +13,11 @@ namespace {
 constexpr char32_t kFirstLooseJamo = 0x3130;
 constexpr char32_t kLastLooseJamo = 0x318F;
 
-// Keeps name characters, and no more marks on one letter than the scripts of the game's languages stack.
+// Keeps name characters, with no more marks on one letter than allowed.
 std::u32string Stripped(std::string_view text) {
     std::u32string characters = Unicode::Decode(text);
     std::erase_if(characters, std::not_fn(NameValidator::IsNameCharacter));
-    int marks = 0;
-    std::erase_if(characters, [&marks](char32_t c) {
-        marks = Unicode::IsMark(c) ? marks + 1 : 0;
-        return marks > NameValidator::MOST_MARKS_ON_A_LETTER;
-    });
-    return characters;
+    return Unicode::Decode(NameValidator::LimitMarks(Unicode::Encode(characters)));
 }
 
 // A text in the form in which look-alikes are equal, with where each of its characters came from.
@@ -96,6 +91,16 @@ std::string NameValidator::FilterWord(std::span<const std::string_view> forbidde
 std::string NameValidator::CheckKorean(std::string_view input) {
     std::u32string text = Unicode::Decode(input);
     std::erase_if(text, [](char32_t c) { return c >= kFirstLooseJamo && c <= kLastLooseJamo; });
+    return Unicode::Encode(text);
+}
+
+std::string NameValidator::LimitMarks(std::string_view input) {
+    std::u32string text = Unicode::Decode(input);
+    int marks = 0;
+    std::erase_if(text, [&marks](char32_t c) {
+        marks = Unicode::IsMark(c) ? marks + 1 : 0;
+        return marks > MOST_MARKS_ON_A_LETTER;
+    });
     return Unicode::Encode(text);
 }
 

@@ -14,6 +14,7 @@ namespace Ostrevan {
 class NameValidator {
 public:
     static constexpr int FILTER_WORD_MIN_LENGTH = 2;
+    // As many as the scripts of the game's languages stack on one letter; more would rise out of any label.
     static constexpr int MOST_MARKS_ON_A_LETTER = 3;
     static constexpr std::array<std::string_view, 15> forbiddenWordFiles{
         "DB/forbidden-kor", "DB/forbidden-eng", "DB/forbidden-jp", "DB/forbidden-cn", "DB/forbidden-ct",
@@ -30,6 +31,8 @@ public:
     // Removes Hangul letters that do not form a syllable.
     static std::string CheckKorean(std::string_view input);
     static bool IsNameCharacter(char32_t c);
+    // Drops the marks on a letter past the most allowed.
+    static std::string LimitMarks(std::string_view input);
 };
 
 }  // namespace Ostrevan
