@@ -12,6 +12,7 @@
 #include "engine/scene/templates.h"
 #include "engine/services/data_folder.h"
 #include "engine/ui/components.h"
+#include "engine/ui/toggle.h"
 #include "outgame/collection/cards/abil_level_up_view_v2.h"
 #include "outgame/collection/cards/card_compose_view_v2.h"
 #include "outgame/collection/cards/card_detail_view_v2.h"
@@ -575,6 +576,39 @@ TEST_F(CardViews, TheComposeFaceOffersTheMixOnceBothSlotsHoldACard) {
     EXPECT_FALSE(On("Compose"));
     EXPECT_EQ(face->GetSelectedCard(0), nullptr);
     EXPECT_TRUE(On("Guide"));
+}
+
+// An ability icon is a button that also carries the selection toggle: each tap clicks once, also on the icon already
+// chosen, and the ring follows the last one tapped.
+TEST_F(CardViews, EachTapOnAnAbilityIconOpensItOnceAndRingsIt) {
+    constexpr std::string_view kIcons = R"({"children": [
+        {"name": "A", "Button": {}, "Toggle": {"group": 5, "whenOn": ["$A/Ring"]}, "ButtonHandler": {"toggle": "$"},
+         "CardSkillViewV2": {"_buttonHandler": "$"}, "children": [{"name": "Ring", "active": false}]},
+        {"name": "B", "Button": {}, "Toggle": {"group": 5, "whenOn": ["$B/Ring"]}, "ButtonHandler": {"toggle": "$"},
+         "CardSkillViewV2": {"_buttonHandler": "$"}, "children": [{"name": "Ring", "active": false}]}]})";
+    Make<CardSkillViewV2>(kIcons);
+    std::vector<int> opened;
+    for (const char* name : {"A", "B"}) {
+        CardSkillViewV2* view = root->Find(name)->GetComponent<CardSkillViewV2>();
+        const int index = name[0] - 'A';
+        view->SetClickHandler(
+            index, [&](int abil) { opened.push_back(abil); }, nullptr);
+    }
+    RunFrames();
+    const auto tap = [&](std::string_view name) {
+        for (TouchReceiver* receiver : root->Find(name)->GetComponents<TouchReceiver>()) receiver->OnClick();
+    };
+    tap("A");
+    tap("A");
+    EXPECT_THAT(opened, testing::ElementsAre(0, 0));
+    EXPECT_TRUE(On("A/Ring"));
+    tap("B");
+    EXPECT_THAT(opened, testing::ElementsAre(0, 0, 1));
+    EXPECT_FALSE(On("A/Ring"));
+    EXPECT_TRUE(On("B/Ring"));
+    root->Find("B")->GetComponent<CardSkillViewV2>()->ResetToggle();
+    EXPECT_FALSE(On("B/Ring"));
+    EXPECT_THAT(opened, testing::SizeIs(3));
 }
 
 }  // namespace
