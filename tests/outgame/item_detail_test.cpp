@@ -87,6 +87,13 @@ TEST_F(ItemDetail, ShortScrollsAndGoldShowInRedWhileTheButtonStaysForScrollsAlon
     detail->UpdateView(false);
     EXPECT_EQ(Text("Scrolls"), "[FF0000]0[-]/5");
     EXPECT_EQ(Text("Gold"), "70");
+
+    // An item that left the profile shows as none; one never owned, as a reward before it is given, as it is.
+    user().items.clear();
+    detail->UpdateView(false);
+    EXPECT_EQ(Text("Main"), "");
+    detail->Set(std::make_shared<Item>(1, 2), nullptr, false, false);
+    EXPECT_EQ(Text("Main"), "+" + FormatNumber(Item(1, 2).statValue()));
 }
 
 TEST_F(ItemDetail, AnItemThatNeedsAHigherGradeHintsAtComposing) {
