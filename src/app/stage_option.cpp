@@ -23,8 +23,9 @@ using SceneType = SceneMngr::SceneType;
 constexpr std::string_view kKindNames[] = {"stage", "tower", "sprint", "tutorial", "racing", "test"};
 constexpr float kLoadingFrame = 1.0f / 60;
 constexpr int kMostLoadingFrames = 10000;
-// The time that a floor climbed past on the way to the one asked for counts in the run.
-constexpr int kClimbSecondsAFloor = 60;
+// The time that a floor climbed past on the way to the one asked for counts in the run. No time passes on the way,
+// and the server takes no floor that lasted longer than the time since its start.
+constexpr int kClimbSecondsAFloor = 1;
 
 SceneType SceneTypeOf(Kind kind) {
     switch (kind) {

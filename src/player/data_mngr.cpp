@@ -115,6 +115,13 @@ void DataMngr::ShowError(int localId) {
     if (_ui) _ui->ShowError(localId);
 }
 
+void DataMngr::ShowErrorWhenLoaded(int localId) {
+    if (!_ui || !ResLoader::instance()) return;
+    ResLoader::instance()->LoadLocalDb([ui = _ui, localId] {
+        if (ui) ui->ShowError(localId);
+    });
+}
+
 void DataMngr::Restart() {
     Scenes::Load("root");
 }

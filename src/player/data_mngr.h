@@ -96,12 +96,16 @@ public:
     static Path backupFilePath();
     // After every change. Signed in, it also starts a cloud save.
     void SaveGame(bool onlyCloud = false);
-    // Answers the file's bytes. A failure is logged and keeps the old file.
+    // Answers the file's bytes. A failure keeps the old file, and is told to the player once until a save succeeds.
     std::string SaveDataToLocal();
-    // The save file, else its backup, else a new profile.
+    // The save file, else its backup, else a new profile. A file that cannot be read is left as it is, and nothing is
+    // saved over it in this run.
     void LoadDataFromLocal();
-    // Null for bytes that are no profile.
-    static std::shared_ptr<User> LoadDataBytes(std::string_view bytes);
+    // Null for bytes that are no whole profile: a checksum that does not match, a field of the wrong kind or an
+    // unknown one, or no card. `problem` says which.
+    static std::shared_ptr<User> LoadDataBytes(std::string_view bytes, std::string* problem = nullptr);
+    // The bytes of the save file and the cloud slot.
+    static std::string EncodeProfile(const User& user);
     void InitUser(bool isNewUser);
     void DeleteLocalData();
 
@@ -463,6 +467,8 @@ private:
     void EnsureAdSlots();
     void ShowDialog(void (IDataMngrUI::*show)());
     void ShowError(int localId);
+    // Waits for the texts, which may not be loaded yet.
+    void ShowErrorWhenLoaded(int localId);
     // The two ends of a successful operation: the caller hears first, or after the level-ups and the save.
     void SucceedAndSave(const SuccessFailDelegate& callback);
     void LevelUpAndSucceed(const SuccessFailDelegate& callback);
@@ -506,6 +512,11 @@ private:
     int _loadUpdateStep = 0;
     float _loadUpdateRatioPerStep = 0;
     bool _dataChanged = false;  // Since the last cloud commit.
+    // The player's files could not be read: they are left as they are, locally and in the cloud.
+    bool _saveBlocked = false;
+    // The save file on the disk is one that was loaded or written whole, so that it may become the backup.
+    bool _saveFileWhole = false;
+    bool _saveFailureShown = false;  // Since the last save that succeeded.
     bool _readyToUpdate = false;
     bool _socialUpdated = false;
     Action _adCallback;

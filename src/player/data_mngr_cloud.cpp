@@ -15,6 +15,7 @@ namespace {
 using TestType = DataMngrCloudTester::TestType;
 
 constexpr int kCloudLoadFailedText = 3046;
+constexpr int kCloudSlotDamagedText = 79505;
 
 bool IsTesting(TestType test) {
     return DataMngrCloudTester::instance()->IsOnTest(test);
@@ -26,19 +27,25 @@ std::string DescribeSave() {
 
 }  // namespace
 
+// A slot that holds no whole profile is taken for an empty one, so that the next save replaces it; it is never
+// offered to the player.
 void DataMngr::ReadDataFromCloud(SlotDelegate callback) {
     const std::string slot(kSaveName);
-    PlatformServices::Get().games->ReadSlot(slot, WhileAlive([slot, callback](bool success, const std::string& bytes) {
-                                                if (!success || bytes.empty())
-                                                    return Answer(callback, success, slot, nullptr);
-                                                const std::shared_ptr<User> profile = LoadDataBytes(bytes);
-                                                if (!profile) Log::Warning("The saved game in the cloud is damaged.");
-                                                Answer(callback, profile != nullptr, slot, profile);
-                                            }));
+    const auto read = [this, slot, callback](bool success, const std::string& bytes) {
+        if (!success || bytes.empty()) return Answer(callback, success, slot, nullptr);
+        std::string problem;
+        const std::shared_ptr<User> profile = LoadDataBytes(bytes, &problem);
+        if (!profile) {
+            Log::Warning("The saved game in the cloud is damaged ({}); the next save replaces it.", problem);
+            ShowError(kCloudSlotDamagedText);
+        }
+        Answer(callback, true, slot, profile);
+    };
+    PlatformServices::Get().games->ReadSlot(slot, WhileAlive(read));
 }
 
 void DataMngr::SaveGameToCloud(const std::string& slot, SuccessFailDelegate callback) {
-    if (!_user) return Answer(callback, false);
+    if (!_user || _saveBlocked) return Answer(callback, false);
     const auto committed = WhileAlive([this, callback](bool success) {
         if (success) _dataChanged = false;
         Answer(callback, success);

@@ -6,14 +6,13 @@
 #include "engine/math/math.h"
 #include "engine/services/wall_clock.h"
 #include "player/message_codec.h"
+#include "server/connection_gate.h"
 #include "server/publisher_service.h"
 #include "server/sprint_service.h"
 #include "server/tower_service.h"
 
 namespace Ostrevan::Server {
 namespace {
-
-constexpr size_t kLargestBody = 64 << 10;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, uuid_hash TEXT, level INT, profile TEXT) STRICT;
@@ -22,12 +21,12 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS tower (
         season INT, id INT, tier INT, league INT, pre_rank INT, pre_tier INT, run_level INT, run_time INT,
         checkpoint_time INT, total_level INT, total_time INT, in_run INT, open_cert TEXT, spent_cert TEXT,
-        PRIMARY KEY (id, season)) STRICT;
+        started INT NOT NULL DEFAULT 0, PRIMARY KEY (id, season)) STRICT;
     CREATE INDEX IF NOT EXISTS tower_by_league ON tower (season, tier, league);
 
     CREATE TABLE IF NOT EXISTS sprint (
         season INT, id INT, point INT, pre_rank INT, pre_point INT, races INT, map_type INT, enemy_tier INT,
-        open_cert TEXT, spent_cert TEXT, PRIMARY KEY (id, season)) STRICT;
+        open_cert TEXT, spent_cert TEXT, started INT NOT NULL DEFAULT 0, PRIMARY KEY (id, season)) STRICT;
     CREATE INDEX IF NOT EXISTS sprint_by_point ON sprint (season, point);
 
     CREATE TABLE IF NOT EXISTS runs (
@@ -38,6 +37,12 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS used_coupons (player_hash TEXT, code TEXT, PRIMARY KEY (player_hash, code)) STRICT;
     CREATE TABLE IF NOT EXISTS paid_rewards (player_hash TEXT PRIMARY KEY, gems INT) STRICT;
 )";
+
+// Columns added since the first release, which older databases are given.
+constexpr std::pair<const char*, const char*> kLaterColumns[] = {
+    {"tower", "ALTER TABLE tower ADD COLUMN started INT NOT NULL DEFAULT 0"},
+    {"sprint", "ALTER TABLE sprint ADD COLUMN started INT NOT NULL DEFAULT 0"},
+};
 
 constexpr std::pair<const char*, Reply (*)(Request&, const Json&)> kGamePaths[] = {
     {"/infiniteTower/get", Tower::Get},
@@ -50,6 +55,59 @@ constexpr std::pair<const char*, Reply (*)(Request&, const Json&)> kGamePaths[] 
     {"/sprint/record/", Sprint::Result},
 };
 
+// A whole request, read before a worker took it; what the library writes is kept for the gate to send.
+class BufferedStream : public httplib::Stream {
+public:
+    BufferedStream(const std::string& request, const ConnectionGate::Peer& peer) : _request(request), _peer(peer) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override {
+        const size_t count = std::min(size, _request.size() - _read);
+        std::copy_n(_request.data() + _read, count, ptr);
+        _read += count;
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        reply.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = _peer.ip;
+        port = _peer.port;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string reply;
+
+private:
+    const std::string& _request;
+    const ConnectionGate::Peer& _peer;
+    size_t _read = 0;
+};
+
+}  // namespace
+
+// The library's routing, fed whole requests by the gate rather than from sockets of its own.
+class Routes : public httplib::Server {
+public:
+    std::string Answer(const std::string& request, const ConnectionGate::Peer& peer) {
+        BufferedStream stream(request, peer);
+        bool closed = false;
+        process_request(stream, true, closed, [&peer](httplib::Request& http) {
+            http.remote_addr = peer.ip;
+            http.remote_port = peer.port;
+        });
+        return std::move(stream.reply);
+    }
+};
+
+namespace {
+
 void Send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     // Not a text type, which the library would spend most of a request compressing.
@@ -59,11 +117,11 @@ void Send(const Reply& reply, httplib::Response& response) {
 }  // namespace
 
 GameServer::GameServer(ServerSettings settings, ServerRules rules)
-    : _settings(std::move(settings)), _rules(std::move(rules)), _http(std::make_unique<httplib::Server>()) {}
+    : _settings(std::move(settings)), _rules(std::move(rules)), _http(std::make_unique<Routes>()) {}
 
+// The gate goes first, and with it the workers that use the routes and the database.
 GameServer::~GameServer() {
-    _http->stop();
-    if (_listener.joinable()) _listener.join();
+    _gate.reset();
 }
 
 std::optional<std::string> GameServer::Start(const Options& options) {
@@ -72,25 +130,23 @@ std::optional<std::string> GameServer::Start(const Options& options) {
     std::string error;
     _database = Database::Open(options.dataFolder / "server.db", kSchema, error);
     if (!_database) return fmt::format("The game server cannot open its database {}.", error);
+    for (const auto& [table, addition] : kLaterColumns) {
+        const auto found =
+            _database->Run("SELECT 1 FROM pragma_table_info(?) WHERE name = 'started'", {std::string_view(table)});
+        if (found.empty()) _database->Run(addition);
+    }
 
     AddRoutes();
-    _http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    _http->set_payload_max_length(kLargestBody).set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    int listening = -1;
-    _http->set_socket_options([&listening](int socket) {
-        const int yes = 1;
-        ::setsockopt(listening = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    _http->set_payload_max_length(_settings.limits.bodyBytes).set_keep_alive_max_count(1);
+    _gate = std::make_unique<ConnectionGate>(_settings.limits, [this](const std::string& request, const auto& peer) {
+        return _http->Answer(request, peer);
     });
-    int port = options.port;
-    if (port == 0 ? (port = _http->bind_to_any_port(options.host)) < 0 : !_http->bind_to_port(options.host, port)) {
+    const std::optional<int> port = _gate->Start(options.host, options.port, options.threads);
+    if (!port) {
+        _gate.reset();
         return fmt::format("The game server cannot listen on {}:{}.", options.host, options.port);
     }
-    // The library queues only five connections, and a sixth would wait a whole second for its retry.
-    ::listen(listening, SOMAXCONN);
-
-    _address = fmt::format("http://{}:{}", options.host, port);
-    _listener = std::thread([this] { _http->listen_after_bind(); });
-    while (!_http->is_running()) std::this_thread::yield();  // Until then it could not be stopped.
+    _address = fmt::format("http://{}:{}", options.host, *port);
     return std::nullopt;
 }
 

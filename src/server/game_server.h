@@ -5,18 +5,17 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "server/request.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace Ostrevan::Server {
 
+class ConnectionGate;
+class Routes;
+
 // Stands in for the game's and the publisher's servers: the tower, the sprint race, the network time, coupons and the
-// support reward. It listens on threads of its own until it is destroyed, and reads the time from WallClock.
+// support reward. It listens on threads of its own until it is destroyed, and reads the time from WallClock. Requests
+// are read whole before a worker takes them, within the deadlines and caps of the settings.
 class GameServer {
 public:
     struct Options {
@@ -42,8 +41,8 @@ private:
     const ServerRules _rules;
     std::mutex _databaseMutex;
     std::unique_ptr<Database> _database;
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _listener;
+    std::unique_ptr<Routes> _http;
+    std::unique_ptr<ConnectionGate> _gate;
     std::string _address;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/services/device.h"
 #include "server/game_server.h"
+#include "server/server_checks.h"
 
 using namespace Ostrevan;
 using namespace Ostrevan::Server;
@@ -47,7 +48,14 @@ int main(int argc, char** argv) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    GameServer server(ServerSettings::Load(options.dataFolder), ServerRules::FromContent());
+    std::string error;
+    const std::unique_ptr<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder, error);
+    if (!lock) return Fail(error);
+    ServerSettings settings = ServerSettings::Load(options.dataFolder);
+    if (const std::optional<std::string> problem = CheckSettings(settings))
+        return Fail(fmt::format("{}: {}", (options.dataFolder / "server.json").string(), *problem));
+
+    GameServer server(std::move(settings), ServerRules::FromContent());
     if (const std::optional<std::string> failure = server.Start(options)) return Fail(*failure);
     fmt::print("Listening on {}\n", server.Address());
     std::fflush(stdout);

@@ -9,6 +9,10 @@
 
 namespace Ostrevan::Server {
 
+// How much longer than the time that passed on the server between a start and its result a run may claim to have
+// taken: the server's clock is read in whole seconds.
+constexpr int64_t kClockSlack = 5;
+
 // All that one request works with. It runs in a transaction of its own, which only a successful reply commits.
 struct Request {
     Database& database;

@@ -8,6 +8,7 @@
 #include "engine/base/fields.h"
 #include "engine/base/files.h"
 #include "player/app_version.h"
+#include "server/connection_gate.h"
 
 namespace Ostrevan::Server {
 
@@ -32,7 +33,8 @@ struct ServerSettings {
     std::vector<Coupon> coupons;
     std::vector<SupportReward> supportRewards;
     std::vector<std::string> computerNames;
-    OSV_FIELDS(appVersion, seasonDays, sprintParSeconds, coupons, supportRewards, computerNames)
+    ConnectionGate::Limits limits;
+    OSV_FIELDS(appVersion, seasonDays, sprintParSeconds, coupons, supportRewards, computerNames, limits)
 };
 
 // What the server needs of the game's tables, copied out so that its threads never touch them.

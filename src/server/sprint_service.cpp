@@ -23,6 +23,7 @@ struct Racer {
     int enemyTier = 0;
     std::string openCert;  // Hashes.
     std::string spentCert;
+    int64_t started = 0;  // When the open race was started.
 };
 
 struct Ranker {
@@ -37,14 +38,14 @@ struct Opponent {
 };
 
 Racer FromRow(const Database::Row& row) {
-    return {row.Int(0), row.Int64(1), row.Int(2), row.Int(3),  row.Int(4),
-            row.Int(5), row.Int(6),   row.Int(7), row.Text(8), row.Text(9)};
+    return {row.Int(0), row.Int64(1), row.Int(2),  row.Int(3),  row.Int(4),   row.Int(5),
+            row.Int(6), row.Int(7),   row.Text(8), row.Text(9), row.Int64(10)};
 }
 
 void Store(Request& request, const Racer& r) {
-    request.database.Run(
-        "REPLACE INTO sprint VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {r.season, r.id, r.point, r.preRank, r.prePoint, r.races, r.mapType, r.enemyTier, r.openCert, r.spentCert});
+    request.database.Run("REPLACE INTO sprint VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                         {r.season, r.id, r.point, r.preRank, r.prePoint, r.races, r.mapType, r.enemyTier, r.openCert,
+                          r.spentCert, r.started});
 }
 
 void Score(Request& request, Racer& racer, int rank) {
@@ -196,6 +197,7 @@ Reply Start(Request& request, const Json& body) {
     const std::string cert = NewCertificate();
     racer.enemyTier = tierSum / kOpponents;
     racer.openCert = Hash(cert);
+    racer.started = request.now;
     Store(request, racer);
 
     Json head = SeasonHead(request);
@@ -216,8 +218,11 @@ Reply Result(Request& request, const Json& run) {
     const int rank = user["rank"].AsInt();
     const std::string& playData = run["playData"].AsString();
     const SprintRun decoded = SprintRunEncoder::DecodeFromStr(playData);
-    const bool sound =
-        rank >= 1 && rank <= ServerRules::kRacers && playData.size() <= kLongestRun && !decoded.progress.empty();
+    // The race can have lasted no longer than has passed since its start.
+    const bool possible = decoded.endTime >= 0 && decoded.endTime <= SprintRun::MaxRecordingTime &&
+                          decoded.endTime <= static_cast<float>(request.now - racer.started + kClockSlack);
+    const bool sound = rank >= 1 && rank <= ServerRules::kRacers && playData.size() <= kLongestRun &&
+                       !decoded.progress.empty() && possible;
     if (!sound || run["mapType"].AsInt(-1) != racer.mapType || !StoreProfile(request, player.id, user))
         return Reply::Malformed();
 

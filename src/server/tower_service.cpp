@@ -28,6 +28,7 @@ struct Climber {
     bool inRun = false;
     std::string openCert;  // Hashes.
     std::string spentCert;
+    int64_t started = 0;  // When the open run was started.
 };
 
 struct Member {
@@ -38,14 +39,16 @@ struct Member {
 };
 
 Climber FromRow(const Database::Row& row) {
-    return {row.Int(0), row.Int64(1), row.Int(2), row.Int(3),  row.Int(4),       row.Int(5),   row.Int(6),
-            row.Int(7), row.Int(8),   row.Int(9), row.Int(10), row.Int(11) != 0, row.Text(12), row.Text(13)};
+    return {row.Int(0),  row.Int64(1),     row.Int(2),   row.Int(3),   row.Int(4),
+            row.Int(5),  row.Int(6),       row.Int(7),   row.Int(8),   row.Int(9),
+            row.Int(10), row.Int(11) != 0, row.Text(12), row.Text(13), row.Int64(14)};
 }
 
 void Store(Request& request, const Climber& c) {
-    request.database.Run("REPLACE INTO tower VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                         {c.season, c.id, c.tier, c.league, c.preRank, c.preTier, c.currentLevel, c.currentTime,
-                          c.checkpointTime, c.totalLevel, c.totalTime, int{c.inRun}, c.openCert, c.spentCert});
+    request.database.Run(
+        "REPLACE INTO tower VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {c.season, c.id, c.tier, c.league, c.preRank, c.preTier, c.currentLevel, c.currentTime, c.checkpointTime,
+         c.totalLevel, c.totalTime, int{c.inRun}, c.openCert, c.spentCert, c.started});
 }
 
 // In order of rank, as the league stands when its season has come as far as `progress`.
@@ -55,7 +58,7 @@ std::vector<Member> LeagueOf(Request& request, const Climber& climber, float pro
          request.database.Run("SELECT tower.*, level, profile FROM tower JOIN players USING (id) "
                               "WHERE season = ? AND tier = ? AND league = ? ORDER BY id",
                               {climber.season, climber.tier, climber.league})) {
-        members.push_back({static_cast<uint64_t>(row.Int64(1)), row.Int(14), row.Text(15), FromRow(row)});
+        members.push_back({static_cast<uint64_t>(row.Int64(1)), row.Int(15), row.Text(16), FromRow(row)});
     }
     for (int seat = static_cast<int>(members.size()); seat < kLeagueSize; ++seat) {
         const ComputerPlayer computer(
@@ -149,10 +152,13 @@ Reply Finish(Request& request, const Json& user, bool won) {
     if (cert == climber.spentCert) return LeagueReply(request, climber, "");
     if (cert != climber.openCert) return Reply::Forbidden();
 
-    const int time = user["currentTime"].AsInt(-1);
-    const bool plausible = user["currentLevel"].AsInt() == climber.currentLevel && (!won || time > climber.currentTime);
+    // A won floor takes a second at least, and no longer than has passed since its start.
+    const int64_t time = user["currentTime"].AsInt64(-1);
+    const int64_t floorTime = time - climber.currentTime;
+    const bool possible = floorTime >= 1 && floorTime <= request.now - climber.started + kClockSlack;
+    const bool plausible = user["currentLevel"].AsInt() == climber.currentLevel && (!won || possible);
     if (!plausible || !StoreProfile(request, player.id, user)) return Reply::Malformed();
-    if (won) Advance(climber, time);
+    if (won) Advance(climber, static_cast<int>(time));
     climber.inRun = won;
     climber.spentCert = std::exchange(climber.openCert, "");
     Store(request, climber);
@@ -183,6 +189,7 @@ Reply Start(Request& request, const Json& body) {
 
     const std::string cert = NewCertificate();
     climber.openCert = Hash(cert);
+    climber.started = request.now;
     climber.inRun = true;
     Store(request, climber);
     return {.body = Head(request, climber, cert).Dump()};

@@ -480,12 +480,19 @@ TEST_F(CollectionByTaps, TwoWyvelsAreComposedIntoANewOne) {
 TEST_F(CollectionByTaps, TalentStepsAreBoughtUpToTheUserLevel) {
     user().level = 3;
     user().talent = 1;
+    const std::shared_ptr<Card> card = Minion();
+    const int healthBefore = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
     Run({"tap ToTalent", "wait 1", "tap Learn/Buy", "wait 1", "tap Learn/Buy", "wait 1"});
     EXPECT_EQ(user().talent, 3);
     const int gold = user().gold;
     Run({"wait-for Learn/NeedLevel 0", "tap Learn/Buy", "wait 1"});
     EXPECT_EQ(user().talent, 3);
     EXPECT_EQ(user().gold, gold);
+
+    // The steps raised health, which the next battle's minions have.
+    const int health = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
+    ASSERT_GT(health, healthBefore);
+    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], health);
 }
 
 // A talent step that raises health shows in the next battle as the card stat calculation has it.

@@ -12,7 +12,7 @@ class NameFilter : public WorldTest {
 protected:
     NameFilter() {
         std::filesystem::create_directory(folder.path() / "DB");
-        Files::Replace(folder.path() / "DB/forbidden-eng", DbEncoder::Encode("b-a-d\r\nx\n"));
+        Files::Replace(folder.path() / "DB/forbidden-eng", DbEncoder::Encode("b-a-d\r\nx\nModerator\n"));
         Files::Replace(folder.path() / "DB/forbidden-ru", DbEncoder::Encode("зло"));
         Content::SetFolder(folder.path());
     }
@@ -27,6 +27,23 @@ TEST_F(NameFilter, RemovesWordsHoweverTheyAreHidden) {
         {" .!? ", ""},     {"Max B.A.D 7", "Max7"},      {"bbadadger", "ger"}, {"ЗЛОба", "ба"},
         {"bзлоad", "bad"}, {"[FF0000]é\xFF", "FF0000é"}, {"ㅋ한", "ㅋ한"}};
     for (const auto& [name, clean] : cases) EXPECT_EQ(NameValidator::RemoveForbiddenWord(name), clean);
+
+    // Told apart only by width, case or the script of a look-alike letter.
+    const std::pair<const char*, const char*> lookAlikes[] = {
+        {"\uFF4D\uFF4F\uFF44\uFF45\uFF52\uFF41\uFF54\uFF4F\uFF52", ""},
+        {"m\u043Ederat\u043Er", ""},
+        {"MODERATOR7", "7"},
+        {"\u24DC\u24DE\u24D3\u24D4\u24E1\u24D0\u24E3\u24DE\u24E1 Ann", "Ann"},
+        {"Modern", "Modern"},
+        {"B\u0430d", ""},
+    };
+    for (const auto& [name, clean] : lookAlikes) EXPECT_EQ(NameValidator::RemoveForbiddenWord(name), clean) << name;
+
+    std::string stacked = "Za";
+    for (int mark = 0; mark < 14; ++mark) stacked += "\u0301";
+    EXPECT_EQ(NameValidator::RemoveForbiddenWord(stacked), "Za\u0301\u0301\u0301");
+    EXPECT_EQ(NameValidator::RemoveForbiddenWord("Vi\u1EC7t \u0E01\u0E34\u0E48"), "Vi\u1EC7t\u0E01\u0E34\u0E48")
+        << "the marks of the game's languages stay";
 
     std::string typed;
     world.StartStep(NameValidator::RemoveForbiddenWord("ㅋ한 bㅋad", [&](const std::string& name) { typed = name; }));

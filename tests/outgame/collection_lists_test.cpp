@@ -1,3 +1,4 @@
+#include "core/tables/sprite_data.h"
 #include "engine/base/format.h"
 #include "engine/ui/components.h"
 #include "outgame/collection/components.h"
@@ -163,6 +164,39 @@ TEST_F(CollectionLists, ACardCellLetsGoOfACardThatLeftTheProfile) {
     cell->ShowButtons();
     EXPECT_FALSE(cell->node()->Find("Buttons/Equip")->IsActive()) << "the cell offers nothing for a card it lacks";
     EXPECT_FALSE(cell->node()->Find("Buttons/Unequip")->IsActive());
+}
+
+// Cells keep the pictures they drew while what they show stays the same; every change of content redraws them.
+TEST_F(CollectionLists, ACellRedrawsItsPicturesWhenWhatItShowsChanges) {
+    SpriteData::instance()->cardAtlas = SpriteData::instance()->itemAtlas = std::make_shared<Atlas>();
+    const auto shown = [](const Component* cell, const char* name) {
+        const Sprite* sprite = cell->node()->Find(name)->GetComponent<Sprite>();
+        return sprite->IsEnabled() ? sprite->spriteName() : "(hidden)";
+    };
+    const int wyvel = profile.AddCard(1001);
+    CardViewV2* card = MakeCell<CardViewV2>(Testing::CardCell());
+    card->SetCardId(1001, true);
+    EXPECT_EQ(shown(card, "Frame"), "item_frame_off");
+    card->Set(wyvel, nullptr, false);
+    EXPECT_EQ(shown(card, "Frame"), "item_frame");
+    card->Set(-1, nullptr, false);
+    EXPECT_EQ(shown(card, "Frame"), "(hidden)");
+    card->Set(wyvel, nullptr, false);
+    EXPECT_EQ(shown(card, "Frame"), "item_frame") << "a cell that was empty draws the same card again";
+
+    const int sword = profile.AddItem(1, 1);
+    ItemViewV2* item = MakeCell<ItemViewV2>(Testing::ItemCell());
+    item->Set(sword, nullptr);
+    const std::string firstGrade = shown(item, "IconBg");
+    profile.data->GetUserItem(sword)->grade = 2;
+    item->Set(sword, nullptr);
+    EXPECT_NE(shown(item, "IconBg"), firstGrade);
+    item->ShowEmpty();
+    const std::string empty = shown(item, "IconBg");
+    item->Set(sword, nullptr);
+    EXPECT_NE(shown(item, "IconBg"), empty);
+    EXPECT_NE(shown(item, "IconBg"), "(hidden)");
+    std::erase(log.problems, R"(No sprite "_off")");  // The table here gives the cards no icon.
 }
 
 // The game server may name an item that the table lacks; its type is 0 and it has no slot.

@@ -11,6 +11,7 @@
 #include "engine/services/settings.h"
 #include "engine/services/wall_clock.h"
 #include "player/event_mngr.h"
+#include "player/message_codec.h"
 #include "player/player_fixture.h"
 #include "server/game_server.h"
 
@@ -295,12 +296,42 @@ TEST_F(CloudTest, ALostSaveComesBackFromTheCloudWithItsClock) {
     EXPECT_EQ(std::tuple(user().gold, user().unixtimeOffset, GoldIn(DataMngr::saveFilePath())), std::tuple(1, 300, 1));
 }
 
-TEST_F(CloudTest, ADamagedSlotIsAFailedRead) {
-    Files::Replace(Slot(), "damaged");
+// Nothing but a whole profile is offered; a slot that holds none is told of, and the next save replaces it.
+TEST_F(CloudTest, ADamagedOrEmptySlotIsToldOfAndReplacedByTheNextSave) {
+    data->SaveGame();
+    RunFrames(8);
+    std::string sealed = MessageCodec::DecodeMsg(Files::Read(DataMngr::saveFilePath()).value());
+    sealed[sealed.find("\"gold\":") + 7] ^= 1;
+    for (const std::string& damage :
+         {std::string("damaged"), MessageCodec::EncodeMsg("{}"), MessageCodec::EncodeMsg(R"({"uuid":"other"})"),
+          MessageCodec::EncodeMsg(sealed)}) {
+        Files::Replace(Slot(), damage);
+        user().gold = 1;
+        EXPECT_SUCCEEDS(data->LoadDataFromCloud(CloudDone(), true, true));
+        EXPECT_FALSE(resolve);
+        EXPECT_EQ(user().gold, 1);
+        RunFrames(8);
+        EXPECT_EQ(GoldIn(Slot()), 1);
+
+        Files::Replace(Slot(), damage);
+        user().gold = 2;
+        EXPECT_SUCCEEDS(data->SaveDataToCloud(CloudDone(), false));
+        EXPECT_FALSE(resolve);
+        EXPECT_EQ(GoldIn(Slot()), 2);
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79505", "79505"));
+        EXPECT_TRUE(data->SocialLogined());
+    }
+}
+
+TEST_F(CloudTest, ASlotThatCannotBeReadIsAFailedRead) {
+    const std::string before = Files::Read(Slot()).value_or("");
+    Files::SetFaultInjector([](std::string_view operation) { return operation.starts_with("read"); });
     user().gold = 1;
     EXPECT_FAILS(data->SaveDataToCloud(CloudDone(), false));
-    EXPECT_EQ(GoldIn(DataMngr::saveFilePath()), 1);
     EXPECT_REFUSED(data->LoadDataFromCloud(CloudDone(), true, true));
+    Files::SetFaultInjector(nullptr);
+    EXPECT_EQ(GoldIn(DataMngr::saveFilePath()), 1);
+    EXPECT_EQ(Files::Read(Slot()).value_or(""), before);
     EXPECT_THAT(ui->shown, ElementsAre("3046"));
     EXPECT_FALSE(data->SocialLogined());
 }

@@ -1,13 +1,18 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <fstream>
 #include "engine/base/json.h"
 #include "engine/math/random.h"
+#include "engine/services/preferences.h"
+#include "engine/services/settings.h"
+#include "engine/services/stored_json.h"
 #include "player/card_stat_calc.h"
 #include "player/message_codec.h"
 #include "player/player_fixture.h"
+#include "player/profile_seal.h"
 #include "player/quests/quest_cache_ctrl.h"
 #include "publisher/requests/support_tools.h"
 
@@ -15,6 +20,7 @@ namespace Ostrevan::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SaveTest : public PlayerTest {
 protected:
@@ -23,6 +29,14 @@ protected:
         data->SaveGame();
     }
     static void Overwrite(const Path& file, std::string_view bytes) { std::ofstream(file) << bytes; }
+    static std::string Read(const Path& file) { return Files::Read(file).value_or("(none)"); }
+    static std::string PlainText(std::string_view bytes) { return MessageCodec::DecodeMsg(bytes); }
+    bool AnythingSetAside() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().string().find(".damaged") != std::string::npos) return true;
+        }
+        return false;
+    }
 
     // A bit of everything that a player does.
     void PlayAround() {
@@ -86,11 +100,13 @@ TEST_F(SaveTest, AFailedFileOperationKeepsTheOldSave) {
     for (const std::string_view failing : {"open", "write", "flush", "backup", "rename"}) {
         Files::SetFaultInjector([&](std::string_view operation) { return operation == failing; });
         EXPECT_SUCCEEDS(data->Buy(2, Done()));
+        data->SaveGame();
         Files::SetFaultInjector(nullptr);
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79502")) << failing;
         Restart();
         EXPECT_EQ(user().gold, 100) << failing;
     }
-    EXPECT_EQ(log.problems.size(), 5u);
+    EXPECT_EQ(log.problems.size(), 10u);
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldSave) {
@@ -101,12 +117,18 @@ TEST_F(SaveTest, AFullDiskKeepsTheOldSave) {
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     SaveGold(2);
+    SaveGold(3);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(ui->TakeShown(), ElementsAre("79500"));  // Once, however often it fails.
+    EXPECT_TRUE(log.Has("Cannot write"));
 
     Restart();
     EXPECT_EQ(user().gold, 1);
-    EXPECT_TRUE(log.Has("Cannot write"));
+    SaveGold(4);  // The disk has room again.
+    Restart();
+    EXPECT_EQ(user().gold, 4);
+    EXPECT_THAT(ui->shown, IsEmpty());
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
@@ -190,6 +212,144 @@ TEST_F(SaveTest, AlteredBytesAndExtremeValuesArePlayable) {
         PlayAround();
         EXPECT_NE(DataMngr::LoadDataBytes(data->SaveDataToLocal()), nullptr);
     }
+}
+
+TEST_F(SaveTest, AProfileThatIsNotWholeIsSetAsideAndTheBackupKept) {
+    SaveGold(1);
+    const std::string sealed = PlainText(data->SaveDataToLocal());
+    std::string renamed = sealed;
+    renamed[renamed.rfind("checksum") + 2] ^= 1;  // As one changed bit in a profile saved before checksums.
+    std::string changed = sealed;
+    changed[changed.find("\"gold\":1") + 7] = '7';
+    const std::string damages[] = {
+        "{}", R"({"cards":{}})", R"({"gold":"lots","cards":[{"id":1,"card_id":101}]})", renamed, changed,
+    };
+    for (const std::string& damage : damages) {
+        SaveGold(1);
+        SaveGold(2);
+        Overwrite(DataMngr::saveFilePath(), MessageCodec::EncodeMsg(damage));
+        Restart();
+        EXPECT_EQ(user().gold, 1) << damage;
+        EXPECT_THAT(ui->shown, IsEmpty());
+        PlayAround();
+        PlayAround();
+        EXPECT_NE(DataMngr::LoadDataBytes(Read(DataMngr::backupFilePath())), nullptr) << damage;
+    }
+    EXPECT_TRUE(log.Has("checksum does not match"));
+    EXPECT_TRUE(log.Has("gold: expected a whole number"));
+}
+
+TEST_F(SaveTest, NoChangedBitOrByteLoadsUnnoticed) {
+    Win(1);
+    const std::string sound = data->SaveDataToLocal();
+    const std::string json = DataMngr::LoadDataBytes(sound)->ToJsonText();
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = sound;
+        char& byte = bytes[Random::Range(0, static_cast<int>(bytes.size()))];
+        byte = round % 2 ? static_cast<char>(byte ^ (1 << round % 8)) : static_cast<char>(Random::Range(0, 256));
+        const std::shared_ptr<User> loaded = DataMngr::LoadDataBytes(bytes);
+        refused += loaded == nullptr;
+        if (loaded) {
+            EXPECT_EQ(loaded->ToJsonText(), json) << round;
+        }
+    }
+    EXPECT_GT(refused, 250);
+}
+
+TEST_F(SaveTest, AProfileSavedWithoutAChecksumLoadsAndIsSealedAtTheNextSave) {
+    user().gold = 7;
+    Overwrite(DataMngr::saveFilePath(), MessageCodec::EncodeMsg(user().ToJsonText()));
+    Restart();
+    EXPECT_EQ(user().gold, 7);
+    EXPECT_FALSE(ProfileSeal::Open(PlainText(Read(DataMngr::saveFilePath())))->sealed);
+    data->SaveGame();
+    EXPECT_TRUE(ProfileSeal::Open(PlainText(Read(DataMngr::saveFilePath())))->sealed);
+    EXPECT_THAT(log.problems, ElementsAre());
+}
+
+// Each read of a start fails in turn: once, which a second try mends, and then for good. A file that was not read
+// is left as it is, whatever the player does, and only the player's own saves change one that was.
+TEST_F(SaveTest, AFailedReadIsTriedAgainAndNeverTakenForDamage) {
+    Preferences::SetInt("seen", 1);
+    Preferences::Save();
+    int reads = 0;
+    Files::SetFaultInjector([&](std::string_view operation) { return operation.starts_with("read") && !++reads; });
+    Restart();
+    ASSERT_GE(reads, 4);
+
+    for (int failing = 1; failing <= reads; ++failing) {
+        for (const bool forGood : {false, true}) {
+            SaveGold(2);
+            SaveGold(2);
+            const std::vector<std::string> profile{Read(DataMngr::saveFilePath()), Read(DataMngr::backupFilePath())};
+            const std::string preferences = Read(folder.path() / "preferences.json");
+            int read = 0;
+            Files::SetFaultInjector([&](std::string_view operation) {
+                if (!operation.starts_with("read")) return false;
+                ++read;
+                return forGood ? read >= failing : read == failing;
+            });
+            const size_t logged = log.lines.size();
+            Restart();
+            const bool profileUnread = std::any_of(log.lines.begin() + logged, log.lines.end(), [](const auto& line) {
+                return line.find("user_preference.bin: Input/output error") != std::string::npos;
+            });
+            const bool preferencesUnread = Preferences::Unreadable();
+            EXPECT_EQ(ui->shown, forGood ? std::vector<std::string>{"79503"} : std::vector<std::string>{});
+            EXPECT_EQ(profileUnread || preferencesUnread, forGood) << failing;
+            EXPECT_TRUE(profileUnread || user().gold == 2) << failing << forGood;
+            PlayAround();
+            const int played = user().gold;
+            Files::SetFaultInjector(nullptr);
+            EXPECT_FALSE(AnythingSetAside()) << failing << forGood;
+            const std::vector<std::string> profileNow{Read(DataMngr::saveFilePath()), Read(DataMngr::backupFilePath())};
+            EXPECT_TRUE(!profileUnread || profileNow == profile) << failing;
+            EXPECT_TRUE(!preferencesUnread || Read(folder.path() / "preferences.json") == preferences) << failing;
+
+            Restart();
+            EXPECT_EQ(std::tuple(user().gold, Preferences::GetInt("seen")), std::tuple(profileUnread ? 2 : played, 1))
+                << failing << forGood;
+        }
+    }
+}
+
+// A link to a device, a pipe or a file over the cap is neither read nor replaced, and the game starts.
+TEST_F(SaveTest, OnlyRegularFilesOfAFewMegabytesAreRead) {
+    const Path profile = DataMngr::saveFilePath();
+    const Path preferences = folder.path() / "preferences.json";
+    const Path settings = folder.path() / "settings.json";
+    const auto plant = [&](const Path& file, int kind) {
+        Files::Remove(file);
+        if (kind == 0) std::filesystem::create_symlink("/dev/zero", file);
+        if (kind == 1) mkfifo(file.c_str(), 0600);
+        if (kind == 2) Overwrite(file, std::string(kStoredObjectCap + 1, ' '));
+    };
+    for (const int kind : {0, 1, 2}) {
+        SaveGold(3);
+        SaveGold(3);
+        plant(profile, kind);
+        Restart();
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79504")) << kind;
+        SaveGold(4);
+        EXPECT_EQ(std::filesystem::symlink_status(profile).type() == std::filesystem::file_type::regular, kind == 2);
+        Files::Remove(profile);
+        Restart();
+        EXPECT_EQ(user().gold, 3) << kind;
+
+        plant(preferences, kind);
+        plant(settings, kind);
+        Restart();
+        EXPECT_THAT(ui->TakeShown(), ElementsAre("79503")) << kind;
+        Settings::Override(settings);
+        Preferences::SetInt("seen", 2);
+        Preferences::Save();
+        EXPECT_EQ(std::filesystem::symlink_status(preferences).type() == std::filesystem::file_type::regular,
+                  kind == 2);
+        Files::Remove(preferences);
+        Files::Remove(settings);
+    }
+    EXPECT_FALSE(AnythingSetAside());
 }
 
 }  // namespace

@@ -54,11 +54,13 @@ protected:
         lastResult = {{"cert", start["cert"]},
                       {"currentLevel", start["currentLevel"]},
                       {"currentTime", start["currentTime"].AsInt() + 10}};
+        WallClock::Advance(10);
         return Ask(wins ? "/infiniteTower/result" : "/infiniteTower/end", user, lastResult);
     }
     Json RaceReport(Json user, const Json& start, int rank) {
         user.Set("cert", start["cert"]);
         user.Set("rank", rank);
+        WallClock::Advance(30);  // The length of the run.
         return Json::Object({{"player", user}, {"mapType", start["enemyData"].At(0)["mapType"]}, {"playData", run}});
     }
 
@@ -138,6 +140,28 @@ TEST_F(GameServerTest, ForgedAndMalformedRequestsAreRefused) {
 
     server.reset();
     EXPECT_THAT(*Files::Read(folder.path() / "server.db"), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(GameServerTest, ResultsThatTheStartedRunCannotHaveHadAreRefused) {
+    const Json ann = Join("ann");
+    const Json start = Ask("/infiniteTower/start", ann, {{"continue", 0}});
+    WallClock::Advance(10);
+    for (const int64_t time : {int64_t{2147483647}, int64_t{1} << 40, int64_t{16}, int64_t{0}}) {
+        EXPECT_EQ(
+            Ask("/infiniteTower/result", ann, {{"cert", start["cert"]}, {"currentLevel", 1}, {"currentTime", time}}),
+            Json(400))
+            << time;
+    }
+    EXPECT_EQ(Ask("/infiniteTower/result", ann,
+                  {{"cert", start["cert"]}, {"currentLevel", 1}, {"currentTime", 12}})["totalTime"],
+              Json(12));
+
+    const Json race = Ask("/sprint/start", ann, {{"mapType", 3}});
+    const std::string longRun = SprintRunEncoder::EncodeToStr(SprintRun::MakeTestRun(200, 250, -1));
+    for (const int rank : {0, -1, 7, 2147483647})
+        EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, race, rank)), Json(400)) << rank;
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, race, 1), {{"playData", longRun}}), Json(400));
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, race, 1))["point"], Json(30));
 }
 
 TEST_F(GameServerTest, CouponsAndRewardsArePaidOnceAndTheDateIsTold) {

@@ -7,6 +7,13 @@
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_order.h"
+#include "engine/ui/widget.h"
 
 namespace Ostrevan::Driving {
 
@@ -42,11 +49,82 @@ void ListUnits(Driver& driver, const Arguments&) {
     }
 }
 
+// Whether a widget draws something: a touch area or an empty label does not.
+bool Draws(const Widget& widget) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return !sprite->spriteName().empty();
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->printedText().empty();
+    return dynamic_cast<const Picture*>(&widget) != nullptr;
+}
+
+// What the HUD draws of its controls and counters, in pixels from the bottom left. What stands over the units, and
+// what fills the screen, is left out.
+std::vector<std::pair<Rect, const Node*>> HudRects(Driver& driver) {
+    std::vector<std::pair<Rect, const Node*>> rects;
+    const std::vector<Node*> roots = driver.FindNodes("BattleUI/IngameRoot");
+    if (roots.empty()) return rects;
+    const float screenArea = static_cast<float>(Screen::width()) * static_cast<float>(Screen::height());
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < 0.05f || !Draws(*item.widget) || !item.node->IsUnder(roots.front())) continue;
+        Rect rect = Intersection(WorldRect(*item.node, item.widget->rect()), UiSpace::ScreenRect());
+        if (const std::optional<Rect>& clip = order.PanelOf(item).clip) rect = Intersection(rect, *clip);
+        rect = {UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)};
+        const Vec2 size = rect.Size();
+        if (size.x <= 0 || size.y <= 0 || size.x * size.y > screenArea / 4) continue;
+        rects.emplace_back(rect, item.node);
+    }
+    return rects;
+}
+
+const Unit* FindLeader(const ModelHandlerImpl& model) {
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit->IsMyLeader()) return unit;
+    }
+    return nullptr;
+}
+
+// The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
+// their feet. A boss farther off is in no fight yet and may stand anywhere.
+void ExpectClear(Driver& driver, const Arguments&) {
+    constexpr float kFightReach = 12;
+    const ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    const Unit* leader = model ? FindLeader(*model) : nullptr;
+    if (!leader || !camera) throw DriveError("there is no battle with a leader");
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    const auto hud = HudRects(driver);
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Team* team : model->GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit->GetStat()->GetHp() <= 0 || !(unit == leader || unit->IsBoss())) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            if (glm::distance(pos, leaderPos) > kFightReach) continue;
+            const char* who = unit == leader ? "the leader" : "the boss";
+            for (const float height : {0.0f, 1.0f}) {
+                const Vec3 point = camera->WorldToScreenPoint(pos + Vec3(0, height, 0));
+                if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
+                    throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
+                for (const auto& [rect, node] : hud) {
+                    if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                        continue;
+                    throw DriveError(
+                        fmt::format("{} stands under {} at {:.0f} {:.0f}", who, node->Path(), point.x, point.y));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight", RunFight);
     driver.AddCommand("units", ListUnits);
+    driver.AddCommand("expect-clear", ExpectClear);
 }
 
 }  // namespace Ostrevan::Driving

@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "drive/picture_commands.h"
 #include "drive/player_commands.h"
+#include "drive/sound_commands.h"
 #include "drive/widget_commands.h"
 
 namespace Ostrevan::Driving {
@@ -12,6 +13,7 @@ void AddAllCommands(Driver& driver) {
     AddBattleCommands(driver);
     AddPictureCommands(driver);
     AddPlayerCommands(driver);
+    AddSoundCommands(driver);
     AddWidgetCommands(driver);
 }
 

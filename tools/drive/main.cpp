@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "drive/clock_option.h"
 #include "drive/driver.h"
 
 using namespace Ostrevan::Driving;
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     CLI::App command("Plays the game from a script, without a window and on virtual time.");
     Ostrevan::AddGameOptions(command, options.game, options.width, options.height);
     command.add_option("--seed", options.game.seed, "The seed of the random source");
-    command.add_option("--clock", options.clock, "The wall clock at the start")->type_name("UNIX");
+    AddClockOption(command, options.clock);
     command.add_option("--language", options.game.language, "The language to play in")->type_name("NAME");
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);

@@ -13,19 +13,48 @@ namespace {
 constexpr char32_t kFirstLooseJamo = 0x3130;
 constexpr char32_t kLastLooseJamo = 0x318F;
 
+// Keeps name characters, and no more marks on one letter than the scripts of the game's languages stack.
 std::u32string Stripped(std::string_view text) {
     std::u32string characters = Unicode::Decode(text);
     std::erase_if(characters, std::not_fn(NameValidator::IsNameCharacter));
+    int marks = 0;
+    std::erase_if(characters, [&marks](char32_t c) {
+        marks = Unicode::IsMark(c) ? marks + 1 : 0;
+        return marks > NameValidator::MOST_MARKS_ON_A_LETTER;
+    });
     return characters;
 }
 
-void RemoveAll(std::u32string& text, std::u32string_view word) {
-    for (auto from = text.begin();;) {
-        const auto match = std::ranges::search(std::ranges::subrange(from, text.end()), word, {}, Unicode::FoldCase,
-                                               Unicode::FoldCase);
-        if (match.empty()) return;
-        from = text.erase(match.begin(), match.end());
+// A text in the form in which look-alikes are equal, with where each of its characters came from.
+struct LookAlikeText {
+    explicit LookAlikeText(std::u32string_view text) {
+        for (size_t index = 0; index < text.size(); ++index) {
+            starts.push_back(form.size());
+            form += Unicode::LookAlike(text[index]);
+        }
+        starts.push_back(form.size());
     }
+
+    // The characters of the first occurrence of `word` that begins and ends on a character's edges, or nothing.
+    std::optional<std::pair<size_t, size_t>> Find(std::u32string_view word) const {
+        for (size_t at = form.find(word); at != std::u32string::npos; at = form.find(word, at + 1)) {
+            const auto first = std::ranges::find(starts, at);
+            const auto last = std::ranges::find(starts, at + word.size());
+            if (first != starts.end() && last != starts.end() && last > first)
+                return std::pair(first - starts.begin(), last - starts.begin());
+        }
+        return std::nullopt;
+    }
+
+    std::u32string form;
+    std::vector<size_t> starts;  // In `form`, of each character and of the end.
+};
+
+void RemoveAll(std::u32string& text, std::u32string_view word) {
+    const std::u32string wordForm = LookAlikeText(word).form;
+    if (wordForm.empty()) return;
+    while (const auto match = LookAlikeText(text).Find(wordForm))
+        text.erase(match->first, match->second - match->first);
 }
 
 std::string FilterByFile(std::string_view file, std::string text) {

@@ -14,6 +14,7 @@ namespace Ostrevan {
 class NameValidator {
 public:
     static constexpr int FILTER_WORD_MIN_LENGTH = 2;
+    static constexpr int MOST_MARKS_ON_A_LETTER = 3;
     static constexpr std::array<std::string_view, 15> forbiddenWordFiles{
         "DB/forbidden-kor", "DB/forbidden-eng", "DB/forbidden-jp", "DB/forbidden-cn", "DB/forbidden-ct",
         "DB/forbidden-ru",  "DB/forbidden-id",  "DB/forbidden-th", "DB/forbidden-vn", "DB/forbidden-my",
@@ -23,7 +24,8 @@ public:
     // For a name that the player has typed: a list a frame, and loose Hangul letters go too.
     static Task RemoveForbiddenWord(std::string input, std::function<void(const std::string&)> callback);
 
-    // Ignores case, and repeats until nothing changes, since a removal can join the halves of another word.
+    // Compares characters as they look (see Unicode::LookAlike), so that neither width, case nor a letter of another
+    // script hides a word, and repeats until nothing changes, since a removal can join the halves of another word.
     static std::string FilterWord(std::span<const std::string_view> forbiddenWordList, std::string_view input);
     // Removes Hangul letters that do not form a syllable.
     static std::string CheckKorean(std::string_view input);

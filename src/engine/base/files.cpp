@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,7 +56,60 @@ bool KeepBackup(const Path& path, const Path& backup) {
     return true;
 }
 
+constexpr int kReadTries = 3;
+
+Files::Stored ReadOnce(const Path& path, size_t maxBytes) {
+    using Status = Files::Stored::Status;
+    Files::Stored stored;
+    const auto failed = [&stored](Status status) {
+        stored.status = status;
+        stored.error = errno;
+        stored.bytes.clear();
+        return stored;
+    };
+    if (!Allowed("read open")) return failed(Status::Unreadable);
+    // Not blocking, so that a pipe cannot hold the game; a regular file reads the same either way.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (file.descriptor < 0) return failed(errno == ENOENT ? Status::Missing : Status::Unreadable);
+    struct stat status {};
+    if (::fstat(file.descriptor, &status) != 0) return failed(Status::Unreadable);
+    if (!S_ISREG(status.st_mode)) return failed(Status::NotRegular);
+    if (static_cast<uint64_t>(status.st_size) > maxBytes) return failed(Status::TooLarge);
+    char buffer[1 << 16];
+    while (true) {
+        if (!Allowed("read")) return failed(Status::Unreadable);
+        const ssize_t count = ::read(file.descriptor, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return failed(Status::Unreadable);
+        stored.bytes.append(buffer, static_cast<size_t>(count));
+        if (stored.bytes.size() > maxBytes) return failed(Status::TooLarge);  // It grew while read.
+    }
+    stored.status = Status::Read;
+    return stored;
+}
+
 }  // namespace
+
+Files::Stored Files::ReadStored(const Path& path, size_t maxBytes) {
+    Stored stored;
+    for (int attempt = 0; attempt < kReadTries; ++attempt) {
+        stored = ReadOnce(path, maxBytes);
+        if (stored.status != Stored::Status::Unreadable) break;
+    }
+    return stored;
+}
+
+std::string Files::Stored::Describe(const Path& path) const {
+    switch (status) {
+        case Status::Read: return fmt::format("{} was read", path.string());
+        case Status::Missing: return fmt::format("{} is missing", path.string());
+        case Status::Unreadable: return fmt::format("Cannot read {}: {}", path.string(), std::strerror(error));
+        case Status::NotRegular: return fmt::format("{} is not a regular file", path.string());
+        case Status::TooLarge: return fmt::format("{} is too large", path.string());
+    }
+    return {};
+}
 
 std::optional<std::string> Files::Read(const Path& path) {
     const OpenFile file(path, O_RDONLY);
@@ -89,8 +143,10 @@ bool Files::Replace(const Path& path, std::string_view bytes, const Path& backup
         if (folder.descriptor >= 0) ::fsync(folder.descriptor);
         return true;
     }
-    Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+    const int error = errno;
+    Log::Error("Cannot write {}: {}", path.string(), std::strerror(error));
     Remove(temporary);
+    errno = error;
     return false;
 }
 

@@ -64,7 +64,10 @@ void LocalGamesService::ShowAchievements() {
 
 void LocalGamesService::ReadSlot(const std::string& slot, SlotRead done) {
     std::optional<std::string> bytes;
-    if (_signedIn) bytes = Files::Exists(Folder() / slot) ? Files::Read(Folder() / slot) : "";
+    if (_signedIn) {
+        const Files::Stored stored = Files::ReadStored(Folder() / slot, kStoredObjectCap);
+        if (stored.read() || stored.status == Files::Stored::Status::Missing) bytes = stored.bytes;
+    }
     InNextFrame([done, bytes] { done(bytes.has_value(), bytes.value_or("")); });
 }
 

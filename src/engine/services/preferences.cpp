@@ -30,6 +30,7 @@ struct Store {
     }
 
     Path file;
+    bool unreadable = false;
     Json values = Json::Object();
     std::optional<float> changedAt;
 };
@@ -42,8 +43,15 @@ Store& TheStore() {
 
 void Open(const Path& file) {
     Save();
-    TheStore().file = file;
-    TheStore().values = ReadStoredObject(file);
+    bool readable = true;
+    TheStore().values = ReadStoredObject(file, &readable);
+    // A file that could not be read is kept from being written over with the defaults.
+    TheStore().unreadable = !readable;
+    TheStore().file = readable ? file : Path();
+}
+
+bool Unreadable() {
+    return TheStore().unreadable;
 }
 
 bool HasKey(std::string_view key) {

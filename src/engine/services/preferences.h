@@ -11,6 +11,8 @@ namespace Ostrevan::inline Engine::Preferences {
 
 // The store belongs to the world, and lives only in memory until it is given a file. A damaged file is set aside.
 void Open(const Path& file);
+// Whether the file given to Open was there and could not be read. The store then lives only in memory.
+bool Unreadable();
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

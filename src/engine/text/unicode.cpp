@@ -2,7 +2,9 @@
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -132,6 +134,35 @@ char32_t ToUpper(char32_t c) {
 
 char32_t FoldCase(char32_t c) {
     return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
+std::u32string LookAlike(char32_t c) {
+    constexpr int32_t kRoom = 64;  // No folding or skeleton of a character comes near.
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* folding = unorm2_getNFKCCasefoldInstance(&status);
+    // Opened once and kept: checking through it is safe from any thread.
+    static USpoofChecker* const checker = [] {
+        UErrorCode opened = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&opened);
+        return U_SUCCESS(opened) ? made : nullptr;
+    }();
+    UChar character[2];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(character, length, static_cast<UChar32>(c));
+    UChar folded[kRoom];
+    const int32_t foldedLength = unorm2_normalize(folding, character, length, folded, kRoom, &status);
+    UChar skeleton[kRoom];
+    const int32_t skeletonLength =
+        checker ? uspoof_getSkeleton(checker, 0, folded, foldedLength, skeleton, kRoom, &status) : 0;
+    if (!checker || U_FAILURE(status)) return {FoldCase(c)};
+
+    std::u32string form;
+    for (int32_t index = 0; index < skeletonLength;) {
+        UChar32 unit = 0;
+        U16_NEXT(skeleton, index, skeletonLength, unit);
+        form += static_cast<char32_t>(unit);
+    }
+    return form;
 }
 
 std::string ToLower(std::string_view text) {

@@ -28,6 +28,10 @@ char32_t ToUpper(char32_t c);
 char32_t FoldCase(char32_t c);  // Equal for two characters that differ only in case.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// What a character looks like, the same for characters that are told apart only by width, case or script: the
+// compatibility and case folding of the character, then the confusable skeleton of that. Texts that look alike are
+// equal character by character in this form. Often several characters, or none.
+std::u32string LookAlike(char32_t c);
 
 // Whether the first letter that has a direction runs from right to left.
 bool IsRightToLeft(std::u32string_view text);

@@ -6,6 +6,7 @@
 #include "core/tables/db_ingame_rule.h"
 #include "engine/services/preferences.h"
 #include "outgame/collection/cards/card_set_view_v2.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -194,13 +195,7 @@ Node* CardListV2::GetItem(int index) {
 }
 
 void CardListV2::MoveTo(int viewIndex) {
-    if (!_cardGridCtrl) return;
-    const int index = _cardGridCtrl->GetValidActiveObjIndex(viewIndex);
-    _moveTargetViewIndex = index;
-    if (_scrollX)
-        _cardGridCtrl->ScrollTo_x(index, 10);
-    else
-        _cardGridCtrl->ScrollTo_y(index, 10);
+    if (_cardGridCtrl) _moveTargetViewIndex = ScrollToCell(*_cardGridCtrl, viewIndex, _scrollX);
 }
 
 void CardListV2::MoveTo(const CardViewV2* cardView) {

@@ -4,6 +4,7 @@
 #include "core/tables/db_card_skill.h"
 #include "engine/base/enum_names.h"
 #include "outgame/collection/cards/token_bar_v2.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -51,12 +52,7 @@ void CardViewV2::SetCardId(int card_id, bool gray) {
     SetActive(_levelLabel.get(), false);
     HideTokenBar();
     ClearItems();
-    SetActive(_skill.get(), false);
-    SetEquipped(false);
-    SetNew(false);
-    SetSelected(false);
-    SetNodeName();
-    node()->SetActive(true);
+    ShowUnowned();
 }
 
 void CardViewV2::Set(const Multiplay_Card* card) {
@@ -73,6 +69,11 @@ void CardViewV2::Set(const Multiplay_Card* card) {
         if (index < 0 || index >= static_cast<int>(_itemViews.size()) || !_itemViews[index]) continue;
         _itemViews[index]->Set(&*item);
     }
+    ShowUnowned();
+}
+
+// A card that the profile does not hold: no skill, never in the deck, never new.
+void CardViewV2::ShowUnowned() {
     SetActive(_skill.get(), false);
     SetEquipped(false);
     SetNew(false);
@@ -87,6 +88,7 @@ void CardViewV2::ShowEmpty() {
     for (Sprite* sprite : {_icon.get(), _iconBg.get(), _iconFrame.get(), _jobType.get(), _atkType.get()}) {
         if (sprite) sprite->SetEnabled(false);
     }
+    _shownSprites.reset();
     SetActive(_skill.get(), false);
     SetActive(_levelLabel.get(), false);
     HideTokenBar();
@@ -99,6 +101,9 @@ void CardViewV2::ShowEmpty() {
 }
 
 void CardViewV2::SetSprites(int card_id, int grade, bool gray) {
+    const ShownSprites shown{.card_id = card_id, .grade = grade, .gray = gray};
+    if (_shownSprites == shown) return;
+    _shownSprites = shown;
     const DbCard& table = *DbCard::instance();
     const DbCard_Record* row = table.GetRecord(card_id);
     table.SetSprite(_icon.get(), row, gray ? CardSpriteType::IconOff : CardSpriteType::Icon, grade);
@@ -195,17 +200,11 @@ void CardViewV2::SetNew(bool on) {
 }
 
 void CardViewV2::SetSelectable(bool on) {
-    SetActive(_fx_selected, false);
-    SetActive(_fx_selectable, on);
-    SetActive(_fx_gray, !on);
-    SetActive(_blocked, !on);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelectable(on);
 }
 
 void CardViewV2::SetSelected(bool on) {
-    SetActive(_fx_selectable, false);
-    SetActive(_fx_selected, on);
-    SetActive(_fx_gray, on);
-    SetActive(_blocked, false);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelected(on);
 }
 
 void CardViewV2::SetScale(float scale) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -71,6 +72,7 @@ public:
 
 private:
     void ShowEmpty();
+    void ShowUnowned();
     void ShowItems(const std::vector<std::shared_ptr<Item>>& items);
     void ClearItems();
     bool UpdateNew(const Card* card, NewCardSet* newCardSet) const;
@@ -94,6 +96,15 @@ private:
     Handle<ButtonHandler> _info, _equip, _unequip;
     int _id = -1;
     int _card_id = -1;
+    // What the five sprites show, so that a rebuild of an unchanged list builds no sprite names; none while the
+    // sprites are off.
+    struct ShownSprites {
+        int card_id = -1;
+        int grade = -1;
+        bool gray = false;
+        bool operator==(const ShownSprites&) const = default;
+    };
+    std::optional<ShownSprites> _shownSprites;
 };
 
 }  // namespace Ostrevan::Outgame

@@ -3,6 +3,7 @@
 #include "core/tables/db_ingame_rule.h"
 #include "engine/services/preferences.h"
 #include "outgame/collection/items/item_set_view_v2.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -87,7 +88,8 @@ void ItemListV2::UpdateList(bool resetScroll) {
 
     bool madeCell = false;
     int index = 0;
-    for (const std::shared_ptr<Item>& item : data->GetUserItems(_showCardItems)) {
+    const DataMngr::Items items = data->GetUserItems(_showCardItems);
+    for (const std::shared_ptr<Item>& item : items) {
         if (!item) continue;
         if (_hideMaxGrade && item->isMaxGrade()) continue;
         if (_filterType != 0 && item->typeInt() != _filterType) continue;
@@ -104,7 +106,7 @@ void ItemListV2::UpdateList(bool resetScroll) {
     _itemGridCtrl->PoolingItems(index);
     _itemGridCtrl->RepositionGrid();
 
-    UpdateCount();
+    UpdateCount(*data, items.size());
     if (!_scrollUpdated) {
         _scrollUpdated = true;
         MoveTo(_moveTargetViewIndex);
@@ -128,10 +130,10 @@ void ItemListV2::WireCells() {
     }
 }
 
-void ItemListV2::UpdateCount() {
+// Worn items count too, and so do those that the filter or the top-grade rule leaves out.
+void ItemListV2::UpdateCount(DataMngr& data, size_t listed) {
     if (!_countLabel) return;
-    const User* user = CurrentUser();
-    const int count = user ? static_cast<int>(user->items.size()) : 0;
+    const size_t count = _showCardItems ? listed : data.GetUserItems(true).size();
     _countLabel->SetText(fmt::format("{}/{}", count, DataMngr::GetCountLimit(IngameRule::MaxItemCount)));
 }
 
@@ -149,13 +151,7 @@ Node* ItemListV2::GetItem(int index) {
 }
 
 void ItemListV2::MoveTo(int viewIndex) {
-    if (!_itemGridCtrl) return;
-    const int itemIndex = _itemGridCtrl->GetValidActiveObjIndex(viewIndex);
-    _moveTargetViewIndex = itemIndex;
-    if (_scrollX)
-        _itemGridCtrl->ScrollTo_x(itemIndex, 10);
-    else
-        _itemGridCtrl->ScrollTo_y(itemIndex, 10);
+    if (_itemGridCtrl) _moveTargetViewIndex = ScrollToCell(*_itemGridCtrl, viewIndex, _scrollX);
 }
 
 void ItemListV2::MoveToCenter(int index) {

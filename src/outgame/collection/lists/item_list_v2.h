@@ -7,6 +7,10 @@
 #include "outgame/collection/lists/item_view_v2.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
 
+namespace Ostrevan {
+class DataMngr;
+}
+
 namespace Ostrevan::Outgame {
 
 class ItemSetViewV2;
@@ -44,7 +48,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Task ResetScrollNextFrame();
-    void UpdateCount();
+    void UpdateCount(DataMngr& data, size_t listed);
     void MarkSelectable(ItemViewV2* cell);
     void WireCells();
 

@@ -24,6 +24,7 @@ void ItemListViewV2::SetClickHandlers(std::function<void()> backClickHandler, st
 }
 
 void ItemListViewV2::Set(std::vector<Item>& items) {
+    if (!_grid || !_itemTemplate) return Hide();
     std::vector<const Item*> shown;
     std::ranges::stable_sort(items, ComesFirst);
     for (const Item& item : items) shown.push_back(&item);
@@ -31,6 +32,7 @@ void ItemListViewV2::Set(std::vector<Item>& items) {
 }
 
 void ItemListViewV2::Set(std::vector<std::shared_ptr<Item>>& items) {
+    if (!_grid || !_itemTemplate) return Hide();
     std::ranges::stable_sort(items, [](const auto& a, const auto& b) { return a && (!b || ComesFirst(*a, *b)); });
     std::vector<const Item*> shown;
     for (const std::shared_ptr<Item>& item : items) shown.push_back(item.get());

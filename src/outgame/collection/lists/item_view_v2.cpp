@@ -3,6 +3,7 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
+#include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -50,6 +51,9 @@ void ItemViewV2::Set(const Base_Item* item) {
 }
 
 void ItemViewV2::Set(const DbItem_Record* dbItem, int grade) {
+    if (dbItem && dbItem == _shownRecord && grade == _shownGrade) return;
+    _shownRecord = dbItem;
+    _shownGrade = grade;
     const DbItem& table = *DbItem::instance();
     table.SetSprite(_icon.get(), dbItem, ItemSpriteType::Icon, grade);
     table.SetSprite(_typeIcon.get(), dbItem, ItemSpriteType::Type, grade);
@@ -75,7 +79,10 @@ void ItemViewV2::ShowEquippedCard() {
     const std::shared_ptr<Item> item = GetData();
     const std::shared_ptr<Card> card = item ? item->GetEquippedCard() : nullptr;
     if (!card) return HideEquippedCard();
-    DbCard::instance()->SetSprite(_equipped_card.get(), card->card_id, CardSpriteType::EquippedOnItem, 0);
+    if (card->card_id != _badgeCardId) {
+        DbCard::instance()->SetSprite(_equipped_card.get(), card->card_id, CardSpriteType::EquippedOnItem, 0);
+        _badgeCardId = card->card_id;
+    }
     _equipped_card->node()->SetActive(true);
 }
 
@@ -108,21 +115,16 @@ void ItemViewV2::SetCanLevelUp(bool on) {
 }
 
 void ItemViewV2::SetSelectable(bool on) {
-    SetActive(_fx_selected, false);
-    SetActive(_fx_selectable, on);
-    SetActive(_fx_gray, !on);
-    SetActive(_blocked, !on);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelectable(on);
 }
 
 void ItemViewV2::SetSelected(bool on) {
-    SetActive(_fx_selectable, false);
-    SetActive(_fx_selected, on);
-    SetActive(_fx_gray, on);
-    SetActive(_blocked, false);
+    SelectionLooks{_fx_selected.get(), _fx_selectable.get(), _fx_gray.get(), _blocked.get()}.SetSelected(on);
 }
 
 void ItemViewV2::ShowEmpty() {
     _id = -1;
+    _shownRecord = nullptr;
     Enable(_icon, false);
     if (hideIconBgIfEmpty) {
         Enable(_iconBg, false);

@@ -83,6 +83,10 @@ private:
     bool _keepItemNew = false;
     bool _clearItemNew = false;
     int _id = -1;
+    // What the sprites and the badge show, so that a rebuild of an unchanged list builds no sprite names.
+    const DbItem_Record* _shownRecord = nullptr;
+    int _shownGrade = -1;
+    int _badgeCardId = -1;
 };
 
 }  // namespace Ostrevan::Outgame

@@ -61,7 +61,8 @@ void ButtonHandler::OnCreate() {
 
     if (button) button->onClick.Add(this, [this] { Click(); });
     if (eventTrigger) eventTrigger->onPress.Add(this, [this] { Click(); });
-    if (!toggle) return;
+    // Beside a button the toggle only shows the selection: the button alone clicks, also on a toggle already on.
+    if (!toggle || button || eventTrigger) return;
     toggle->onChange.Add(this, [this] {
         if (toggle->value()) Click();
     });

@@ -47,7 +47,7 @@ public:
     void EnableButton(bool onOff);
     void EnableToggle(bool onOff);
 
-    // Without a button or trigger, those of its own node are taken.
+    // Without a button or trigger, those of its own node are taken. A toggle clicks only where neither is.
     Handle<Button> button;
     Handle<EventTrigger> eventTrigger;
     Handle<Toggle> toggle;
