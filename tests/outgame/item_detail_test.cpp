@@ -1,5 +1,6 @@
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
+#include "core/tables/db_item_secondary.h"
 #include "core/tables/db_lv_item.h"
 #include "core/tables/db_scroll.h"
 #include "core/tables/db_stat.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "outgame/collection/items/item_decompose_view_v2.h"
 #include "outgame/collection/items/item_detail_view_v2.h"
+#include "outgame/collection/items/item_stat_set.h"
 #include "outgame/outgame_data_test.h"
 #include "player/data_mngr.h"
 
@@ -85,6 +87,13 @@ TEST_F(ItemDetail, ShortScrollsAndGoldShowInRedWhileTheButtonStaysForScrollsAlon
     detail->UpdateView(false);
     EXPECT_EQ(Text("Scrolls"), "[FF0000]0[-]/5");
     EXPECT_EQ(Text("Gold"), "70");
+
+    // An item that left the profile shows as none; one never owned, as a reward before it is given, as it is.
+    user().items.clear();
+    detail->UpdateView(false);
+    EXPECT_EQ(Text("Main"), "");
+    detail->Set(std::make_shared<Item>(1, 2), nullptr, false, false);
+    EXPECT_EQ(Text("Main"), "+" + FormatNumber(Item(1, 2).statValue()));
 }
 
 TEST_F(ItemDetail, AnItemThatNeedsAHigherGradeHintsAtComposing) {
@@ -116,6 +125,37 @@ TEST_F(ItemDetail, TheBreakUpQuestionShowsWhatTheItemGives) {
     EXPECT_FALSE(question->Show(user().FindItem(Own(1, 1))));
     EXPECT_FALSE(question->node()->IsActive());
     EXPECT_FALSE(question->Show(nullptr));
+}
+
+// The older panel's stat lines come from its grid, an inactive one too; lines past the item's secondary stats close,
+// and a line is written in its stat's notation.
+TEST_F(ItemDetail, TheOlderStatLinesCloseWhatTheItemLacks) {
+    LoadTable<DbItemSecondary>("id,stat,value\n1,2,0.5");
+    Node* root = Instantiate(Templates::Build("stats", Json::Parse(R"({"ItemStatSet": {"_grid": "$Grid"},
+        "children": [{"name": "Grid", "Grid": {}, "children": [{"name": "L0", "Label": {}}, {"name": "L1", "Label": {}},
+            {"name": "L2", "Label": {}}, {"name": "L3", "Label": {}}, {"name": "L4", "active": false, "Label": {}}]}]})")
+                                                           .value()));
+    ItemStatSet* set = root->GetComponent<ItemStatSet>();
+    const auto open = [&] {
+        std::string lines;
+        for (const char* name : {"Grid/L0", "Grid/L1", "Grid/L2", "Grid/L3", "Grid/L4"})
+            lines += root->Find(name)->IsActive() ? '+' : '-';
+        return lines;
+    };
+    ASSERT_TRUE(set->CanUpdate());
+    const std::shared_ptr<Item> item = data->GetUserItem(Own(2, 1));
+    ASSERT_EQ(item->secondaryStats().size(), 2u);
+    set->Set(item);
+    EXPECT_EQ(open(), "+++--");
+    set->Set(nullptr);
+    EXPECT_EQ(open(), "-----");
+
+    Label* line = root->Find("Grid/L4")->GetComponent<Label>();
+    ItemStatSet::SetLabel(line, UnitStatType::Atk, 12);
+    EXPECT_EQ(line->text(), "+12");
+    EXPECT_TRUE(line->node()->IsActive());
+    ItemStatSet::SetLabel(line, UnitStatType::Hp, 12);  // The stat table has no row for it.
+    EXPECT_FALSE(line->node()->IsActive());
 }
 
 }  // namespace

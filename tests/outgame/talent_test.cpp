@@ -144,5 +144,38 @@ TEST_F(Talents, WithoutAnOwnerToTakeTheStepTheScreenCanStillBeLeft) {
     EXPECT_EQ(exits, 1);
 }
 
+// A cell's tap opens its own tooltip, with what the type gives at the value it has reached, and closes the others';
+// a second tap closes it.
+TEST_F(Talents, ATapOpensOnlyThatTypesTooltip) {
+    LoadTable<DbStat>("id,name,expression\n1,73903,\" +{0:P0}\"\n2,73904,\" +{0:P0}\"");
+    LoadTexts("id,english\n73903,Health\n73904,Attack\n73905,{0}{1}");
+    LoadTable<DbTalentType>("id,stat,title,info\n1,1,73901,73905\n2,2,73901,73905");
+    Node* root =
+        Instantiate(Templates::Build("cells", Json::Parse(R"({"TalentModeViewV2": {"_talentViews": ["$A", "$B"]},
+        "children": [
+            {"name": "A", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$A", "_tootip": "$A/Tip"},
+             "children": [{"name": "Tip", "TalentTooltip": {"_infoLabel": "$A/Tip/Info"}, "children": [{"name": "Info", "Label": {}}]}]},
+            {"name": "B", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$B", "_tootip": "$B/Tip"},
+             "children": [{"name": "Tip", "TalentTooltip": {"_infoLabel": "$B/Tip/Info"}, "children": [{"name": "Info", "Label": {}}]}]}]})")
+                                                  .value()));
+    auto* cells = root->GetComponent<TalentModeViewV2>();
+    cells->SetClickHandlers(nullptr, nullptr, nullptr, nullptr);
+    user().talent = 3;  // Steps 1 and 3 raised type 2 to 0.1 and then 0.3, step 2 type 1 to 0.2.
+    cells->UpdateTalentViews();
+    const auto tap = [&](const char* cell) { root->Find(cell)->GetComponent<Button>()->OnClick(); };
+    const auto open = [&] {
+        return std::string{root->Find("A/Tip")->IsActive() ? 'A' : '-', root->Find("B/Tip")->IsActive() ? 'B' : '-'};
+    };
+    EXPECT_EQ(open(), "--");
+    tap("B");
+    EXPECT_EQ(open(), "-B");
+    EXPECT_EQ(root->Find("B/Tip/Info")->GetComponent<Label>()->text(), "Attack +30%");
+    tap("A");
+    EXPECT_EQ(open(), "A-");
+    EXPECT_EQ(root->Find("A/Tip/Info")->GetComponent<Label>()->text(), "Health +20%");
+    tap("A");
+    EXPECT_EQ(open(), "--");
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame

@@ -66,8 +66,9 @@ void ItemDetailViewV2::Set(const std::shared_ptr<Item>& item, std::unordered_set
     _canEquipUnequip = canEquipUnequip;
     if (_equipUnequip) _equipUnequip->EnableButton(canEquipUnequip);
     if (_itemView) _itemView->Set(item, newItemSet, false);
-    // The cell answers for the profile's record; one that left the profile shows as none.
-    const std::shared_ptr<Item> shown = _itemView ? _itemView->GetData() : item;
+    // The cell answers for the profile's record, so one that left the profile shows as none; an item that was never
+    // owned, such as a reward shown before it is given, is shown as it is.
+    const std::shared_ptr<Item> shown = _itemView && !(item && item->id < 1) ? _itemView->GetData() : item;
     WriteDetails(shown.get());
     if (!onlyIfActive) node()->SetActive(true);
     SetActive(_fx_levelup, false);
