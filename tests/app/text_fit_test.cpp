@@ -154,6 +154,11 @@ protected:
         OutgameUI& hub = *OutgameUI::instance();
         hub.ShowError_TooMany(true, true);
         Look("SystemDialogs");
+        // What the player is told of their files; the longest messages there are.
+        for (int message = 79500; message <= 79505; ++message) {
+            hub.ShowError(message);
+            Look("SystemDialogs");
+        }
         // In this order each lies in front of the one before.
         for (int type = static_cast<int>(Type::NetworkError); type < static_cast<int>(Type::Size); ++type) {
             if (static_cast<Type>(type) == Type::TowerExit) {
