@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/stat.h>
 #include <thread>
 #include "competitive/records/sprint_run.h"
 #include "core/tables/db_coupon_type.h"
@@ -8,6 +9,7 @@
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_tower_tier.h"
 #include "engine/base/content.h"
+#include "engine/services/platform_services.h"
 #include "engine/services/settings.h"
 #include "engine/services/wall_clock.h"
 #include "player/event_mngr.h"
@@ -337,6 +339,14 @@ TEST_F(CloudTest, ASlotThatCannotBeReadIsAFailedRead) {
     EXPECT_EQ(Files::Read(Slot()).value_or(""), before);
     EXPECT_THAT(ui->shown, ElementsAre("3046"));
     EXPECT_FALSE(data->SocialLogined());
+}
+
+TEST_F(CloudTest, RecordsThatCannotBeReadAreLeftAsTheyAre) {
+    const Path scores = folder.path() / "cloud/scores.json";
+    Files::Remove(scores);
+    ASSERT_EQ(mkfifo(scores.c_str(), 0600), 0);
+    EXPECT_FAILS(PlatformServices::Get().games->ReportScore("best", 5, Done()));
+    EXPECT_EQ(std::filesystem::symlink_status(scores).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(CloudTest, AnAchievementWaitsForTheNextSignIn) {

@@ -34,7 +34,9 @@ void LocalGamesService::SignIn(Done done) {
 
 bool LocalGamesService::KeepBest(std::string_view file, const std::string& key, const Json& value) const {
     if (!_signedIn) return false;
-    Json records = ReadStoredObject(Folder() / file);
+    bool readable = true;
+    Json records = ReadStoredObject(Folder() / file, &readable);
+    if (!readable) return false;  // Left as it is, rather than replaced by this one record.
     if (records.Has(key) && records[key].AsDouble() >= value.AsDouble()) return true;
     records.Set(key, value);
     return Files::Replace(Folder() / file, records.Dump(2));
