@@ -524,6 +524,9 @@ TEST_F(CollectionByTaps, ThreeItemsAreComposedIntoTheNextGrade) {
     EXPECT_EQ(data().GetUserItem(kept)->grade, 2);
     EXPECT_EQ(user().items.size(), 1u);
     EXPECT_EQ(user().gold, gold - cost);
+    // The raised item is shown, and the back key closes it onto an empty forge.
+    Run({"wait-for ItemCompose/Body/Result 0", "key escape", "wait 0.5", "expect-no ItemCompose/Body/Result",
+         "expect Anvil/Guide Pick an item to raise it one grade."});
 }
 
 // An item of another type is no material for the chosen one: it is not taken, and nothing can be composed.

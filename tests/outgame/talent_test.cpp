@@ -1,8 +1,10 @@
+#include "battle/ui/hud/event_tween.h"
 #include "core/tables/db_stat.h"
 #include "core/tables/db_talent.h"
 #include "core/tables/db_talent_type.h"
 #include "core/text/local_mngr.h"
 #include "engine/base/json.h"
+#include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "outgame/outgame_data_test.h"
 #include "outgame/progression/components.h"
@@ -20,6 +22,7 @@ class Talents : public OutgameDataTest {
 protected:
     Talents() {
         RegisterProgressionComponents();
+        RegisterComponents<Ingame::UI::EventTween>();
         for (int step = 0; step <= 6; ++step) {
             LoadTable<DbTalent>(
                 fmt::format("id,type,cost,value\n{},{},{},{}", step, step % 2 + 1, 100 * step + 100, 0.1f * step));
@@ -48,10 +51,12 @@ protected:
             "_talentUpButtonView": "$Buy", "_back": "$Back", "_expInfoHandler": "$Info", "_expInfoCloseHandler": "$ExpInfo/Close",
             "_expInfoRoot": "$ExpInfo"},
         "children": [
-            {"name": "T1", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$T1", "_levelLabel": "$T1/Lv", "_name": "$T1/Name", "_fx_locked": "$T1/Locked", "_fx_next": "$T1/Next"},
-             "children": [{"name": "Lv", "Label": {}}, {"name": "Name", "Label": {}}, {"name": "Locked"}, {"name": "Next"}]},
-            {"name": "T2", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$T2", "_levelLabel": "$T2/Lv", "_name": "$T2/Name", "_fx_locked": "$T2/Locked", "_fx_next": "$T2/Next"},
-             "children": [{"name": "Lv", "Label": {}}, {"name": "Name", "Label": {}}, {"name": "Locked"}, {"name": "Next"}]},
+            {"name": "T1", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$T1", "_levelLabel": "$T1/Lv", "_name": "$T1/Name", "_fx_locked": "$T1/Locked", "_fx_next": "$T1/Next", "_fx_up": "$T1/Up"},
+             "children": [{"name": "Lv", "Label": {}}, {"name": "Name", "Label": {}}, {"name": "Locked"}, {"name": "Next"},
+                          {"name": "Up", "active": false, "EventTween": {}}]},
+            {"name": "T2", "Button": {}, "ButtonHandler": {}, "TalentViewV2": {"_buttonHandler": "$T2", "_levelLabel": "$T2/Lv", "_name": "$T2/Name", "_fx_locked": "$T2/Locked", "_fx_next": "$T2/Next", "_fx_up": "$T2/Up"},
+             "children": [{"name": "Lv", "Label": {}}, {"name": "Name", "Label": {}}, {"name": "Locked"}, {"name": "Next"},
+                          {"name": "Up", "active": false, "EventTween": {}}]},
             {"name": "T3", "TalentViewV2": {}},
             {"name": "Level", "Label": {}, "QelLocalization": {"localId": 73900}},
             {"name": "Max", "Label": {}},
@@ -84,7 +89,12 @@ TEST_F(Talents, StepsAreBoughtUpToTheUserLevel) {
     EXPECT_EQ(Text("T2/Lv"), "Lv 1");
     EXPECT_FALSE(Shown("T2/Locked"));
     EXPECT_TRUE(Shown("T1/Next"));
+    // Only the cell of the type that the step raised plays its effect.
+    EXPECT_TRUE(Shown("T2/Up"));
+    EXPECT_FALSE(Shown("T1/Up"));
     Buy();
+    EXPECT_TRUE(Shown("T1/Up"));
+    EXPECT_FALSE(Shown("T2/Up"));
     Buy();
     EXPECT_EQ(user().talent, 3);
     EXPECT_EQ(Text("T1/Lv"), "Lv 1");
