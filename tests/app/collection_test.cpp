@@ -10,6 +10,7 @@
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
+#include "engine/ui/label.h"
 #include "outgame/collection/character/character_ctrl_v2.h"
 #include "outgame/collection/character/character_view_v2.h"
 #include "outgame/collection/lists/item_view_v2.h"
@@ -430,6 +431,27 @@ TEST_F(CollectionByTaps, AnItemIsWornAndTakenOffAgain) {
     Run({"tap Items/Weapon/Cell", "wait 0.5", "expect-no Pair/Carried", "tap Worn/Buttons/Equip", "wait 0.5"});
     EXPECT_EQ(item->card_id, 0);
     EXPECT_EQ(Label("Detail/Stats/Atk/Value"), before);
+}
+
+// With the card's full stat list open, a weapon put on colours the attack that rose for a while; taken off again, the
+// attack is as it was.
+TEST_F(CollectionByTaps, AnItemPutOnColoursTheStatsThatRose) {
+    AddItem(1);
+    const auto atk = [&] { return driver->FindNode("StatList/Grid/Atk/Value").GetComponent<Engine::Label>(); };
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/StatsToggle", "wait 0.5"});
+    const Color plain = atk()->color();
+    const std::string before = atk()->printedText();
+    Run({"tap Inventory/List/View/Grid/Item", "wait 0.5", "tap Carried/Buttons/Equip", "wait 0.5",
+         "wait-for StatList 0"});
+    EXPECT_GT(atk()->color().g, atk()->color().r) << "a risen stat is green";
+    EXPECT_NE(atk()->printedText(), before);
+    Run({"wait 3"});
+    EXPECT_EQ(atk()->color().g, plain.g);
+
+    Run({"tap Detail/StatsToggle", "wait 0.3", "tap Items/Weapon/Cell", "wait 0.5", "tap Worn/Buttons/Equip",
+         "wait 0.5", "tap Detail/StatsToggle", "wait 0.3"});
+    EXPECT_EQ(atk()->printedText(), before);
 }
 
 TEST_F(CollectionByTaps, AnItemIsBrokenUpIntoScrollsAndGold) {

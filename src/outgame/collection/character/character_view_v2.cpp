@@ -112,10 +112,16 @@ void CharacterViewV2::Hide() {
 
 void CharacterViewV2::UpdateAll(bool resetItemListScroll, bool playCardItemLevelUp, bool playInvenItemLevelUp,
                                 bool playCardLevelUp, int playCardSkillLevelUpIndex) {
+    Refresh(resetItemListScroll, playCardItemLevelUp, playInvenItemLevelUp, !resetItemListScroll, playCardLevelUp,
+            playCardSkillLevelUpIndex);
+}
+
+void CharacterViewV2::Refresh(bool resetItemListScroll, bool playCardItemLevelUp, bool playInvenItemLevelUp,
+                              bool cardDetail, bool playCardLevelUp, int playCardSkillLevelUpIndex) {
     UpdateAbilLevelDetail();
     UpdateCardLevelDetail();
     UpdateItemDetail(playCardItemLevelUp, playInvenItemLevelUp);
-    if (!resetItemListScroll) UpdateCardDetail(playCardItemLevelUp, playCardLevelUp, playCardSkillLevelUpIndex);
+    if (cardDetail) UpdateCardDetail(playCardItemLevelUp, playCardLevelUp, playCardSkillLevelUpIndex);
     UpdateItemList(resetItemListScroll);
     UpdateDeck();
     UpdateCardList(false);
@@ -231,17 +237,23 @@ void CharacterViewV2::StopRockingCardItemSlots() {
     if (_cardDetail) _cardDetail->StopRocking();
 }
 
+// The card detail has just been filled with the item change; filling it once more as unchanged would close its stat
+// list and lose the colours of what rose and fell, so everything else refreshes.
+void CharacterViewV2::RefreshAfterItemChange() {
+    Refresh(false, false, false, false, false, -1);
+}
+
 std::shared_ptr<Item> CharacterViewV2::EquipItem(int slotIndex, int toId) {
     if (!_cardDetail) return nullptr;
     std::shared_ptr<Item> item = _cardDetail->EquipItem(slotIndex, toId);
-    UpdateAll(false, false, false, false, -1);
+    RefreshAfterItemChange();
     return item;
 }
 
 std::shared_ptr<Item> CharacterViewV2::UnequipItem(int id) {
     if (!_cardDetail) return nullptr;
     std::shared_ptr<Item> item = _cardDetail->UnequipItem(id);
-    UpdateAll(false, false, false, false, -1);
+    RefreshAfterItemChange();
     return item;
 }
 

@@ -154,6 +154,9 @@ private:
     void OnCreate() override;
     static void CallWith(const ItemHandler& handler, const ItemDetailViewV2* detail);
     void PlayLevelUpSound(bool success) const;
+    void Refresh(bool resetItemListScroll, bool playCardItemLevelUp, bool playInvenItemLevelUp, bool cardDetail,
+                 bool playCardLevelUp, int playCardSkillLevelUpIndex);
+    void RefreshAfterItemChange();
 
     Handle<CardSetViewV2> _cardSet;
     Handle<CardListV2> _cardList;
