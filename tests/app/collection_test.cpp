@@ -482,6 +482,17 @@ TEST_F(CollectionByTaps, AnAbilityIsLevelledFromTheSkillList) {
 }
 
 // Two Wyvels of one grade go into the slots of the card face, and the compose shows the new one.
+// An ability icon of the card detail opens its level-up at the first tap, and again after the view was closed.
+TEST_F(CollectionByTaps, AnAbilityIconOpensItsLevelUp) {
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1"});
+    for (int open = 0; open < 2; ++open) {
+        Run({"tap Detail/Skills/Skill0", "wait 0.5", "wait-for Body/AbilLevelUp 0"});
+        EXPECT_EQ(character().GetMode(), CharacterCtrlV2::Mode::AbilLevelDetail);
+        Run({"key escape", "wait 0.5", "expect-no Body/AbilLevelUp"});
+        EXPECT_EQ(character().GetMode(), CharacterCtrlV2::Mode::CardDetail);
+    }
+}
+
 TEST_F(CollectionByTaps, TwoWyvelsAreComposedIntoANewOne) {
     data().AddCard(Card(1001, 1), false);
     const int first = user().cards.back()->id;
