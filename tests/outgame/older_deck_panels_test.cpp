@@ -14,8 +14,8 @@
 #include "outgame/collection/deck/defense_key_up_fx.h"
 #include "outgame/collection/deck/troop_mode.h"
 #include "outgame/collection/legacy/card_button.h"
+#include "outgame/older_panels.h"
 #include "outgame/shell/widgets/components.h"
-#include "outgame/shell/widgets/outgame_hub.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 #include "support/tables.h"
@@ -26,32 +26,10 @@ namespace {
 
 using testing::ElementsAre;
 
-// Counts the new cards that the badge shows.
-class Hub : public Object, public IOutgameHub {
-public:
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override { ++locks; }
-    void UnlockModeChange(const void*) override { --locks; }
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
-    int GetNewCount(NewCountType type, int) override { return type == NewCountType::Card ? newCards : 0; }
-    bool IsMoreGameReady() override { return false; }
-    void ResvGoldUp(ResvKey, int, bool) override {}
-    void ResvGemUp(ResvKey, int, bool) override {}
-    void ResvEnergyUp(ResvKey, int, bool) override {}
-    void ApplyGoldUp(ResvKey, bool) override {}
-    void ApplyGemUp(ResvKey, bool) override {}
-    void ApplyEnergyUp(ResvKey, bool) override {}
-
-    int newCards = 0;
-    int locks = 0;
-};
-
 // Instance ids: the new player's leader and three minions in the deck, then a minion and two Wyvels outside it.
 constexpr int kLeader = 1, kFirstMinion = 2, kSpareMinion = 5, kWyvel = 6, kOtherWyvel = 7;
 
-class OlderPanels : public Testing::WorldTest {
+class OlderPanels : public Ostrevan::Testing::WorldTest {
 protected:
     OlderPanels() {
         RegisterUiComponents();
@@ -123,7 +101,7 @@ protected:
     }
     std::vector<int> ProfileDeck() const { return data->user()->deck.cards; }
 
-    Hub hub;
+    Testing::LockingHub hub;
     TempFolder folder;
     DataMngr* data = nullptr;
     Node* root = nullptr;
@@ -145,7 +123,7 @@ TEST_F(OlderPanels, TheDeckPanelShowsItsWyvelSlotLastAndPutsCardsInByTheirType) 
     EXPECT_THAT(ProfileDeck(), ElementsAre(0, kSpareMinion, 3, 4, 0, 0));
     EXPECT_EQ(SlotCell(panel, 0)->id(), kSpareMinion);
     EXPECT_THAT(Listed(grid), ElementsAre(kFirstMinion, kWyvel, kOtherWyvel));
-    EXPECT_EQ(hub.locks, 0) << "the answer gave the mode change back";
+    EXPECT_EQ(hub.locked, 0) << "the answer gave the mode change back";
 
     panel->OnClickCard(ListCell(grid, kWyvel));
     panel->OnClickCard(SlotCell(panel, 5));

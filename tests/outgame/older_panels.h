@@ -27,7 +27,7 @@
 
 namespace Ostrevan::Outgame::Testing {
 
-// Writes down the locks that the older panels take while a request is out.
+// Writes down the locks that the older panels take while a request is out, and counts the new cards for their badge.
 class LockingHub : public Object, public IOutgameHub {
 public:
     bool CanChangeMode() override { return true; }
@@ -36,7 +36,7 @@ public:
     void PauseLeagueInfoUpdate(const void*) override {}
     void ResumeLeagueInfoUpdate(const void*) override {}
     void ShowError(int) override {}
-    int GetNewCount(NewCountType, int) override { return 0; }
+    int GetNewCount(NewCountType type, int) override { return type == NewCountType::Card ? newCards : 0; }
     bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey, int, bool) override {}
     void ResvGemUp(ResvKey, int, bool) override {}
@@ -46,6 +46,7 @@ public:
     void ApplyEnergyUp(ResvKey, bool) override {}
 
     int locked = 0;
+    int newCards = 0;
 };
 
 // An older item cell whose button draws its plate, with every mark.

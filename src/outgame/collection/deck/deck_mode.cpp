@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "outgame/collection/deck/deck_slot.h"
+#include "outgame/collection/deck/filter_buttons.h"
 #include "outgame/collection/legacy/card_button.h"
 #include "outgame/collection/legacy/card_info.h"
 #include "outgame/shell/tutorial/path_tutorials.h"
@@ -15,10 +16,6 @@
 
 namespace Ostrevan::Outgame {
 namespace {
-
-// The filter that each of the first three filter buttons sets.
-constexpr DeckMode::Filter kFilterOfButton[] = {DeckMode::Filter::Minion, DeckMode::Filter::Wyvel,
-                                                DeckMode::Filter::All};
 
 bool Passes(DeckMode::Filter filter, const Card& card) {
     switch (filter) {
@@ -56,16 +53,7 @@ void DeckMode::OnCreate() {
         slot->cardButton = cell;
     }
 
-    for (int index = 0; index < std::ssize(_filterButtons); ++index) {
-        Button* button = _filterButtons[index];
-        if (!button) continue;
-        if (index >= std::ssize(kFilterOfButton)) {
-            button->node()->SetActive(false);
-            continue;
-        }
-        button->onClick.Add(this, [this, filter = kFilterOfButton[index]] { UpdateCards(filter); });
-        button->node()->SetActive(index == 0);
-    }
+    BindFilterButtons<Filter>(_filterButtons, this, [this](Filter filter) { UpdateCards(filter); });
 
     if (_cardInfo) {
         if (_cardInfo->equipButton) _cardInfo->equipButton->onClick.Add(this, [this] { OnEquip(); });

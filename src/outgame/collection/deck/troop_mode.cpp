@@ -3,6 +3,7 @@
 #include "core/tables/db_card.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "outgame/collection/deck/filter_buttons.h"
 #include "outgame/collection/legacy/card_button.h"
 #include "outgame/collection/legacy/card_detail_mode.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
@@ -10,12 +11,6 @@
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
-namespace {
-
-constexpr TroopMode::Filter kFilterOfButton[] = {TroopMode::Filter::Character, TroopMode::Filter::Wyvel,
-                                                 TroopMode::Filter::All};
-
-}  // namespace
 
 TroopMode::TroopMode() = default;
 TroopMode::~TroopMode() = default;
@@ -25,16 +20,7 @@ Outgame::CardButton* TroopMode::selectedCard() const {
 }
 
 void TroopMode::OnCreate() {
-    for (int index = 0; index < std::ssize(_filterButtons); ++index) {
-        Button* button = _filterButtons[index];
-        if (!button) continue;
-        if (index >= std::ssize(kFilterOfButton)) {
-            button->node()->SetActive(false);
-            continue;
-        }
-        button->onClick.Add(this, [this, filter = kFilterOfButton[index]] { UpdateCards(filter); });
-        button->node()->SetActive(index == 0);
-    }
+    BindFilterButtons<Filter>(_filterButtons, this, [this](Filter filter) { UpdateCards(filter); });
     if (_cardDetailMode)
         _cardDetailMode->SetDisableCallback([self = Handle<TroopMode>(this)] {
             if (self) self->ReloadSelectedCard();
