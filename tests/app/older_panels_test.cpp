@@ -8,6 +8,7 @@
 #include "core/tables/db_item.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
@@ -60,6 +61,9 @@ protected:
                               << height << ": " << label->printedText();
             }
         }
+    }
+    static bool Playing(const Component* panel, std::string_view sound) {
+        return panel->node()->FindDeep(sound)->GetComponent<AudioSource>()->isPlaying();
     }
     CardButton* FirstCell(const Component* panel) const {
         for (CardButton* cell : panel->node()->FindDeep("Grid")->GetComponentsInChildren<CardButton>()) {
@@ -129,6 +133,7 @@ TEST_F(OlderPanels, TheCardDetailTemplateFiltersAndPutsOnAndTakesOffAnItem) {
     driver->RunFrames(2);
     driver->RunLine("tap ItemDetail/Buttons/Equip");
     EXPECT_EQ(DataMngr::instance()->GetUserItem(sword)->card_id, wyvel->id);
+    EXPECT_TRUE(Playing(detail, "EquipSound"));
     const std::vector<ItemButton*> worn = Filled<ItemButton>(detail, "Worn");
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn.front()->node()->Name(), "Weapon");
@@ -137,6 +142,7 @@ TEST_F(OlderPanels, TheCardDetailTemplateFiltersAndPutsOnAndTakesOffAnItem) {
     driver->RunFrames(2);
     driver->RunLine("tap ItemDetail/Buttons/Unequip");
     EXPECT_EQ(DataMngr::instance()->GetUserItem(sword)->card_id, 0);
+    EXPECT_TRUE(Playing(detail, "UnequipSound"));
     EXPECT_TRUE(Filled<ItemButton>(detail, "Worn").empty());
 }
 

@@ -1,6 +1,7 @@
 #include "outgame/collection/legacy/item_upgrade_mode.h"
 
 #include "engine/base/log.h"
+#include "outgame/collection/legacy/legacy_util.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -36,15 +37,7 @@ void FinishItemList(GridCtrl<ItemButton>& gridCtrl, int buttonIndex) {
 }
 
 void ItemUpgradeMode::OnCreate() {
-    for (int index = 0; index < std::ssize(_itemSelected); ++index) {
-        ItemButton* slot = _itemSelected[index];
-        if (!slot || !slot->button) continue;
-        if (index >= SelectCount) {
-            slot->button->node()->SetActive(false);
-            continue;
-        }
-        slot->button->onClick.Add(this, [this, handle = Handle(slot)] { OnClickSelectedItem(handle); });
-    }
+    BindSelectionSlots(_itemSelected, SelectCount, this, [this](ItemButton* slot) { OnClickSelectedItem(slot); });
     if (_upgradeButton) _upgradeButton->onClick.Add(this, [this] { OnUpgradeItem(); });
     if (_itemGrid) _itemGridCtrl.emplace(_itemGrid, _itemTemplate);
     _selectedButtons.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/sound_control.h"
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
@@ -25,6 +27,23 @@ inline void ShowRocking(Tween* tween, bool on) {
     } else if (tween->IsEnabled()) {
         tween->ResetToBeginning();
         tween->SetEnabled(false);
+    }
+}
+
+// The selection slots of a choosing panel: the first `used` slots that have a button call `onClick` with themselves,
+// the further ones are put away.
+template <class Cell, class OnClick>
+void BindSelectionSlots(const std::vector<Handle<Cell>>& slots, int used, const Component* owner, OnClick onClick) {
+    for (int index = 0; index < std::ssize(slots); ++index) {
+        Cell* slot = slots[index];
+        if (!slot || !slot->button) continue;
+        if (index >= used) {
+            slot->button->node()->SetActive(false);
+            continue;
+        }
+        slot->button->onClick.Add(owner, [onClick, handle = Handle(slot)] {
+            if (handle) onClick(handle);
+        });
     }
 }
 

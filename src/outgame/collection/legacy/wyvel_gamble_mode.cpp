@@ -1,6 +1,7 @@
 #include "outgame/collection/legacy/wyvel_gamble_mode.h"
 
 #include "engine/base/log.h"
+#include "outgame/collection/legacy/legacy_util.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "player/data_mngr.h"
 
@@ -16,15 +17,7 @@ bool IsSameKind(const Card& card, const Card& other) {
 }  // namespace
 
 void WyvelGambleMode::OnCreate() {
-    for (int index = 0; index < std::ssize(_cardSelected); ++index) {
-        CardButton* slot = _cardSelected[index];
-        if (!slot || !slot->button) continue;
-        if (index >= WyvelGambleCount) {
-            slot->button->node()->SetActive(false);
-            continue;
-        }
-        slot->button->onClick.Add(this, [this, handle = Handle(slot)] { OnClickSelectedCard(handle); });
-    }
+    BindSelectionSlots(_cardSelected, WyvelGambleCount, this, [this](CardButton* slot) { OnClickSelectedCard(slot); });
     if (_gambleButton) _gambleButton->onClick.Add(this, [this] { OnGamble(); });
     if (_cardGrid) _cardGridCtrl.emplace(_cardGrid, _cardTemplate);
     _selectedButtons.clear();
