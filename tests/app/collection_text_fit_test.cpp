@@ -89,8 +89,8 @@ protected:
     void TourCharacterScreen() {
         Stop({"tap ToCharacter", "wait 1"});
         Stop({"tap Deck/Row/Minion1", "wait 0.5"});
-        Stop({"tap Buttons/Info", "wait 1"});
-        Stop({"tap Detail/StatsToggle", "wait 0.5"});
+        Stop({"tap Buttons/Info", "wait 1", "wait-for Left/Detail 0"});
+        Stop({"tap Detail/StatsToggle", "wait 0.5", "wait-for Left/Detail/StatList 0"});
         Run({"tap Detail/StatsToggle", "wait 0.5"});
         Stop({"tap Detail/LevelDetail", "wait 1", "wait-for LevelUp/Window 0"});
         Run({"key escape", "wait 0.5"});
