@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/tables/db_grade.h"
+#include "core/tables/db_ingame_rule.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
@@ -560,6 +561,34 @@ TEST_F(CollectionByTaps, ThreeItemsAreComposedIntoTheNextGrade) {
     // The raised item is shown, and the back key closes it onto an empty forge.
     Run({"wait-for ItemCompose/Body/Result 0", "key escape", "wait 0.5", "expect-no ItemCompose/Body/Result",
          "expect Anvil/Guide Pick an item to raise it one grade."});
+}
+
+// A bag or a card list that is full keeps the player from the next battle, which could bring more, until room is made:
+// the start says why, and no energy is spent.
+TEST_F(CollectionByTaps, AFullInventoryRefusesTheNextBattleWithAReason) {
+    struct Case {
+        IngameRule rule;
+        const char* message;
+        std::function<size_t()> count;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {IngameRule::MaxItemCount, "Your bag is full. Make room for more items.", [] { return user().items.size(); },
+         [] { AddItem(1); }},
+        {IngameRule::MaxCardCount, "You have too many Wyvels. Make room for more.", [] { return user().cards.size(); },
+         [] { data().AddCard(Card(209), false); }},
+    };
+    for (const Case& full : cases) {
+        while (full.count() < static_cast<size_t>(DataMngr::GetCountLimit(full.rule))) full.add();
+        const std::string before = user().ToJsonText();
+        Run({"tap Lobby/Start", "wait 0.5"});
+        driver->RunLine(fmt::format("expect Error/Window/Body/Message {}", full.message));
+        Run({"expect-no Controls/Attack"});
+        EXPECT_EQ(user().ToJsonText(), before) << full.message;
+        // Room is made in the bag, so that only the cards are too many.
+        Run({"key escape", "wait 0.5"});
+        user().items.clear();
+    }
 }
 
 // An item of another type is no material for the chosen one: it is not taken, and nothing can be composed.

@@ -2,17 +2,15 @@
 // every language and at both sizes each label fits its room and has all its glyphs.
 #include <gmock/gmock.h>
 
-#include <set>
 #include <sstream>
 
+#include "app/text_fit.h"
 #include "core/tables/db_item.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/label.h"
 #include "outgame/collection/legacy/card_detail_mode.h"
 #include "outgame/collection/legacy/card_get.h"
 #include "outgame/collection/legacy/wyvel_gamble_mode.h"
@@ -28,6 +26,7 @@ class OlderPanelsInGame : public testing::Test {
 protected:
     void Start(std::string_view language) {
         driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
+        fit.emplace(*driver);
         for (std::string_view line :
              {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
               "key escape", "wait 1", "key escape", "wait 2"})
@@ -48,20 +47,7 @@ protected:
         driver->RunFrames(2);
         return panel->GetComponent<T>();
     }
-    void Look(const Component* panel) {
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}}) {
-            Screen::SetSize(width, height);
-            driver->RunFrames(2);
-            for (const Label* label : panel->node()->GetComponentsInChildren<Label>()) {
-                const TextLayout& layout = label->layout();
-                if (!label->IsEnabled() || !(layout.overflows || layout.missingGlyphs)) continue;
-                const std::string path = label->node()->Path();
-                if (!reported.insert(path + label->text()).second) continue;
-                ADD_FAILURE() << path << (layout.overflows ? " overflows" : " lacks a glyph") << " at " << width << "x"
-                              << height << ": " << label->printedText();
-            }
-        }
-    }
+    void Look(const Component* panel) { fit->Look(*panel->node()); }
     static bool Playing(const Component* panel, std::string_view sound) {
         return panel->node()->FindDeep(sound)->GetComponent<AudioSource>()->isPlaying();
     }
@@ -85,7 +71,7 @@ protected:
 
     std::ostringstream output;
     std::optional<Driving::Driver> driver;
-    std::set<std::string> reported;
+    std::optional<TextFitCheck> fit;
 };
 
 class OlderPanelLooks : public OlderPanelsInGame, public testing::WithParamInterface<std::string_view> {

@@ -1,15 +1,13 @@
 // A tour of the screens in every language: each label fits its room and has all its glyphs.
 #include <gmock/gmock.h>
 
-#include <set>
 #include <sstream>
 
+#include "app/text_fit.h"
 #include "core/text/localization.h"
 #include "core/text/qel_localization.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/label.h"
 #include "outgame/shell/outgame_ui.h"
 #include "player/data_mngr.h"
 
@@ -32,42 +30,14 @@ protected:
     // Resizing at each stop spares a second tour.
     void Look(std::string_view screen) {
         Run(fmt::format("wait-for {} 10", screen));
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}}) {
-            Screen::SetSize(width, height);
-            driver.RunFrames(2);
-            for (const Label* label : driver.FindNode(screen).GetComponentsInChildren<Label>()) {
-                const TextLayout& layout = label->layout();
-                if (!label->IsEnabled() || !(layout.overflows || layout.missingGlyphs)) continue;
-                const std::string path = label->node()->Path();
-                if (!reported.insert(path + label->text()).second) continue;
-                ADD_FAILURE() << path << (layout.overflows ? " overflows" : " lacks a glyph") << " at " << width << "x"
-                              << height << ": " << label->printedText();
-            }
-        }
+        fit.Look(driver.FindNode(screen));
     }
     void Visit(std::string_view button, std::string_view screen) {
         Run(fmt::format("tap {}\nwait 0.3", button));
         Look(screen);
         Run("key escape\nwait 0.3");
     }
-    // For hints, captions, states and bars that only hours of play would bring up one by one.
-    void LookAtAllOf(std::string_view screen) {
-        std::vector<Handle<Node>> hidden;
-        Node& root = *driver.FindNodes(screen, true).at(0);
-        if (!root.IsActive()) {
-            root.SetActive(true);
-            hidden.push_back(&root);
-        }
-        for (const Label* label : root.GetComponentsInChildren<Label>(true)) {
-            for (Node* node = label->node(); node != &root; node = node->Parent()) {
-                if (node->IsActive()) continue;
-                node->SetActive(true);
-                hidden.push_back(node);
-            }
-        }
-        Look(screen);
-        for (Node* node : hidden) node->SetActive(false);
-    }
+    void LookAtAllOf(std::string_view screen) { fit.LookAtAllOf(*driver.FindNodes(screen, true).at(0)); }
 
     void TourGreetings() {
         Run("wait-for TapToStart");
@@ -173,7 +143,7 @@ protected:
 
     std::ostringstream output;
     Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
-    std::set<std::string> reported;
+    TextFitCheck fit{driver};
 };
 
 TEST_P(TextFit, OnEveryScreenAtBothSizes) {
