@@ -9,6 +9,7 @@
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
 #include "outgame/shell/outgame_ui.h"
 #include "outgame/shell/overlays/ad_notice.h"
+#include "outgame/shell/widgets/sprite_particle_system.h"
 
 namespace Ostrevan::Outgame {
 
@@ -132,6 +133,8 @@ void OutgameCtrlV2::EnterMode(Mode mode) {
 void OutgameCtrlV2::ChangeMode(Mode mode) {
     if (_lock) return;
     if (IModeCtrlV2* current = GetModeCtrl(_curMode); current && mode != _curMode) current->Exit(true);
+    // What was flying to a counter lands at once, so the next screen opens on counters that are whole.
+    if (_rewardParticles && mode != _curMode) _rewardParticles->ClearAllParticles();
     EnterMode(mode);
 }
 

@@ -48,6 +48,7 @@ class ISprintCtrl;
 class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
+class SpriteParticleSystem;
 class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
@@ -222,9 +223,10 @@ public:
                _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_deckView),
                Optional(_characterView), Optional(_talentModeView), Optional(_itemComposeView),
                Optional(_cardComposeView), _rewardView, _tutorialView, _setting, _systemDialogView, _attendView,
-               _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView, _menuTween,
-               Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId,
-               _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId)
+               _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView,
+               Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId,
+               _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
+               _filterAccessoryLocalId)
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -374,6 +376,8 @@ private:
     Handle<AdViewV2> _adView;
     Handle<AdNotice> _adNotice;
     Handle<TimeRewardViewV2> _timeRewardView;
+    // The icons that fly to the top bar; a screen's flights end with it.
+    Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.
     int _filterAllLocalId = 1011, _filterMinionLocalId = 1012, _filterWyvelLocalId = 1013, _filterWeaponLocalId = 1014,
         _filterArmorLocalId = 1015, _filterAccessoryLocalId = 1016;

@@ -31,6 +31,11 @@ void ShowGoal(Toggle* toggle, QelLocalization* line, bool hasStar, bool met, con
     if (line) line->Localize({hasStar && !met ? "" : FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score)});
 }
 
+std::string MinutesAndSeconds(int seconds) {
+    seconds = std::max(seconds, 0);
+    return FormatText("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
 }  // namespace
 
 // The defaults are what the kinds of result have in common.
@@ -163,9 +168,17 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
              bossKill ? "1/1" : "0/1");
     ShowGoal(_starBoxToggle, _boxCountLabel, Stage::HasStarFlag(starFlag, Stage_Star::Box),
              boxMax > 0 && boxCount == boxMax, FormatText("{0}/{1}", boxCount, boxMax));
-    ShowGoal(_starTimeToggle, _timeLabel, Stage::HasStarFlag(starFlag, Stage_Star::Time),
-             bossKill && starTime > 0 && playTime <= starTime,
-             FormatText("{0:D2}:{1:D2}", restTime / 60, restTime % 60));
+    const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
+    const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
+    ShowGoal(_starTimeToggle, _timeLabel, hasTimeStar, inTime, MinutesAndSeconds(restTime));
+    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), bossKill, playTime, starTime);
+}
+
+// Only a won battle is measured against the star time.
+void IngameResultV2::ShowStarTimeNote(bool shown, bool won, int playTime, int starTime) {
+    if (!_starTimeNote) return;
+    _starTimeNote->node()->SetActive(shown);
+    if (shown) _starTimeNote->Localize({MinutesAndSeconds(starTime), won ? MinutesAndSeconds(playTime) : "--:--"});
 }
 
 void IngameResultV2::ShowStars(int flag) {

@@ -69,7 +69,7 @@ public:
     OSV_FIELDS(_winFxs, _defeatFxs, Optional(_tierIcon), Optional(_leaguePointLabel), Optional(_stageNameLabel),
                Optional(_expUpByWinLabel), Optional(_expUpByBoxOpenLabel), Optional(_starBossToggle),
                Optional(_bossKillLabel), Optional(_starBoxToggle), Optional(_boxCountLabel), Optional(_starTimeToggle),
-               Optional(_timeLabel), _stars, Optional(_starEnd), Optional(_starEndDefeatPos),
+               Optional(_timeLabel), Optional(_starTimeNote), _stars, Optional(_starEnd), Optional(_starEndDefeatPos),
                Optional(_starEndDefeatGuide), _boxs, Optional(_xp), Optional(_xpEvent), Optional(_rewardCtrl),
                Optional(_goldLimited), Optional(_fx_saved), Optional(_pointChange), _pointUpColor, _pointDownColor,
                Optional(_buttonGrid), Optional(_exitButton), Optional(_retryButton), Optional(_reviveButton),
@@ -89,6 +89,7 @@ private:
     void ShowRewards(bool checkEvent);
     void ShowFx(bool win, bool applyDayOfWeekEvent);
     void ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime, int timeLimit);
+    void ShowStarTimeNote(bool shown, bool won, int playTime, int starTime);
     void ShowStars(int flag);
     void ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes);
     void ShowPointChange(int value);
@@ -105,6 +106,8 @@ private:
     Handle<Label> _leaguePointLabel, _stageNameLabel, _expUpByWinLabel, _expUpByBoxOpenLabel;
     Handle<Toggle> _starBossToggle, _starBoxToggle, _starTimeToggle;
     Handle<QelLocalization> _bossKillLabel, _boxCountLabel, _timeLabel;
+    // Under the time goal: the star time and the time the battle took, so a missed goal says why.
+    Handle<QelLocalization> _starTimeNote;
     std::vector<Handle<EventTween>> _stars;
     Handle<EventTween> _starEnd, _starEndDefeatPos, _starEndDefeatGuide;
     std::vector<Handle<IngameResultBox>> _boxs;
