@@ -66,8 +66,9 @@ std::vector<Stage> AllStages() {
 
 // The game, opened on a stage with cards of the stage's level. It fails on any logged warning.
 struct Play {
-    explicit Play(const Stage& stage, uint64_t seed = 1)
+    explicit Play(const Stage& stage, uint64_t seed = 1, FrameRate fps = {})
         : driver({.game = {.stage = fmt::format("{}:{}", stage.kind, stage.id), .seed = seed},
+                  .fps = fps,
                   .width = 640,
                   .height = 360},
                  output) {
@@ -166,11 +167,44 @@ TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
         const auto draw = [&](ModelHandlerImpl& model) {
             if (drawn && model.GetStepCount() % 10 == 0) play.Stats();
         };
-        return Fight(play.driver, {.seconds = 20, .afterStep = draw}).hash;
+        return Fight(play.driver, {.seconds = 20, .afterFrame = draw}).hash;
     };
     const uint64_t hash = hashOf(1, false);
     EXPECT_EQ(hashOf(1, true), hash);
     EXPECT_NE(hashOf(2, false), hash);
+}
+
+// Steps and commands alone make a battle: the frames in which they fall do not, however many steps each holds.
+TEST(Battles, RunTheSameAtEveryFrameRate) {
+    const std::vector<Stage> stages = AllStages();
+    const auto find = [&](std::string_view kind, int id) {
+        return *std::ranges::find_if(stages, [&](const Stage& stage) { return stage.kind == kind && stage.id == id; });
+    };
+    const FrameRate rates[] = {{20, 20}, {30, 30}, {144, 144}, {240, 240}, {20, 240}, {25, 70}};
+    for (const Stage& stage :
+         {find("stage", 1), find("stage", 5), find("stage", 10), find("tower", 1), find("sprint", 1)}) {
+        const auto play = [&](FrameRate fps) {
+            Play play(stage, 1, fps);
+            std::vector<uint64_t> hashes;
+            const auto record = [&](ModelHandlerImpl& model) {
+                hashes.resize(model.GetStepCount());
+                hashes.back() = HashOf(model);
+            };
+            const std::optional<bool> win = Fight(play.driver, {.afterStep = record}).win;
+            play.driver.Finish();
+            return std::pair(win, hashes);
+        };
+        const auto [win, hashes] = play({});
+        ASSERT_EQ(win, true) << stage.kind << stage.id;
+        for (const FrameRate& fps : rates) {
+            const auto [otherWin, others] = play(fps);
+            const auto [differs, _] = std::ranges::mismatch(hashes, others);
+            EXPECT_EQ(differs, hashes.end()) << stage.kind << stage.id << " at " << fps.min << "-" << fps.max
+                                             << " fps differs from step " << differs - hashes.begin() + 1;
+            EXPECT_EQ(others.size(), hashes.size()) << stage.kind << stage.id << " at " << fps.min << "-" << fps.max;
+            EXPECT_EQ(otherWin, win);
+        }
+    }
 }
 
 TEST(Battles, LeaveOrbsForTheLeaderToGather) {

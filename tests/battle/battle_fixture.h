@@ -106,7 +106,7 @@ protected:
 
     // Frames of exactly one model step each.
     void RunSteps(int count = 1);
-    // Steps in which nobody decides anything, so that an action started by hand runs undisturbed. Clips stand still.
+    // Steps in which nobody decides anything, so that an action started by hand runs undisturbed. Clips run on.
     void RunStepsWithoutAi(int count);
     // Steps until `done`, for at most that much game time.
     bool RunUntil(const std::function<bool()>& done, float seconds = 10);

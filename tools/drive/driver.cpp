@@ -30,6 +30,17 @@ void CollectNodes(const Node& parent, std::string_view tail, bool includeInactiv
 
 }  // namespace
 
+std::optional<FrameRate> FrameRate::Parse(std::string_view text) {
+    const std::vector<std::string_view> parts = Split(text, '-');
+    if (parts.size() > 2) return std::nullopt;
+    const std::optional<float> min = ParseNumber<float>(parts.front());
+    const std::optional<float> max = ParseNumber<float>(parts.back());
+    constexpr float kSlowest = 1;
+    constexpr float kFastest = 1000;
+    if (!min || !max || !(*min >= kSlowest && *min <= *max && *max <= kFastest)) return std::nullopt;
+    return FrameRate{*min, *max};
+}
+
 const std::string& Arguments::Text(size_t index) const {
     if (index >= Count()) throw DriveError("an argument is missing");
     return _words[index];
@@ -48,7 +59,10 @@ std::string Arguments::Rest(size_t index) const {
 }
 
 Driver::Driver(const DriveOptions& options, std::ostream& output)
-    : _options(options), _output(output), _sink([this](LogLevel level, std::string_view message) {
+    : _options(options),
+      _output(output),
+      _frameTimes(options.game.seed),
+      _sink([this](LogLevel level, std::string_view message) {
           const std::lock_guard lock(_logMutex);
           if (level != LogLevel::Info) _loggedProblems.emplace_back(message);
       }) {
@@ -93,10 +107,10 @@ void Driver::Note(const std::string& key, int64_t number) {
 void Driver::AddBasicCommands() {
     AddCommand("wait", [](Driver& driver, const Arguments& args) { driver.RunSeconds(args.Float(0)); });
     AddCommand("wait-for", [](Driver& driver, const Arguments& args) {
-        for (int frames = RoundToInt(args.FloatOr(1, kDefaultPatience) / kFrameTime);
-             driver.FindNodes(args.Text(0)).empty(); --frames) {
-            if (frames <= 0) throw DriveError(fmt::format("{} did not appear", args.Text(0)));
-            driver.RunFrames();
+        const float patience = args.FloatOr(1, kDefaultPatience);
+        for (float waited = 0; driver.FindNodes(args.Text(0)).empty();) {
+            if (waited >= patience) throw DriveError(fmt::format("{} did not appear", args.Text(0)));
+            waited += driver.RunFrames();
         }
     });
     AddCommand("clock", [](Driver&, const Arguments& args) { WallClock::Advance(args.Number(0)); });
@@ -123,14 +137,26 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::RunScript(std::istream& script, const Path& name) {
     int number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++number;
-        try {
-            RunLine(line);
-        } catch (const DriveError& error) {
-            throw DriveError(fmt::format("{}:{}: {}: {}", name.string(), number, Trim(line), error.what()));
+    ++_scriptDepth;
+    try {
+        for (std::string line; std::getline(script, line);) {
+            ++number;
+            try {
+                RunLine(line);
+            } catch (const DriveError& error) {
+                throw DriveError(fmt::format("{}:{}: {}: {}", name.string(), number, Trim(line), error.what()));
+            }
         }
+    } catch (const GameQuit&) {
+        // Only the outermost script says so; what it includes ends with it.
+        if (--_scriptDepth > 0) throw;
+        Print(fmt::format("{}:{}: the game asked to quit, so the script ends here", name.string(), number));
+        return;
+    } catch (...) {
+        --_scriptDepth;
+        throw;
     }
+    --_scriptDepth;
 }
 
 void Driver::RunFile(const Path& file) {
@@ -148,13 +174,30 @@ void Driver::Finish() {
     CheckLog();
 }
 
-void Driver::RunFrames(int count) {
+float Driver::NextFrameTime() {
+    const FrameRate& fps = _options.fps;
+    return 1 / (fps.IsEven() ? fps.min : _frameTimes.Range(fps.min, fps.max));
+}
+
+float Driver::RunFrames(int count) {
+    float passed = 0;
     for (int frame = 0; frame < count; ++frame) {
+        const float frameTime = NextFrameTime();
         Http::WaitForAnswers();
-        WallClock::Advance(kFrameTime);
+        WallClock::Advance(frameTime);
         Input::BeginFrame();
-        _game->world().RunFrame(kFrameTime);
+        _game->world().RunFrame(frameTime);
+        passed += frameTime;
+        if (_game->world().IsQuitRequested()) throw GameQuit();
     }
+    return passed;
+}
+
+float Driver::RunSeconds(float seconds) {
+    if (_options.fps.IsEven()) return RunFrames(RoundToInt(seconds * _options.fps.min));
+    float passed = 0;
+    while (passed + 0.5f / _options.fps.max < seconds) passed += RunFrames();
+    return passed;
 }
 
 void Driver::Print(std::string_view line) {

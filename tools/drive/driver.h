@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "engine/base/log.h"
+#include "engine/math/random.h"
 
 namespace Ostrevan::Driving {
 
@@ -17,6 +18,9 @@ namespace Ostrevan::Driving {
 struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The game has asked to quit: the script ends there, and not as a failure.
+struct GameQuit {};
 
 // The words after a command's name. Double quotes keep spaces in a word.
 class Arguments {
@@ -37,8 +41,19 @@ private:
     std::vector<std::string> _words;
 };
 
+// The frames a second: one rate, or uneven frames whose rates are drawn from [min, max].
+struct FrameRate {
+    float min = 60;
+    float max = 60;
+
+    bool IsEven() const { return min == max; }
+    // From "60" or "20-240"; empty when the text is neither, or a rate lies outside [1, 1000].
+    static std::optional<FrameRate> Parse(std::string_view text);
+};
+
 struct DriveOptions {
     GameOptions game;
+    FrameRate fps;
     int width = 1920;
     int height = 1080;
     // The wall clock at the start: a Monday noon in UTC.
@@ -48,7 +63,6 @@ struct DriveOptions {
 // Plays the whole game from a script, without a window and on virtual time.
 class Driver {
 public:
-    static constexpr float kFrameTime = 1.0f / 60;
     using Command = std::function<void(Driver&, const Arguments&)>;
 
     // Starts the game; throws DriveError when it cannot.
@@ -65,8 +79,10 @@ public:
     // For commands.
     void AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
     const DriveOptions& Options() const { return _options; }
-    void RunFrames(int count = 1);
-    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
+    // Each returns the game time that its frames took.
+    float RunFrames(int count = 1);
+    // Frames until `seconds` have passed, give or take half a frame.
+    float RunSeconds(float seconds);
     void Print(std::string_view line);
     // The nodes whose path ends in `tail`, in the order of the tree.
     std::vector<Node*> FindNodes(std::string_view tail, bool includeInactive = false) const;
@@ -81,12 +97,15 @@ private:
     void AddBasicCommands();
     void CheckLog();
     void LoadNotes();
+    float NextFrameTime();
 
     DriveOptions _options;
     std::ostream& _output;
     std::map<std::string, Command, std::less<>> _commands;
     Path _scriptFolder;
     int _includeDepth = 0;
+    int _scriptDepth = 0;
+    RandomStream _frameTimes;
     std::vector<std::string> _allowedLog;
     std::map<std::string, int64_t, std::less<>> _notes;
     std::vector<std::string> _loggedProblems;

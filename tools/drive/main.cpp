@@ -15,6 +15,17 @@ int main(int argc, char** argv) {
     command.add_option("--seed", options.game.seed, "The seed of the random source");
     AddClockOption(command, options.clock);
     command.add_option("--language", options.game.language, "The language to play in")->type_name("NAME");
+    command
+        .add_option_function<std::string>(
+            "--fps",
+            [&](const std::string& text) {
+                const std::optional<FrameRate> fps = FrameRate::Parse(text);
+                if (!fps)
+                    throw CLI::ValidationError("--fps", "write a rate such as 60, or uneven rates such as 20-240");
+                options.fps = *fps;
+            },
+            "Frames a second, or a range for uneven frames drawn from the seed")
+        ->type_name("N|MIN-MAX");
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 

@@ -29,6 +29,9 @@ class IModelHandler : public IUnitModelHandler {
 public:
     // The clock, the AI pauses and the player's input.
     virtual bool IsTimeOver() const = 0;
+    // The model's own clock: steps taken in this attempt, and the time that they make. Frames do not count.
+    virtual int GetStepCount() const = 0;
+    virtual float GetStepTime() const = 0;
     virtual void SetAiUpdateOnOff(bool onOff) = 0;
     virtual void PauseAiUpdate(float duration) = 0;
     virtual void PauseAiUpdateForCam(float duration) = 0;

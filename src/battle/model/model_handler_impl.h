@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -70,7 +71,12 @@ public:
     void ResetUseMapCam();
     // Whether the attempt is won or lost; empty while it goes on. An open revival offer counts as lost.
     std::optional<bool> GetWin() const;
-    int GetStepCount() const { return _attempt.stepCount; }
+    int GetStepCount() const override { return _attempt.stepCount; }
+    float GetStepTime() const override {
+        return static_cast<float>(_attempt.stepCount) * IngameUpdater::PhyUpdateInterval;
+    }
+    // Called at the end of every step, for a player who gives his commands on steps rather than on frames.
+    void SetOnStepEnd(std::function<void()> onStepEnd) { _onStepEnd = std::move(onStepEnd); }
     bool CanReviveLeader() const;
     void GetWinKey() {}
 
@@ -99,6 +105,7 @@ public:
     void Pause(Node* pauser) override;
     void Resume(Node* pauser) override;
     void StartClock() override;
+    void StartClockIn(float seconds) override { _attempt.clockStartIn = seconds; }
     void PauseClock() override;
     void ResumeClock() override;
     float GetPlayTime() override;
@@ -379,6 +386,7 @@ private:
     // The course of one attempt.
     struct Attempt {
         int stepCount = 0;
+        std::optional<float> clockStartIn;  // The time left until the clock starts.
         AiSwitch ai;
         bool pausePlayTimeByBossDeath = false;
         int cardSummonTutorial = kNoCardSummonTutorial;  // Else the card button that the player must press.
@@ -440,6 +448,7 @@ private:
     void FinishReset();
     void UpdateBoxCount();
 
+    void CountClockStart(float elapsedTime);
     void CountMapTimers(float elapsedTime, bool newDeathFall);
     void CheckDeathFallAll();
     void CheckLeaderInBossRoom();
@@ -489,6 +498,7 @@ private:
     SummonToInput* _summonToInput = nullptr;  // In a defence battle only.
 
     bool _updateOn = false;
+    std::function<void()> _onStepEnd;
     Attempt _attempt;
     Result _result;
     Sprint _sprint;

@@ -1,6 +1,8 @@
 // The order of a step and of a frame.
 
 #include "battle/model/model_handler_impl.h"
+
+#include <functional>
 #include "battle/model/model_mngrs.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
@@ -13,17 +15,19 @@
 
 namespace Ostrevan::Ingame::Model {
 
-void ModelHandlerImpl::CountTimer(float elapsedTime, bool firstInFrame) {
+void ModelHandlerImpl::CountTimer(float elapsedTime, bool /*firstInFrame*/) {
     ModelMngrs& m = *_mngrs;
     ++_attempt.stepCount;
+    CountClockStart(elapsedTime);
     _attempt.ai.CountTimer(elapsedTime);
     if (_attempt.ai.IsOn() && !_attempt.pausePlayTimeByBossDeath) m.playTime.CountTimer(elapsedTime);
     if (m.unitMngr.UpdateBossTimeBuff(m.playTime.GetPlayTime())) _viewHandler->ShowMessage_BossPowerUp();
 
     m.dieMngr.CountTimer(elapsedTime);
     m.unitMngr.CountTimer(elapsedTime);
-    // Clips advance once a frame, so later steps of the frame have no new events.
-    if (firstInFrame) m.unitMngr.HandleAnimEvents();
+    // Clips run with the steps, not with the frames (see UpdatePhy), so every step has events to hand over and the
+    // battle is the same at any frame rate.
+    m.unitMngr.HandleAnimEvents();
     bool newDeathFall = false;
     m.zoneMngr.CountTimer(elapsedTime, newDeathFall);
     m.dealMngr.ApplyDeals();
@@ -45,6 +49,16 @@ void ModelHandlerImpl::CountTimer(float elapsedTime, bool firstInFrame) {
     if (m.sprinterMngr && _sprint.networkOn) m.sprinterMngr->CountTimer(elapsedTime);
     ConvertResvdPlayTimeToSp(elapsedTime);
     if (IsTimeOver()) KillLeader();
+}
+
+void ModelHandlerImpl::CountClockStart(float elapsedTime) {
+    // Steps of 1/30 s add up to a little more or less than a round number of seconds.
+    constexpr float kTolerance = 1e-4f;
+    if (!_attempt.clockStartIn) return;
+    *_attempt.clockStartIn -= elapsedTime;
+    if (*_attempt.clockStartIn > kTolerance) return;
+    _attempt.clockStartIn.reset();
+    StartClock();
 }
 
 // Changes the ground, and drops whoever is left without any.
@@ -145,6 +159,12 @@ void ModelHandlerImpl::UpdatePhy(float interval) {
     m.missileMngr.UpdatePhy(interval);
     m.zoneMngr.UpdatePhy(interval);
     m.marbleMngr.UpdatePhy(interval);
+    // Last, where a frame would run them: what the step has set, the clips act on, and the next step hears of it.
+    m.unitMngr.UpdateAnims(interval);
+    if (_onStepEnd) {
+        const std::function<void()> onStepEnd = _onStepEnd;
+        onStepEnd();
+    }
 }
 
 void ModelHandlerImpl::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float restPhyUpdateTime,

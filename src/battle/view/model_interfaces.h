@@ -33,6 +33,9 @@ public:
     virtual void Resume(Node* pauser) = 0;
 
     virtual void StartClock() = 0;
+    // Starts the clock once the battle has run this long. The opening that ends with the start is timed by the
+    // model's steps, so that the clock starts on the same step at any frame rate.
+    virtual void StartClockIn(float seconds) = 0;
     virtual void PauseClock() = 0;
     virtual void ResumeClock() = 0;
     virtual float GetPlayTime() = 0;

@@ -54,6 +54,19 @@ void UnitAnimCtrl::InitAnimator() {
     if (!_animator) _animator = node()->GetComponent<Animator>();
 }
 
+void UnitAnimCtrl::TieToSteps() {
+    if (_animator) _animator->SetStepped(true);
+}
+
+void UnitAnimCtrl::Step(float interval) {
+    Animator* animator = _animator.get();
+    if (animator && animator->IsStepped() && animator->IsRunning()) animator->Advance(interval);
+}
+
+void UnitAnimCtrl::SetDrawLag(float seconds) {
+    if (_animator) _animator->SetDrawLag(seconds);
+}
+
 void UnitAnimCtrl::ResetCtrl() {
     _move = true;  // so that the parameter is written whatever it was
     SetMove(false);

@@ -35,6 +35,11 @@ public:
     bool TryGetLeaderAuraZoneIndex(int survivalCardCount, int& zoneIndex) const;
 
     void InitAnimator();
+    // In a battle the model advances the animator with its steps, since hits and deaths are clip events.
+    void TieToSteps();
+    void Step(float interval);
+    // How long ago the latest step was due to be drawn: the pose is drawn that far back.
+    void SetDrawLag(float seconds);
     AnimEventRecver* GetEvRecver() { return &_evRecver; }
     // Starts a new life.
     void ResetCtrl();

@@ -26,6 +26,7 @@ UnitView::UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventR
     if (unitViewData->animator) _anim = unitViewData->animator->node()->GetComponent<UnitAnimCtrl>();
     if (_anim) {
         _anim->InitAnimator();
+        _anim->TieToSteps();
         _anim->GetEvRecver()->SetUnitParts(&_parts, &_partsOnOffCtrl);
         _anim->GetEvRecver()->SetRecvdPool(recvdPool);
     }

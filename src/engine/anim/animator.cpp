@@ -59,6 +59,7 @@ void Animator::Play(int stateId) {
 }
 
 void Animator::OnAnimate() {
+    if (_stepped) return;
     Advance(realTime ? std::min(Time::RealDeltaTime(), Clocks::kLongestFrame) : Time::DeltaTime());
 }
 
@@ -99,6 +100,21 @@ void Animator::Advance(float seconds) {
             _settled = false;
         }
     }
+}
+
+Animator::StateInfo Animator::Drawn(const Playback& playback) const {
+    StateInfo info = Describe(playback);
+    if (!info.state || _drawLag <= 0) return info;
+    const int parameter = graph->GetLinks().states[playback.state].speedParameter;
+    const float rate = info.state->speed * (parameter < 0 ? 1 : ValueAt(parameter)) * speed;
+    if (!(std::isfinite(rate) && rate > 0)) return info;
+    info.normalizedTime = std::max(info.normalizedTime - _drawLag * rate / LengthOf(*info.state), 0.0f);
+    return info;
+}
+
+float Animator::DrawnFadeWeight() const {
+    if (!IsInTransition()) return 0;
+    return std::clamp((_fadeTime - _drawLag * speed) / _fadeLength, 0.0f, 1.0f);
 }
 
 bool Animator::TakeTransition() {

@@ -50,6 +50,18 @@ public:
     // What each frame does, with the frame's time.
     void Advance(float seconds);
 
+    // An owner that runs on fixed steps advances a stepped animator itself, so that its clips' events land on the
+    // same steps at any frame rate; frames leave it alone.
+    void SetStepped(bool value) { _stepped = value; }
+    bool IsStepped() const { return _stepped; }
+    // How far the picture runs behind the latest step, in seconds. The pose is drawn that far back, so that it moves
+    // smoothly between steps like everything else that is drawn.
+    void SetDrawLag(float seconds) { _drawLag = std::max(seconds, 0.0f); }
+    // What to draw: the states as they were a draw lag ago, as far back as the start of the present ones.
+    StateInfo DrawnCurrent() const { return Drawn(_current); }
+    StateInfo DrawnNext() const { return Drawn(_next); }
+    float DrawnFadeWeight() const;
+
     void Check(std::vector<std::string>& problems) const override;
 
     std::shared_ptr<const AnimGraph> graph;
@@ -86,6 +98,7 @@ private:
         return {&state, graph->GetLinks().states[playback.state].id, state.loop,
                 static_cast<float>(playback.laps) + playback.time / LengthOf(state)};
     }
+    StateInfo Drawn(const Playback& playback) const;
     static float LengthOf(const AnimState& state) { return std::max(state.length, kShortestClip); }
     float RateOf(Playback& playback);
     float WorkOutRate(Playback& playback);
@@ -108,6 +121,8 @@ private:
     // The last look found no transition to take, and none waits for an exit time: none can hold before a parameter
     // changes or another state begins.
     bool _settled = false;
+    bool _stepped = false;
+    float _drawLag = 0;
 };
 
 }  // namespace Ostrevan::inline Engine

@@ -47,8 +47,8 @@ SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
         return {mesh->plan->FindClip(clip), static_cast<float>(glm::fract(Time::clocks.time / clipSeconds))};
     };
     if (!animator) return {playing({})};
-    if (!animator->IsInTransition()) return {playing(animator->Current())};
-    return {playing(animator->Current()), playing(animator->Next()), animator->FadeWeight()};
+    if (!animator->IsInTransition()) return {playing(animator->DrawnCurrent())};
+    return {playing(animator->DrawnCurrent()), playing(animator->DrawnNext()), animator->DrawnFadeWeight()};
 }
 
 const BodyPlan::Clip* SkinnedMeshRenderer::ClipOf(const Animator& animator, const AnimState& state) {

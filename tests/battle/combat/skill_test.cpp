@@ -88,7 +88,7 @@ TEST_F(Skills, EachConditionHoldsASkillBackUntilItIsMet) {
         {"berserk", [](SkillData& s) { s.onlyByBerserker = true; },
          [&](Unit& u) { model->StartDie(&u, 0, false, false, true, false); }},
         {"age", [](SkillData& s) { s.summonTimeOn = true, s.summonTime = 1; },
-         [&](Unit&) { Time::clocks.time += 1.1; }},
+         [&](Unit&) { RunStepsWithoutAi(CeilToInt(1.1f * kStepsPerSecond)); }},
         {"target", [](SkillData& s) { s.withoutTarget = false, s.targetingData.distEnd = 3; },
          [&](Unit& u) {
              Enemy({0, 0, 2}), u.GetTargeting()->CountTimer(0);

@@ -26,6 +26,7 @@ struct CommandLog : Ingame::View::IModelToUi {
     void Pause(Node*) override { commands.push_back("pause"); }
     void Resume(Node*) override { commands.push_back("resume"); }
     void StartClock() override {}
+    void StartClockIn(float) override {}
     void PauseClock() override {}
     void ResumeClock() override {}
     float GetPlayTime() override { return 0; }

@@ -58,6 +58,8 @@ protected:
     void Show(float seconds) {
         for (int frame = RoundToInt(seconds / kFrame); frame > 0; --frame) {
             RunFrames();
+            // In a battle the model runs the clips, with its steps.
+            unit->GetAnim()->Step(kFrame);
             view->GetFxDupHandler()->Update(kFrame);
             unit->UpdateView(kFrame, 0.25f, true, 0.5f);
             view->UpdateView(kFrame);

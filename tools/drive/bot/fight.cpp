@@ -22,6 +22,8 @@ constexpr int kMostLoadingFrames = 1200;
 constexpr uint64_t kHashStart = 14695981039346656037u;
 constexpr uint64_t kHashPrime = 1099511628211;
 
+}  // namespace
+
 void AddToHash(uint64_t& hash, const IModelHandler& model) {
     for (const Team* team : LastToFirst(model.GetTeams())) {
         for (const Unit* unit : LastToFirst(team->GetUnits())) {
@@ -32,51 +34,113 @@ void AddToHash(uint64_t& hash, const IModelHandler& model) {
     }
 }
 
-}  // namespace
+uint64_t HashOf(const IModelHandler& model) {
+    uint64_t hash = kHashStart;
+    AddToHash(hash, model);
+    return hash;
+}
 
-ModelHandlerImpl* FindBattle() {
+namespace {
+
+// The battle's model from the moment that it is made, while the battle is still being built.
+ModelHandlerImpl* FindModel(bool built) {
     const SceneMngr* scenes = SceneMngr::instance();
     const Node* stage = scenes && !scenes->IsLoading() ? scenes->GetIngameRoot() : nullptr;
     const auto* maker = stage ? stage->GetComponentInChildren<Ingame::Control::IngameMaker>() : nullptr;
-    return maker && !maker->IsBuilding() ? maker->GetModel() : nullptr;
+    return maker && !(built && maker->IsBuilding()) ? maker->GetModel() : nullptr;
+}
+
+// The explorer is closed at the end of a step, as the bot gives all its commands.
+void CloseExplorer() {
+    auto* explorer = World::Current().FindComponent<Ingame::UI::IngameSceneExplorer>();
+    if (explorer && explorer->IsRunning()) explorer->OnClickStart();
+}
+
+}  // namespace
+
+ModelHandlerImpl* FindBattle() {
+    return FindModel(/*built=*/true);
 }
 
 ModelHandlerImpl& AwaitBattle(Driver& driver) {
+    Handle<ModelHandlerImpl> watched;
     for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
         ModelHandlerImpl* model = FindBattle();
-        if (model && !model->IsOnExplore()) return *model;
-        auto* explorer = model ? World::Current().FindComponent<Ingame::UI::IngameSceneExplorer>() : nullptr;
-        if (explorer && explorer->IsRunning()) explorer->OnClickStart();
+        if (model && !model->IsOnExplore()) {
+            model->SetOnStepEnd(nullptr);
+            return *model;
+        }
+        if (ModelHandlerImpl* made = FindModel(/*built=*/false); made && made != watched.get()) {
+            if (watched) watched->SetOnStepEnd(nullptr);
+            watched = made;
+            made->SetOnStepEnd(CloseExplorer);
+        }
         driver.RunFrames();
     }
+    if (watched) watched->SetOnStepEnd(nullptr);
     throw DriveError(FindBattle() ? "the explorer does not close" : "there is no battle");
 }
 
-FightReport Fight(Driver& driver, const FightOptions& options) {
-    const Handle<ModelHandlerImpl> model = &AwaitBattle(driver);
-    Node& stage = *SceneMngr::instance()->GetIngameRoot();
-    std::optional<LeaderBot> leaderBot;
-    std::optional<DefenseBot> defenseBot;
-    if (options.withBot && model->IsDefenseMode()) defenseBot.emplace(*model, stage);
-    if (options.withBot && !model->IsDefenseMode()) leaderBot.emplace(*model, stage);
-
-    FightReport report{.win = model->GetWin(), .steps = model->GetStepCount(), .hash = kHashStart};
-    for (int frames = RoundToInt(options.seconds / Driver::kFrameTime); frames > 0 && !report.win; --frames) {
-        driver.RunFrames();
-        if (!model) return report;
-        report.win = model->GetWin();
-        if (options.until && options.until()) break;
-        if (report.steps == model->GetStepCount()) continue;
-        report.steps = model->GetStepCount();
-        AddToHash(report.hash, *model);
-        if (options.afterStep) options.afterStep(*model);
-        // The controls open when the clock starts.
-        if (model->GetPlayTime() <= 0 && !model->IsCardSummonTutorialOn()) continue;
-        if (leaderBot) leaderBot->Play();
-        if (defenseBot) defenseBot->Play();
+// Everything that a fight looks at and does happens on the model's steps, however many of them a frame holds, and
+// from the battle's first step on when the fight begins before it: so the fight is the same at every frame rate.
+class Fighter {
+public:
+    Fighter(const FightOptions& options, ModelHandlerImpl& model) : _options(options), _model(&model) {
+        _report = {.win = model.GetWin(), .steps = model.GetStepCount(), .hash = kHashStart};
+        model.SetOnStepEnd([this] { OnStep(); });
     }
-    if (leaderBot) leaderBot->LetGo();
-    return report;
+    ~Fighter() {
+        if (_model) _model->SetOnStepEnd(nullptr);
+        if (_leaderBot && _model) _leaderBot->LetGo();
+    }
+    Fighter(const Fighter&) = delete;
+    Fighter& operator=(const Fighter&) = delete;
+
+    bool IsOver() const { return _report.win || !_model; }
+    const FightReport& Report() const { return _report; }
+    ModelHandlerImpl* Model() const { return _model; }
+
+private:
+    void OnStep() {
+        if (_report.win) return;
+        ModelHandlerImpl& model = *_model;
+        _report.win = model.GetWin();
+        _report.steps = model.GetStepCount();
+        AddToHash(_report.hash, model);
+        if (_options.afterStep) _options.afterStep(model);
+        if (_report.win) return;
+        if (model.IsOnExplore()) return CloseExplorer();
+        // The controls open when the clock starts.
+        if (model.GetPlayTime() <= 0 && !model.IsCardSummonTutorialOn()) return;
+        if (!_options.withBot) return;
+        if (!_leaderBot && !_defenseBot) {
+            Node& stage = *SceneMngr::instance()->GetIngameRoot();
+            model.IsDefenseMode() ? (void)_defenseBot.emplace(model, stage) : (void)_leaderBot.emplace(model, stage);
+        }
+        if (_leaderBot) _leaderBot->Play();
+        if (_defenseBot) _defenseBot->Play();
+    }
+
+    const FightOptions& _options;
+    Handle<ModelHandlerImpl> _model;
+    FightReport _report;
+    std::optional<LeaderBot> _leaderBot;
+    std::optional<DefenseBot> _defenseBot;
+};
+
+FightReport Fight(Driver& driver, const FightOptions& options) {
+    ModelHandlerImpl* model = nullptr;
+    for (int frame = 0; !(model = FindModel(/*built=*/false)); ++frame) {
+        if (frame >= kMostLoadingFrames) throw DriveError("there is no battle");
+        driver.RunFrames();
+    }
+    Fighter fighter(options, *model);
+    for (float passed = 0; passed < options.seconds && !fighter.IsOver();) {
+        passed += driver.RunFrames();
+        if (options.afterFrame && fighter.Model()) options.afterFrame(*fighter.Model());
+        if (options.until && options.until()) break;
+    }
+    return fighter.Report();
 }
 
 }  // namespace Ostrevan::Driving

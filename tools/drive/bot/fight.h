@@ -5,6 +5,7 @@
 #include <optional>
 
 namespace Ostrevan::Ingame::Model {
+class IModelHandler;
 class ModelHandlerImpl;
 }
 
@@ -16,10 +17,12 @@ struct FightOptions {
     float seconds = 600;
     // Without the bot, the player stands by and does nothing.
     bool withBot = true;
-    // Called after each frame that took a model step.
+    // Called at the end of each model step, inside the frame: it may look at the model, but not run frames or draw.
     std::function<void(Ingame::Model::ModelHandlerImpl&)> afterStep;
     // Asked after each frame; the fight stops, still running, once it answers true.
     std::function<bool()> until;
+    // Called after each frame.
+    std::function<void(Ingame::Model::ModelHandlerImpl&)> afterFrame;
 };
 
 struct FightReport {
@@ -27,6 +30,10 @@ struct FightReport {
     int steps = 0;
     uint64_t hash = 0;  // Of every unit's place and HP in every step.
 };
+
+// Folds every unit's place and HP into a running hash; HashOf starts one.
+void AddToHash(uint64_t& hash, const Ingame::Model::IModelHandler& model);
+uint64_t HashOf(const Ingame::Model::IModelHandler& model);
 
 // The running battle's model; null outside a battle, and while one is being built.
 Ingame::Model::ModelHandlerImpl* FindBattle();

@@ -35,7 +35,7 @@ constexpr float kRangeShare = 0.85f;
 constexpr float kBruteShare = 0.5f;
 // What is safe from one: this far from it, from the line that it faces, and from the spot that it aimed at.
 constexpr float kSafeBruteDist = 6;
-constexpr float kSafeLineDist = 2.6f;
+constexpr float kSafeLineDist = 2.8f;
 constexpr float kSafeSpotDist = 4;
 constexpr float kDodgeStride = 1.5f;
 constexpr int kDodgeDirections = 16;

@@ -23,9 +23,18 @@
 #include "battle/view/unit_view.h"
 #include "battle/view/view_handler.h"
 #include "engine/scene/node.h"
-#include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::Model {
+
+namespace {
+
+// Bodies go by the model's clock, so that they leave on the same step at any frame rate.
+float StepTime() {
+    const auto* model = ModelHandler::instance();
+    return model ? model->GetStepTime() : 0;
+}
+
+}  // namespace
 
 namespace {
 
@@ -34,8 +43,7 @@ const Setting::FieldMob* GetFieldMob(const Unit& unit) {
 }
 
 Vec3 GetBodyCenter(const Unit& unit) {
-    const Node* center = unit.GetView()->GetUnitParts()->GetCenter();
-    return center ? center->Position() : unit.GetView()->GetTrPos();
+    return unit.AtMark(unit.GetView()->GetUnitParts()->GetCenter());
 }
 
 // The unit stops blocking and producing, and its bars go.
@@ -66,7 +74,7 @@ void TellStage(Unit& unit) {
 
 void DropMarbles(const Unit& unit) {
     const Setting::UnitData& data = *unit.GetUnitData();
-    const Vec3 pos = data.missileHitPos ? data.missileHitPos->Position() : unit.GetPhy()->GetRootPos();
+    const Vec3 pos = unit.AtMark(data.missileHitPos.get());
     ModelHandler::instance()->MakeMarbles(unit.GetWorldMask(), data.marbleHpUp, data.marbleSpUp, data.marbleHpUpRatio,
                                           data.marbleSpUpRatio, pos);
 }
@@ -180,7 +188,7 @@ void Die::UpdatePhy(float interval) {
         ModelHandler::instance()->PauseClock();
         ModelHandler::instance()->ClearMyLeaderDeadPos();
     } else if (!_hasRemoveTime) {
-        RemoveAt(Time::SinceSceneLoad() + RemoveDelayAfterDeathFallEnd);
+        RemoveAt(StepTime() + RemoveDelayAfterDeathFallEnd);
     }
 }
 
@@ -194,17 +202,17 @@ void Die::RecvAnimEvent(Setting::AnimEventType type, int, float) {
     // A pulled switch stays on the map.
     if (_owner->IsFlagOn(UnitFlag::Inborn_Switch)) return;
     const bool atOnce = _owner->IsFlagOn(UnitFlag::Inborn_Leader | UnitFlag::Inborn_MapObject);
-    RemoveAt(atOnce ? 0 : Time::SinceSceneLoad() + RemoveDelay);
+    RemoveAt(atOnce ? 0 : StepTime() + RemoveDelay);
 }
 
-void Die::RemoveAt(float sceneTime) {
+void Die::RemoveAt(float stepTime) {
     _hasRemoveTime = true;
-    _removeTime = sceneTime;
+    _removeTime = stepTime;
 }
 
 void Die::CountTimer(float) {
     if (!_owner) return Stop();
-    if (_started && _hasRemoveTime && _removeTime <= Time::SinceSceneLoad()) Remove();
+    if (_started && _hasRemoveTime && _removeTime <= StepTime()) Remove();
 }
 
 void Die::Remove() {

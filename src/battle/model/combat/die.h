@@ -36,12 +36,12 @@ private:
     void StopActing(Unit& unit);
     void StopProcs(IActionCtrl& actionCtrl);
     void DropRewards(Unit& unit) const;
-    void RemoveAt(float sceneTime);
+    void RemoveAt(float stepTime);
     void Remove();
 
     bool _started = false;
     bool _hasRemoveTime = false;
-    float _removeTime = 0;  // On the scene clock.
+    float _removeTime = 0;  // On the model's clock.
     int _dealerTeamId = 0;
     bool _instant = false;
     bool _deathFall = false;

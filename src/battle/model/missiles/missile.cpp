@@ -89,7 +89,7 @@ Vec3 Missile::GetStartPos(Unit& thrower, const Vec3& targetPos, int& worldMask) 
 
     worldMask = thrower.GetWorldMask();
     if (param.startType != StartType::Transform) return _cachedMakerPos + param.startOffset;
-    return param.startPos ? param.startPos->Position() : _cachedMakerPos;
+    return param.startPos ? thrower.AtMark(param.startPos.get()) : _cachedMakerPos;
 }
 
 Vec3 Missile::GetInitDirNorm(Unit& thrower, Unit* target, const Vec3& targetPos, bool& hasStartToTarget,

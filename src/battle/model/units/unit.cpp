@@ -48,8 +48,10 @@ constexpr Trait kTraits[] = {
     {&UnitData::canTargetAfterAd, UnitFlag::Inborn_CanTargetAfterAd | kHiddenMask},
 };
 
+// The model's clock: a unit's ages are counted in steps, whatever the frame rate.
 float Now() {
-    return Time::SinceSceneLoad();
+    const auto* model = ModelHandler::instance();
+    return model ? model->GetStepTime() : 0;
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ public:
     void UpdatePhy(float interval);
     void UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
     void HandleAnimEvents();
+    // Runs the clips on by a step; their events are handled in the next.
+    void UpdateAnim(float interval);
+    // Where a mark on the figure is when the figure stands where the model has the unit: the figure itself is drawn
+    // between the last two steps, at a point that depends on the frame rate. Marks elsewhere are taken as they are;
+    // without a mark, the unit's own place.
+    Vec3 AtMark(const Node* mark) const;
     void TriggerPassiveSkillEvents(int index);
     void TriggerWyvelSkillEvents(int index);
     void TriggerBoxOpenEvents();

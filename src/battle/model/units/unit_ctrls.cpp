@@ -13,6 +13,7 @@
 #include "battle/model/control/followed_mode.h"
 #include "battle/model/control/following_mode.h"
 #include "battle/model/control/i_roaming.h"
+#include "battle/model/ingame_updater.h"
 #include "battle/model/marbles/marble_unit.h"
 #include "battle/model/processors/levitation.h"
 #include "battle/model/processors/local_avoidance.h"
@@ -94,6 +95,8 @@ void Unit::UpdatePhy(float interval) {
 }
 
 void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim())
+        anim->SetDrawLag(IngameUpdater::PhyUpdateInterval - timeAfterLastPhyUpdate);
     _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
@@ -105,6 +108,19 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
 void Unit::HandleAnimEvents() {
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->HandleEvents();
     _ignoreTargetChange = false;
+}
+
+void Unit::UpdateAnim(float interval) {
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->Step(interval);
+}
+
+Vec3 Unit::AtMark(const Node* mark) const {
+    if (!mark) return _phy.GetRootPos();
+    const Node* root = _view->GetTr();
+    for (const Node* node = mark; node; node = node->Parent()) {
+        if (node == root) return _phy.GetRootPos() + (mark->Position() - _view->GetTrPos());
+    }
+    return mark->Position();
 }
 
 void Unit::TriggerPassiveSkillEvents(int index) {

@@ -92,6 +92,7 @@ public:
     // Phases of a step and of a frame.
     void CountTimer(float elapsedTime);
     void HandleAnimEvents();
+    void UpdateAnims(float interval);
     void UpdatePhy(float interval);
     void Spawn();
     void MakeLeaderAura();

@@ -41,6 +41,10 @@ void UnitMngr::HandleAnimEvents() {
     ForEachUnit([](Unit* unit) { unit->HandleAnimEvents(); });
 }
 
+void UnitMngr::UpdateAnims(float interval) {
+    ForEachUnit([&](Unit* unit) { unit->UpdateAnim(interval); });
+}
+
 void UnitMngr::UpdatePhy(float interval) {
     ForEachUnit([&](Unit* unit) { unit->UpdatePhy(interval); });
 }

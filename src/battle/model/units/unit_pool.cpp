@@ -1,18 +1,28 @@
 #include "battle/model/units/unit_pool.h"
 
-#include "engine/scene/time.h"
+#include "battle/model/model_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 
-bool UnitPool::IsRecyclingThisFrame() const {
-    return _onRecycling && _recyclingStartFrame == Time::FrameCount();
+namespace {
+
+// The model's steps stand in for frames: how many steps a frame holds varies with the frame rate.
+int64_t StepNow() {
+    const auto* model = ModelHandler::instance();
+    return model ? model->GetStepCount() : 0;
+}
+
+}  // namespace
+
+bool UnitPool::IsRecyclingThisStep() const {
+    return _onRecycling && _recyclingStartStep == StepNow();
 }
 
 void UnitPool::Enqueue(Unit* unit) {
     if (!unit) return;
-    if (!IsRecyclingThisFrame()) {
+    if (!IsRecyclingThisStep()) {
         _onRecycling = true;
-        _recyclingStartFrame = Time::FrameCount();
+        _recyclingStartStep = StepNow();
         _firstRecyclingItemIndex = GetPoolingCount();
     }
     _pool.push_back(unit);
@@ -20,7 +30,7 @@ void UnitPool::Enqueue(Unit* unit) {
 
 Unit* UnitPool::Dequeue() {
     if (_pool.empty()) return nullptr;
-    if (!IsRecyclingThisFrame()) {
+    if (!IsRecyclingThisStep()) {
         _onRecycling = false;
     } else if (_firstRecyclingItemIndex >= 1) {
         --_firstRecyclingItemIndex;

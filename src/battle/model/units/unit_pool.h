@@ -7,8 +7,8 @@ namespace Ostrevan::Ingame::Model {
 
 class Unit;
 
-// The recycled unit objects of one model. A unit pooled in this frame is held back until the next, so that its view
-// is not switched off and on again within one frame.
+// The recycled unit objects of one model. A unit pooled in this step is held back until the next, so that its view
+// is not switched off and on again within one step. Steps, not frames: the battle must not depend on the frame rate.
 class UnitPool {
 public:
     int GetPoolingCount() const { return static_cast<int>(_pool.size()); }
@@ -16,12 +16,12 @@ public:
     Unit* Dequeue();
 
 private:
-    bool IsRecyclingThisFrame() const;
+    bool IsRecyclingThisStep() const;
 
     std::deque<Unit*> _pool;
     bool _onRecycling = false;
-    int64_t _recyclingStartFrame = 0;
-    int _firstRecyclingItemIndex = 0;  // How many of the queued units were there before that frame.
+    int64_t _recyclingStartStep = 0;
+    int _firstRecyclingItemIndex = 0;  // How many of the queued units were there before that step.
 };
 
 }  // namespace Ostrevan::Ingame::Model

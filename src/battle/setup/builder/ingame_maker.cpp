@@ -71,10 +71,14 @@ Task IngameMaker::InitIngameAsync() {
     if (!_ingameUpdater) co_await BuildBattleAsync(timer);
     co_await _ingameUpdater->ResetUpdaterAsync(&timer);
 
+    // The first step waits until the battle is whole. The frame below lasts as long as the machine makes it, and the
+    // steps that it held would make the battle differ from one frame rate to another.
+    _model->SetUpdateOnOff(false);
     _model->SetGoals(_request.stageGoals ? &*_request.stageGoals : nullptr, _request.boxGolds);
     _model->SetExplorerOnOff(true);
     co_await NextFrame();
     StartExplorer();
+    if (_model) _model->SetUpdateOnOff(true);
 }
 
 Task IngameMaker::BuildMapAsync(CoroutineTimer& timer) {

@@ -79,6 +79,9 @@ public:
     void ShowStart();
     void ShowClock(bool onOff);
     void ClockStart();
+    // The opening's part: the model starts the clock after so many seconds of its own steps, and the clock is shown
+    // when the opening ends.
+    void ClockStartIn(float seconds);
     void ClockStop();
     View::IClock* GetPlayTimeClock() override;
     View::IClockWave* GetWaveClock() override;
@@ -248,10 +251,10 @@ public:
     void ShowSeasonEnd() override;
 
     OSV_DERIVED_FIELDS(UILayout)
-    OSV_METHODS(GetUserData, ShowStart, StartUpdater, ClockStart, ClockStop, ShowClock, DelayedAnchorUpdate,
-                MinimapMode, JoyStickMoveStart, JoyStickMoveEnd, OnReleaseAttackButton, PauseButton, CameraMoveStart,
-                CameraLongTapMoveStart, CameraLongTapMovePause, CameraLongTapMoveEnd, ShowEventUi, HideEventUi, Reload,
-                TestWin, TestMaxLevel)
+    OSV_METHODS(GetUserData, ShowStart, StartUpdater, ClockStart, ClockStartIn, ClockStop, ShowClock,
+                DelayedAnchorUpdate, MinimapMode, JoyStickMoveStart, JoyStickMoveEnd, OnReleaseAttackButton,
+                PauseButton, CameraMoveStart, CameraLongTapMoveStart, CameraLongTapMovePause, CameraLongTapMoveEnd,
+                ShowEventUi, HideEventUi, Reload, TestWin, TestMaxLevel)
 
 private:
     void InitMngr() override;
@@ -301,7 +304,8 @@ private:
     StepHandle _bossSkill, _wave, _eventTargeting;
     const void* _target = nullptr;
     bool _blockInput = true;
-    bool _leaderUI = false;  // The leader's controls may be shown.
+    bool _stickMoving = false;  // The move stick has begun a move and not ended it.
+    bool _leaderUI = false;     // The leader's controls may be shown.
     bool _bossUIWasOn = false;
     bool _follow = false;
     bool _paused = false;  // By the pause button.

@@ -58,7 +58,9 @@ void UIMngr::WireSkillButtons() {
 
 void UIMngr::InputOnOff(bool onOff, bool withUi) {
     _blockInput = !onOff;
-    if (!onOff) JoyStickMoveEnd();
+    // Only a move that the stick began: the camera blocks input on its own clock, by frames, and a move that came
+    // from elsewhere must end on a step of its own.
+    if (!onOff && _stickMoving) JoyStickMoveEnd();
     if (withUi) ShowButtons(onOff);
 }
 
@@ -114,10 +116,12 @@ void UIMngr::JoyStickMove(Vec2 move) {
 }
 
 void UIMngr::JoyStickMoveStart() {
+    _stickMoving = true;
     if (_iModel) _iModel->UserMoveStart();
 }
 
 void UIMngr::JoyStickMoveEnd() {
+    _stickMoving = false;
     if (_iModel) _iModel->UserMoveEnd();
 }
 

@@ -115,6 +115,11 @@ void UIMngr::ClockStart() {
     if (_iModel) _iModel->StartClock();
 }
 
+void UIMngr::ClockStartIn(float seconds) {
+    if (clock) clock->ResetClock();
+    if (_iModel) _iModel->StartClockIn(seconds);
+}
+
 void UIMngr::ClockStop() {
     if (_iModel) _iModel->PauseClock();
     ShowClock(false);

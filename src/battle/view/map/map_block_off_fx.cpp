@@ -1,6 +1,7 @@
 #include "battle/view/map/map_block_off_fx.h"
 
 #include "battle/view/node_util.h"
+#include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -19,8 +20,29 @@ void ForEachPiece(Node* side, const MapBlockMaker::CornerBorders& corners, Visit
 
 }  // namespace
 
+namespace {
+
+// Which pieces a falling border is made of is only seen, so it draws from a stream of its own: a draw from the
+// battle's one source would change the battle.
+class OwnRandom {
+public:
+    OwnRandom() { std::swap(Random::Stream(), Stream()); }
+    ~OwnRandom() { std::swap(Random::Stream(), Stream()); }
+    OwnRandom(const OwnRandom&) = delete;
+    OwnRandom& operator=(const OwnRandom&) = delete;
+
+private:
+    static RandomStream& Stream() {
+        static RandomStream stream;
+        return stream;
+    }
+};
+
+}  // namespace
+
 void MapBlockOffFx::Set(MapBlockSetting& mapBlock, MapBlockMaker* mapBlockMaker, int borderType, Node* parentTr) {
     _mapBlockMaker = mapBlockMaker;
+    const OwnRandom ownRandom;
     const bool batched = mapBlock.IsBatched();
     if (batched || borderType != 0) {
         // Pieces of a merged mesh cannot move, so copies fall in their place.
