@@ -1,5 +1,6 @@
 // The longest names that the name filter accepts, in the scripts that take the most room, fit wherever the game shows
-// a player's name: the lobby bar, the rename panel's field and question, the talent screen, a sprint's standings and the league's cards.
+// a player's name: the lobby bar, the rename panel's field and question, the talent screen, a sprint's standings and
+// the league's cards.
 #include <gmock/gmock.h>
 
 #include <sstream>
