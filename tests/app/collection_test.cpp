@@ -364,8 +364,9 @@ protected:
         ADD_FAILURE() << "no label " << pathEnd;
         return {};
     }
-    // The player's units that a short fight brings out, each as its unit id with its most HP.
-    std::map<int, int> FightAndListOwnUnits() {
+    // The player's units that a short fight brings out, each as its unit id with its most HP; the attack each was made
+    // with goes to `attacks`.
+    std::map<int, int> FightAndListOwnUnits(std::map<int, int>* attacks = nullptr) {
         Run({"tap DefaultBar/Home", "wait 0.5", "tap Lobby/Start", "wait-for Controls/Attack 30", "fight 30"});
         output.str("");
         Run({"units"});
@@ -373,7 +374,9 @@ protected:
         std::istringstream lines(output.str());
         for (std::string line; std::getline(lines, line);) {
             const std::optional<Json> unit = Json::Parse(line);
-            if (unit && (*unit)["team"].AsInt() == 0) units[(*unit)["unit"].AsInt()] = (*unit)["maxHp"].AsInt();
+            if (!unit || (*unit)["team"].AsInt() != 0) continue;
+            units[(*unit)["unit"].AsInt()] = (*unit)["maxHp"].AsInt();
+            if (attacks) (*attacks)[(*unit)["unit"].AsInt()] = (*unit)["atk"].AsInt();
         }
         return units;
     }
@@ -405,9 +408,13 @@ TEST_F(CollectionByTaps, ALevelBoughtShowsInTheNextBattle) {
          "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1"});
     EXPECT_EQ(card->level, level + 1);
     EXPECT_EQ(user().gold, gold - cost);
-    const int expected = RoundToInt(CardStatCalc(card.get(), &user()).GetStat(DbStatType::Hp));
+    const CardStatCalc stats(card.get(), &user());
+    const int expectedHp = RoundToInt(stats.GetStat(DbStatType::Hp));
+    const int expectedAtk = RoundToInt(stats.GetStat(DbStatType::Atk));
     Run({"key escape", "wait 0.5", "key escape", "wait 0.5"});
-    EXPECT_EQ(FightAndListOwnUnits()[card->card_id], expected);
+    std::map<int, int> attacks;
+    EXPECT_EQ(FightAndListOwnUnits(&attacks)[card->card_id], expectedHp);
+    EXPECT_EQ(attacks[card->card_id], expectedAtk);
 }
 
 // What the player cannot afford changes nothing and says why.

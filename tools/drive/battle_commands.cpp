@@ -54,6 +54,7 @@ void ListUnits(Driver& driver, const Arguments&) {
                                        {"unit", unit->GetUnitData()->id},
                                        {"hp", unit->GetStat()->GetHp()},
                                        {"maxHp", unit->GetStat()->GetMaxHp()},
+                                       {"atk", unit->GetUnitData()->atk},
                                        {"pos", Json::List({pos.x, pos.y, pos.z})}})
                              .Dump());
         }
