@@ -181,8 +181,8 @@ TEST(Battles, RunTheSameAtEveryFrameRate) {
         return *std::ranges::find_if(stages, [&](const Stage& stage) { return stage.kind == kind && stage.id == id; });
     };
     const FrameRate rates[] = {{20, 20}, {30, 30}, {144, 144}, {240, 240}, {20, 240}, {25, 70}};
-    for (const Stage& stage :
-         {find("stage", 1), find("stage", 5), find("stage", 10), find("tower", 1), find("sprint", 1)}) {
+    for (const Stage& stage : {find("stage", 1), find("stage", 5), find("stage", 8), find("stage", 10),
+                               find("tower", 1), find("sprint", 1)}) {
         const auto play = [&](FrameRate fps) {
             Play play(stage, 1, fps);
             std::vector<uint64_t> hashes;

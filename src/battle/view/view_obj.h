@@ -14,6 +14,7 @@ public:
     ViewObj(Node* tr, Node* rotationTr);
 
     Node* GetTr() const { return _tr; }
+    Node* GetRotationTr() const { return _rotationTr; }
     void SetTr(Node* tr) { _tr = _rotationTr = tr; }
     Node* PopTr();
     Vec3 GetTrPos() const;

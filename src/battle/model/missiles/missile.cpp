@@ -35,7 +35,7 @@ Vec3 DrawScatter(float range) {
 Vec3 GetAimOffset(const Unit& thrower, const Unit* target) {
     for (const Unit* unit : {target, &thrower}) {
         const Node* hitPos = unit ? unit->GetUnitData()->missileHitPos.get() : nullptr;
-        if (hitPos) return hitPos->Position() - unit->GetView()->GetTrPos();
+        if (hitPos) return unit->AtMark(hitPos) - unit->GetPhy()->GetRootPos();
     }
     return kUp * (thrower.GetUnitData()->bodyHeight * 0.5f);
 }

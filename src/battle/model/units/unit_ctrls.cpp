@@ -114,13 +114,39 @@ void Unit::UpdateAnim(float interval) {
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->Step(interval);
 }
 
+namespace {
+
+// Where `mark` lies in `top`'s frame, from the local placements between them alone; `top` itself is left out.
+Vec3 PlaceUnder(const Node& mark, const Node& top) {
+    Vec3 place = mark.LocalPosition();
+    for (const Node* node = mark.Parent(); node && node != &top; node = node->Parent())
+        place = node->LocalRotation() * (node->LocalScale() * place) + node->LocalPosition();
+    return place;
+}
+
+bool IsUnder(const Node& mark, const Node& top) {
+    for (const Node* node = &mark; node; node = node->Parent()) {
+        if (node == &top) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The figure is drawn between two steps, so neither its drawn place nor its drawn facing may move the mark: the offset
+// is built from the pose under the figure's root, turned to the facing that the model gave it.
 Vec3 Unit::AtMark(const Node* mark) const {
     if (!mark) return _phy.GetRootPos();
     const Node* root = _view->GetTr();
-    for (const Node* node = mark; node; node = node->Parent()) {
-        if (node == root) return _phy.GetRootPos() + (mark->Position() - _view->GetTrPos());
-    }
-    return mark->Position();
+    const Node* turned = _view->GetRotationTr();
+    if (!root || !IsUnder(*mark, *root)) return mark->Position();
+    if (!turned || !IsUnder(*mark, *turned)) return _phy.GetRootPos() + (mark->Position() - _view->GetTrPos());
+
+    const Vec3 facing = _view->GetLastForwardNorm();
+    const Quat turn = facing == kZero3 ? turned->Rotation() : LookRotation(facing);
+    Vec3 offset = mark == turned ? kZero3 : turn * (turned->WorldScale() * PlaceUnder(*mark, *turned));
+    if (turned != root) offset += root->Rotation() * (root->WorldScale() * PlaceUnder(*turned, *root));
+    return _phy.GetRootPos() + offset;
 }
 
 void Unit::TriggerPassiveSkillEvents(int index) {
