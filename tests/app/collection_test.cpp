@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/in_game.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_ingame_rule.h"
 #include "drive/driver.h"
@@ -28,34 +29,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kPastTheTutorials = 99;
-
-class Collection : public testing::Test {
+class Collection : public InGame {
 protected:
     Collection() {
         Launch();
         EndTitle();
     }
-    ~Collection() override {
-        driver.reset();
-        ClearTables();
-    }
 
-    // The same player again, from what was saved.
-    void Launch() {
-        driver.reset();
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path()}}, output);
-        Settings::Set("cloudFolder", cloud.path().string());
-        Run({"wait-for TapToStart"});
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        user().tutorial = kPastTheTutorials;
-        user().attendance.Attend();
-    }
     void EndTitle() { Run({"tap TitleEnd", "wait 1"}); }
-    void Run(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) driver->RunLine(line);
-    }
-
     static User& user() { return *CurrentUser(); }
     static DataMngr& data() { return *DataMngr::instance(); }
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }
@@ -73,10 +54,6 @@ protected:
         data().AddItem(Item(1, grade), false);
         return user().items.back()->id;
     }
-
-    TempFolder folder, cloud;
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
 };
 
 // A check that fails answers the screen at once: no lock, no dialog, and the profile as it was.
@@ -337,33 +314,6 @@ TEST_F(Collection, EnergyIsOfferedOnlyOnceTheShopWouldSellIt) {
 // From the lobby by taps, as a player does it; then the next battle.
 class CollectionByTaps : public Collection {
 protected:
-    // Taps the middle of the first shown widget whose path ends so (or the one after `skip` others); for cells, whose
-    // names hold spaces or repeat.
-    void TapWidget(std::string_view pathEnd, int skip = 0) {
-        output.str("");
-        Run({"widgets"});
-        std::istringstream lines(output.str());
-        for (std::string line; std::getline(lines, line);) {
-            const std::optional<Json> widget = Json::Parse(line);
-            if (!widget || !(*widget)["path"].AsString().ends_with(pathEnd) || skip-- > 0) continue;
-            const Json& rect = (*widget)["rect"];
-            driver->RunLine(fmt::format("tap {} {}", rect.At(0).AsFloat() + rect.At(2).AsFloat() / 2,
-                                        rect.At(1).AsFloat() + rect.At(3).AsFloat() / 2));
-            return;
-        }
-        FAIL() << "no widget " << pathEnd;
-    }
-    std::string Label(std::string_view pathEnd) {
-        output.str("");
-        Run({"widgets"});
-        std::istringstream lines(output.str());
-        for (std::string line; std::getline(lines, line);) {
-            const std::optional<Json> widget = Json::Parse(line);
-            if (widget && (*widget)["path"].AsString().ends_with(pathEnd)) return (*widget)["text"].AsString();
-        }
-        ADD_FAILURE() << "no label " << pathEnd;
-        return {};
-    }
     // The player's units that a short fight brings out, each as its unit id with its most HP; the attack each was made
     // with goes to `attacks`.
     std::map<int, int> FightAndListOwnUnits(std::map<int, int>* attacks = nullptr) {

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/text_fit.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
@@ -69,19 +70,8 @@ protected:
     void LookAtAllOf(std::string_view screen) { fit.LookAtAllOf(driver.FindNode(screen)); }
     // Taps the middle of the shown widget whose path ends so, after `skip` others: for cells, whose names repeat.
     void TapWidget(std::string_view pathEnd, int skip = 0) {
-        output.str("");
-        Run({"widgets"});
-        std::istringstream lines(output.str());
-        for (std::string line; std::getline(lines, line);) {
-            const std::optional<Json> widget = Json::Parse(line);
-            if (!widget || !(*widget)["path"].AsString().ends_with(pathEnd) || skip-- > 0) continue;
-            const Json& rect = (*widget)["rect"];
-            driver.RunLine(fmt::format("tap {} {}", rect.At(0).AsFloat() + rect.At(2).AsFloat() / 2,
-                                       rect.At(1).AsFloat() + rect.At(3).AsFloat() / 2));
-            driver.RunLine("wait 0.5");
-            return;
-        }
-        FAIL() << "no widget " << pathEnd;
+        TapShownWidget(driver, output, pathEnd, skip);
+        driver.RunLine("wait 0.5");
     }
 
     // The card detail with its stat list, the level-up, the skill list and an ability's level-up, the two item

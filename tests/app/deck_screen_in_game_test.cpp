@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/in_game.h"
 #include "drive/driver.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
@@ -21,43 +22,20 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kPastTheTutorials = 99;
 // The new player's three minions, in deck entries 1 to 3.
 constexpr int kSwordsman = 2, kArcher = 3, kGuard = 4;
 
-class DeckScreenInGame : public testing::Test {
+class DeckScreenInGame : public InGame {
 protected:
     DeckScreenInGame() {
         Launch();
         Run({"tap TitleEnd", "wait 1", "tap Collection/ToDeck", "wait 1"});
-    }
-    ~DeckScreenInGame() override {
-        driver.reset();
-        ClearTables();
-    }
-
-    // The same player again, from what was saved.
-    void Launch() {
-        driver.reset();
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path()}}, output);
-        Settings::Set("cloudFolder", cloud.path().string());
-        Run({"wait-for TapToStart"});
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        CurrentUser()->tutorial = kPastTheTutorials;
-        CurrentUser()->attendance.Attend();
-    }
-    void Run(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) driver->RunLine(line);
     }
 
     static User& user() { return *CurrentUser(); }
     static DataMngr& data() { return *DataMngr::instance(); }
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }
     static DeckCtrlV2& deck() { return *dynamic_cast<DeckCtrlV2*>(ctrl().GetModeCtrl(Mode::Deck)); }
-
-    TempFolder folder, cloud;
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
 };
 
 TEST_F(DeckScreenInGame, TheDeckThatTapsLeaveIsTheOneSaved) {
