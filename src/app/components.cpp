@@ -12,6 +12,7 @@
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
 #include "outgame/collection/components.h"
+#include "outgame/competitive/components.h"
 #include "outgame/progression/components.h"
 #include "outgame/shell/components.h"
 #include "outgame/shell/tutorial/components.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     Ingame::UI::RegisterHudComponents();
     Outgame::RegisterCollectionComponents();
     Outgame::RegisterShopComponents();
+    Outgame::RegisterCompetitiveComponents();
     Outgame::RegisterProgressionComponents();
     Ingame::UI::RegisterResultComponents();
     Ingame::Control::RegisterBuilderComponents();

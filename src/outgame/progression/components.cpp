@@ -21,6 +21,10 @@ void RegisterProgressionComponents() {
                        ChapterViewV2, ChapterStageViewV2, ChapterStageSelectV2, LandingFxCtrlV2,
                        PlayModeButtonListViewV2, TimeRewardViewV2, TutorialViewV2, TutorialSequenceV2,
                        TutorialWidgetAnchorV2, TutorialStep, TalentTooltip, TalentViewV2, TalentModeViewV2>();
+    RegisterQuestComponents();
+    RegisterStagePickerComponents();
+    RegisterSuggestComponents();
+    RegisterTowerComponents();
 }
 
 }  // namespace Ostrevan::Outgame

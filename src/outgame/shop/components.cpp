@@ -9,6 +9,10 @@ namespace Ostrevan::Outgame {
 
 void RegisterShopComponents() {
     RegisterComponents<RewardMsg, RewardV2, RewardViewV2, ScrollListViewV2, ScrollViewV2>();
+    RegisterGoodsComponents();
+    RegisterGoodsDetailComponents();
+    RegisterBoxComponents();
+    RegisterOlderShopComponents();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -1,0 +1,9 @@
+#include "outgame/progression/components.h"
+
+#include "engine/scene/register_components.h"
+
+namespace Ostrevan::Outgame {
+
+void RegisterStagePickerComponents() {}
+
+}  // namespace Ostrevan::Outgame
