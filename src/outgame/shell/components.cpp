@@ -27,6 +27,7 @@
 #include "outgame/shell/widgets/exp_bar.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/shell/widgets/render_queue.h"
+#include "outgame/shop/goods/shop_view_v2.h"
 #include "outgame/shop/reward_msg.h"
 #include "outgame/shop/reward_view_v2.h"
 
