@@ -9,6 +9,7 @@
 #include "outgame/progression/attendance/attend_view_v2.h"
 #include "outgame/progression/lobby/lobby_view_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
+#include "outgame/progression/quest/quest_mode_view_v2.h"
 #include "outgame/progression/talent/talent_mode_view_v2.h"
 #include "outgame/progression/time_reward/time_reward_view_v2.h"
 #include "outgame/progression/tutorial/tutorial_view_v2.h"

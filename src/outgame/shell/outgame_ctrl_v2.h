@@ -60,6 +60,8 @@ class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
 class PreRegisterViewV2;
+class QuestModeCtrlV2;
+class QuestModeViewV2;
 class RenderQueueModifier;
 class RewardCtrlV2;
 class RewardViewV2;
@@ -272,7 +274,7 @@ public:
                _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer, Optional(_shopNew), Optional(_characterNew),
                Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
                _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_shopView),
-               Optional(_packageShopView), Optional(_shopView_gem), Optional(_deckView), Optional(_characterView),
+               Optional(_packageShopView), Optional(_shopView_gem), Optional(_deckView), Optional(_characterView), Optional(_questView),
                Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView), _rewardView,
                _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView,
                _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick),
@@ -337,6 +339,7 @@ private:
     void InitDeck();
     void InitCharacter();
     void InitTalent();
+    void InitQuest();
     void InitCompose();
     // The compose screen in one of its faces, also when it is open already.
     void ChangeToComposeMode(int composeMode);
@@ -432,6 +435,7 @@ private:
     Handle<LobbyViewV2> _lobbyView;
     Handle<DeckViewV2> _deckView;
     Handle<CharacterViewV2> _characterView;
+    Handle<QuestModeViewV2> _questView;
     Handle<TalentModeViewV2> _talentModeView;
     Handle<ItemComposeViewV2> _itemComposeView;
     Handle<CardComposeViewV2> _cardComposeView;
@@ -463,6 +467,7 @@ private:
     DeckCtrlV2* _deckCtrl = nullptr;
     CharacterCtrlV2* _characterCtrl = nullptr;
     TalentModeCtrlV2* _talentCtrl = nullptr;
+    QuestModeCtrlV2* _questCtrl = nullptr;
     ComposeCtrlV2* _composeCtrl = nullptr;
     SettingCtrlV2* _settingCtrl = nullptr;
     SystemDialogCtrlV2* _systemDialogCtrl = nullptr;
