@@ -49,6 +49,7 @@ class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
 class SpriteParticleSystem;
+class SprintViewV2;
 class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
@@ -226,7 +227,7 @@ public:
                _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView,
                Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId,
                _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
-               _filterAccessoryLocalId)
+               _filterAccessoryLocalId, Optional(_sprintView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -339,6 +340,7 @@ private:
     void OnPreRegisterClose();
     void GetTimeReward(bool withAd);
     void OnGetTimeRewardResponse(bool success);
+    void InitSprint();
 
     // Authored: the top bars,
     Handle<OutgameUI> _outgameUI;
@@ -376,6 +378,7 @@ private:
     Handle<AdViewV2> _adView;
     Handle<AdNotice> _adNotice;
     Handle<TimeRewardViewV2> _timeRewardView;
+    Handle<SprintViewV2> _sprintView;
     // The icons that fly to the top bar; a screen's flights end with it.
     Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.
