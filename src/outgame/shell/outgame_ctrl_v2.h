@@ -56,6 +56,7 @@ class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
 class SpriteParticleSystem;
+class SprintViewV2;
 class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
@@ -279,7 +280,7 @@ public:
                _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView,
                _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick),
                Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId,
-               _filterArmorLocalId, _filterAccessoryLocalId)
+               _filterArmorLocalId, _filterAccessoryLocalId, Optional(_sprintView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -411,6 +412,7 @@ private:
     void OnPreRegisterClose();
     void GetTimeReward(bool withAd);
     void OnGetTimeRewardResponse(bool success);
+    void InitSprint();
 
     // Authored: the top bars,
     Handle<OutgameUI> _outgameUI;
@@ -454,6 +456,7 @@ private:
     Handle<BuyEnergyViewV2> _buyEnergyView;  // The goods detail's energy panel.
     Handle<GrowthViewV2> _growthView;
     Handle<SuggestViewV2> _suggestView;
+    Handle<SprintViewV2> _sprintView;
     // The icons that fly to the top bar; a screen's flights end with it.
     Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.
