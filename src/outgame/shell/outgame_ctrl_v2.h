@@ -56,10 +56,13 @@ class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
 class SpriteParticleSystem;
+class SprintViewV2;
 class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
 class PreRegisterViewV2;
+class QuestModeCtrlV2;
+class QuestModeViewV2;
 class RenderQueueModifier;
 class RewardCtrlV2;
 class RewardViewV2;
@@ -273,11 +276,11 @@ public:
                Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
                _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_shopView),
                Optional(_packageShopView), Optional(_shopView_gem), Optional(_deckView), Optional(_characterView),
-               Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView), _rewardView,
-               _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView,
-               _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick),
-               Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId,
-               _filterArmorLocalId, _filterAccessoryLocalId)
+               Optional(_questView), Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView),
+               _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView,
+               _adView, _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween,
+               Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId,
+               _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId, Optional(_sprintView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -337,6 +340,7 @@ private:
     void InitDeck();
     void InitCharacter();
     void InitTalent();
+    void InitQuest();
     void InitCompose();
     // The compose screen in one of its faces, also when it is open already.
     void ChangeToComposeMode(int composeMode);
@@ -408,6 +412,7 @@ private:
     void OnPreRegisterClose();
     void GetTimeReward(bool withAd);
     void OnGetTimeRewardResponse(bool success);
+    void InitSprint();
 
     // Authored: the top bars,
     Handle<OutgameUI> _outgameUI;
@@ -432,6 +437,7 @@ private:
     Handle<LobbyViewV2> _lobbyView;
     Handle<DeckViewV2> _deckView;
     Handle<CharacterViewV2> _characterView;
+    Handle<QuestModeViewV2> _questView;
     Handle<TalentModeViewV2> _talentModeView;
     Handle<ItemComposeViewV2> _itemComposeView;
     Handle<CardComposeViewV2> _cardComposeView;
@@ -450,6 +456,7 @@ private:
     Handle<BuyEnergyViewV2> _buyEnergyView;  // The goods detail's energy panel.
     Handle<GrowthViewV2> _growthView;
     Handle<SuggestViewV2> _suggestView;
+    Handle<SprintViewV2> _sprintView;
     // The icons that fly to the top bar; a screen's flights end with it.
     Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.
@@ -463,6 +470,7 @@ private:
     DeckCtrlV2* _deckCtrl = nullptr;
     CharacterCtrlV2* _characterCtrl = nullptr;
     TalentModeCtrlV2* _talentCtrl = nullptr;
+    QuestModeCtrlV2* _questCtrl = nullptr;
     ComposeCtrlV2* _composeCtrl = nullptr;
     SettingCtrlV2* _settingCtrl = nullptr;
     SystemDialogCtrlV2* _systemDialogCtrl = nullptr;
