@@ -1,6 +1,8 @@
 #include "outgame/shop/components.h"
-
 #include "engine/scene/register_components.h"
+#include "outgame/shop/goods/goods_reward_list_view_v2.h"
+#include "outgame/shop/goods/shop_ctrl_v2.h"
+#include "outgame/shop/goods/shop_view_v2.h"
 
 namespace Ostrevan::Outgame {
 
