@@ -5,7 +5,9 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
 #include "outgame/outgame_data_test.h"
+#include "outgame/older_panels.h"
 #include "outgame/shop/box/box_button.h"
+#include "outgame/shop/box/login_reward_ctrl.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/components.h"
 
@@ -266,6 +268,27 @@ TEST_F(RewardBoxes, ACardRewardCountsItsLevel) {
     card.Set(nullptr);
     EXPECT_EQ(card.rewardType, RewardType::None);
     EXPECT_FALSE(card.count);
+}
+
+// Without a monthly pass there is nothing to hand over: the sequence ends within the call, and frees the screens.
+TEST_F(RewardBoxes, TheLoginRewardEndsAtOnceWithoutAMonthlyPass) {
+    Testing::LockingHub hub;
+    IOutgameHub::instance = &hub;
+    MakeBox();
+    auto* login = Node::Create("Login")->AddComponent<LoginRewardCtrl>();
+    int first = 0, second = 0, late = 0;
+    login->SetOnComplete([&] { ++first; });
+    login->SetOnComplete([&] { ++second; });
+    login->StartLoginReward();
+    EXPECT_TRUE(login->done());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(hub.locked, 0);
+    EXPECT_FALSE(box->node()->IsActive());
+    login->SetOnComplete([&] { ++late; });
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(second, 1);
+    IOutgameHub::instance = nullptr;
 }
 
 class BoxButtons : public OutgameDataTest {
