@@ -1,8 +1,8 @@
+#include "core/tables/db_shop.h"
 #include "core/text/local_mngr.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
-#include "core/tables/db_shop.h"
 #include "outgame/outgame_data_test.h"
 #include "outgame/shop/components.h"
 #include "outgame/shop/growth/growth_ctrl_v2.h"
@@ -41,7 +41,9 @@ protected:
         return entry->node()->Find(part)->GetComponent<Label>()->text();
     }
     bool Shown(const GrowthV2* entry, std::string_view part) const { return entry->node()->Find(part)->IsActive(); }
-    bool CanClaim(const GrowthV2* entry) const { return entry->node()->Find("Get")->GetComponent<Button>()->IsEnabled(); }
+    bool CanClaim(const GrowthV2* entry) const {
+        return entry->node()->Find("Get")->GetComponent<Button>()->IsEnabled();
+    }
     void Claim(int level) { Entry(level)->node()->Find("Get")->GetComponent<Button>()->OnClick(); }
     std::string RemoveAdText() const { return view->node()->Find("RemoveAd")->GetComponent<Label>()->text(); }
     bool BuyShown() const { return view->node()->Find("Buy")->IsActive(); }
@@ -77,8 +79,9 @@ TEST_F(GrowthScreen, BeforeThePurchaseEveryLevelShowsItsGemsAndNoneCanBeClaimed)
         int level;
         std::string name, gems;
     };
-    for (const Case& test : {Case{0, "At once", "x 250"}, Case{10, "Stage 10", "x 300"}, Case{100, "Stage 100", "x 300"},
-                             Case{110, "Stage 110", "x 400"}, Case{200, "Stage 200", "x 400"}}) {
+    for (const Case& test :
+         {Case{0, "At once", "x 250"}, Case{10, "Stage 10", "x 300"}, Case{100, "Stage 100", "x 300"},
+          Case{110, "Stage 110", "x 400"}, Case{200, "Stage 200", "x 400"}}) {
         const GrowthV2* entry = Entry(test.level);
         EXPECT_EQ(entry->stageLevel(), test.level);
         EXPECT_EQ(Text(entry, "Name"), test.name);
