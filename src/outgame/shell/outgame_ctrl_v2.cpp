@@ -48,6 +48,7 @@ void OutgameCtrlV2::Init() {
     InitCloud();
     InitAd();
     InitTimeReward();
+    InitSprint();
     InitButtons();
     InitTutorial();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/text/qel_localization.h"
 #include "engine/scene/task.h"
@@ -38,6 +39,7 @@ private:
     Handle<Label> _rankLabel, _userName;
     Handle<RestTimeLabel> _time;
     const SharedData* _sharedData = nullptr;
+    std::optional<Color> _nameColor;  // The template's, for the other racers.
 };
 
 // One past race: the track's tier, how long ago, the player's tier and points after it with the change, and the

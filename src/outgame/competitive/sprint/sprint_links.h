@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/scene/node.h"
+#include "outgame/screens/i_mode_ctrl_v2.h"
 
 namespace Ostrevan {
 struct Sprint_User;

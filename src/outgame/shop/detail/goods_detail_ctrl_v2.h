@@ -5,13 +5,13 @@
 
 #include "core/tables/reward.h"
 #include "outgame/screens/i_mode_ctrl_v2.h"
+#include "outgame/shop/goods/goods_view_v2.h"
 #include "player/shop_item.h"
 
 namespace Ostrevan::Outgame {
 
 class BuyEnergyViewV2;
 class GoodsDetailViewV2;
-class GoodsViewV2;
 
 // Runs one purchase of one goods, from the click in the shop to the reveal of what was granted. It decides from the
 // goods' kind and from how they can be paid right now whether a detail pop-up comes first, whether an advert or the
@@ -42,6 +42,8 @@ public:
         // `discountNumber` counts the purchases in a row that the discount applies to.
         std::function<void(const ShopItem* goods, int discountNumber)> buy;
         std::function<void(const ShopItem* goods)> getByAd;
+        // Claims today's reward of the month pack: nothing is paid for it.
+        std::function<void()> getMonthReward;
     };
 
     explicit GoodsDetailCtrlV2(Args args);
@@ -104,6 +106,8 @@ private:
     bool ShowRewardOfKind();
     bool IsRepeatable() const;
     void StartFlow(GoodsViewV2* goodsView, bool monthRewardByPremiumDays);
+    // The settings of the cell the flow started from.
+    const GoodsViewV2::SharedInfo& CellSettings() const;
 
     Args _args;
     Mode _mode = Mode::None;
