@@ -30,9 +30,16 @@ void OutgameCtrlV2::Init() {
     InitGdpr();
     InitLobby();
     InitDeck();
+    InitPackageShop();
+    InitShop();
     InitCharacter();
     InitTalent();
     InitCompose();
+    InitGoodsDetail();
+    InitShopGem();
+    InitGrowth();
+    InitGoodsDetailGem();
+    InitSuggest();
     InitSetting();
     InitSystemDialog();
     InitReward();
