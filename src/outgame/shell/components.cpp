@@ -6,6 +6,7 @@
 #include "outgame/collection/character/character_view_v2.h"
 #include "outgame/collection/deck/deck_view_v2.h"
 #include "outgame/collection/items/item_compose_view_v2.h"
+#include "outgame/competitive/sprint/sprint_view_v2.h"
 #include "outgame/progression/attendance/attend_view_v2.h"
 #include "outgame/progression/lobby/lobby_view_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
@@ -28,6 +29,7 @@
 #include "outgame/shell/widgets/exp_bar.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/shell/widgets/render_queue.h"
+#include "outgame/shop/goods/shop_view_v2.h"
 #include "outgame/shop/reward_msg.h"
 #include "outgame/shop/reward_view_v2.h"
 

@@ -42,6 +42,7 @@ void OutgameCtrlV2::Init() {
     InitCloud();
     InitAd();
     InitTimeReward();
+    InitSprint();
     InitButtons();
     InitTutorial();
 
