@@ -41,6 +41,7 @@ void OutgameCtrlV2::Init() {
     InitCloud();
     InitAd();
     InitTimeReward();
+    InitSprint();
     InitButtons();
     InitTutorial();
 

@@ -20,6 +20,7 @@
 
 namespace Ostrevan {
 class Item;
+class ShopItem;
 struct Deck;
 }  // namespace Ostrevan
 
@@ -36,6 +37,7 @@ class AdNotice;
 class AdViewV2;
 class AttendCtrlV2;
 class AttendViewV2;
+class BuyEnergyViewV2;
 class CardComposeViewV2;
 class CharacterCtrlV2;
 class CharacterViewV2;
@@ -44,20 +46,32 @@ class CloudViewV2;
 class ComposeCtrlV2;
 class DeckCtrlV2;
 class DeckViewV2;
+class GoodsDetailCtrlV2;
+class GoodsDetailViewV2;
+class GoodsViewV2;
+class GrowthCtrlV2;
+class GrowthViewV2;
 class ISprintCtrl;
 class ItemComposeViewV2;
 class ITowerCtrl;
 class LobbyCtrlV2;
 class SpriteParticleSystem;
+class SprintViewV2;
 class LobbyViewV2;
 class OutgameUI;
 class PlayModeButtonListViewV2;
 class PreRegisterViewV2;
+class QuestModeCtrlV2;
+class QuestModeViewV2;
 class RenderQueueModifier;
 class RewardCtrlV2;
 class RewardViewV2;
 class SettingCtrlV2;
 class SettingMode;
+class ShopCtrlV2;
+class ShopViewV2;
+class SuggestCtrlV2;
+class SuggestViewV2;
 class SystemDialogCtrlV2;
 class SystemDialogViewV2;
 class TalentModeCtrlV2;
@@ -172,6 +186,46 @@ public:
     // Takes the rewards up to the new Wyvel's off the queue.
     int GetComposedWyvelId();
 
+    // Shop (outgame_ctrl_v2_shop.cpp)
+
+    void ShowBuyPopup(GoodsViewV2* goodsView);
+    void ShowDetial(GoodsViewV2* goodsView);
+    void ShowInfo(GoodsViewV2* goodsView);
+    // The growth pack's cell opens the growth screen instead.
+    void ShowPackageBuyPopup(GoodsViewV2* goodsView);
+    void ShowPackageDetial(GoodsViewV2* goodsView);
+    void ShowPackageInfo(GoodsViewV2* goodsView);
+    void ShowBuyGemPopup(GoodsViewV2* goodsView);
+    void OnShopClosed(bool forced);
+    void OnPackageShopClosed(bool forced);
+    void OnGoodsDetailClosed(bool forced);
+    // Closes the gem shop too.
+    void OnGoodsDetailGemClosed(bool forced);
+    void OnShopGemClosed(bool forced);
+    void OnGrowthClosed(bool forced);
+    void OnSuggestClosed(bool forced);
+    // `buyStack` counts the purchases of the same offer in a row, which its discount rewards.
+    void Buy(const ShopItem* shopItem, int buyStack);
+    void GetByAd(const ShopItem* shopItem);
+    // The gem shop pays only by advert or time, and offers no suggestion.
+    void BuyGem(const ShopItem* shopItem, int buyStack);
+    void GetByGemAd(const ShopItem* shopItem);
+    void GemToEnergy();
+    void AdToEnergy();
+    const ShopItem* GetAvailableGemToEnergyItem();
+    const ShopItem* GetAvailableAdToEnergyItem();
+    void UpdateDayShop(ShopCtrlV2* asking);
+    void BuyGrowthPackage();
+    void GetGrowthReward(int stageLevel);
+    bool AskShopGemPopup();
+    void ShowGoToShopGem();
+    void ShowShopGem();
+    void ShowGrowth();
+    // These close the goods detail and open the shop on those goods.
+    void GotoShopEnergy();
+    void GoToShopGold();
+    void GoToShopGem();
+
     // Badges
 
     void UpdateTimeUI();
@@ -220,13 +274,13 @@ public:
                _timeReward, Optional(_toGrowth), _energyGift, Optional(_toDeck), Optional(_toCardCompose), _buffGrid,
                _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer, Optional(_shopNew), Optional(_characterNew),
                Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
-               _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_deckView),
-               Optional(_characterView), Optional(_talentModeView), Optional(_itemComposeView),
-               Optional(_cardComposeView), _rewardView, _tutorialView, _setting, _systemDialogView, _attendView,
-               _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView,
-               Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId,
-               _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
-               _filterAccessoryLocalId)
+               _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_shopView),
+               Optional(_packageShopView), Optional(_shopView_gem), Optional(_deckView), Optional(_characterView),
+               Optional(_questView), Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView),
+               _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView,
+               _adView, _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween,
+               Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId,
+               _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId, Optional(_sprintView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -286,9 +340,28 @@ private:
     void InitDeck();
     void InitCharacter();
     void InitTalent();
+    void InitQuest();
     void InitCompose();
     // The compose screen in one of its faces, also when it is open already.
     void ChangeToComposeMode(int composeMode);
+
+    void InitShop();
+    void InitPackageShop();
+    void InitGoodsDetail();
+    void InitShopGem();
+    void InitGrowth();
+    void InitGoodsDetailGem();
+    void InitSuggest();
+    void OnBuyResponse(bool success);
+    void OnAdResponse(bool success);
+    void OnBuyGemResponse(bool success);
+    void OnGemAdResponse(bool success);
+    void OnBuyEnergyResponse(bool success);
+    void UpdateDayShopResponse(ShopCtrlV2* asking, bool success);
+    void BuyGrowthPackageResponse(bool success);
+    void GetStageRewardResponse(bool success, int stageLevel);
+    // False, doing nothing, unless the cell holds the growth pack.
+    bool ShowPackageGrowth(const GoodsViewV2* goodsView);
 
     void InitButtons();
     // The click closes the side menu, and does the rest unless locked.
@@ -339,6 +412,7 @@ private:
     void OnPreRegisterClose();
     void GetTimeReward(bool withAd);
     void OnGetTimeRewardResponse(bool success);
+    void InitSprint();
 
     // Authored: the top bars,
     Handle<OutgameUI> _outgameUI;
@@ -363,6 +437,7 @@ private:
     Handle<LobbyViewV2> _lobbyView;
     Handle<DeckViewV2> _deckView;
     Handle<CharacterViewV2> _characterView;
+    Handle<QuestModeViewV2> _questView;
     Handle<TalentModeViewV2> _talentModeView;
     Handle<ItemComposeViewV2> _itemComposeView;
     Handle<CardComposeViewV2> _cardComposeView;
@@ -376,6 +451,12 @@ private:
     Handle<AdViewV2> _adView;
     Handle<AdNotice> _adNotice;
     Handle<TimeRewardViewV2> _timeRewardView;
+    Handle<ShopViewV2> _shopView, _packageShopView, _shopView_gem;
+    Handle<GoodsDetailViewV2> _goodsDetailView, _goodsDetailView_gem;
+    Handle<BuyEnergyViewV2> _buyEnergyView;  // The goods detail's energy panel.
+    Handle<GrowthViewV2> _growthView;
+    Handle<SuggestViewV2> _suggestView;
+    Handle<SprintViewV2> _sprintView;
     // The icons that fly to the top bar; a screen's flights end with it.
     Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.
@@ -389,6 +470,7 @@ private:
     DeckCtrlV2* _deckCtrl = nullptr;
     CharacterCtrlV2* _characterCtrl = nullptr;
     TalentModeCtrlV2* _talentCtrl = nullptr;
+    QuestModeCtrlV2* _questCtrl = nullptr;
     ComposeCtrlV2* _composeCtrl = nullptr;
     SettingCtrlV2* _settingCtrl = nullptr;
     SystemDialogCtrlV2* _systemDialogCtrl = nullptr;
@@ -397,6 +479,10 @@ private:
     CloudCtrlV2* _cloudCtrl = nullptr;
     AdCtrlV2* _adCtrl = nullptr;
     TimeRewardCtrlV2* _timeRewardCtrl = nullptr;
+    ShopCtrlV2 *_shopCtrl = nullptr, *_packageShopCtrl = nullptr, *_shopCtrl_gem = nullptr;
+    GoodsDetailCtrlV2 *_goodsDetailCtrl = nullptr, *_goodsDetailCtrl_gem = nullptr;
+    GrowthCtrlV2* _growthCtrl = nullptr;
+    SuggestCtrlV2* _suggestCtrl = nullptr;
 
     Mode _curMode = Mode::None;
     PriorityMode _curPriorityMode = PriorityMode::None;

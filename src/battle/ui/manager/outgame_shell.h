@@ -33,6 +33,17 @@ protected:
     ~IOutgameShell() = default;
 };
 
+// The sequence that hands over the day's login rewards when the title ends; set by it when it is created.
+class ILoginReward {
+public:
+    static inline Handle<ILoginReward> instance;
+
+    virtual void StartLoginReward() = 0;
+
+protected:
+    ~ILoginReward() = default;
+};
+
 // The title scene, for as long as it is loaded.
 class ITitle {
 public:
