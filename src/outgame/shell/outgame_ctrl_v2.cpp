@@ -32,6 +32,7 @@ void OutgameCtrlV2::Init() {
     InitDeck();
     InitPackageShop();
     InitShop();
+    InitQuest();
     InitCharacter();
     InitTalent();
     InitCompose();

@@ -113,23 +113,6 @@ const Ad* OutgameCtrlV2::CurrentEnergyGift() {
     return noon && (!evening || noon->nextRestTime() > evening->nextRestTime()) ? noon : evening;
 }
 
-void OutgameCtrlV2::GetQuestReward(int questType, int questId, bool isDailyQuest) {
-    const auto answer = [=, this](bool success) {
-        if (auto* quests = dynamic_cast<IQuestModeCtrl*>(GetModeCtrl(Mode::Quest)))
-            quests->OnGetRewardResponse(success, questType, questId);
-        _lock = false;
-    };
-    if (!DataMngr::instance()) return answer(false);
-    _lock = true;
-    DataMngr::instance()->GetQuestReward(questType, questId, isDailyQuest, WhileAlive(answer));
-}
-
-void OutgameCtrlV2::OnQuestClosed(bool forced) {
-    if (_curMode != Mode::Quest) return;
-    if (!forced) EnterMode(Mode::Lobby);
-    if (DataMngr* data = DataMngr::instance()) data->SaveGame(true);
-}
-
 void OutgameCtrlV2::OnPalunexClosed() {
     if (_curMode != Mode::LegalAgree) return;
     EnterMode(Mode::Lobby);
