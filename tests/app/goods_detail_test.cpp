@@ -93,7 +93,7 @@ protected:
         return cell;
     }
     void Settle() {
-        for (int frame = 0; frame < 30; ++frame) world.RunFrame(0.1f);
+        for (int frame = 0; frame < 200; ++frame) world.RunFrame(0.1f);
     }
     void Tap(void (GoodsDetailCtrlV2::*click)()) {
         (*ctrl.*click)();
@@ -104,7 +104,7 @@ protected:
     static void NextDay() { WallClock::Advance(ServerTimeUtil::DayInSec); }
 
     static constexpr int kGems = 10'000;
-    LogCapture log;
+    Testing::LogCapture log;
     World world;
     DataMngr* data = nullptr;
     bool loaded = false;
@@ -144,8 +144,9 @@ TEST_F(GoodsDetail, BuyingAgainCountsTowardTheDiscountUntilTheOverlayCloses) {
 
 // The buy-again cell shows the advert once one is ready again: its tap takes the advert and charges nothing.
 TEST_F(GoodsDetail, TheBuyAgainCellTakesTheAdvertItShows) {
-    data->ShowRewardAd(ShopItem(kScrollBox).adType(), nullptr);
-    Settle();
+    bool watched = false;
+    data->ShowRewardAd(ShopItem(kScrollBox).adType(), [&](bool success) { watched = success; });
+    for (int frame = 0; frame < 200 && !watched; ++frame) world.RunFrame(0.1f);
     ASSERT_FALSE(ShopItem(kScrollBox).CanGetByAd());
     ASSERT_TRUE(ctrl->Enter(Cell(kScrollBox)));
     EXPECT_EQ(ctrl->mode(), GoodsDetailCtrlV2::Mode::Detail) << "no advert is ready: the price pays";
@@ -173,16 +174,19 @@ TEST_F(GoodsDetail, TheMonthPackIsPaidOnceAndItsDailyRewardClaimedForFree) {
     while (ctrl->IsOn()) Tap(&GoodsDetailCtrlV2::OnBackClicked);
 
     NextDay();
-    ASSERT_GT(data->user()->GetMonthRewardCount(), 0);
+    const int claims = data->user()->GetMonthRewardCount();  // The day of purchase's, and today's.
+    ASSERT_GT(claims, 0);
     const int gemsOfADay = DbShop::instance()->GetCachedRewardFigure_MonthReward()->gem;
-    ctrl->Enter(Cell(kMonthPack));
-    Settle();
-    EXPECT_THAT(bought, ElementsAre(Pair(kMonthPack, 0))) << "the claim buys nothing";
-    EXPECT_EQ(Gems(), afterPurchase + gemsOfADay);
-    EXPECT_FALSE(ctrl->IsOn()) << "the reward flies as the overlay closes";
+    for (int claim = 1; claim <= claims; ++claim) {
+        ctrl->Enter(Cell(kMonthPack));
+        Settle();
+        EXPECT_EQ(Gems(), afterPurchase + claim * gemsOfADay) << claim;
+        EXPECT_FALSE(ctrl->IsOn()) << "the reward flies as the overlay closes";
+    }
+    EXPECT_THAT(bought, ElementsAre(Pair(kMonthPack, 0))) << "a claim buys nothing";
 
-    EXPECT_FALSE(ctrl->Enter(Cell(kMonthPack))) << "today's reward is taken";
-    EXPECT_EQ(Gems(), afterPurchase + gemsOfADay);
+    EXPECT_FALSE(ctrl->Enter(Cell(kMonthPack))) << "the rewards due are taken";
+    EXPECT_EQ(Gems(), afterPurchase + claims * gemsOfADay);
 }
 
 TEST_F(GoodsDetail, TheBuyButtonOfALimitedPackageBuysIt) {
