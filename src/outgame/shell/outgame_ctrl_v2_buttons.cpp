@@ -34,15 +34,17 @@ void OutgameCtrlV2::InitButtons() {
 
     const std::pair<ButtonHandler*, PriorityMode> overlays[] = {
         {_attendance, PriorityMode::Attendance},
-        {_toGrowth, PriorityMode::Growth},
         {_timeReward, PriorityMode::TimeReward},
     };
     for (const auto& [button, prMode] : overlays)
         SetMenuHandler(button, [this, overlay = prMode] { EnterOverlay(overlay); });
 
-    for (ButtonHandler* counter :
-         {_energy, _energy_lobby, _energy_tower, _gold, _gold_lobby, _gold_tower, _gem, _gem_lobby, _gem_tower})
-        SetMenuHandler(counter, Bind(this, &Self::GoToShop));
+    for (ButtonHandler* counter : {_energy, _energy_lobby, _energy_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GotoShopEnergy));
+    for (ButtonHandler* counter : {_gold, _gold_lobby, _gold_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GoToShopGold));
+    for (ButtonHandler* counter : {_gem, _gem_lobby, _gem_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GoToShopGem));
 
     SetClickHandler(_menu, Bind(this, &Self::OnMenuClicked));
     SetClickHandler(_home, Bind(this, &Self::OnHomeClicked));
@@ -53,6 +55,7 @@ void OutgameCtrlV2::InitButtons() {
     SetMenuHandler(_leaderBoard, AskDataMngr(&DataMngr::ShowLeaderBoard));
     SetMenuHandler(_achievement, AskDataMngr(&DataMngr::ShowAchievements));
     SetMenuHandler(_gemAd, [this] { ShowAd(AdType::Gem); });
+    SetMenuHandler(_toGrowth, Bind(this, &Self::ShowGrowth));
     SetMenuHandler(_energyGift, [this] {
         if (const Ad* gift = CurrentEnergyGift()) ShowAd(gift->type);
     });
@@ -92,13 +95,7 @@ void OutgameCtrlV2::ShowBuyEnergy() {
     User* user = LoadedUser();
     const Progress* progress = user ? user->defaultStage() : nullptr;
     if (progress && progress->level <= kLastLevelWithoutEnergyShop) return ShowMsg(kEnergyShopLaterText);
-    // The shop has no energy goods yet; the advert that gives energy stands in for them.
-    ShowAd(AdType::Energy);
-}
-
-void OutgameCtrlV2::GoToShop() {
-    if (IModeCtrlV2* goodsDetail = GetPriorityModeCtrl(PriorityMode::GoodsDetail)) goodsDetail->Exit(false);
-    ChangeMode(Mode::Shop);
+    GotoShopEnergy();
 }
 
 // That controller reports its own opening.

@@ -5,6 +5,7 @@
 #include "outgame/collection/items/item_detail_view_v2.h"
 #include "outgame/collection/lists/item_list_view_v2.h"
 #include "outgame/shop/box/box_open_v2.h"
+#include "outgame/shop/detail/buy_confirm.h"
 #include "outgame/shop/detail/buy_energy_view_v2.h"
 #include "outgame/shop/detail/buy_goods_view_v2.h"
 #include "outgame/shop/detail/goods_detail_view_v2.h"
@@ -14,7 +15,7 @@
 namespace Ostrevan::Outgame {
 
 void RegisterGoodsDetailComponents() {
-    RegisterComponents<BuyEnergyViewV2, BuyGoodsViewV2, GoodsDetailViewV2>();
+    RegisterComponents<BuyConfirm, BuyEnergyViewV2, BuyGoodsViewV2, GoodsDetailViewV2>();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -233,7 +233,7 @@ void GoodsDetailCtrlV2::HideBuyEnergy() {
 bool GoodsDetailCtrlV2::Buy() {
     if (!_shopItem || _waitResponse || (_args.isLocked && _args.isLocked())) return false;
     const bool claim = _rewardType == ShopRewardType::MonthReward;
-    if (claim ? !_args.getMonthReward : !_args.buy) return false;
+    if (!claim && !_args.buy) return false;
     if (HoldsItems(*_shopItem)) {
         if (IsTooMany(IngameRule::MaxItemCount)) return false;
     } else if (_shopItem->rewardType() == ShopRewardType::Wyvel) {
@@ -243,13 +243,22 @@ bool GoodsDetailCtrlV2::Buy() {
     }
     _waitResponse = true;
     if (_args.view) _args.view->Block();
-    // The month pack is paid once; each day's reward is claimed, never bought again.
     if (claim) {
-        Call(_args.getMonthReward);
+        ClaimMonthReward();
     } else {
         Call(_args.buy, &*_shopItem, _discountNumber);
     }
     return true;
+}
+
+// The month pack is paid once; each day's reward is claimed from the data manager, and never bought again.
+void GoodsDetailCtrlV2::ClaimMonthReward() {
+    DataMngr* data = DataMngr::instance();
+    if (!data) return OnBuyResponse(false, {});
+    data->GetMonthReward([self = Handle(this)](bool success) {
+        const DataMngr* answered = DataMngr::instance();
+        if (self) self->OnBuyResponse(success && answered, answered ? answered->rewards : std::vector<Reward>());
+    });
 }
 
 bool GoodsDetailCtrlV2::GetByAd() {

@@ -42,8 +42,6 @@ public:
         // `discountNumber` counts the purchases in a row that the discount applies to.
         std::function<void(const ShopItem* goods, int discountNumber)> buy;
         std::function<void(const ShopItem* goods)> getByAd;
-        // Claims today's reward of the month pack: nothing is paid for it.
-        std::function<void()> getMonthReward;
     };
 
     explicit GoodsDetailCtrlV2(Args args);
@@ -105,6 +103,7 @@ private:
     bool CellOffersAd() const;
     bool ShowRewardOfKind();
     bool IsRepeatable() const;
+    void ClaimMonthReward();
     void StartFlow(GoodsViewV2* goodsView, bool monthRewardByPremiumDays);
     // The settings of the cell the flow started from.
     const GoodsViewV2::SharedInfo& CellSettings() const;
