@@ -30,6 +30,7 @@ void OutgameCtrlV2::Init() {
     InitGdpr();
     InitLobby();
     InitDeck();
+    InitTower();
     InitCharacter();
     InitTalent();
     InitCompose();
