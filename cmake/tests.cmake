@@ -72,6 +72,18 @@ foreach(journey IN LISTS journeys)
     endif()
 endforeach()
 
+# A recorded fight plays back with the options of its first line, and fails where the battle parts from the record.
+file(GLOB fights CONFIGURE_DEPENDS tests/fights/*.fight)
+foreach(fight IN LISTS fights)
+    cmake_path(GET fight STEM name)
+    file(STRINGS ${fight} options LIMIT_COUNT 1 REGEX "^# options:")
+    string(REPLACE "# options:" "" options "${options}")
+    separate_arguments(options)
+    set(script ${CMAKE_BINARY_DIR}/fights/${name}.drive)
+    file(WRITE ${script} "replay ${fight}\n")
+    add_test(NAME fight/${name} COMMAND ostrevan-drive ${options} ${script})
+endforeach()
+
 ostrevan_sources(bench_sources bench)
 add_executable(ostrevan-bench ${bench_sources} tests/support/allocation_counter.cpp)
 target_include_directories(ostrevan-bench PRIVATE tests)

@@ -44,6 +44,9 @@ public:
     void ApplyGoldUp(ResvKey, bool) override {}
     void ApplyGemUp(ResvKey, bool) override {}
     void ApplyEnergyUp(ResvKey, bool) override {}
+    void UpdateExp(bool) override {}
+    void UpdateGold() override {}
+    void UpdateGem() override {}
 
     int locked = 0;
     int newCards = 0;

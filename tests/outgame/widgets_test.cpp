@@ -37,6 +37,9 @@ public:
     void ApplyGoldUp(ResvKey key, bool) override { held.erase(key); }
     void ApplyGemUp(ResvKey key, bool) override { held.erase(key); }
     void ApplyEnergyUp(ResvKey key, bool) override { held.erase(key); }
+    void UpdateExp(bool) override {}
+    void UpdateGold() override {}
+    void UpdateGem() override {}
 
     std::map<ResvKey, int> held;
     std::vector<int> shown;

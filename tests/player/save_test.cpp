@@ -167,6 +167,40 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
     EXPECT_THAT(log.problems, ElementsAre());
 }
 
+// Goods 1 sells 1000 gold for 120 gems: whatever moment the process dies at, each price paid came with its gold.
+TEST_F(SaveTest, APurchaseKilledAtAnyMomentIsWhollyMadeOrNotAtAll) {
+    user().gem = 1'000'000;
+    user().gold = 0;
+    data->SaveGame();
+    for (int round = 0; round < 12; ++round) {
+        const int gemsBefore = user().gem;
+        int bought[2];
+        ASSERT_EQ(pipe(bought), 0);
+        const pid_t child = fork();
+        while (child == 0) {
+            const int gems = user().gem;
+            data->Buy(1, nullptr);
+            if (user().gem != gems - 120) _exit(1);
+            if (gems == gemsBefore && write(bought[1], "!", 1) != 1) _exit(1);
+        }
+        char signal;
+        ASSERT_EQ(read(bought[0], &signal, 1), 1);
+        usleep(round * 300);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(bought[0]);
+        close(bought[1]);
+
+        Restart();
+        const int paid = 1'000'000 - user().gem;
+        EXPECT_EQ(paid % 120, 0);
+        EXPECT_EQ(user().gold, paid / 120 * 1000) << "round " << round;
+        EXPECT_LT(user().gem, gemsBefore);
+    }
+    EXPECT_FALSE(AnythingSetAside());
+    EXPECT_THAT(log.problems, ElementsAre());
+}
+
 TEST_F(SaveTest, ADamagedSaveIsSetAsideAndItsBackupLoaded) {
     for (const std::string_view damage : {"", "not a profile"}) {
         SaveGold(1);

@@ -183,5 +183,25 @@ TEST_F(TableBake, RefusesWhatTheGameWouldGetWrongInSilence) {
     for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));
 }
 
+TEST_F(TableBake, RefusesGoodsThatTheShopCannotSell) {
+    const std::string shop = "id,rewardType,costType,cost,ad\n";
+    const std::pair<std::string, std::string> dayRule{"tables/ingame_rule.csv", "id,value\n200000,1401"};
+    const std::pair<Sources, std::string> cases[] = {
+        {{{"tables/shop.csv", shop + "101,1,0,99,"}}, "row 101: costType: goods are paid in gold"},
+        {{{"tables/shop.csv", shop + "101,1,2,0,"}}, "row 101: cost must be above 0"},
+        {{{"tables/shop.csv", shop + "101,1,4,0,"}}, "row 101: goods paid by an ad need an ad"},
+        {{{"tables/shop.csv", shop + "101,1,3,0,"}}, "row 101: only the monthly pass's day"},
+        {{{"tables/shop.csv", shop + "701,7,2,300,"}}, "row 701: rewardType: Wyvel and day-shop goods"},
+        {{{"tables/shop.csv", shop + "1101,11,2,300,"}}, "row 1101: rewardType: Wyvel and day-shop goods"},
+        {{{"tables/shop.csv", shop + "1801,18,2,300,"}}, "row 1801: rewardType: 18 is no kind of goods"},
+        {{{"tables/shop.csv", shop + "1502,15,2,300,"}}, "row 1502: a package's id must end in 0 or 4 to 9"},
+        {{{"tables/shop.csv", shop + "1604,16,2,300,"}}, "row 1604: a limited package's id must end in 1, 2 or 3"},
+        {{dayRule, {"tables/shop.csv", shop + "1401,13,3,0,"}}, "row 1401: only the monthly pass's day"},
+        {{dayRule, {"tables/shop.csv", shop + "1301,13,2,600,"}}, "row 200000: value: shop row 1401 is not"},
+    };
+    for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));
+    EXPECT_EQ(BakeAndLoad({dayRule, {"tables/shop.csv", shop + "1401,14,3,0,\n1510,15,2,9,\n1603,16,1,9,"}}), "");
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing

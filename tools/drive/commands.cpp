@@ -2,6 +2,7 @@
 
 #include "drive/battle_commands.h"
 #include "drive/driver.h"
+#include "drive/fight_record.h"
 #include "drive/picture_commands.h"
 #include "drive/player_commands.h"
 #include "drive/sound_commands.h"
@@ -11,6 +12,7 @@ namespace Ostrevan::Driving {
 
 void AddAllCommands(Driver& driver) {
     AddBattleCommands(driver);
+    AddFightRecordCommands(driver);
     AddPictureCommands(driver);
     AddPlayerCommands(driver);
     AddSoundCommands(driver);

@@ -31,6 +31,7 @@ public:
     void SetNormalSprite(const std::string& name);
     void SetPressedSprite(const std::string& name);
     void SetDisabledSprite(const std::string& name);
+    const std::string& disabledSprite() const { return _disabledSprite; }
 
     void OnPress(bool pressed) override;
     void OnClick() override;

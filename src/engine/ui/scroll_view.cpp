@@ -210,8 +210,8 @@ void ScrollView::Settle() {
 
 void ScrollView::Coast() {
     const float seconds = Time::RealDeltaTime();
-    const Vec3 travel = 0.01f * DampedDistance(_momentum * momentumAmount, kMomentumStrength, seconds);
-    _momentum *= Decay(kMomentumStrength, seconds);
+    const Vec3 travel = 0.01f * DampedDistance(_momentum * momentumAmount, dampenStrength, seconds);
+    _momentum *= Decay(dampenStrength, seconds);
     MoveRelative(travel);
     onMomentumMove.Invoke();
     if (restrictWithinPanel && !centerHook && RestrictWithinBounds(false)) return;

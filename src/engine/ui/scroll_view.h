@@ -68,6 +68,7 @@ public:
     bool restrictWithinPanel = true;
     bool measuresHiddenContent = false;  // For a list that hides the cells which are out of view.
     float momentumAmount = 35;
+    float dampenStrength = 9;  // How fast a released drag slows down.
     Handle<ScrollBar> scrollBar;
     Event onDragStarted, onDragFinished, onMomentumMove, onStoppedMoving;
     // When set, it is called at a release in place of the spring back into bounds.

@@ -11,6 +11,7 @@
 #include "outgame/progression/lobby/lobby_view_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
 #include "outgame/progression/quest/quest_mode_view_v2.h"
+#include "outgame/progression/suggest/suggest_view_v2.h"
 #include "outgame/progression/talent/talent_mode_view_v2.h"
 #include "outgame/progression/time_reward/time_reward_view_v2.h"
 #include "outgame/progression/tutorial/tutorial_view_v2.h"
@@ -29,7 +30,10 @@
 #include "outgame/shell/widgets/exp_bar.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/shell/widgets/render_queue.h"
+#include "outgame/shop/detail/buy_energy_view_v2.h"
+#include "outgame/shop/detail/goods_detail_view_v2.h"
 #include "outgame/shop/goods/shop_view_v2.h"
+#include "outgame/shop/growth/growth_view_v2.h"
 #include "outgame/shop/reward_msg.h"
 #include "outgame/shop/reward_view_v2.h"
 

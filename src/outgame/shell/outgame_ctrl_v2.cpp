@@ -30,9 +30,17 @@ void OutgameCtrlV2::Init() {
     InitGdpr();
     InitLobby();
     InitDeck();
+    InitPackageShop();
+    InitShop();
+    InitQuest();
     InitCharacter();
     InitTalent();
     InitCompose();
+    InitGoodsDetail();
+    InitShopGem();
+    InitGrowth();
+    InitGoodsDetailGem();
+    InitSuggest();
     InitSetting();
     InitSystemDialog();
     InitReward();

@@ -275,12 +275,14 @@ public:
                _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer, Optional(_shopNew), Optional(_characterNew),
                Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
                _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_shopView),
-               Optional(_packageShopView), Optional(_shopView_gem), Optional(_deckView), Optional(_characterView),
-               Optional(_questView), Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView),
-               _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView,
-               _adView, _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween,
-               Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId,
-               _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId, Optional(_sprintView))
+               Optional(_packageShopView), Optional(_shopView_gem), Optional(_goodsDetailView),
+               Optional(_goodsDetailView_gem), Optional(_buyEnergyView), Optional(_growthView), Optional(_suggestView),
+               Optional(_deckView), Optional(_characterView), Optional(_questView), Optional(_talentModeView),
+               Optional(_itemComposeView), Optional(_cardComposeView), _rewardView, _tutorialView, _setting,
+               _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer,
+               _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn),
+               _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
+               _filterAccessoryLocalId, Optional(_sprintView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -368,7 +370,6 @@ private:
     void SetMenuHandler(ButtonHandler* button, Callback action);
     void OnMenuClicked();
     void ToggleSetting();
-    void GoToShop();
     void OpenMoreGame();
     static const Ad* CurrentEnergyGift();
 

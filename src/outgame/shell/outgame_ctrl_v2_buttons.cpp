@@ -34,15 +34,17 @@ void OutgameCtrlV2::InitButtons() {
 
     const std::pair<ButtonHandler*, PriorityMode> overlays[] = {
         {_attendance, PriorityMode::Attendance},
-        {_toGrowth, PriorityMode::Growth},
         {_timeReward, PriorityMode::TimeReward},
     };
     for (const auto& [button, prMode] : overlays)
         SetMenuHandler(button, [this, overlay = prMode] { EnterOverlay(overlay); });
 
-    for (ButtonHandler* counter :
-         {_energy, _energy_lobby, _energy_tower, _gold, _gold_lobby, _gold_tower, _gem, _gem_lobby, _gem_tower})
-        SetMenuHandler(counter, Bind(this, &Self::GoToShop));
+    for (ButtonHandler* counter : {_energy, _energy_lobby, _energy_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GotoShopEnergy));
+    for (ButtonHandler* counter : {_gold, _gold_lobby, _gold_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GoToShopGold));
+    for (ButtonHandler* counter : {_gem, _gem_lobby, _gem_tower})
+        SetMenuHandler(counter, Bind(this, &Self::GoToShopGem));
 
     SetClickHandler(_menu, Bind(this, &Self::OnMenuClicked));
     SetClickHandler(_home, Bind(this, &Self::OnHomeClicked));
@@ -53,6 +55,7 @@ void OutgameCtrlV2::InitButtons() {
     SetMenuHandler(_leaderBoard, AskDataMngr(&DataMngr::ShowLeaderBoard));
     SetMenuHandler(_achievement, AskDataMngr(&DataMngr::ShowAchievements));
     SetMenuHandler(_gemAd, [this] { ShowAd(AdType::Gem); });
+    SetMenuHandler(_toGrowth, Bind(this, &Self::ShowGrowth));
     SetMenuHandler(_energyGift, [this] {
         if (const Ad* gift = CurrentEnergyGift()) ShowAd(gift->type);
     });
@@ -92,13 +95,7 @@ void OutgameCtrlV2::ShowBuyEnergy() {
     User* user = LoadedUser();
     const Progress* progress = user ? user->defaultStage() : nullptr;
     if (progress && progress->level <= kLastLevelWithoutEnergyShop) return ShowMsg(kEnergyShopLaterText);
-    // The shop has no energy goods yet; the advert that gives energy stands in for them.
-    ShowAd(AdType::Energy);
-}
-
-void OutgameCtrlV2::GoToShop() {
-    if (IModeCtrlV2* goodsDetail = GetPriorityModeCtrl(PriorityMode::GoodsDetail)) goodsDetail->Exit(false);
-    ChangeMode(Mode::Shop);
+    GotoShopEnergy();
 }
 
 // That controller reports its own opening.
@@ -114,23 +111,6 @@ const Ad* OutgameCtrlV2::CurrentEnergyGift() {
     const Ad* noon = data->GetAd(AdType::EnergyGift12);
     const Ad* evening = data->GetAd(AdType::EnergyGift18);
     return noon && (!evening || noon->nextRestTime() > evening->nextRestTime()) ? noon : evening;
-}
-
-void OutgameCtrlV2::GetQuestReward(int questType, int questId, bool isDailyQuest) {
-    const auto answer = [=, this](bool success) {
-        if (auto* quests = dynamic_cast<IQuestModeCtrl*>(GetModeCtrl(Mode::Quest)))
-            quests->OnGetRewardResponse(success, questType, questId);
-        _lock = false;
-    };
-    if (!DataMngr::instance()) return answer(false);
-    _lock = true;
-    DataMngr::instance()->GetQuestReward(questType, questId, isDailyQuest, WhileAlive(answer));
-}
-
-void OutgameCtrlV2::OnQuestClosed(bool forced) {
-    if (_curMode != Mode::Quest) return;
-    if (!forced) EnterMode(Mode::Lobby);
-    if (DataMngr* data = DataMngr::instance()) data->SaveGame(true);
 }
 
 void OutgameCtrlV2::OnPalunexClosed() {

@@ -7,6 +7,7 @@
 #include "outgame/collection/character/character_ctrl_v2.h"
 #include "outgame/collection/deck/deck_ctrl_v2.h"
 #include "outgame/collection/items/compose_ctrl_v2.h"
+#include "outgame/progression/suggest/suggest_ctrl_v2.h"
 #include "outgame/progression/talent/talent_mode_ctrl_v2.h"
 #include "outgame/shell/loaded_user.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
@@ -333,7 +334,7 @@ bool OutgameCtrlV2::CanTalentUp() {
 
 // The game has no suggestion overlay, so the plain dialog tells the player what is short.
 void OutgameCtrlV2::ShowGoToShopGold() {
-    ShowDialog(DialogType::GoToShopGold);
+    if (_suggestCtrl && _suggestCtrl->Enter(SuggestCtrlV2::Mode::Gold)) OnPriorityModeOpened(PriorityMode::Suggest);
 }
 
 int OutgameCtrlV2::GetComposedWyvelId() {

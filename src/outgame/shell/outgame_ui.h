@@ -57,9 +57,9 @@ public:
     void UpdateUser(bool showLevelUpPopup) override;
     void UpdateName();
     void ResetExp();
-    void UpdateExp(bool showLevelUpPopup);
-    void UpdateGold() { Update(GoldDigits()); }
-    void UpdateGem() { Update(GemDigits()); }
+    void UpdateExp(bool showLevelUpPopup) override;
+    void UpdateGold() override { Update(GoldDigits()); }
+    void UpdateGem() override { Update(GemDigits()); }
     void UpdateEnergy() { Update(EnergyDigits()); }
     void ResvGoldUp(ResvKey key, int add, bool withoutViewChange) override;
     void ResvGemUp(ResvKey key, int add, bool withoutViewChange) override;

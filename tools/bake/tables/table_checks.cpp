@@ -5,7 +5,9 @@
 
 #include "bake/tables/table_set.h"
 #include "core/parse.h"
+#include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_quest.h"
+#include "core/tables/db_shop.h"
 #include "core/tables/db_trap_skill.h"
 #include "engine/base/field_types.h"
 #include "player/reward_figure.h"
@@ -178,6 +180,43 @@ void CheckFileOrders(const TableSet& tables) {
     }
 }
 
+// The shop takes no payments: goods are paid in gold or gems, by an ad, or, for the monthly pass's day, by waiting.
+// The detail pop-up of a package is picked by its id's last digit, and Wyvel and day-shop goods list but never sell.
+void CheckShop(const TableSet& tables) {
+    const Row* dayRule = tables["IngameRule"].Find(static_cast<int>(IngameRule::PremiumDayShopId));
+    const int dayShopId = dayRule ? static_cast<int>(ParseFloat(dayRule->Text("value")).value_or(0)) : 0;
+    for (const Row& row : tables["Shop"].rows()) {
+        const auto reward = static_cast<ShopRewardType>(row.Int("rewardType"));
+        const int lastDigit = row.key % 10;
+        if (reward <= ShopRewardType::None || reward >= ShopRewardType::Size)
+            row.Fail(fmt::format("rewardType: {} is no kind of goods", row.Int("rewardType")));
+        if (reward == ShopRewardType::Wyvel || reward == ShopRewardType::DayShop)
+            row.Fail("rewardType: Wyvel and day-shop goods cannot be bought");
+        if (reward == ShopRewardType::Package && lastDigit >= 1 && lastDigit <= 3)
+            row.Fail("a package's id must end in 0 or 4 to 9, which pick its detail pop-up");
+        if (reward == ShopRewardType::LimitedPackage && (lastDigit < 1 || lastDigit > 3))
+            row.Fail("a limited package's id must end in 1, 2 or 3, which pick its detail pop-up");
+
+        switch (static_cast<ShopCostType>(row.Int("costType"))) {
+            case ShopCostType::Gold:
+            case ShopCostType::Gem:
+                if (ParseFloat(row.Text("cost")).value_or(0) <= 0) row.Fail("cost must be above 0");
+                break;
+            case ShopCostType::Ad:
+                if (row.Int("ad") == 0) row.Fail("goods paid by an ad need an ad");
+                break;
+            case ShopCostType::Time:
+                if (row.key != dayShopId || reward != ShopRewardType::MonthReward)
+                    row.Fail("only the monthly pass's day, which rule 200000 names, is paid by waiting");
+                break;
+            default: row.Fail("costType: goods are paid in gold (1), gems (2), by an ad (4) or by waiting (3)");
+        }
+    }
+    const Row* day = tables["Shop"].Find(dayShopId);
+    if (dayRule && (!day || day->Int("rewardType") != static_cast<int>(ShopRewardType::MonthReward)))
+        dayRule->Fail(fmt::format("value: shop row {} is not the monthly pass's day", dayShopId));
+}
+
 }  // namespace
 
 void CheckTables(const TableSet& tables) {
@@ -192,6 +231,7 @@ void CheckTables(const TableSet& tables) {
     for (std::string_view name : {"StageTower", "LvUnit", "LvAbility", "LvItem", "LvLeader", "LvUser"})
         CheckConsecutive(tables[name]);
     CheckFileOrders(tables);
+    CheckShop(tables);
     CheckProgression(tables);
 }
 

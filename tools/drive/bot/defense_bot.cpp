@@ -1,10 +1,8 @@
 #include "drive/bot/defense_bot.h"
 
 #include "battle/model/spawn/i_spawner.h"
-#include "battle/model/squads/i_squad.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
-#include "battle/setup/records/defense_setting.h"
 #include "battle/setup/records/map_setting.h"
 #include "engine/scene/node.h"
 
@@ -23,11 +21,11 @@ constexpr float kSallyDist = 14;
 
 }  // namespace
 
-DefenseBot::DefenseBot(ModelHandlerImpl& model, Node& stage)
+DefenseBot::DefenseBot(ModelHandlerImpl& model, Node& stage, Orders& orders)
     : _model(model),
+      _orders(orders),
       _input(*model.node()->GetComponent<SummonToInput>()),
-      _map(*stage.GetComponentInChildren<Setting::MapSetting>(true)),
-      _setting(*stage.GetComponentInChildren<Setting::DefenseSetting>(true)) {}
+      _map(*stage.GetComponentInChildren<Setting::MapSetting>(true)) {}
 
 void DefenseBot::Play() {
     const Unit* castle = _model.GetMyTeam()->GetLeaderOrBoss();
@@ -43,7 +41,7 @@ void DefenseBot::Play() {
     if (Place(factory, home - toFront * kTowerDist) || Place(Category::Tower, home + toFront * kTowerDist)) return;
     const ISpawner* waves = _model.GetTeam(enemy->GetTeamId())->GetSpawner();
     if (LengthXZ(front - home) > kSallyDist && waves && waves->HasMoreSpawn()) return;
-    if (!Place(Category::Spell, front)) SendSquads(front);
+    if (!Place(Category::Spell, front)) _orders.SendSquads(front);
 }
 
 const Unit* DefenseBot::FindForemostEnemy(const Vec3& castlePos) const {
@@ -61,9 +59,13 @@ const Unit* DefenseBot::FindForemostEnemy(const Vec3& castlePos) const {
 
 bool DefenseBot::Place(Category category, const Vec3& near) {
     ISummonInfo* entry = nullptr;
-    for (int i = 0; i < kMostEntries && !entry; ++i) {
-        ISummonInfo* info = _input.GetSummonInfo(category, i);
-        if (info && !info->GetButtonInfo()->locked && !info->IsCountMax() && !info->IsOnCool()) entry = info;
+    int index = 0;
+    for (; index < kMostEntries; ++index) {
+        ISummonInfo* info = _input.GetSummonInfo(category, index);
+        if (info && !info->GetButtonInfo()->locked && !info->IsCountMax() && !info->IsOnCool()) {
+            entry = info;
+            break;
+        }
     }
     if (!entry) return false;
 
@@ -80,8 +82,8 @@ bool DefenseBot::Place(Category category, const Vec3& near) {
             bestPos = pos;
         }
     }
-    if (best) entry->Summon(_model.GetMyTeam()->GetTeamId(), bestPos, best->_id_x, best->_id_z, &_setting, &_map);
     _input.ClearSelection(false);
+    if (best) _orders.Place(category, index, best->_id_x, best->_id_z);
     return best != nullptr;
 }
 
@@ -91,13 +93,6 @@ bool DefenseBot::IsBuiltOn(const Vec3& blockCenter) const {
         return unit && unit->IsFlagOn(UnitFlag::Inborn_NoMove) &&
                LengthXZ(unit->GetPhy()->GetRootPos() - blockCenter) < 1.5f * _map.GetBlockLen_x();
     });
-}
-
-void DefenseBot::SendSquads(const Vec3& pos) {
-    for (const Unit* unit : LastToFirst(_model.GetMyTeam()->GetUnits())) {
-        ISquad* squad = unit->GetSquad();
-        if (squad && squad->GetFirstMemberId() == unit->GetId()) squad->MoveTo(pos);
-    }
 }
 
 }  // namespace Ostrevan::Driving

@@ -2,6 +2,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/summon/summon_to_input.h"
+#include "drive/bot/orders.h"
 
 namespace Ostrevan::Driving {
 
@@ -9,7 +10,7 @@ namespace Ostrevan::Driving {
 // enemy, and sends its squads to meet that enemy.
 class DefenseBot {
 public:
-    DefenseBot(Ingame::Model::ModelHandlerImpl& model, Node& stage);
+    DefenseBot(Ingame::Model::ModelHandlerImpl& model, Node& stage, Orders& orders);
 
     // Once a model step.
     void Play();
@@ -21,12 +22,11 @@ private:
     // Uses the first entry of the category that is ready, on the nearest block that takes it.
     bool Place(Category category, const Vec3& near);
     bool IsBuiltOn(const Vec3& blockCenter) const;
-    void SendSquads(const Vec3& pos);
 
     Ingame::Model::ModelHandlerImpl& _model;
+    Orders& _orders;
     Ingame::Model::SummonToInput& _input;
     Ingame::Setting::MapSetting& _map;
-    Ingame::Setting::DefenseSetting& _setting;
     int _turn = 0;
 };
 

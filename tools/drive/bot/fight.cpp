@@ -10,6 +10,7 @@
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/leader_bot.h"
+#include "drive/bot/orders.h"
 #include "drive/driver.h"
 
 namespace Ostrevan::Driving {
@@ -19,7 +20,6 @@ using namespace Ingame::Model;
 namespace {
 
 constexpr int kMostLoadingFrames = 1200;
-constexpr uint64_t kHashStart = 14695981039346656037u;
 constexpr uint64_t kHashPrime = 1099511628211;
 
 }  // namespace
@@ -91,6 +91,8 @@ public:
     }
     ~Fighter() {
         if (_model) _model->SetOnStepEnd(nullptr);
+        // What the bot lets go of once the fight is over is no part of it.
+        if (_orders) _orders->onOrder = nullptr;
         if (_leaderBot && _model) _leaderBot->LetGo();
     }
     Fighter(const Fighter&) = delete;
@@ -110,19 +112,32 @@ private:
         if (_options.afterStep) _options.afterStep(model);
         if (_report.win) return;
         if (model.IsOnExplore()) return CloseExplorer();
+        if (_options.player) return _options.player(model, GetOrders());
         // The controls open when the clock starts.
         if (model.GetPlayTime() <= 0 && !model.IsCardSummonTutorialOn()) return;
         if (!_options.withBot) return;
         if (!_leaderBot && !_defenseBot) {
             Node& stage = *SceneMngr::instance()->GetIngameRoot();
-            model.IsDefenseMode() ? (void)_defenseBot.emplace(model, stage) : (void)_leaderBot.emplace(model, stage);
+            model.IsDefenseMode() ? (void)_defenseBot.emplace(model, stage, GetOrders())
+                                  : (void)_leaderBot.emplace(model, stage, GetOrders());
         }
         if (_leaderBot) _leaderBot->Play();
         if (_defenseBot) _defenseBot->Play();
     }
 
+    Orders& GetOrders() {
+        if (!_orders) {
+            _orders.emplace(*_model);
+            if (_options.onOrder) {
+                _orders->onOrder = [this](std::string_view order) { _options.onOrder(_model->GetStepCount(), order); };
+            }
+        }
+        return *_orders;
+    }
+
     const FightOptions& _options;
     Handle<ModelHandlerImpl> _model;
+    std::optional<Orders> _orders;
     FightReport _report;
     std::optional<LeaderBot> _leaderBot;
     std::optional<DefenseBot> _defenseBot;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Ostrevan::Ingame::Model {
 class IModelHandler;
@@ -12,6 +13,7 @@ class ModelHandlerImpl;
 namespace Ostrevan::Driving {
 
 class Driver;
+class Orders;
 
 struct FightOptions {
     float seconds = 600;
@@ -23,6 +25,10 @@ struct FightOptions {
     std::function<bool()> until;
     // Called after each frame.
     std::function<void(Ingame::Model::ModelHandlerImpl&)> afterFrame;
+    // Gives the orders of a step in place of the bot, from the step after the explorer closes.
+    std::function<void(Ingame::Model::ModelHandlerImpl&, Orders&)> player;
+    // Hears each order that is given, with its step.
+    std::function<void(int step, std::string_view order)> onOrder;
 };
 
 struct FightReport {
@@ -30,6 +36,9 @@ struct FightReport {
     int steps = 0;
     uint64_t hash = 0;  // Of every unit's place and HP in every step.
 };
+
+// Where a running hash begins.
+inline constexpr uint64_t kHashStart = 14695981039346656037u;
 
 // Folds every unit's place and HP into a running hash; HashOf starts one.
 void AddToHash(uint64_t& hash, const Ingame::Model::IModelHandler& model);

@@ -62,10 +62,10 @@ float Gap(const Unit& a, const Unit& b) {
 }  // namespace
 
 void LeaderBot::Play() {
-    _model.UserAttackEnd();
+    _orders.AttackEnd();
     Unit* leader = _model.GetMyTeam()->GetLeaderOrBoss();
     if (!leader || leader->IsFlagOn(UnitFlag::State_NonAlive)) return LetGo();
-    if (_model.IsCardSummonTutorialOn()) _model.UserSummon(_model.GetCardSummonTutorial());
+    if (_model.IsCardSummonTutorialOn()) _orders.Summon(_model.GetCardSummonTutorial());
     if (!_model.IsAiUpdateOn()) {
         _headwayStep = _model.GetStepCount();
         return LetGo();
@@ -77,7 +77,7 @@ void LeaderBot::Play() {
 }
 
 void LeaderBot::LetGo() {
-    _model.UserAttackEnd();
+    _orders.AttackEnd();
     Steer(kZero3);
 }
 
@@ -93,7 +93,7 @@ void LeaderBot::PlayCards(Unit& leader) {
     const int wyvelButton = UserInputCache::kWyvelSkillButton;
     if (wyvel && !wyvel->IsFlagOn(UnitFlag::State_NonAlive) && foe && Gap(leader, *foe) < kThreatDist &&
         isReady(wyvelButton) && canPay(wyvelButton) && !wyvel->GetSkillCtrl()->IsCannotWyvelSkillFxOn()) {
-        _model.UserSummon(wyvelButton);
+        _orders.Summon(wyvelButton);
     }
 
     const int cardCount = _model.GetMyTeam()->GetSummonCardCount() - 1;
@@ -101,7 +101,7 @@ void LeaderBot::PlayCards(Unit& leader) {
         const int card = 1 + (_nextCard - 1 + tried) % cardCount;
         if (!isReady(card)) continue;
         if (!canPay(card)) return;
-        _model.UserSummon(card);
+        _orders.Summon(card);
         _nextCard = card + 1;
         return;
     }
@@ -270,16 +270,16 @@ void LeaderBot::Pursue(Unit& leader) {
     if (!unit) {
         SetAside(_goal->key, kRetrySeconds);
     } else if (IsLever(*unit) && !leader.GetSkillCtrl()->IsOnSkill()) {
-        _model.UserAttack();
+        _orders.Attack();
         SetAside(_goal->key, unit->GetUnitData()->switchData.hasOnOff ? kLeverRestSeconds : kPatienceSeconds);
     }
 }
 
 void LeaderBot::Steer(const Vec3& dir) {
     const bool move = dir != kZero3;
-    if (move && !_moving) _model.UserMoveStart();
-    if (move) _model.UserMove(dir);
-    if (!move && _moving) _model.UserMoveEnd();
+    if (move && !_moving) _orders.MoveStart();
+    if (move) _orders.Move(dir);
+    if (!move && _moving) _orders.MoveEnd();
     _moving = move;
 }
 

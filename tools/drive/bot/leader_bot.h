@@ -5,6 +5,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/unit_cache.h"
+#include "drive/bot/orders.h"
 #include "drive/bot/route_map.h"
 
 namespace Ostrevan::Driving {
@@ -16,7 +17,8 @@ namespace Ostrevan::Driving {
 // It dodges only bosses and brutes, by keeping clear of the nearest whenever that strikes.
 class LeaderBot {
 public:
-    LeaderBot(Ingame::Model::ModelHandlerImpl& model, Node& stage) : _model(model), _stage(stage) {}
+    LeaderBot(Ingame::Model::ModelHandlerImpl& model, Node& stage, Orders& orders)
+        : _model(model), _stage(stage), _orders(orders) {}
 
     // Once a model step.
     void Play();
@@ -57,6 +59,7 @@ private:
 
     Ingame::Model::ModelHandlerImpl& _model;
     Node& _stage;
+    Orders& _orders;
     RouteMap _routes;
     std::optional<Goal> _goal;
     int _nextPlanStep = 0;

@@ -84,6 +84,7 @@ void UIMngr::GetUserDataResponse(bool) {
 
 void UIMngr::TitleEnd() {
     if (IOutgameShell* shell = IOutgameShell::instance) shell->Init();
+    if (ILoginReward* loginReward = ILoginReward::instance) loginReward->StartLoginReward();
     LoadOutgame(true, false, false);
     if (IOutgameShell* shell = IOutgameShell::instance) shell->ShowStartTab();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/tables/reward.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "outgame/shell/widgets/button_handler.h"
+#include "outgame/shell/widgets/widget_util.h"
 #include "outgame/shop/reward_v2.h"
 
 namespace Ostrevan {
@@ -37,7 +37,7 @@ public:
 
     int GetFloorId() const { return _floorId; }
     int GetLevel() const { return _level; }
-    const RewardFigure* GetCachedRewardFigure() const { return _cachedRewardFig.get(); }
+    const RewardFigure* GetCachedRewardFigure() const { return _cachedRewardFig; }
     RewardType GetRewardType() const { return _rewardType; }
     bool CanGetReward() const { return _canGetReward; }
     // Where the claim's reward icons start.
@@ -67,7 +67,7 @@ private:
     const SharedData* _sharedData = nullptr;  // The list's, which outlives its rows.
     int _floorId = 0;
     int _level = 0;
-    std::shared_ptr<const RewardFigure> _cachedRewardFig;
+    const RewardFigure* _cachedRewardFig = nullptr;  // Kept by the table.
     RewardType _rewardType = RewardType::None;
     bool _canGetReward = false;
     FloorHandler _floorClickHandler, _rewardClickHandler;

@@ -82,6 +82,7 @@ public:
 
 private:
     bool CanInputIn(Mode mode) const { return CanInput() && _mode == mode; }
+    bool IsLocked() const;
     // Closes whatever sub-view is open.
     void CancelMode();
 

@@ -38,6 +38,10 @@ public:
     virtual void ApplyGoldUp(ResvKey key, bool withoutViewChange) = 0;
     virtual void ApplyGemUp(ResvKey key, bool withoutViewChange) = 0;
     virtual void ApplyEnergyUp(ResvKey key, bool withoutViewChange) = 0;
+    // The counters catch up with the profile.
+    virtual void UpdateExp(bool showLevelUpPopup) = 0;
+    virtual void UpdateGold() = 0;
+    virtual void UpdateGem() = 0;
 
 protected:
     ~IOutgameHub() = default;

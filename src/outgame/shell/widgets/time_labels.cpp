@@ -33,12 +33,22 @@ std::string UnitWord(int localId, std::string_view letter) {
 
 void RestTimeLabel::Set(int restTime, std::span<const std::string> restTimeTexts) {
     Outgame::SetEnabled(_label, restTime >= 1);
-    if (restTime >= 1) SetText(_label, _showDay ? InWords(restTime, restTimeTexts) : Clock(restTime, _showMinSec));
+    if (restTime >= 1)
+        Outgame::SetText(_label, _showDay ? InWords(restTime, restTimeTexts) : Clock(restTime, _showMinSec));
 }
 
 void RestTimeLabel::Set(int restTime) {
     if (LocalMngr* language = LocalMngr::instance()) return Set(restTime, language->GetRestTimeTexts());
     Set(restTime, {});
+}
+
+void RestTimeLabel::SetText(std::string_view text) {
+    Outgame::SetEnabled(_label, !text.empty());
+    Outgame::SetText(_label, text);
+}
+
+bool RestTimeLabel::IsShown() const {
+    return node()->IsActive() && _label && _label->IsEnabled();
 }
 
 void RestTimeLabel::Hide() {

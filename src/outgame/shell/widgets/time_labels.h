@@ -15,7 +15,11 @@ public:
     void Set(int restTime, std::span<const std::string> restTimeTexts);
     // With the current language's words.
     void Set(int restTime);
+    // Another text in the countdown's place, such as the days left of a pack.
+    void SetText(std::string_view text);
     void Hide();
+    // The node is on and the label shows something.
+    bool IsShown() const;
 
     OSV_FIELDS(_label, _showMinSec, _showDay)
 

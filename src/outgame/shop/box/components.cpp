@@ -5,11 +5,13 @@
 #include "outgame/shop/box/login_reward_ctrl.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/box/reward_summary.h"
-#include "outgame/shop/growth/growth_ctrl_v2.h"
 #include "outgame/shop/growth/growth_view_v2.h"
 
 namespace Ostrevan::Outgame {
 
-void RegisterBoxComponents() {}
+void RegisterBoxComponents() {
+    RegisterComponents<RewardBox, RewardSlot, RewardSummary, OpenBox, BoxOpenV2, BoxButton, LoginRewardCtrl,
+                       GrowthViewV2, GrowthV2>();
+}
 
 }  // namespace Ostrevan::Outgame

@@ -11,15 +11,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "outgame/collection/cards/card_skill.h"
+#include "outgame/collection/lists/skill_tooltip.h"
 #include "outgame/shop/box/box_tweens.h"
 #include "outgame/shop/box/reward_slot.h"
 #include "outgame/shop/box/reward_summary.h"
 
 namespace Ostrevan::Outgame {
-
-class CardSkill;
-class CardSkillSet;
-class SkillTooltip;
 
 // The reward box: it comes down, opens, and hands over what the data manager has queued, one reward a tap or as pages
 // of a summary grid, then shows the summary, closes and goes back up. It pops the queue as it shows, so what it has

@@ -2,17 +2,18 @@
 
 #include "outgame/shell/widgets/button_handler.h"
 #include "outgame/shell/widgets/widget_util.h"
+#include "outgame/shop/goods/goods_view_v2.h"
 #include "player/shop_item.h"
 
 namespace Ostrevan::Outgame {
-
-class GoodsViewV2;
 
 // The frame of a goods detail pop-up: one goods cell with its price, back and background buttons, and the place the
 // bought reward flies from.
 class BuyGoodsViewV2 : public Component {
 public:
     void SetClickHandlers(Callback buyClickHandler, Callback backClickHandler, Callback bgClickHandler);
+    // The cell shows the price without a discount.
+    void Show(const ShopItem* item, const GoodsViewV2::SharedInfo& sharedInfo, bool ignoreAd);
     void Hide();
     // The view's own node when the template sets none.
     const Node* GetParticleStartPos() const;

@@ -5,13 +5,13 @@
 
 #include "core/tables/reward.h"
 #include "outgame/screens/i_mode_ctrl_v2.h"
+#include "outgame/shop/goods/goods_view_v2.h"
 #include "player/shop_item.h"
 
 namespace Ostrevan::Outgame {
 
 class BuyEnergyViewV2;
 class GoodsDetailViewV2;
-class GoodsViewV2;
 
 // Runs one purchase of one goods, from the click in the shop to the reveal of what was granted. It decides from the
 // goods' kind and from how they can be paid right now whether a detail pop-up comes first, whether an advert or the
@@ -103,7 +103,10 @@ private:
     bool CellOffersAd() const;
     bool ShowRewardOfKind();
     bool IsRepeatable() const;
+    void ClaimMonthReward();
     void StartFlow(GoodsViewV2* goodsView, bool monthRewardByPremiumDays);
+    // The settings of the cell the flow started from.
+    const GoodsViewV2::SharedInfo& CellSettings() const;
 
     Args _args;
     Mode _mode = Mode::None;

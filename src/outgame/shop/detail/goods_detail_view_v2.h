@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "outgame/shell/widgets/button_handler.h"
 #include "outgame/shell/widgets/sprite_particle_helper.h"
 #include "outgame/shell/widgets/widget_util.h"
+#include "outgame/shop/goods/goods_view_v2.h"
 #include "player/shop_item.h"
 #include "player/stacks.h"
 
@@ -20,7 +22,6 @@ namespace Ostrevan::Outgame {
 class BoxOpenV2;
 class BuyGoodsViewV2;
 class GoodsRewardListViewV2;
-class GoodsViewV2;
 class ItemDetailViewV2;
 class ItemListViewV2;
 class ScrollListViewV2;
@@ -43,11 +44,13 @@ public:
     // Lets reserved reward particles take off first, and goes half a second later.
     void Hide();
     // Hides every panel but `ignore`.
-    void Hide(const Component* ignore, bool skipBoxFx);
+    void Hide(const Node* ignore, bool skipBoxFx);
     void Block();
     void Unblock();
     void OnBuyResponse(bool success);
 
+    // With `ignoreAd` the price shows even where an advert could pay.
+    bool ShowDetail(const ShopItem* shopItem, const GoodsViewV2::SharedInfo& sharedInfo, bool ignoreAd);
     bool ShowInfo(int shopId);
     bool ShowBuyNotification(const ShopItem* shopItem);
     bool ShowBoxFx(int shopId);
@@ -87,7 +90,14 @@ public:
 private:
     void OnDisable() override { _delayedHide.Stop(); }
     Task HidingLater();
+    void CancelDelayedHide();
+    // Every show ends here.
+    void Show();
+    std::array<BuyGoodsViewV2*, 13> DetailPopups() const;
+    BuyGoodsViewV2* DetailPopupOf(const ShopItem& shopItem) const;
     void SetBuyAgain(GoodsViewV2* cell, const ShopItem* shopItem, int discountNumber);
+    // The list as it was last filled.
+    bool ShowLastList(Component* list, GoodsViewV2* buyAgain, const ShopItem* shopItem, int discountNumber);
 
     Handle<GoodsRewardListViewV2> _rewardList;
     Handle<ScrollListViewV2> _scrollList;
@@ -125,9 +135,6 @@ private:
 
     Callback _bgClickHandler;
     Callback _fxBoxOpenCallback;
-    // The lists as last filled, to show again after a cancelled repeat purchase.
-    std::vector<Scroll> _lastScrolls;
-    std::vector<Token> _lastTokens;
     StepHandle _delayedHide;
 };
 

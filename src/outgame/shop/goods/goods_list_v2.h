@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "outgame/shell/widgets/widget_util.h"
 #include "outgame/shop/goods/goods_group_v2.h"
 
 namespace Ostrevan::Outgame {

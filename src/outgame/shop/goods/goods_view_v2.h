@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <span>
 
 #include "core/text/qel_localization.h"
 #include "engine/ui/label.h"
@@ -75,7 +75,7 @@ public:
                Optional(_salesArrow), Optional(_restBuyCount), Optional(_ad_remove))
 
 private:
-    std::span<ButtonHandler* const> CostButtons() const;
+    std::array<ButtonHandler*, 7> CostButtons() const;
 
     Handle<ButtonHandler> _buttonHandler, _detailHandler, _infoHandler;
     Handle<Sprite> _icon, _bg, _frame;
