@@ -277,15 +277,21 @@ public:
                _buffAtkIcon, _buffHpIcon, _buffAtkTimer, _buffHpTimer, Optional(_shopNew), Optional(_characterNew),
                Optional(_itemComposeNew), Optional(_cardComposeNew), _attendanceNew, Optional(_questNew), _menuNew,
                _timeRewardNew, Optional(_growthNew), Optional(_removeAd), _lobbyView, Optional(_shopView),
-               Optional(_packageShopView), Optional(_shopView_gem), Optional(_goodsDetailView), Optional(_goodsDetailView_gem), Optional(_buyEnergyView), Optional(_growthView), Optional(_suggestView), Optional(_deckView), Optional(_characterView), Optional(_questView), Optional(_talentModeView), Optional(_itemComposeView), Optional(_cardComposeView), _rewardView, _tutorialView, _setting, _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer, _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn), _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId, _filterAccessoryLocalId, Optional(_sprintView, Optional(_sprintView), Optional(_towerView)
+               Optional(_packageShopView), Optional(_shopView_gem), Optional(_goodsDetailView),
+               Optional(_goodsDetailView_gem), Optional(_buyEnergyView), Optional(_growthView), Optional(_suggestView),
+               Optional(_deckView), Optional(_characterView), Optional(_questView), Optional(_talentModeView),
+               Optional(_itemComposeView), Optional(_cardComposeView), _rewardView, _tutorialView, _setting,
+               _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer,
+               _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn),
+               _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
+               _filterAccessoryLocalId, Optional(_sprintView), Optional(_towerView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
     using Self = OutgameCtrlV2;
     enum StageType { kMainStageType, kTowerStageType, kSprintStageType };
 
-    void OnCreate() override {
-        Init(); }
+    void OnCreate() override { Init(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -318,8 +324,7 @@ private:
     void InitLobby();
     void OnStartStageResponse(bool success, int stageId, int stageType, int stageLevel);
     void OnSweepStageResponse(bool success);
-    void OnIngameLoaded() {
-        _lock = false; }
+    void OnIngameLoaded() { _lock = false; }
     void OnIngameClosed(bool win);
     void OnStageLoadFailed();
     void ShowAfterBattle(BgmType bgm);
