@@ -7,6 +7,7 @@
 #include "outgame/outgame_data_test.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "outgame/shop/box/box_button.h"
+#include "outgame/shop/box/box_open_v2.h"
 #include "outgame/shop/box/login_reward_ctrl.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/components.h"
@@ -313,6 +314,33 @@ TEST_F(RewardBoxes, TheLoginRewardEndsAtOnceWithoutAMonthlyPass) {
     EXPECT_EQ(late, 1);
     EXPECT_EQ(second, 1);
     IOutgameHub::instance = nullptr;
+}
+
+// The shop's box reports its opening once: when the lid comes off, or at the latest when it is put away.
+TEST_F(RewardBoxes, TheShopBoxReportsItsOpeningOnce) {
+    auto* fx = Instantiate(Templates::Build("fx", Json::Parse(R"({"name": "Fx", "active": false,
+        "BoxOpenV2": {"_boxIcon": "$Box", "_boxOpenStartTween": "$Box:TweenScale", "_background": "$Tap"},
+        "children": [{"name": "Box", "Sprite": {}, "TweenScale": {"duration": 0.5, "enabled": false}},
+                     {"name": "Tap", "Button": {}, "ButtonHandler": {}}]})")
+                                                      .value()))
+                   ->GetComponent<BoxOpenV2>();
+    int opened = 0, background = 0;
+    fx->Show(
+        0, [&] { ++opened; }, [&] { ++background; });
+    RunSeconds(0.1f);
+    EXPECT_EQ(opened, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(opened, 1) << "past 0.4 of the opening";
+    fx->node()->Find("Tap")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(background, 1);
+    fx->Hide();
+    EXPECT_EQ(opened, 1);
+
+    fx->Show(
+        0, [&] { ++opened; }, nullptr);
+    fx->Hide();
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(fx->node()->IsActive());
 }
 
 class BoxButtons : public OutgameDataTest {
