@@ -138,9 +138,15 @@ TEST_F(RewardBoxes, ASingleRewardBlocksTapsForASecondAndClosesWithoutASummary) {
     Tap();
     EXPECT_EQ(box->phase(), OpenBox::Phase::Open) << "blocked for a second after the box opened";
     RunSeconds(1.0f);
+    EXPECT_TRUE(Shown("Rays")) << "the lid is off";
+    EXPECT_TRUE(Shown("Fall/Sparks"));
     Tap();
     EXPECT_EQ(box->phase(), OpenBox::Phase::Close);
     EXPECT_FALSE(Shown("Summary"));
+    RunSeconds(kStep + 0.05f);
+    EXPECT_EQ(box->phase(), OpenBox::Phase::Up);
+    EXPECT_FALSE(Shown("Rays"));
+    EXPECT_FALSE(Shown("Fall/Sparks"));
 
     RunSeconds(4 * kStep);
     EXPECT_EQ(hidden, 1);
