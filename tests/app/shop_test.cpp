@@ -4,7 +4,9 @@
 #include "app/in_game.h"
 #include "engine/scene/world.h"
 #include "outgame/shop/goods/shop_ctrl_v2.h"
+#include "player/data_mngr.h"
 #include "player/server_time_util.h"
+#include "player/stacks.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -41,6 +43,55 @@ TEST_F(Shops, TheGemShopHearsTheAnswerToItsOwnDayShopRefresh) {
     Run({"tap GemShop/Window/Header/Close", "wait 0.5"});
     EXPECT_FALSE(gemShop().IsOn());
     EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
+}
+
+// The names on the shown cells of a group, in order.
+std::vector<std::string> Names(Driving::Driver& driver, std::ostringstream& output, std::string_view group) {
+    std::vector<std::string> names;
+    output.str("");
+    driver.RunLine("widgets");
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        const std::optional<Json> widget = Json::Parse(line);
+        const std::string path = widget ? (*widget)["path"].AsString() : "";
+        if (path.find(fmt::format("/{}/Grid/", group)) != std::string::npos && path.ends_with("/Card/Name"))
+            names.push_back((*widget)["text"].AsString());
+    }
+    return names;
+}
+
+TEST_F(Shops, TheStarterPackLeavesThePackageShopOnceBought) {
+    CurrentUser()->gem = 1000;
+    Run({"tap ToPackageShop", "wait 1"});
+    ASSERT_THAT(Names(*driver, output, "Limited"), testing::Contains("Starter pack"));
+    Run({"tap Limited/Grid/Goods/Card/Prices/Gem", "wait 1"});
+    Run({"expect GoodsDetail/Notice/Window/Body/Message You bought Starter pack.", "tap Notice/Window/Body/Ok",
+         "wait 1", "expect GoodsDetail/Rewards/Window/Title/Label Starter pack", "tap Rewards/Window/Ok", "wait 1"});
+    EXPECT_EQ(CurrentUser()->gem, 800);
+    EXPECT_THAT(Names(*driver, output, "Limited"), testing::Not(testing::Contains("Starter pack")));
+    // And it stays away when the package shop is opened again.
+    Run({"key escape", "wait 1", "tap ToPackageShop", "wait 1"});
+    EXPECT_THAT(Names(*driver, output, "Limited"), testing::Not(testing::Contains("Starter pack")));
+}
+
+// Short of gold for a card's level, the player is offered the shop's gold, taken there, and comes back home.
+TEST_F(Shops, AGoldShortageLeadsToTheShopsGoldAndBack) {
+    DataMngr& data = *DataMngr::instance();
+    const std::shared_ptr<Card> minion = data.GetUserCard(2);
+    data.AddToken(Token(minion->card_id, minion->levelUpToken()), false);
+    CurrentUser()->gold = minion->levelUpCost() - 1;
+    const int level = minion->level;
+    Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
+         "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1",
+         "expect Suggest/Dialog/Window/Body/Message You don’t have enough gold. Go to the shop?",
+         "tap Suggest/Dialog/Window/Body/Buttons/Confirm", "wait 2", "expect-no Suggest/Dialog/Window"});
+    EXPECT_EQ(minion->level, level);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Shop);
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
+    EXPECT_THAT(Names(*driver, output, "Gold"), testing::Contains("Gold pouch"));
+    EXPECT_EQ(Label("Shop/Body/GoodsList/Tabs/Gold/Label"), "Gold");
+    Run({"key escape", "wait 1", "wait-for LobbyBar 1"});
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
 }
 
 }  // namespace
