@@ -74,6 +74,18 @@ TEST_F(Shops, TheStarterPackLeavesThePackageShopOnceBought) {
     EXPECT_THAT(Names(*driver, output, "Limited"), testing::Not(testing::Contains("Starter pack")));
 }
 
+// The growth pack's cell opens the growth screen, and the package shop takes touches again once it closes.
+TEST_F(Shops, TheGrowthPacksCellOpensTheGrowthScreen) {
+    Run({"tap ToPackageShop", "wait 1"});
+    ASSERT_EQ(Names(*driver, output, "Limited").at(4), "Growth pack");
+    TapWidget("Limited/Grid/Goods/Card", 4);
+    Run({"wait 1"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Growth);
+    EXPECT_FALSE(dynamic_cast<ShopCtrlV2*>(ctrl().GetModeCtrl(Mode::PackageShop))->IsWaiting());
+    Run({"key escape", "wait 1", "key escape", "wait 1"});
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+}
+
 // Short of gold for a card's level, the player is offered the shop's gold, taken there, and comes back home.
 TEST_F(Shops, AGoldShortageLeadsToTheShopsGoldAndBack) {
     DataMngr& data = *DataMngr::instance();
