@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "outgame/shop/goods/shop_ctrl_v2.h"
 #include "player/data_mngr.h"
+#include "player/shop_item.h"
 #include "player/server_time_util.h"
 #include "player/stacks.h"
 
@@ -72,6 +73,30 @@ TEST_F(Shops, TheStarterPackLeavesThePackageShopOnceBought) {
     // And it stays away when the package shop is opened again.
     Run({"key escape", "wait 1", "tap ToPackageShop", "wait 1"});
     EXPECT_THAT(Names(*driver, output, "Limited"), testing::Not(testing::Contains("Starter pack")));
+}
+
+// The shell checks a gem price less the discount of the purchases in a row, and offers the gem page, or during a series
+// the gem shop, when the gems fall short; the data manager is asked only when they do not.
+TEST_F(Shops, AGemPriceIsCheckedLessItsDiscountAndAShortfallOffersGems) {
+    const ShopItem scrolls(502);  // 80 gems, 10 off for each purchase in a row, up to 3.
+    ASSERT_EQ(scrolls.GetDiscountedCost(5), 50);
+    CurrentUser()->gem = 50;
+    ctrl().Buy(&scrolls, 5);
+    Run({"wait 1"});
+    EXPECT_EQ(CurrentUser()->gem, 0);
+    EXPECT_NE(ctrl().GetPriorityMode(), PriorityMode::Suggest);
+    EXPECT_FALSE(ctrl().IsLocked());
+
+    CurrentUser()->gem = 79;
+    ctrl().Buy(&scrolls, 0);
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Suggest);
+    Run({"wait 0.5", "expect Suggest/Dialog/Window/Body/Message You don’t have enough gems. Go to the shop?",
+         "key escape", "wait 0.5"});
+    CurrentUser()->gem = 69;
+    ctrl().Buy(&scrolls, 1);
+    Run({"wait 0.5", "tap Suggest/Dialog/Window/Body/Buttons/Confirm", "wait 1"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Shop_Gem);
+    EXPECT_EQ(CurrentUser()->gem, 69);
 }
 
 // The growth pack's cell opens the growth screen, and the package shop takes touches again once it closes.
