@@ -75,6 +75,17 @@ TEST_F(Shops, TheStarterPackLeavesThePackageShopOnceBought) {
     EXPECT_THAT(Names(*driver, output, "Limited"), testing::Not(testing::Contains("Starter pack")));
 }
 
+// The gem shop pays by advert through its own goods detail, and closing that closes the gem shop too.
+TEST_F(Shops, TheGemShopsAdvertPaysAndItsDetailClosesTheGemShop) {
+    const int gems = CurrentUser()->gem;
+    ctrl().ShowShopGem();
+    Run({"wait 1", "tap GemShop/Window/Body/GoodsList/Strip/View/Content/Gems/Grid/Goods/Card/Prices/Ad",
+         "wait-for AdNotice 2", "wait 5"});
+    EXPECT_EQ(CurrentUser()->gem, gems + 15);
+    EXPECT_FALSE(gemShop().IsOn());
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
+}
+
 // The shell checks a gem price less the discount of the purchases in a row, and offers the gem page, or during a series
 // the gem shop, when the gems fall short; the data manager is asked only when they do not.
 TEST_F(Shops, AGemPriceIsCheckedLessItsDiscountAndAShortfallOffersGems) {
