@@ -5,8 +5,8 @@
 #include "engine/scene/world.h"
 #include "outgame/shop/goods/shop_ctrl_v2.h"
 #include "player/data_mngr.h"
-#include "player/shop_item.h"
 #include "player/server_time_util.h"
+#include "player/shop_item.h"
 #include "player/stacks.h"
 
 namespace Ostrevan::Outgame {
