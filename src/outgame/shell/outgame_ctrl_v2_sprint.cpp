@@ -2,6 +2,7 @@
 #include "outgame/competitive/sprint/sprint_links.h"
 #include "outgame/competitive/sprint/sprint_view_v2.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
+#include "outgame/progression/tower/ranker_deck_view_v2.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 
 namespace Ostrevan::Outgame {
@@ -12,7 +13,8 @@ T* Find(Node* node) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-// The sprint screen stands below the lobby's floor, so it reaches the play-mode list through these.
+// The sprint screen stands below the lobby's floor, so it reaches the play-mode list and the ranker deck through
+// these.
 void LinkSprintWidgets() {
     SprintLinks& links = SprintLinks::instance();
     links.setPlayModeHandler = [](Node* node, std::function<void(int)> modeClickHandler) {
@@ -23,6 +25,16 @@ void LinkSprintWidgets() {
     };
     links.hidePlayModeList = [](Node* node) {
         if (auto* list = Find<PlayModeButtonListViewV2>(node)) list->HideList();
+    };
+    links.setRankerDeckHandlers = [](Node* node, Callback backClickHandler, Callback bgClickHandler) {
+        if (auto* deck = Find<RankerDeckViewV2>(node))
+            deck->SetClickHandlers({}, std::move(backClickHandler), std::move(bgClickHandler));
+    };
+    links.setRankerDeck = [](Node* node, const Sprint_User& user) {
+        if (auto* deck = Find<RankerDeckViewV2>(node)) deck->Set(&user);
+    };
+    links.hideRankerDeck = [](Node* node) {
+        if (auto* deck = Find<RankerDeckViewV2>(node)) deck->Hide();
     };
 }
 

@@ -1,0 +1,171 @@
+// Three players race the same track against one game server on loopback, each from a data folder of their own whose
+// settings name that server: the later ones race the earlier ones' recorded runs as ghosts, and the sprint screen shows
+// what the server made of each race.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/model_mngrs.h"
+#include "core/tables/db_sprint_tier.h"
+#include "drive/bot/fight.h"
+#include "drive/driver.h"
+#include "engine/base/format.h"
+#include "engine/base/temp_folder.h"
+#include "engine/ui/label.h"
+#include "player/data_mngr.h"
+#include "player/sprint.h"
+#include "server/game_server.h"
+
+namespace Ostrevan::Testing {
+namespace {
+
+using namespace Driving;
+
+// From the title to a lobby that no tutorial covers, as the journeys go there.
+constexpr std::string_view kToLobby = R"(wait-for TapToStart
+tap TitleEnd
+wait 0.5
+tap Collect
+wait 0.5
+tap FirstWeek/Window/Body/Get
+wait 2
+tap Daily/Window/Body/Get
+wait 2
+tap Tutorial/Touch
+wait-for Controls/Attack
+key escape
+wait 0.5
+tap GiveUp
+wait-for Ending/Buttons/Exit
+wait 4
+tap Ending/Buttons/Exit
+wait-for LobbyBar
+wait 1
+tap Menu
+wait 0.4
+tap ToSettings
+wait 0.4
+tap ToRename
+wait 0.4
+tap Rename/Window/Body/Input)";
+
+constexpr std::string_view kToSprint = R"(tap Free
+wait-for NewName 2
+tap Free
+key escape
+wait 0.5
+key escape
+wait 0.5
+tap Lobby/Modes/0
+wait 0.3
+tap Lobby/Modes/1
+wait-for Sprint/Body/Card 3
+wait 0.5
+tap Sprint/Body/Play/Button)";
+
+constexpr std::string_view kBackToSprint = R"(wait-for Buttons/Exit 30
+wait 3
+tap Buttons/Exit
+wait-for Sprint/Body/Card 20
+wait 1)";
+
+class SprintRivals : public testing::Test {
+protected:
+    SprintRivals() {
+        server.emplace(Server::ServerSettings::Load(serverFolder.path()), Server::ServerRules::FromContent());
+        EXPECT_EQ(server->Start({serverFolder.path()}), std::nullopt);
+    }
+
+    struct Rival {
+        uint64_t id = 0;
+        float goalInTime = 0;
+    };
+    struct Race {
+        uint64_t id = 0;
+        // The opponents that the server sent, in its order, and the end times of the ghosts by lane.
+        std::vector<Rival> rivals;
+        std::vector<float> laneEndTimes;
+    };
+
+    void Run(std::string_view lines) {
+        for (std::string_view line : Split(lines, '\n')) driver->RunLine(line);
+    }
+    // A new player named `name` races once; `check` looks at the sprint screen afterwards. Each player comes an hour
+    // after the one before, so that the server tells their runs apart by time.
+    Race RaceOnce(TempFolder& folder, const std::string& name, const std::function<void()>& check = {}) {
+        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
+        DriveOptions options{.game = {.dataFolder = folder.path()}};
+        options.clock += 3600.0 * static_cast<double>(races.size());
+        driver.emplace(options, output);
+        Run(kToLobby);
+        driver->RunLine("type " + name);
+        Run(kToSprint);
+
+        Race race;
+        Ingame::Model::ModelHandlerImpl& battle = AwaitBattle(*driver);
+        const Ingame::Model::SprinterMngr& sprinters = *battle.GetMngrs().sprinterMngr;
+        for (int lane = 0; lane < 6; ++lane) race.laneEndTimes.push_back(sprinters.GetEndTime(lane));
+        for (const Sprint_Data& rival : CurrentUser()->sprint.GetEnemyData()) {
+            race.rivals.push_back({rival.player ? rival.player->id : 0, static_cast<float>(rival.goalInTime)});
+        }
+        EXPECT_EQ(Fight(*driver, {}).win, true) << name;
+        race.id = CurrentUser()->id;
+        Run(kBackToSprint);
+        if (check) check();
+        driver->Finish();
+        driver.reset();
+        races.push_back(race);
+        return race;
+    }
+    std::string TextOf(std::string_view tail) const { return driver->FindNode(tail).GetComponent<Label>()->text(); }
+    bool Shows(std::string_view tail) const {
+        const std::vector<Node*> nodes = driver->FindNodes(tail);
+        return !nodes.empty() && nodes.front()->IsActiveInTree();
+    }
+
+    TempFolder serverFolder, ann, bob, cid;
+    std::optional<Server::GameServer> server;
+    std::ostringstream output;
+    std::optional<Driver> driver;
+    std::vector<Race> races;
+};
+
+TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
+    const Race first = RaceOnce(ann, "Ann");
+    const Race second = RaceOnce(bob, "Bob");
+    ASSERT_EQ(second.rivals.size(), 5u);
+    EXPECT_EQ(second.rivals[0].id, first.id);
+
+    int pointsAfter = 0;
+    const Race third = RaceOnce(cid, "Cid", [&] {
+        const User& user = *CurrentUser();
+        pointsAfter = user.sprint.point;
+        const int tier = user.sprint.tier();
+        // A tier-up follows the points, and only when they reach a new tier.
+        EXPECT_EQ(Shows("TierUp/Window"), tier > DbSprintTier::instance()->GetTierIdMin());
+        if (Shows("TierUp/Window")) {
+            EXPECT_EQ(TextOf("TierUp/Window/Body/Message"),
+                      FormatText("You have reached {0}!",
+                                 DbSprintTier::instance()->GetLocalStr(tier, DbSprintTier_Local::name)));
+            Run("tap TierUp/Window/Body/Ok\nwait 0.5");
+        }
+        Run("tap Ways/ToHistory\nwait 1");
+        EXPECT_EQ(TextOf("Grid/Race/Points"), FormatNumber(pointsAfter, "N0"));
+        EXPECT_EQ(TextOf("Grid/Race/Change"),
+                  pointsAfter > 0 ? FormatText("[42F43E](+{0})[-]", pointsAfter) : std::string());
+        EXPECT_EQ(TextOf("Card/Points/Value"), FormatNumber(pointsAfter, "N0"));
+    });
+    // The latest runs on the track come first, and the ghosts take the lanes in that order: each lane runs its
+    // rival's finish.
+    ASSERT_EQ(third.rivals.size(), 5u);
+    EXPECT_EQ(third.rivals[0].id, second.id);
+    EXPECT_EQ(third.rivals[1].id, first.id);
+    for (int lane : {0, 1}) EXPECT_NEAR(third.laneEndTimes[lane], third.rivals[lane].goalInTime, 1) << lane;
+    EXPECT_NE(first.id, second.id);
+    EXPECT_NE(second.id, third.id);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Testing
