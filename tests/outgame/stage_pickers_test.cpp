@@ -19,7 +19,10 @@ using testing::ElementsAre;
 
 class StagePickers : public OutgameDataTest {
 protected:
-    StagePickers() { RegisterProgressionComponents(); }
+    StagePickers() {
+        RegisterProgressionComponents();
+        Atlas::Rescan();  // Only this test's content, which has no pictures unless it writes some.
+    }
 
     template <class T>
     T* Make(std::string_view description) {
