@@ -44,7 +44,7 @@ void AdventureMode::OnCreate() {
             scroll->onStoppedMoving.Add(this, scrolling(false));
         }
     }
-    SetClickHandler(startButton, Bind(this, &AdventureMode::OnStart));
+    SetClickHandler(startButton, Bind(this, &AdventureMode::OnStartClicked));
 }
 
 void AdventureMode::Init() {
@@ -146,7 +146,7 @@ void AdventureMode::OnClickStageButton(int index) {
 }
 
 // The battle loads only once the start has been paid for: a refused start plays nothing.
-void AdventureMode::OnStart() {
+void AdventureMode::OnStartClicked() {
     const StageButton* button = GetSelectedButton();
     DataMngr* data = DataMngr::instance();
     IOutgameHub* hub = IOutgameHub::instance.get();
