@@ -62,8 +62,7 @@ tap Lobby/Modes/0
 wait 0.3
 tap Lobby/Modes/1
 wait-for Sprint/Body/Card 3
-wait 0.5
-tap Sprint/Body/Play/Button)";
+wait 0.5)";
 
 constexpr std::string_view kBackToSprint = R"(wait-for Buttons/Exit 30
 wait 3
@@ -73,9 +72,19 @@ wait 1)";
 
 class SprintRivals : public testing::Test {
 protected:
-    SprintRivals() {
+    SprintRivals() { StartServer(0); }
+
+    // On a port of its own, or else the one given.
+    void StartServer(int port) {
+        server.reset();
         server.emplace(Server::ServerSettings::Load(serverFolder.path()), Server::ServerRules::FromContent());
-        EXPECT_EQ(server->Start({serverFolder.path()}), std::nullopt);
+        EXPECT_EQ(server->Start({.dataFolder = serverFolder.path(), .port = port}), std::nullopt);
+    }
+    void Launch(TempFolder& folder) {
+        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
+        DriveOptions options{.game = {.dataFolder = folder.path()}};
+        options.clock += 3600.0 * static_cast<double>(races.size());
+        driver.emplace(options, output);
     }
 
     struct Rival {
@@ -95,13 +104,11 @@ protected:
     // A new player named `name` races once; `check` looks at the sprint screen afterwards. Each player comes an hour
     // after the one before, so that the server tells their runs apart by time.
     Race RaceOnce(TempFolder& folder, const std::string& name, const std::function<void()>& check = {}) {
-        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
-        DriveOptions options{.game = {.dataFolder = folder.path()}};
-        options.clock += 3600.0 * static_cast<double>(races.size());
-        driver.emplace(options, output);
+        Launch(folder);
         Run(kToLobby);
         driver->RunLine("type " + name);
         Run(kToSprint);
+        driver->RunLine("tap Sprint/Body/Play/Button");
 
         Race race;
         Ingame::Model::ModelHandlerImpl& battle = AwaitBattle(*driver);
@@ -165,6 +172,34 @@ TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
     for (int lane : {0, 1}) EXPECT_NEAR(third.laneEndTimes[lane], third.rivals[lane].goalInTime, 1) << lane;
     EXPECT_NE(first.id, second.id);
     EXPECT_NE(second.id, third.id);
+}
+
+// The server stops while the player asks for a race: the network dialog says so, nothing is paid, and the same tap
+// once the server is back starts the race and pays its energy once.
+TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    const int energy = CurrentUser()->GetCurrentEnergy();
+    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    server.reset();
+
+    Run("tap Sprint/Body/Play/Button\nwait-for NetworkError/Window 30");
+    EXPECT_EQ(TextOf("NetworkError/Window/Body/Message"),
+              "The network can’t be reached. Please check your connection.");
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy);
+    EXPECT_FALSE(Shows("Matching/Window"));
+    Run("key escape\nwait 0.5");
+
+    StartServer(port);
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy - 5);
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run(kBackToSprint);
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy - 5);
+    EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
 }
 
 }  // namespace
