@@ -202,5 +202,59 @@ TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt)
     EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
 }
 
+// The season ends on the server's clock: the screen shows the time to the next one and starts no race; the next season
+// brings the last one's reward, which is taken once, and the tier-up, which has been seen, does not come again.
+TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run(kBackToSprint);
+    User& user = *CurrentUser();
+    const int points = user.sprint.point;
+    if (Shows("TierUp/Window")) Run("tap TierUp/Window/Body/Ok\nwait 0.5");
+
+    int rest = 0;
+    ASSERT_TRUE(user.IsOnSprintSeason(rest));
+    Run(FormatText("clock {0}\nwait 1.5", rest + 1));
+    EXPECT_FALSE(Shows("Card/Season/Time"));
+    Run("tap Sprint/Body/Play/Button\nwait-for OffSeason/Window 2");
+    EXPECT_EQ(TextOf("OffSeason/Window/Body/TimedMessage"), "The season is over. The next one begins in:");
+    EXPECT_TRUE(Shows("OffSeason/Window/Body/RestTime"));
+    EXPECT_FALSE(Shows("Screens/Sprint"));
+    EXPECT_EQ(user.sprint.histories.size(), 1u);
+    Run("key escape\nwait 0.5");
+
+    ASSERT_FALSE(user.IsOnSprintSeason(rest));
+    Run(FormatText("clock {0}\nwait 0.5", rest + 1));
+    Run("tap Lobby/Modes/0\nwait 0.3\ntap Lobby/Modes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    EXPECT_FALSE(Shows("TierUp/Window"));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Claim reward");
+    const DbSprintTier& tiers = *DbSprintTier::instance();
+    const int lastTier = tiers.GetTierId(points);
+    const int gems = user.gem;
+    Run("tap Sprint/Body/Play/Button\nwait 0.5");
+    EXPECT_EQ(TextOf("SeasonReward/Window/Body/Message"),
+              FormatText("Last season you reached {0}.\nYour reward: {1} gems.",
+                         tiers.GetLocalStr(lastTier, DbSprintTier_Local::name),
+                         tiers.GetInt(lastTier, DbSprintTier_Int::seasonReward)));
+    Run("tap SeasonReward/Window/Body/Ok\nwait 0.5");
+    if (Shows("SeasonReward/Window")) Run("tap SeasonReward/Window/Body/Ok\nwait 0.5");
+    EXPECT_FALSE(Shows("SeasonReward/Window"));
+    const int granted = user.gem - gems;
+    EXPECT_GE(granted, tiers.GetInt(lastTier, DbSprintTier_Int::seasonReward));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
+
+    // Once more into the screen: nothing is paid or shown again.
+    Run("key escape\nwait 0.5\ntap Lobby/Modes/0\nwait 0.3\ntap Lobby/Modes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    EXPECT_EQ(user.gem - gems, granted);
+    EXPECT_FALSE(Shows("TierUp/Window"));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
+    EXPECT_EQ(TextOf("Card/Points/Value"), "0");
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing
