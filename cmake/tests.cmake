@@ -60,6 +60,8 @@ foreach(journey IN LISTS journeys)
         list(APPEND options --data-dir ${folder})
     endif()
     add_test(NAME journey/${name} COMMAND ostrevan-drive ${options} ${journey})
+    # The drive ends a script quietly where the game quits; a journey that it ends so was not walked to its end.
+    set_tests_properties(journey/${name} PROPERTIES FAIL_REGULAR_EXPRESSION "the game asked to quit")
     if(journey_continued_${name})
         set_tests_properties(journey/${name} PROPERTIES FIXTURES_SETUP journey_${name})
     endif()

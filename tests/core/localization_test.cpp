@@ -2,6 +2,7 @@
 #include "core/text/qel_localization.h"
 #include "engine/services/device.h"
 #include "engine/services/preferences.h"
+#include "engine/services/wall_clock.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
@@ -57,6 +58,18 @@ TEST_F(Languages, TheDeviceDecidesUntilThePlayerHasChosen) {
         EXPECT_EQ(Start()->GetLocalType(), portuguese_european);
         EXPECT_EQ(Preferences::GetInt("local"), 7);
     }
+}
+
+TEST_F(Languages, WriteTheDateInTheirOwnOrder) {
+    WallClock::SetVirtual(1798459200);  // Noon of Monday the 28th of December 2026, in UTC: that day nearly everywhere.
+    LocalMngr* mngr = Start();
+    const std::pair<Localization, const char*> cases[] = {
+        {korean, "2026/12/28"}, {english, "12/28/2026"}, {french, "12/28/2026"}};
+    for (const auto& [language, date] : cases) {
+        mngr->SetLocalType(language, /*skipSave=*/true);
+        EXPECT_EQ(mngr->GetLocalTime(), date) << static_cast<int>(language);
+    }
+    WallClock::UseMachine();
 }
 
 TEST_F(Languages, AChangeRewritesLabelsWithTheirArguments) {

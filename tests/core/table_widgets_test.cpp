@@ -39,7 +39,10 @@ protected:
         LoadTable<DbCard>("id,type,jobType,icon,icon_token,name\n1001,2,9,boss_orc_t1,orc_token,1");
         LoadTable<DbItem>("id,type,icon,name\n5,1,axe_t1,2");
         LoadTable<DbScroll>("id,icon\n1,scroll");
-        sprites->cardAtlas = sprites->itemAtlas = sprites->scrollAtlas = std::make_shared<Atlas>();
+        // Each its own, so that a sprite shows from the wrong one, or from the one it had, is seen.
+        for (Asset<Atlas>* atlas :
+             {&sprites->cardAtlas, &sprites->itemAtlas, &sprites->scrollAtlas, &sprites->boxAtlas})
+            *atlas = std::make_shared<Atlas>();
         IOwnedGoods::instance = &goods;
     }
     ~TableWidgets() override { IOwnedGoods::instance = nullptr; }
@@ -60,16 +63,20 @@ TEST_F(TableWidgets, CardSpritesDeriveFromTheIconAndHideWhenMissing) {
         {FrameGrade, "Wyvel_frame_t3"}, {AtkTypeOff, "character_attack_multi_off"},
         {CardTypeWhite, "(hidden)"},    {Token, "orc_token"}};
     for (const auto& [type, shown] : cases) {
+        sprite->SetAtlas(sprites->itemAtlas);
         DbCard::instance()->SetSprite(sprite, 1001, type, 3);
         EXPECT_EQ(Shown(), shown);
+        if (sprite->IsEnabled()) {
+            EXPECT_EQ(sprite->atlas(), sprites->cardAtlas) << shown;
+        }
     }
     DbCard::instance()->SetStrSprite(sprite, 12345, DbCard_Str::icon);
     EXPECT_EQ(Shown(), "(hidden)");
 
     LoadTable<DbBox>("id,icon_001\n3,big_box");
-    sprites->boxAtlas = sprites->cardAtlas;
     DbBox::instance()->SetStrSprite(sprite, BoxType::BigBox, DbBox_Str::icon_001);
     EXPECT_EQ(Shown(), "big_box");
+    EXPECT_EQ(sprite->atlas(), sprites->boxAtlas);
 }
 
 TEST_F(TableWidgets, LabelsTakeTheRecordsOwnFormat) {

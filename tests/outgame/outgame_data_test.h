@@ -19,7 +19,7 @@ namespace Ostrevan::Outgame {
 
 // A world with the collection screens' components and a real data manager over only the tables that the test loads:
 // the shipped tables stay out. Nothing may be logged as a problem.
-class OutgameDataTest : public Testing::WorldTest {
+class OutgameDataTest : public Ostrevan::Testing::WorldTest {
 protected:
     OutgameDataTest() {
         Content::SetFolder(content.path());

@@ -177,6 +177,7 @@ TEST_F(ProgressTest, TheIdleChestPaysHourlyUpToADay) {
     data->UpdateTimeReward();
     WallClock::Advance(kHour - 1);
     EXPECT_REFUSED(data->GetTimeReward(Done()));
+    EXPECT_REFUSED(data->GetTimeRewardWithAd(Done()));
 
     WallClock::Advance(61);
     EXPECT_SUCCEEDS(data->GetTimeRewardWithAd(Done()));

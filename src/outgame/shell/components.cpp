@@ -14,6 +14,7 @@
 #include "outgame/progression/suggest/suggest_view_v2.h"
 #include "outgame/progression/talent/talent_mode_view_v2.h"
 #include "outgame/progression/time_reward/time_reward_view_v2.h"
+#include "outgame/progression/tower/tower_view_v2.h"
 #include "outgame/progression/tutorial/tutorial_view_v2.h"
 #include "outgame/shell/destroy_by_time.h"
 #include "outgame/shell/dialogs/system_dialog_view_v2.h"

@@ -33,6 +33,7 @@ void OutgameCtrlV2::Init() {
     InitPackageShop();
     InitShop();
     InitQuest();
+    InitTower();
     InitCharacter();
     InitTalent();
     InitCompose();

@@ -76,6 +76,8 @@ class SystemDialogCtrlV2;
 class SystemDialogViewV2;
 class TalentModeCtrlV2;
 class TalentModeViewV2;
+class TowerCtrlV2;
+class TowerViewV2;
 class TimeRewardCtrlV2;
 class TimeRewardViewV2;
 class TutorialViewV2;
@@ -282,7 +284,7 @@ public:
                _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer,
                _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn),
                _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
-               _filterAccessoryLocalId, Optional(_sprintView))
+               _filterAccessoryLocalId, Optional(_sprintView), Optional(_towerView))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -414,6 +416,7 @@ private:
     void GetTimeReward(bool withAd);
     void OnGetTimeRewardResponse(bool success);
     void InitSprint();
+    void InitTower();
 
     // Authored: the top bars,
     Handle<OutgameUI> _outgameUI;
@@ -458,6 +461,7 @@ private:
     Handle<GrowthViewV2> _growthView;
     Handle<SuggestViewV2> _suggestView;
     Handle<SprintViewV2> _sprintView;
+    Handle<TowerViewV2> _towerView;
     // The icons that fly to the top bar; a screen's flights end with it.
     Handle<SpriteParticleSystem> _rewardParticles;
     // The names of the list filters.

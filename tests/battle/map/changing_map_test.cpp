@@ -188,10 +188,23 @@ TEST_F(ChangingMapTest, ABuildingClosesItsBlockAndCutsOffATouchAreaUntilItIsGone
     EXPECT_TRUE(path->IsOnOff(false, 7, 0));
 }
 
+// What is seen is seen through the air: over a pit, never through a wall.
+TEST_F(ChangingMapTest, SightCrossesPitsButNotWalls) {
+    SetMap({"..o..", "..#.."});
+    Start();
+    const auto sees = [&](int row) {
+        return model->HasLineOfSight(kWorld, BlockCenter(0, row), BlockCenter(4, row), 0.1f, nullptr, nullptr, false,
+                                     false);
+    };
+    EXPECT_TRUE(sees(0));
+    EXPECT_FALSE(sees(1));
+}
+
 TEST_F(ChangingMapTest, APatrolTurnsAtItsWaypointsAndWalksHomeAfterARestart) {
     Start();
     Unit* guard = Spawn(UnitKit("Guard"), kMonsters, kZero3);
     guard->SetKnowEnemies(false);
+    const Vec3 firstFacing = guard->GetPhy()->GetRootForwardXZNorm();
     model->AttachRoaming(guard, {Marker(kZero3), Marker({3, 0, 0}), Marker({3, 0, 3})}, {{0, 0}, {1, 90}}, false);
     const auto reaches = [&](float x, float z) {
         return RunUntil([&] { return Distance(Pos(guard), Vec3(x, 0, z)) < 0.01f; });
@@ -209,6 +222,11 @@ TEST_F(ChangingMapTest, APatrolTurnsAtItsWaypointsAndWalksHomeAfterARestart) {
     guard->GetRoaming()->ResvStart(1);
     EXPECT_TRUE(reaches(0, 0));
     EXPECT_FALSE(guard->DoesKnowEnemies());
+    // Home again, it turns to face as it first stood before it walks on.
+    EXPECT_TRUE(RunUntil([&] {
+        return Distance(guard->GetPhy()->GetRootForwardXZNorm(), firstFacing) < 0.01f &&
+               Distance(Pos(guard), kZero3) < 0.01f;
+    }));
 }
 
 TEST_F(ChangingMapTest, ATappedBuildingIsDemolishedButNeverTheCastle) {

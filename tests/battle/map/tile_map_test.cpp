@@ -1,5 +1,8 @@
 #include "battle/model/tilemap/tile_map.h"
 
+#include "battle/model/tilemap/map_tool.h"
+#include "battle/model/tilemap/tile_grid.h"
+
 #include "battle/map/point_mover.h"
 #include "support/test_map.h"
 #include "support/world_test.h"
@@ -47,6 +50,17 @@ TEST_F(TileMapTest, BoundariesBelongToTheUpperTileUnlessTheLowerIsPreferred) {
         EXPECT_EQ(map->GetTileIdForPos(true, pos, false), id) << pos;
         EXPECT_EQ(map->GetTileIdForPos(true, pos, true), lowerId) << pos;
     }
+}
+
+// A square that reaches past the map's edge is not covered by it, however open the tiles that it does lie on.
+TEST_F(TileMapTest, ASquareCoversOnlyWhereItLiesInTheMap) {
+    MapTool tool(Testing::MakeTestMap(Testing::MapRows(4, std::string(4, '.'))), false);
+    BoolGrid open(4, 4, 1);
+    RunTable lines;
+    lines.Measure(open);
+    EXPECT_TRUE(tool.DoesCoverAll(lines, {0, 0, 0}, 1.5f));
+    for (const Vec3& pos : {Vec3(-1.8f, 0, 0), Vec3(1.8f, 0, 0), Vec3(0, 0, -1.8f), Vec3(0, 0, 1.8f)})
+        EXPECT_FALSE(tool.DoesCoverAll(lines, pos, 0.5f)) << pos.x << " " << pos.z;
 }
 
 TEST_F(TileMapTest, WallWalkStopsTheLeadingEdge) {

@@ -87,5 +87,18 @@ TEST_F(MarblesTest, AWoundDropsOrbsForEachShareLostAndHealingEarnsNoneBack) {
     EXPECT_EQ(OrbCount(), 12);
 }
 
+// A share lost to the last bit drops its orbs at once, not with the next wound.
+TEST_F(MarblesTest, AWoundOfExactlyAShareDropsItsOrbs) {
+    UnitKit kit("Pinata");
+    kit.data().marbleSpGenTick = 0.25f;
+    kit.data().marbleSpUpAtTick = 3;
+    Unit* pinata = Spawn(kit, kMonsters, {9, 0, 9});
+    ASSERT_EQ(pinata->GetStat()->GetMaxHp(), 100);
+    model->ApplyDamage(pinata, -25, false, false, kPlayers, false);
+    EXPECT_EQ(OrbCount(), 3);
+    model->ApplyDamage(pinata, -50, false, false, kPlayers, false);
+    EXPECT_EQ(OrbCount(), 9);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

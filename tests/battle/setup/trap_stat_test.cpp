@@ -30,6 +30,17 @@ TEST(TrapStats, ComeFromTheTrapsUnitOrElseItsStandIn) {
     ClearTables();
 }
 
+// The shop offers the four building traps and the death fall, and no other kind.
+TEST(TrapStats, TheShopOffersItsOwnKindsOfTrapAlone) {
+    LoadTable<DbTrap>("id,type\n1,4\n2,5\n3,6\n4,7\n5,8\n6,9\n7,9999\n8,9998\n9,0");
+    std::vector<int> offered;
+    for (int id = 1; id <= 10; ++id) {
+        if (DbTrap::instance()->IsTrapInShop(id)) offered.push_back(id);
+    }
+    EXPECT_EQ(offered, (std::vector<int>{2, 3, 4, 5, 7}));
+    ClearTables();
+}
+
 using TrapPopupTest = WorldTest;
 
 TEST_F(TrapPopupTest, HidesAfterItsTweenUnlessShownAgain) {

@@ -150,10 +150,14 @@ void CheckStageIds(const TableSet& tables) {
             stage.Fail("stage ids must be consecutive: the type's stage_min + level - 1, up to its stage_max");
         }
     }
+    // The tower's type counts its floors.
+    const auto ofType = [&](std::string_view table, int id, int typeId) {
+        const Row* stage = tables[table].Find(id);
+        return stage && stage->Int("type") == typeId;
+    };
     for (const Row& type : tables["StageType"].rows()) {
         for (int id = type.Int("stage_min"); id != 0 && id <= type.Int("stage_max"); ++id) {
-            const Row* stage = tables["Stage"].Find(id);
-            if (!stage || stage->Int("type") != type.key)
+            if (!ofType("Stage", id, type.key) && !ofType("StageTower", id, type.key))
                 type.Fail(fmt::format("stage ids must be consecutive, but the type has no stage {}", id));
         }
     }

@@ -54,7 +54,7 @@ public:
     int GetBossCount() const { return _shownCount; }
 
     OSV_DERIVED_FIELDS(Tooltip, Optional(_bossGrid), Optional(_bossPrefab), Optional(_skillTooltip))
-    OSV_METHODS(OnClickBackground)
+    OSV_METHODS(Hide, Toggle, OnClickBackground)
 
 private:
     void OnCreate() override;

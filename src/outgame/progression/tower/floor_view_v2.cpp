@@ -37,6 +37,8 @@ void FloorViewV2::Set(int floorId, int bestRecordLevel, bool canGetReward, int n
     _rewardType = _cachedRewardFig ? DbReward::instance()->GetRewardType(_cachedRewardFig) : RewardType::None;
     _canGetReward = canGetReward && _rewardType != RewardType::None;
 
+    // Rows are recycled as the list scrolls; the name finds a floor's row whichever it is.
+    node()->SetName("Floor" + std::to_string(_level));
     const bool reached = _level <= nextLevel;
     if (_icon && _sharedData)
         _icon->SetSpriteName(reached ? _sharedData->iconOnSpriteName : _sharedData->iconOffSpriteName);

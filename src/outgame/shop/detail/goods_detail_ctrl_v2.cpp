@@ -343,6 +343,12 @@ bool GoodsDetailCtrlV2::CellOffersAd() const {
     return _goodsView && _goodsView->canGetByAd() && _shopItem && _shopItem->CanGetByAd();
 }
 
+// The tap on the buy-again cell does what the cell shows: an advert that is no longer there is refused by the shell,
+// and never paid for with the price instead.
+bool GoodsDetailCtrlV2::BuyAgainOffersAd() const {
+    return _args.view && _args.view->BuyAgainOffersAd();
+}
+
 bool GoodsDetailCtrlV2::PaysByAd() const {
     return (_shopItem && _shopItem->costType() == ShopCostType::Ad) || CellOffersAd();
 }
@@ -433,9 +439,8 @@ bool GoodsDetailCtrlV2::HandleScrollOrToken() {
             return _args.view->ShowTokenReward(std::move(tokens), &*_shopItem, _discountNumber);
         }
         case Mode::Reward_Item:
-            // The buy-again cell offers the advert whenever one is ready: the tap must not charge the price then.
             UpdateCanAddDiscountNumber();
-            if (CellOffersAd()) {
+            if (BuyAgainOffersAd()) {
                 _mode = Mode::BuyNotification;
                 return GetByAd();
             }
@@ -446,10 +451,10 @@ bool GoodsDetailCtrlV2::HandleScrollOrToken() {
 }
 
 bool GoodsDetailCtrlV2::HandleItem() {
-    const bool byAd = CellOffersAd() && !_shopItem->CanGetByToken();
     switch (_mode) {
         case Mode::None:
-            if (byAd) {
+            // A held key pays before an advert.
+            if (CellOffersAd() && !_shopItem->CanGetByToken()) {
                 _mode = Mode::BuyNotification;
                 return GetByAd();
             }
@@ -477,7 +482,7 @@ bool GoodsDetailCtrlV2::HandleItem() {
         }
         case Mode::Reward_Item:
             UpdateCanAddDiscountNumber();
-            if (byAd) {
+            if (BuyAgainOffersAd()) {
                 _mode = Mode::BuyNotification;
                 return GetByAd();
             }

@@ -101,6 +101,7 @@ private:
     // For gold, gems, energy and buffs; scrolls, tokens and items ask less or more of it.
     bool PaysByAd() const;
     bool CellOffersAd() const;
+    bool BuyAgainOffersAd() const;
     bool ShowRewardOfKind();
     bool IsRepeatable() const;
     void ClaimMonthReward();

@@ -428,6 +428,16 @@ bool GoodsDetailViewV2::ShowRewardItemDetail(int itemId, bool onlyItemList) {
     return true;
 }
 
+bool GoodsDetailViewV2::BuyAgainOffersAd() const {
+    return std::ranges::any_of(BuyAgainCells(), [](const GoodsViewV2* cell) {
+        return cell && cell->node()->IsActiveInTree() && cell->canGetByAd();
+    });
+}
+
+std::array<GoodsViewV2*, 4> GoodsDetailViewV2::BuyAgainCells() const {
+    return {_scrollBuyAgain, _itemListBuyAgain, _itemBuyAgain, _tokenBuyAgain};
+}
+
 void GoodsDetailViewV2::HideRewardItemDetail() {
     if (_itemDetail) _itemDetail->Hide();
 }

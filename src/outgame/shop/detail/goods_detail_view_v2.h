@@ -66,6 +66,8 @@ public:
     bool ShowLastItemListReward(const ShopItem* shopItem, int discountNumber);
     bool ShowLastTokenReward(const ShopItem* shopItem, int discountNumber);
     bool ShowRewardItemDetail(int itemId, bool onlyItemList);
+    // Whether the buy-again cell on screen shows the advert as its price.
+    bool BuyAgainOffersAd() const;
     void HideRewardItemDetail();
 
     void ResvParticles(ShopRewardType rewardType, const RewardFigure* reward);
@@ -94,6 +96,7 @@ private:
     // Every show ends here.
     void Show();
     std::array<BuyGoodsViewV2*, 13> DetailPopups() const;
+    std::array<GoodsViewV2*, 4> BuyAgainCells() const;
     BuyGoodsViewV2* DetailPopupOf(const ShopItem& shopItem) const;
     void SetBuyAgain(GoodsViewV2* cell, const ShopItem* shopItem, int discountNumber);
     // The list as it was last filled.

@@ -33,6 +33,8 @@ public:
     void HideGrowth(GrowthV2* growth);
     Node* GetStageLevelTransform(int stageLevel) const;
     void ShowRefundInfo();
+    // The list position last scrolled to.
+    int moveTargetViewIndex() const { return _moveTargetViewIndex; }
 
     OSV_FIELDS(Optional(_background), _back, _buy, Optional(_refund), Optional(_buyLabel), Optional(_removeAdLabel),
                _grid, _prefab, Optional(_particleResver), Optional(_refundRoot))

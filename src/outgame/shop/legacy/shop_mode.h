@@ -23,7 +23,6 @@ class OpenBox;
 class OutgameTutorialShop;
 class RewardMsg;
 class WyvelTooltip;
-struct Reward;
 
 // The shop panel of the older outgame screens: a row of goods groups laid out side by side, each a grid of goods
 // buttons of one kind. A click asks for confirmation (the monthly pass's daily reward needs none), buys through the
@@ -49,7 +48,7 @@ public:
     // to the default group, when there is one.
     class GoodsGroupIndexer {
     public:
-        static constexpr int RewardTypeCount = static_cast<int>(ShopRewardType::Size) + 1;
+        static constexpr int RewardTypeCount = static_cast<int>(ShopRewardType::Size);
 
         explicit GoodsGroupIndexer(const std::vector<GoodsGroup>& groups);
         // -1 for no group.
@@ -106,7 +105,7 @@ private:
     void ScrollTo(GoodsButton* button, GridCtrl<GoodsButton>* gridCtrl);
     void ShowWyvelTooltip();
 
-    void Confirm(const ShopItem& goods);
+    void Confirm(GoodsButton* goodsButton);
     void Buy(const ShopItem& goods);
     void OnBuyResponse(bool success, const ShopItem& goods);
     void ShowMonthPack(const ShopItem& goods);

@@ -1,0 +1,163 @@
+// The older shop panel, opened from its own template over the outgame with the shipped goods: its groups, purchases
+// made by tapping a goods and then Buy or Cancel, and its labels in every language.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/text_fit.h"
+#include "core/text/localization.h"
+#include "drive/driver.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/widget.h"
+#include "outgame/shop/legacy/shop_mode.h"
+#include "player/data_mngr.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+class OlderShopInGame : public testing::Test {
+protected:
+    void Start(std::string_view language) {
+        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
+        fit.emplace(*driver);
+        for (std::string_view line :
+             {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
+              "key escape", "wait 1", "key escape", "wait 2"})
+            driver->RunLine(line);
+        ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
+        // The first steps' tutorial lies over everything, and the panel is not among its steps.
+        driver->FindNode("Screens/Tutorial").SetActive(false);
+        Node* ui = driver->FindNode("Screens").Parent();
+        shop = Instantiate(Templates::Load("ui/outgame/shop/older_shop"), ui)->GetComponent<ShopMode>();
+        shop->node()->SetActive(true);
+        driver->RunFrames(2);
+    }
+
+    static User& user() { return *CurrentUser(); }
+    Node& Group(std::string_view name) const { return *shop->node()->FindDeep("Groups")->Find(name); }
+    std::vector<int> GoodsIn(std::string_view group) const {
+        std::vector<int> ids;
+        for (const GoodsButton* goods : Group(group).GetComponentsInChildren<GoodsButton>()) ids.push_back(goods->id());
+        return ids;
+    }
+    GoodsButton* Goods(int shopId) const {
+        for (GoodsButton* goods : shop->node()->FindDeep("Groups")->GetComponentsInChildren<GoodsButton>()) {
+            if (goods->id() == shopId) return goods;
+        }
+        return nullptr;
+    }
+    // A real touch on the goods, once the strip has brought it into view.
+    void Tap(int shopId) {
+        GoodsButton* goods = Goods(shopId);
+        ASSERT_NE(goods, nullptr) << "goods " << shopId;
+        for (int group = 0; GridCtrl<GoodsButton>* ctrl = shop->GetGridCtrl(group); ++group) {
+            if (goods->node()->IsUnder(ctrl->GetGridGo())) ctrl->JumpTo_x(goods->node());
+        }
+        goods->node()->SetName(fmt::format("Goods {}", shopId));
+        driver->RunFrames(2);
+        driver->RunLine(fmt::format("tap \"Goods {}\"", shopId));
+        driver->RunFrames(30);
+    }
+    void Answer(std::string_view button) {
+        driver->RunLine(fmt::format("tap BuyConfirm/Window/Body/{}", button));
+        driver->RunFrames(30);
+    }
+
+    std::ostringstream output;
+    std::optional<Driving::Driver> driver;
+    std::optional<TextFitCheck> fit;
+    ShopMode* shop = nullptr;
+};
+
+class OlderShop : public OlderShopInGame {
+protected:
+    void SetUp() override { Start("english"); }
+};
+
+TEST_F(OlderShop, EachGroupTakesItsKindAndTheOffersTakeTheRest) {
+    using testing::ElementsAre;
+    EXPECT_THAT(GoodsIn("Chests"), ElementsAre(601, 602, 603));
+    EXPECT_THAT(GoodsIn("Gold"), ElementsAre(101, 102, 104, 103));
+    EXPECT_THAT(GoodsIn("Gems"), ElementsAre(201));
+    // The packs have no group of their own; the monthly pass's daily reward is never sold.
+    EXPECT_THAT(GoodsIn("Offers"),
+                ElementsAre(1201, 1301, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1601, 1602, 1603, 1701));
+    EXPECT_TRUE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
+
+    // Two to a column: 13 goods take 7 columns of 290, and each background reaches 25 past its cells.
+    const auto* offers = shop->node()->FindDeep("Backs")->Find("Offers")->GetComponent<Widget>();
+    EXPECT_EQ(offers->width(), 7 * 290 + 50);
+    const Node& grid = Group("Offers");
+    EXPECT_FLOAT_EQ(offers->node()->Position().x, grid.Position().x - 25);
+    EXPECT_FLOAT_EQ(Group("Gold").LocalPosition().x, grid.LocalPosition().x + 7 * 290 + 50);
+}
+
+TEST_F(OlderShop, APurchaseIsConfirmedPaidAndShownAndACancelOrALackChangesNothing) {
+    user().gem = 1000;
+    const int gold = user().gold;
+
+    Tap(101);
+    Answer("No");
+    EXPECT_EQ(user().gem, 1000);
+    EXPECT_EQ(user().gold, gold);
+
+    Tap(101);
+    EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/Goods").IsActiveInTree());
+    Answer("Yes");
+    EXPECT_EQ(user().gem, 940);
+    EXPECT_EQ(user().gold, gold + 5000);
+
+    user().gem = 10;
+    Tap(102);
+    Answer("Yes");
+    EXPECT_EQ(user().gem, 10) << "too few gems";
+    EXPECT_EQ(user().gold, gold + 5000);
+}
+
+TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) {
+    user().gem = 5000;
+    Tap(1201);
+    EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/StarterNote").IsActiveInTree());
+    Answer("Yes");
+    EXPECT_FALSE(user().CanBuyStarterPack());
+    EXPECT_THAT(GoodsIn("Offers"), testing::Not(testing::Contains(1201)));
+    EXPECT_FALSE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
+
+    Tap(1301);
+    EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());
+    Answer("Yes");
+    driver->RunLine("tap RewardMsg/Window/Body/Ok");
+    driver->RunFrames(30);
+    EXPECT_EQ(user().gem, 5000 - 200 - 600);
+    GoodsButton* month = Goods(1301);
+    ASSERT_NE(month, nullptr);
+    EXPECT_FALSE(month->button->IsEnabled());
+    EXPECT_EQ(month->noIconCost->text(), "Ends in 29 days");
+
+    // While it runs, a tap asks nothing, and a purchase asked for all the same is refused without a charge.
+    Tap(1301);
+    EXPECT_FALSE(shop->node()->FindDeep("BuyConfirm")->IsActiveInTree());
+    shop->OnClickGoodsButton(month);
+    driver->RunFrames(30);
+    Answer("Yes");
+    EXPECT_EQ(user().gem, 5000 - 200 - 600);
+    int restDays = 0;
+    EXPECT_FALSE(user().CanBuyMonthProduct(restDays));
+}
+
+class OlderShopLooks : public OlderShopInGame, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override { Start(GetParam()); }
+};
+
+TEST_P(OlderShopLooks, ThePanelAndItsConfirmationFitTheirTexts) {
+    fit->Look(*shop->node());
+    Tap(1301);
+    fit->LookAtAllOf(driver->FindNode("BuyConfirm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OlderShopLooks, testing::ValuesIn(kLanguageNames),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace Ostrevan::Outgame

@@ -1,0 +1,61 @@
+// The reward box and the monthly pass's login reward in the whole game, from the title's end to the lobby.
+#include <gmock/gmock.h>
+
+#include "app/in_game.h"
+#include "engine/scene/world.h"
+#include "outgame/shop/box/login_reward_ctrl.h"
+#include "outgame/shop/box/open_box.h"
+#include "player/data_mngr.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+class LoginRewardInGame : public InGame {
+protected:
+    static OpenBox& box() { return *World::Current().FindComponent<OpenBox>(true); }
+    static LoginRewardCtrl& login() { return *World::Current().FindComponent<LoginRewardCtrl>(true); }
+};
+
+// The pass's day comes as its message, then the common box, which comes down all the way since no battle came
+// before it; the sequence ends once the box has gone.
+TEST_F(LoginRewardInGame, TheMonthlyPassesDayComesAsAMessageAndThenTheBox) {
+    Launch();
+    CurrentUser()->StartPremium();
+    const int gems = CurrentUser()->gem;
+    int first = 0, second = 0;
+    login().SetOnComplete([&] { ++first; });
+    login().SetOnComplete([&] { ++second; });
+    Run({"tap TitleEnd", "wait-for MonthReward/Window 3", "wait 0.5"});
+    EXPECT_FALSE(box().node()->IsActiveInTree());
+    EXPECT_EQ(CurrentUser()->GetMonthRewardCount(), 1);
+
+    Run({"tap MonthReward/Window/Body/Ok", "wait 1.2"});
+    ASSERT_TRUE(box().node()->IsActiveInTree());
+    EXPECT_EQ(CurrentUser()->GetMonthRewardCount(), 0);
+    EXPECT_EQ(CurrentUser()->gem, gems + 40);
+    Run({"wait 1.5"});
+    EXPECT_EQ(box().phase(), OpenBox::Phase::Open);
+    EXPECT_EQ(Label("RewardBox/Stage/Reward/Slot/Gem/Plate/Count"), "40");
+
+    // The energy has no panel: the next tap shows nothing, the one after it the summary.
+    Run({"tap RewardBox/Dim", "wait 1", "tap RewardBox/Dim", "wait 1"});
+    EXPECT_EQ(box().phase(), OpenBox::Phase::Summary);
+    Run({"tap RewardBox/Dim", "wait 2"});
+    EXPECT_FALSE(box().node()->IsActiveInTree());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(login().done());
+    EXPECT_TRUE(DataMngr::instance()->rewards.empty());
+}
+
+// Without a pass the title ends straight into the lobby.
+TEST_F(LoginRewardInGame, WithoutAPassNothingIsShown) {
+    Launch();
+    Run({"tap TitleEnd", "wait 1"});
+    EXPECT_TRUE(login().done());
+    EXPECT_FALSE(box().node()->IsActiveInTree());
+    Run({"expect-no MonthReward/Window"});
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame
