@@ -58,9 +58,9 @@ key escape
 wait 0.5
 key escape
 wait 0.5
-tap Lobby/Modes/0
+tap Lobby/PlayModes/0
 wait 0.3
-tap Lobby/Modes/1
+tap Lobby/PlayModes/1
 wait-for Sprint/Body/Card 3
 wait 0.5)";
 
@@ -230,7 +230,7 @@ TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
 
     ASSERT_FALSE(user.IsOnSprintSeason(rest));
     Run(FormatText("clock {0}\nwait 0.5", rest + 1));
-    Run("tap Lobby/Modes/0\nwait 0.3\ntap Lobby/Modes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    Run("tap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
     EXPECT_FALSE(Shows("TierUp/Window"));
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Claim reward");
     const DbSprintTier& tiers = *DbSprintTier::instance();
@@ -249,7 +249,7 @@ TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
 
     // Once more into the screen: nothing is paid or shown again.
-    Run("key escape\nwait 0.5\ntap Lobby/Modes/0\nwait 0.3\ntap Lobby/Modes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
     EXPECT_EQ(user.gem - gems, granted);
     EXPECT_FALSE(Shows("TierUp/Window"));
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");

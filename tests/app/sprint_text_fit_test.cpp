@@ -28,9 +28,9 @@ protected:
         user.tutorial = kPastTheTutorials;
         user.attendance.Attend();
         user.nameChanged = true;
-        Run({"tap TitleEnd", "wait 1", "tap Lobby/Modes/0", "wait 0.3"});
+        Run({"tap TitleEnd", "wait 1", "tap Lobby/PlayModes/0", "wait 0.3"});
         Look();
-        Run({"tap Lobby/Modes/1", "wait-for Sprint/Body/Card 3", "wait 0.5"});
+        Run({"tap Lobby/PlayModes/1", "wait-for Sprint/Body/Card 3", "wait 0.5"});
     }
 
     void Run(std::initializer_list<std::string_view> lines) {
