@@ -249,7 +249,8 @@ TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
 
     // Once more into the screen: nothing is paid or shown again.
-    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card "
+        "3\nwait 0.5");
     EXPECT_EQ(user.gem - gems, granted);
     EXPECT_FALSE(Shows("TierUp/Window"));
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");

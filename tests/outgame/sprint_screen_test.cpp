@@ -77,8 +77,8 @@ std::string ScreenJson() {
       "children": [{{"name": "Text", "Label": {{}}, "QelLocalization": {{"localId": 86005}}}}, {{"name": "Ok", "Button": {{}}, "ButtonHandler": {{}}}}]}},
     {{"name": "SeasonReward", "active": false, "SprintSeasonRewardViewV2": {{"_text": "$SeasonReward/Text", "_button": "$SeasonReward/Ok"}},
       "children": [{{"name": "Text", "Label": {{}}, "QelLocalization": {{"localId": 4226}}}}, {{"name": "Ok", "Button": {{}}, "ButtonHandler": {{}}}}]}}]}})",
-                       fmt::arg("medals", kMedals), fmt::arg("racers", racers), fmt::arg("row", Named("Row", kRankerRow)),
-                       fmt::arg("own", Named("Own", kRankerRow)));
+                       fmt::arg("medals", kMedals), fmt::arg("racers", racers),
+                       fmt::arg("row", Named("Row", kRankerRow)), fmt::arg("own", Named("Own", kRankerRow)));
 }
 
 // The sprint screen and its controller on a real data manager, with seven tiers, three paid ranks and a season that
