@@ -202,6 +202,36 @@ TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt)
     EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
 }
 
+// The server stops during the race: the result waits behind the retry dialog, and once the server is back the try
+// again reports it, so that the race is counted once and its energy was paid once.
+TEST_F(SprintRivals, ARaceFinishedWhileTheServerIsDownIsReportedOnceItIsBack) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    const int energy = CurrentUser()->GetCurrentEnergy();
+    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    server.reset();
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run("wait-for NetworkFailRetry/Window 30");
+    EXPECT_EQ(TextOf("NetworkFailRetry/Window/Body/Message"), "The server can’t be reached. Try again?");
+
+    StartServer(port);
+    Run("tap NetworkFailRetry/Window/Body/Buttons/Confirm");
+    Run(kBackToSprint);
+    const User& user = *CurrentUser();
+    EXPECT_EQ(user.GetCurrentEnergy(), energy - 5);
+    ASSERT_EQ(user.sprint.histories.size(), 1u);
+    const int points = user.sprint.point;
+    EXPECT_GT(points, 0);
+    if (Shows("TierUp/Window")) Run("tap TierUp/Window/Body/Ok\nwait 0.5");
+    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3");
+    EXPECT_EQ(CurrentUser()->sprint.point, points);
+    EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
+}
+
 // The season ends on the server's clock: the screen shows the time to the next one and starts no race; the next season
 // brings the last one's reward, which is taken once, and the tier-up, which has been seen, does not come again.
 TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
