@@ -192,6 +192,29 @@ TEST_F(GameServerTest, ForgedReplayedAndMalformedTowerRequestsLeaveTheClimbAsItW
     EXPECT_EQ(Ask("/infiniteTower/result", ann, result)["totalLevel"], Json(5)) << "the open run is still the player's";
 }
 
+// A result is taken only from the player whose race it is, for the track that race was started on, and once: what is
+// refused, or sent again, changes no one's points.
+TEST_F(GameServerTest, SprintResultsOfAnotherRaceOrSentAgainChangeNothing) {
+    const Json ann = Join("ann");
+    const Json bob = Join("bob");
+    const Json annRace = Ask("/sprint/start", ann, {{"mapType", 3}});
+    const Json bobRace = Ask("/sprint/start", bob, {{"mapType", 3}});
+
+    Json forged = RaceReport(bob, annRace, 1);
+    EXPECT_EQ(Ask("/sprint/result", forged), Json(403));
+    Json otherTrack = RaceReport(ann, annRace, 1);
+    otherTrack.Set("mapType", 4);
+    EXPECT_EQ(Ask("/sprint/result", otherTrack), Json(400));
+    Json neverStarted = bobRace;
+    neverStarted.Set("cert", "never-issued");
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(bob, neverStarted, 1)), Json(403));
+
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, annRace, 2))["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, annRace, 1))["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/get", ann)["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(bob, bobRace, 3))["point"], Json(10));
+}
+
 TEST_F(GameServerTest, OthersSeeANameWithNoMoreMarksOnALetterThanAllowed) {
     std::string stacked = "Za";
     for (int mark = 0; mark < 14; ++mark) stacked += "\u0F74";
