@@ -7,7 +7,7 @@
 
 #include "battle/model/model_fwd.h"
 #include "battle/model/units/unit_types.h"
-#include "battle/view/model_interfaces.h"
+#include "battle/view/common/model_interfaces.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 

@@ -12,7 +12,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 

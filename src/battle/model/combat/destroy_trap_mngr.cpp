@@ -11,7 +11,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

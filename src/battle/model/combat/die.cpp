@@ -20,8 +20,8 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -8,7 +8,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -10,7 +10,7 @@
 #include "battle/setup/records/impact_data.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -9,8 +9,8 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battle/model/model_fwd.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -7,7 +7,7 @@
 #include "battle/model/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 #include "core/linked_list.h"
 #include "engine/scene/handle.h"
 

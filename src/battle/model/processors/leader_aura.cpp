@@ -3,8 +3,8 @@
 #include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

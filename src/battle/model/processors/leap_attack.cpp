@@ -8,7 +8,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/floor_info.h"
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

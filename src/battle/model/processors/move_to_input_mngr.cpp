@@ -9,8 +9,8 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/map_data.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/defense_hud.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/setup/records/skill_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

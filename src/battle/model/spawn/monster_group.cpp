@@ -6,8 +6,8 @@
 #include "battle/model/stage/field_mob_spawner.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"
-#include "battle/view/parts/unit_parts.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -10,7 +10,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/setup/records/unit_model_id.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -9,8 +9,8 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_model_id.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/defense_hud.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

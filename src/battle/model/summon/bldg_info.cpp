@@ -6,7 +6,7 @@
 #include "battle/setup/records/defense_deck.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/unit_model_id.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

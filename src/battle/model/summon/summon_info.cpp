@@ -2,7 +2,7 @@
 
 #include "battle/model/model_handler.h"
 #include "battle/setup/records/defense_deck.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

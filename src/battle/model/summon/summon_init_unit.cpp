@@ -16,7 +16,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 // What every summoned unit goes through once its place is known.
 namespace Ostrevan::Ingame::Model {

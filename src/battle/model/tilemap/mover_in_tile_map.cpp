@@ -4,7 +4,7 @@
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -5,8 +5,8 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -20,10 +20,10 @@
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/unit_res_handler.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {

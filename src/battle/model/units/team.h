@@ -11,7 +11,7 @@
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
 #include "battle/model/units/unit_types.h"
-#include "battle/view/anim_event_recver.h"
+#include "battle/view/units/anim_event_recver.h"
 
 namespace Ostrevan {
 struct Card;

@@ -26,8 +26,8 @@
 #include "battle/model/tilemap/mover_in_tile_map.h"
 #include "battle/model/tilemap/trap.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

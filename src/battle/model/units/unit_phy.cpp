@@ -9,7 +9,7 @@
 #include "battle/model/geometry/plane.h"
 #include "battle/model/model_handler.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

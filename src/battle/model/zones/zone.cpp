@@ -10,7 +10,7 @@
 #include "battle/model/zones/zone_shape.h"
 #include "battle/setup/records/zone_param.h"
 #include "battle/view/alerts/alert_abstract.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "core/go_pool.h"
 
 namespace Ostrevan::Ingame::Model {

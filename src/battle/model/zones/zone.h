@@ -8,7 +8,7 @@
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/zones/zone_item_pool.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 
 namespace Ostrevan::inline Tool {
 class GoPool;

@@ -2,8 +2,8 @@
 
 #include "battle/model/model_handler.h"
 #include "battle/setup/records/zone_param.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/map/mine_tile_view.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 
