@@ -2,7 +2,7 @@
 
 #include "battle/model/combat/deal.h"
 #include "battle/model/combat/impact_rules.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/units/unit_view.h"

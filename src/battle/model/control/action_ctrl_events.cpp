@@ -1,7 +1,7 @@
 #include "battle/model/buffs/buff_id_maker.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/alert_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/targeting/i_targeting.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/following_mode.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"

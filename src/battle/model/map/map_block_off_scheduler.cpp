@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/view_handler.h"

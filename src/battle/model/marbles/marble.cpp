@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/marbles/marble_summary.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/common/view_handler.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/view/common/view_obj.h"
 #include "core/linked_list.h"
 

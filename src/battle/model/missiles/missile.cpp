@@ -1,8 +1,8 @@
 #include "battle/model/missiles/missile.h"
 
 #include "battle/model/buffs/buff_id_maker.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/targeting/history_recorder.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"

@@ -1,6 +1,6 @@
 #include "battle/model/processors/levitation.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/units/unit_view.h"

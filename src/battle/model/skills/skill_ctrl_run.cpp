@@ -1,8 +1,8 @@
 // Choosing, starting and ending skills.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/alert_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/spawn/i_monster_group.h"

@@ -1,7 +1,7 @@
 // The player's attack and card buttons.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/cool.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/targeting/targeting.h"

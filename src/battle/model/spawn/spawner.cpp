@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"

@@ -3,7 +3,7 @@
 #include <ranges>
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/summon_args.h"
 #include "battle/model/units/team.h"

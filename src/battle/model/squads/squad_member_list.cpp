@@ -4,7 +4,7 @@
 #include <ranges>
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/view/hud/defense_hud.h"

@@ -1,6 +1,6 @@
 #include "battle/model/stage/portal_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

@@ -1,8 +1,8 @@
 #include "battle/model/stage/switch.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/stage/trigger.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_view_data.h"

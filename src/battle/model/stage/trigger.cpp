@@ -1,7 +1,7 @@
 #include "battle/model/stage/trigger.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/setup/records/trigger_data.h"
 #include "battle/view/common/view_handler.h"
 

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "battle/model/buffs/boss_time_buff.h"
+#include "battle/model/stats/boss_time_buff.h"
 #include "battle/model/stats/stat_value.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/units/unit_view.h"

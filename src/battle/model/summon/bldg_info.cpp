@@ -1,6 +1,6 @@
 #include "battle/model/summon/bldg_info.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/spawn/bldg_group.h"
 #include "battle/model/summon_args.h"
 #include "battle/setup/records/defense_deck.h"

@@ -1,5 +1,5 @@
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/spawn/bldg_group.h"

@@ -1,6 +1,6 @@
 #include "battle/model/summon/summon_to_input.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/spawn/bldg_group.h"
 #include "battle/model/summon/touch_reader.h"
 #include "battle/setup/records/map_block_setting.h"

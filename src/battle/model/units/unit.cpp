@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"

@@ -1,6 +1,6 @@
 #include "battle/model/units/unit_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"

@@ -1,4 +1,4 @@
-#include "battle/model/tilemap/mover_in_tile_map.h"
+#include "battle/model/units/mover_in_tile_map.h"
 
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/squads/i_squad.h"
