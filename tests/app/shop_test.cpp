@@ -122,6 +122,15 @@ TEST_F(Shops, TheGrowthPacksCellOpensTheGrowthScreen) {
     EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
 }
 
+// Past the third stage the lobby offers the growth pack beside its other offers.
+TEST_F(Shops, TheLobbysGrowthButtonComesAfterTheThirdStageAndOpensTheGrowthScreen) {
+    CurrentUser()->defaultStage()->level = 4;
+    Run({"tap ToShop", "wait 1", "key escape", "wait 1", "tap Offers/Growth", "wait 1"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Growth);
+    Run({"key escape", "wait 1"});
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
+}
+
 // Short of gold for a card's level, the player is offered the shop's gold, taken there, and comes back home.
 TEST_F(Shops, AGoldShortageLeadsToTheShopsGoldAndBack) {
     DataMngr& data = *DataMngr::instance();
