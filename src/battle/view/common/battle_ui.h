@@ -1,0 +1,78 @@
+#pragma once
+
+#include "battle/view/common/hud_requests.h"
+#include "battle/view/common/model_interfaces.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan {
+struct RewardFigure;
+}  // namespace Ostrevan
+
+namespace Ostrevan::Ingame::View {
+
+// What the battle UI asks of the view.
+class IViewToUi {
+public:
+    virtual void SetMusic(bool onOff) = 0;
+    virtual void SetSound(bool onOff) = 0;
+    virtual void StopMusic() = 0;
+    virtual void ResumeMusic() = 0;
+    virtual void StopListener() = 0;
+
+protected:
+    ~IViewToUi() = default;
+};
+
+// What the view asks of the battle UI, which is a higher floor. The UI manager implements it and registers itself; a
+// battle runs just as well without one.
+class IBattleUi : public IHudRequests {
+public:
+    static IBattleUi* instance() { return _instance; }
+    static void SetInstance(IBattleUi* ui) { _instance = ui; }
+
+    // Both are set to none again when the battle goes.
+    virtual void SetModel(IModelToUi* iModel) = 0;
+    virtual void SetView(IViewToUi* iView) = 0;
+    virtual void Reset() = 0;
+    virtual void UpdateIngameView() = 0;
+    virtual Camera* GetHudCamera() = 0;
+
+    virtual void InputOnOff(bool onOff, bool withUi) = 0;
+    virtual void ShowCamDist(float dist) = 0;
+
+    virtual void StartStage(const std::string& stageName) = 0;
+    virtual void ShowLeaderHp(int value, float ratio) = 0;
+    virtual void ShowBossHp(int value, float ratio) = 0;
+    // 0 is fire, 1 water and 2 lightning.
+    virtual void ElementalUpdate(int index, float ratio) = 0;
+    virtual void UpdateGoal(int count, int max) = 0;
+
+    // Rewards, revival and the result.
+    virtual void ShowMimicGem(Vec3 pos, int gem) = 0;
+    virtual void ResetSteal() = 0;
+    virtual void ShowStealUp(int goldUp, int keyUp) = 0;
+    virtual void ShowStealUp(Vec3 pos, int goldUp, int keyUp) = 0;
+    virtual void ClearIngameBag() = 0;
+    virtual void AddToBag(Vec3 pos, const RewardFigure* reward) = 0;
+    virtual void ShowLeaderSpUpWhenWaveBaseDie(bool onOff) = 0;
+    virtual bool ShowRevivalPopup(int playTime, bool withAd, bool withGem, std::function<void()> revivalYesHandler,
+                                  std::function<void()> revivalNoHandler) = 0;
+    virtual void ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes,
+                            int revivedCount, bool canRevive, bool isGoldLimited, int pointChange) = 0;
+    virtual void HideResult() = 0;
+    virtual bool IsOnIngameSetting() = 0;
+    virtual void ShowSeasonEnd() = 0;
+    // Leaves the battle for the outgame.
+    virtual void Quit() = 0;
+    virtual IDefenseInputMngr* GetDefenseInputMngr() = 0;
+
+protected:
+    ~IBattleUi() {
+        if (_instance == this) _instance = nullptr;
+    }
+
+private:
+    static inline IBattleUi* _instance = nullptr;
+};
+
+}  // namespace Ostrevan::Ingame::View

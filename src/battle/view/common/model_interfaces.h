@@ -1,0 +1,60 @@
+#pragma once
+
+#include "battle/view/common/view_fwd.h"
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::View {
+
+// What the view asks of the model.
+class IModelToView {
+public:
+    virtual bool IsDefenseMode() = 0;
+    virtual bool IsInMyWorld(int worldMask) = 0;
+    virtual UnitView* GetMyLeaderView() = 0;
+    virtual UnitView* GetMyBossView() = 0;
+    // The map blocks that a circle covers.
+    virtual void GetBlockIdRange(int worldMask, const Vec3& pos, float radius, int& blockIdMin_x, int& blockIdMax_x,
+                                 int& blockIdMin_z, int& blockIdMax_z) = 0;
+    virtual float GetPosY(int worldMask, const Vec3& pos) = 0;
+
+protected:
+    virtual ~IModelToView() = default;
+};
+
+// The commands that the battle UI gives the model.
+class IModelToUi {
+public:
+    virtual void SetUpdateOnOff(bool onOff) = 0;
+    virtual bool IsAiUpdateOn() = 0;
+    virtual void ClearCardSummonTutorial() = 0;
+    virtual void SetCardSummonTutorial(int index) = 0;
+    virtual void Restart() = 0;
+    virtual void Pause(Node* pauser) = 0;
+    virtual void Resume(Node* pauser) = 0;
+
+    virtual void StartClock() = 0;
+    // Starts the clock once the battle has run this long. The opening that ends with the start is timed by the
+    // model's steps, so that the clock starts on the same step at any frame rate.
+    virtual void StartClockIn(float seconds) = 0;
+    virtual void PauseClock() = 0;
+    virtual void ResumeClock() = 0;
+    virtual float GetPlayTime() = 0;
+
+    virtual void UserMove(const Vec3& moveDir) = 0;
+    virtual void UserMoveStart() = 0;
+    virtual void UserMoveEnd() = 0;
+    virtual void UserAttack() = 0;
+    virtual void UserAttackEnd() = 0;
+    virtual void UserSummon(int index) = 0;
+    virtual void UserFollow(bool onOff) = 0;
+
+    virtual bool HasMyBoss() = 0;
+    virtual void Withdraw() = 0;
+    virtual void ReviveLeader() = 0;
+    virtual bool CanShowIngameSetting() = 0;
+
+protected:
+    virtual ~IModelToUi() = default;
+};
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "battle/setup/records/fx_param.h"
+#include "battle/view/common/view_fwd.h"
+
+namespace Ostrevan::Ingame::View {
+
+// What effects, sounds and clip events need to know of their unit: who it is and where things attach.
+class UnitParts {
+public:
+    // Each anchor with its child that never turns.
+    using FixedAnchors = std::vector<std::pair<Handle<Node>, Handle<Node>>>;
+
+    UnitParts(ViewObj* bodyObj, Setting::UnitViewData* unitViewData);
+
+    void SetId(int worldMask, int teamId, int ingameId);
+    void SetRole(bool myTeam, bool myLeader, bool myBoss);
+    void SetCamTrs(Node* mainCamTr, Node* /*minimapCamTr*/) { _mainCamTr = mainCamTr; }
+
+    int GetWorldMask() const { return _worldMask; }
+    int GetTeamId() const { return _teamId; }
+    int GetIngameId() const { return _ingameId; }
+    bool IsMyTeam() const { return _myTeam; }
+    bool IsMyLeader() const { return _myLeader; }
+    // The boss whose gauge the HUD shows.
+    bool IsMyBoss() const { return _myBoss; }
+    Setting::UnitViewData* GetUnitViewData() const { return _unitViewData; }
+    const FixedAnchors& GetFxFixedAnchors() const { return _fxFixedAnchors; }
+    const Setting::SoundParam* GetMonsterAdSound() const;
+    Node* GetShadow() const;
+    Node* GetTargetTr() const;
+    Node* GetCenter() const;
+    Vec3 GetBodyForward() const;
+
+    Node* GetFxAnchor(Setting::FxAnchor type, bool fixedAnchor, Node* customAnchor);
+    void UpdateFixedAnchors();
+
+private:
+    Node* GetAuthoredAnchor(Setting::FxAnchor type) const;
+
+    int _worldMask = 0;
+    int _teamId = 0;
+    int _ingameId = 0;
+    bool _myTeam = false;
+    bool _myLeader = false;
+    bool _myBoss = false;
+    ViewObj* _bodyObj;
+    Setting::UnitViewData* _unitViewData;
+    FixedAnchors _fxFixedAnchors;
+    Handle<Node> _mainCamTr;
+};
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,103 @@
+#include "battle/view/common/view_obj.h"
+
+#include "battle/view/common/node_util.h"
+
+namespace Ostrevan::Ingame::View {
+
+ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ? rotationTr : tr) {
+    if (!tr) return;
+    _lastPos = _nextPos = tr->Position();
+    _lastForwardNorm = _nextForwardNorm = tr->Forward();
+}
+
+Node* ViewObj::PopTr() {
+    Node* tr = _tr;
+    SetTr(nullptr);
+    return tr;
+}
+
+Vec3 ViewObj::GetTrPos() const {
+    return _tr ? _tr->Position() : _lastPos;
+}
+
+Vec3 ViewObj::GetTrForward() const {
+    return _rotationTr ? _rotationTr->Forward() : _lastForwardNorm;
+}
+
+void ViewObj::SetTrPosY(float posY) {
+    if (_tr) SetWorldY(*_tr, posY);
+}
+
+void ViewObj::ShowObj(bool onOff) {
+    SetActive(_tr, onOff);
+}
+
+void ViewObj::SetLastPos(Vec3 pos) {
+    _lastPos = pos;
+    _hasNextPos = false;
+    _posDirty = true;
+}
+
+void ViewObj::SetNextPos(Vec3 pos) {
+    _nextPos = pos;
+    _hasNextPos = true;
+    _posDirty = true;
+}
+
+void ViewObj::UpdateToNextPos() {
+    if (_hasNextPos) SetLastPos(_nextPos);
+}
+
+void ViewObj::SetLastForwardNorm(Vec3 forwardNorm) {
+    _lastForwardNorm = forwardNorm;
+    _hasNextForward = false;
+    _forwardDirty = true;
+}
+
+void ViewObj::SetNextForwardNorm(Vec3 forwardNorm) {
+    _nextForwardNorm = forwardNorm;
+    _hasNextForward = true;
+    _forwardDirty = true;
+}
+
+void ViewObj::UpdateToNextForward() {
+    if (_hasNextForward) SetLastForwardNorm(_nextForwardNorm);
+}
+
+void ViewObj::UpdateView(float timeRatio) {
+    if (_posDirty && _tr) {
+        ShowPos(_hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos);
+        _posDirty = _hasNextPos;
+    }
+    if (_forwardDirty && _rotationTr) {
+        ShowForward(_hasNextForward ? Slerp(_lastForwardNorm, _nextForwardNorm, timeRatio) : _lastForwardNorm);
+        _forwardDirty = _hasNextForward;
+    }
+}
+
+void ViewObj::Given::Note(const Node& node) {
+    parent = node.Parent();
+    parentVersion = parent ? parent->PlacementVersion() : 0;
+}
+
+// A unit standing still is given the same place every frame of the step.
+void ViewObj::ShowPos(Vec3 pos) {
+    if (pos == _givenWorldPos && _tr->LocalPosition() == _givenLocalPos && _givenPos.IsUnmoved(*_tr)) return;
+    _tr->SetPosition(pos);
+    _givenPos.Note(*_tr);
+    _givenWorldPos = pos;
+    _givenLocalPos = _tr->LocalPosition();
+}
+
+void ViewObj::ShowForward(Vec3 forwardNorm) {
+    if (forwardNorm == _givenForwardNorm && _rotationTr->LocalRotation() == _givenLocalRotation &&
+        _givenForward.IsUnmoved(*_rotationTr)) {
+        return;
+    }
+    _rotationTr->SetForward(forwardNorm);
+    _givenForward.Note(*_rotationTr);
+    _givenForwardNorm = forwardNorm;
+    _givenLocalRotation = _rotationTr->LocalRotation();
+}
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,208 @@
+#include "battle/view/units/unit_view.h"
+
+#include "battle/setup/records/body_local_pos.h"
+#include "battle/setup/records/shared_system_data.h"
+#include "battle/view/common/node_util.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/effects/fx_ctrl.h"
+#include "battle/view/sound/ingame_sound_ctrl.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::View {
+
+using Setting::BodyLocalPos;
+using Setting::SharedSystemData;
+
+UnitView::UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventRecver::RecvdPool* recvdPool)
+    : ViewObj(rootTr, unitViewData ? unitViewData->rotationRoot.get() : nullptr),
+      _unitViewData(unitViewData),
+      _parts(this, unitViewData),
+      _partsOnOffCtrl(unitViewData, &_parts,
+                      ViewHandler::instance() ? ViewHandler::instance()->GetSoundDupHandler() : nullptr) {
+    if (!unitViewData) return;
+    for (auto* figure : rootTr->GetComponentsInChildren<SkinnedMeshRenderer>(true)) _figures.emplace_back(figure);
+    if (unitViewData->animator) _anim = unitViewData->animator->node()->GetComponent<UnitAnimCtrl>();
+    if (_anim) {
+        _anim->InitAnimator();
+        _anim->TieToSteps();
+        _anim->GetEvRecver()->SetUnitParts(&_parts, &_partsOnOffCtrl);
+        _anim->GetEvRecver()->SetRecvdPool(recvdPool);
+    }
+    if (const Node* shadow = unitViewData->shadow) _initShadowLocalScale = shadow->LocalScale();
+    if (const Node* detectRange = unitViewData->detectRangeTr) {
+        _initDetectRangeOffset = detectRange->Position() - GetTrPos();
+        _initDetectRangeForward = detectRange->Forward();
+    }
+}
+
+UnitView::~UnitView() {
+    // The HUD outlives the battle, and its items point into this view.
+    if (IBattleUi::instance()) _partsOnOffCtrl.HideAllHuds();
+    // So may the animator, for the rest of the frame.
+    if (_anim) *_anim->GetEvRecver() = {};
+}
+
+UnitAnimCtrl* UnitView::GetAnim() const {
+    return _anim;
+}
+
+Vec3 UnitView::GetAnimPos() const {
+    return _anim ? _anim->node()->Position() : GetTrPos();
+}
+
+void UnitView::SetEventParams(Setting::AnimEventParam* animEventParam,
+                              const std::vector<Setting::PassiveSkillParamSet>* passiveSkillEvents) {
+    _animEventParam = animEventParam;
+    _passiveSkillEvents = passiveSkillEvents;
+    if (_anim) {
+        _anim->GetEvRecver()->SetEventParams(animEventParam, passiveSkillEvents, &_anim->wyvelSkillEvents,
+                                             &_anim->boxOpenEvents);
+    }
+    _partsOnOffCtrl.SetAnimEventParam(animEventParam);
+}
+
+void UnitView::SetId(int worldMask, int teamId, int ingameId) {
+    _parts.SetId(worldMask, teamId, ingameId);
+    if (IViewHandler* view = ViewHandler::instance()) {
+        _parts.SetCamTrs(view->GetMainCamTr(worldMask), view->GetMinimapCamTr(worldMask));
+    }
+}
+
+void UnitView::SummonBody() {
+    _onMove = false;
+    _onLevitation = false;
+    if (BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false)) body->Clear();
+    ShowObj(true);
+    if (IViewHandler* view = ViewHandler::instance()) {
+        if (!_fxCtrl && (_fxCtrl = view->MakeFxCtrl(&_parts))) _fxCtrl->HoldPools(_skillPools);
+        if (!_soundCtrl) _soundCtrl = view->MakeIngameSoundCtrl(&_parts);
+    }
+    if (_anim) {
+        _anim->ResetCtrl();
+        _anim->GetEvRecver()->SetFxSoundCtrl(_fxCtrl, _soundCtrl);
+    }
+    _partsOnOffCtrl.SetFxCtrl(_fxCtrl);
+}
+
+void UnitView::ResetView() {
+    _partsOnOffCtrl.HideAllHuds();
+    ShowObj(false);
+    if (BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false)) {
+        body->Clear();
+        body->UpdateView(0);
+    }
+
+    _partsOnOffCtrl.SetFxCtrl(nullptr);
+    if (_anim) _anim->GetEvRecver()->SetFxSoundCtrl(nullptr, nullptr);
+    if (_fxCtrl) std::exchange(_fxCtrl, nullptr)->Destroy();
+    if (_soundCtrl) std::exchange(_soundCtrl, nullptr)->Destroy();
+
+    if (Node* shadow = _unitViewData->shadow) shadow->SetLocalScale(_initShadowLocalScale);
+    ShowDetectRange(false);
+    RotateDetectRange(0);
+    SetActive(_unitViewData->monsterAdFx, false);
+    SetActive(_unitViewData->switchViewData.switchBody, true);
+    _monsterAdOn = false;
+    if (_anim) _anim->GetEvRecver()->DestroyRes();
+    DetectSwitch(false);
+}
+
+void UnitView::ShadowOnOff(bool onOff) {
+    SetActive(_unitViewData->shadow, onOff);
+}
+
+void UnitView::OnOffLevitation(bool onOff) {
+    if (_onLevitation == onOff) return;
+    _onLevitation = onOff;
+    if (onOff || _onMove) SwitchMoveParts(!onOff, true);
+}
+
+void UnitView::SwitchMoveParts(bool onOff, bool immediately) {
+    if (onOff) {
+        _partsOnOffCtrl.MoveTrailOn();
+        _partsOnOffCtrl.MoveSoundOn();
+    } else {
+        _partsOnOffCtrl.MoveTrailOff(immediately);
+        _partsOnOffCtrl.MoveSoundOff(immediately);
+    }
+}
+
+void UnitView::SetNextLocalPos(Vec3 localPos) {
+    _unitViewData->GetBodyLocalPos(true)->SetNextLocalPos(localPos);
+}
+
+bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
+    BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false);
+    if (body) body->UpdateToNextLocalPos();
+    lastLocalPos = body ? body->GetLastLocalPos() : kZero3;
+    return body != nullptr;
+}
+
+void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
+    if (_fxCtrl) _fxCtrl->UpdateView(elapsedTime);
+    if (_soundCtrl) _soundCtrl->UpdateView(elapsedTime);
+    ViewObj::UpdateView(timeRatio);
+    if (BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false)) body->UpdateView(timeRatio);
+    _partsOnOffCtrl.UpdateView(elapsedTime);
+    _parts.UpdateFixedAnchors();
+
+    if (_monsterAdOn && _monsterAdEndTime <= Time::SinceSceneLoad()) {
+        SetActive(_unitViewData->monsterAdFx, false);
+        _monsterAdOn = false;
+    }
+    if (Node* monsterAdFx = _unitViewData->monsterAdFx) monsterAdFx->SetRotation(Quat());
+
+    if (!ViewHandler::instance()) return;
+    // Where no ground moves, the height only matters to the lift by facing.
+    if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
+        UpdatePosOnGround(bodyRadius, timeRatio);
+    }
+    if (Node* shadow = _unitViewData->shadow) UpdateShadow(*shadow);
+}
+
+float UnitView::DifferentiatePosY(Vec3 forwardNorm, float posY) {
+    constexpr float kFacing = 0.5f;
+    constexpr float kLayerGap = 0.03f;
+    if (forwardNorm.x < -kFacing) return posY - kLayerGap;
+    if (forwardNorm.x > kFacing) return posY + kLayerGap;
+    return forwardNorm.z > kFacing ? posY + 2 * kLayerGap : posY;
+}
+
+void UnitView::UpdatePosOnGround(float bodyRadius, float timeRatio) {
+    IViewHandler& view = *ViewHandler::instance();
+    const int worldMask = _parts.GetWorldMask();
+    float upDown = 0;
+    bool onMovingGround = view.TryGetGroundUpDown(worldMask, GetLastPos(), bodyRadius, upDown);
+    if (HasNextPos()) {
+        float nextUpDown = 0;
+        onMovingGround |= view.TryGetGroundUpDown(worldMask, GetNextPos(), bodyRadius, nextUpDown);
+        upDown = Lerp(upDown, nextUpDown, timeRatio);
+    }
+
+    if (_unitViewData->differentiatePosY) {
+        SetTrPosY(DifferentiatePosY(GetTrForward(), upDown));
+    } else if (onMovingGround) {
+        SetTrPosY(upDown);
+    }
+}
+
+// The shadow stays on the ground and shrinks as the unit rises.
+void UnitView::UpdateShadow(Node& shadow) {
+    const SharedSystemData* shared = SharedSystemData::instance();
+    if (!shared) return;
+    const Vec3 pos = GetTrPos();
+    const float groundY = ViewHandler::instance()->GetPosY(_parts.GetWorldMask(), pos);
+    const float height = pos.y - groundY;
+    const float scale = height <= 0 ? 1 : Lerp(1.0f, shared->minShadowScale, height / shared->minShadowHeight);
+
+    shadow.SetLocalScale(_initShadowLocalScale * scale);
+    // On level ground the shadow goes along with the unit at the height it already has. Placing it in world space
+    // does not come back to the same height to the last bit, so a hair's difference is let be.
+    constexpr float kShadowSlack = 1e-4f;
+    const float shadowY = std::min(groundY, pos.y) + shared->shadowPosY;
+    if (std::abs(shadow.PositionY() - shadowY) > kShadowSlack) SetWorldY(shadow, shadowY);
+}
+
+}  // namespace Ostrevan::Ingame::View

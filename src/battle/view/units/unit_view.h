@@ -1,0 +1,153 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/common/view_obj.h"
+#include "battle/view/parts/parts_on_off_ctrl.h"
+#include "battle/view/units/anim_event_recver.h"
+
+namespace Ostrevan::Ingame::View {
+
+// All that is seen and heard of one unit: its animation, HUD items, effects, sounds and shadow. It is made with an
+// instance of the unit's template and serves every life of the pooled unit.
+class UnitView : public ViewObj {
+public:
+    using FxParams = std::vector<Setting::FxParam>;
+
+    UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventRecver::RecvdPool* recvdPool);
+    ~UnitView();
+    UnitView(const UnitView&) = delete;
+    UnitView& operator=(const UnitView&) = delete;
+
+    Setting::UnitViewData* GetUnitViewData() const { return _unitViewData; }
+    UnitAnimCtrl* GetAnim() const;
+    UnitParts* GetUnitParts() { return &_parts; }
+    Setting::AnimEventParam* GetAnimEventParam() const { return _animEventParam; }
+    const std::vector<Setting::PassiveSkillParamSet>* GetPassiveSkillEvents() const { return _passiveSkillEvents; }
+    Vec3 GetAnimPos() const;
+
+    // The pools of the effects and sounds that the unit's skills can play; each life holds them (GoPool::AddHolder).
+    void SetSkillPools(const std::vector<Handle<GoPool>>* pools) { _skillPools = pools; }
+    // A life.
+    void SetEventParams(Setting::AnimEventParam* animEventParam,
+                        const std::vector<Setting::PassiveSkillParamSet>* passiveSkillEvents);
+    void SetId(int worldMask, int teamId, int ingameId);
+    void SetRole(bool myTeam, bool myLeader, bool myBoss) { _parts.SetRole(myTeam, myLeader, myBoss); }
+    void SummonBody();
+    // Back to the hidden, pooled state.
+    void ResetView();
+    void HideBody() { ShowObj(false); }
+    void ShowBody() { ShowObj(true); }
+    void ShadowOnOff(bool onOff);
+    void OnOffLevitation(bool onOff);
+    // The body's offset from the unit's position at the end of the running step.
+    void SetNextLocalPos(Vec3 localPos);
+    bool UpdateToNextLocalPos(Vec3& lastLocalPos);
+    void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
+    // A small lift by facing, so that flat units that overlap do not flicker through each other.
+    static float DifferentiatePosY(Vec3 forwardNorm, float posY);
+
+    // HUD, marks and texts.
+    void ShowHp(float hpRatio) { _partsOnOffCtrl.ShowHeadHp(hpRatio); }
+    void ShowUiHp(float hp, float hpRatio);
+    void ShowHpChange(float prevHp, float hpChange, float nextHp, float hpRatio, bool isCri, bool isDot, bool isKilled,
+                      bool showText);
+    void ShowSpChange(float spChange);
+    void ShowImmune();
+    void ShowCC(float duration);
+    void ShowBuffIcon(Setting::ImpactType buffType, bool isBuff, float duration, const void* buffKey);
+    void HideBuffIcon(const void* buffKey);
+    void ShowTarget(UnitView* targetView, bool noHUD);
+    void ShowFollowMode(bool onOff, bool showNoLeaderRandom);
+    void ShowCombat();
+    void ShowExplorerIcon(bool onOff) { _partsOnOffCtrl.ShowExplorerIcon(onOff); }
+    void ShowDetectRange(bool onOff);
+    void RotateDetectRange(float angle);
+    void ShowSummonTime(float time) { _partsOnOffCtrl.ShowSummonTime(time); }
+    void HideSummonTime() { _partsOnOffCtrl.HideSummonTime(); }
+    void SetCountInSummonTimer(int count, int maxCount) { _partsOnOffCtrl.SetCountInSummonTimer(count, maxCount); }
+    void SetCountInSummonTimer(int count) { _partsOnOffCtrl.SetCountInSummonTimer(count); }
+    void SetMaxCountInSummonTimer(int maxCount) { _partsOnOffCtrl.SetMaxCountInSummonTimer(maxCount); }
+    void ShowBuildTime(float time) { _partsOnOffCtrl.ShowBuildTime(time); }
+    void HideBuildTime() { _partsOnOffCtrl.HideBuildTime(); }
+
+    // Units that are switches.
+    void DetectSwitch(bool onOff);
+    void ActivateSwitch(bool onOff);
+    void HideSwitchFx();
+    void SwitchOnOff(bool onOff);
+
+    // Effects and sounds; they do nothing between lives. Records and lists are told apart by address.
+    void StartFx(int makerIngameId, const Setting::FxParam* fxParam, Vec3 hitDir, bool ignoreCustomAnchor,
+                 bool onlyWithTime, const FxParams* fxParams);
+    void StartFx(int makerIngameId, const FxParams& fxParams, Vec3 hitDir, bool ignoreCustomAnchor, bool onlyWithTime);
+    void StartFx(const FxParams& fxParams, Vec3 hitDir, bool ignoreCustomAnchor);
+    void StopFx(int makerIngameId, const Setting::FxParam* fxParam);
+    void StopFx(int makerIngameId, const FxParams& fxParams);
+    void StopFx(const FxParams& fxParams);
+    void StartHpMarbleAbsorbFx(Vec3 hitDir);
+    void StartSpMarbleAbsorbFx(Vec3 hitDir);
+    void StartLevitationDownFx();
+    void StartReviveFxSound();
+    void StartBerserkerFxSound();
+    // Stops every effect that the unit's clips started.
+    void ClearFxs();
+    void StopMoveTrailFx();
+    void StartSound(int makerIngameId, const Setting::SoundParam* soundParam);
+    void StartSound(const Setting::SoundParam* soundParam);
+    void StopSound(int makerIngameId, const Setting::SoundParam* soundParam);
+    void StopSound(const Setting::SoundParam* soundParam);
+    void PortalSound();
+
+    // Animation.
+    void Die();
+    void Move(bool onOff);
+    void Hit();
+    void Stun(bool onOff);
+    void Airborne(bool onOff, Vec3 dir);
+    void Knockback(bool onOff);
+    void SetMoveSpeedMultiplier(float multiplier);
+    void SetAtkSpeedMultiplier(float multiplier);
+    void SetCastingSpeedMultiplier(float multiplier);
+    void SetTurnAtkSpeedMultiplier(float multiplier);
+    void StopMoveFrontRear();
+    void StopLeapAttack();
+    void StopRush();
+    void StopTurnAttack();
+    void Combo();
+    void Skill(int skillIndex);
+    void StopSkill();
+    void CastingFail();
+    void StartSummon();
+    void StopSummonMove();
+    void PauseByShock();
+    void ResumeFromShock();
+
+private:
+    void UpdatePosOnGround(float bodyRadius, float timeRatio);
+    void UpdateShadow(Node& shadow);
+    void SwitchMoveParts(bool onOff, bool immediately);
+    void StartOwnFx(const Setting::FxParam& fxParam, Vec3 hitDir, bool ignoreCustomAnchor, bool onlyWithTime);
+
+    Setting::UnitViewData* _unitViewData;
+    Handle<UnitAnimCtrl> _anim;
+    std::vector<Handle<SkinnedMeshRenderer>> _figures;
+    UnitParts _parts;
+    PartsOnOffCtrl _partsOnOffCtrl;
+    FxCtrl* _fxCtrl = nullptr;
+    IngameSoundCtrl* _soundCtrl = nullptr;
+    const std::vector<Handle<GoPool>>* _skillPools = nullptr;
+    Setting::AnimEventParam* _animEventParam = nullptr;
+    const std::vector<Setting::PassiveSkillParamSet>* _passiveSkillEvents = nullptr;
+    Vec3 _initShadowLocalScale{1};
+    Vec3 _initDetectRangeOffset{0};
+    Vec3 _initDetectRangeForward{0, 0, 1};
+    bool _monsterAdOn = false;
+    float _monsterAdEndTime = 0;
+    bool _onMove = false;
+    bool _onLevitation = false;
+};
+
+}  // namespace Ostrevan::Ingame::View

@@ -1,0 +1,64 @@
+// The goods detail overlay, the energy pop-up and the go-to-shop suggestion in every language: each label of every
+// pop-up fits its room and has all its glyphs, at 4:3 and 16:9, also with the longest goods names and amounts shown.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/text_fit.h"
+#include "core/tables/db_shop.h"
+#include "core/text/localization.h"
+#include "drive/driver.h"
+#include "engine/services/preferences.h"
+#include "outgame/shell/outgame_ctrl_v2.h"
+#include "outgame/shop/detail/goods_detail_view_v2.h"
+#include "player/profile_owner.h"
+#include "player/user.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+constexpr int kPastTheTutorials = 99;
+
+class GoodsDetailTextFit : public testing::TestWithParam<std::string_view> {
+protected:
+    GoodsDetailTextFit() {
+        driver.RunLine("wait-for TapToStart");
+        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
+        CurrentUser()->tutorial = kPastTheTutorials;
+        CurrentUser()->attendance.Attend();
+        for (std::string_view line : {"tap TitleEnd", "wait 1"}) driver.RunLine(line);
+    }
+
+    std::ostringstream output;
+    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
+    TextFitCheck fit{driver};
+};
+
+TEST_P(GoodsDetailTextFit, OnEveryPopUp) {
+    Node& screens = driver.FindNode("Outgame/Screens");
+    Node* found = screens.Find("GoodsDetail");
+    ASSERT_NE(found, nullptr);
+    Node& overlay = *found;
+    auto* view = overlay.GetComponent<GoodsDetailViewV2>();
+    ASSERT_NE(view, nullptr);
+    // Each notice with what it names, and each goods in the detail pop-up.
+    for (const int id : DbShop::instance()->GetKeys()) {
+        const ShopItem goods(id);
+        if (view->ShowBuyNotification(&goods)) fit.Look(overlay);
+        if (view->ShowDetail(&goods, GoodsViewV2::SharedInfo{}, false)) fit.Look(overlay);
+    }
+    view->Hide();
+    driver.RunFrames(2);
+    fit.LookAtAllOf(overlay);
+    for (std::string_view popUp : {"BuyEnergy", "Suggest"}) {
+        Node* node = screens.Find(popUp);
+        ASSERT_NE(node, nullptr) << popUp;
+        fit.LookAtAllOf(*node);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GoodsDetailTextFit, testing::ValuesIn(kLanguageNames),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace Ostrevan::Outgame
