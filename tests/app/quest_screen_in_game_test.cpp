@@ -1,6 +1,6 @@
-// The quest screen, reached by taps from the lobby, and the older stage pickers and boss tooltip opened from their own
-// templates over the outgame: in every language each label fits its room at 4:3 and 16:9, and the older adventure
-// picker starts a battle only once the start is paid for.
+// The quest screen, reached by taps from the lobby's side menu, and the older stage pickers and boss tooltip opened
+// from their own templates over the outgame: in every language each label fits its room at 4:3 and 16:9, and the older
+// adventure picker starts a battle only once the start is paid for.
 #include <gmock/gmock.h>
 
 #include "app/in_game.h"
@@ -67,8 +67,10 @@ TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
     user().tutorial = kPastTheTutorials;
     user().attendance.Attend();
     DataMngr::instance()->AddCard(Card(202, 1), false);
-    Run({"tap TitleEnd", "wait 1", "tap LobbyBar/Menu", "wait 1", "tap Slide/ToQuest", "wait 1"});
+    Run({"tap TitleEnd", "wait 1", "tap LobbyBar/Menu", "wait 1"});
     TextFitCheck fit(*driver);
+    fit.Look(driver->FindNode("SideMenu"));
+    Run({"tap Slide/ToQuest", "wait 1"});
     const Node& quests = driver->FindNode("Screens/Quest");
     for (std::string_view tab : {"Beginner", "Daily", "Normal", "Hero", "Special"}) {
         Run({fmt::format("tap Column/{}", tab), "wait 1"});
