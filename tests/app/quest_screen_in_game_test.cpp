@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "outgame/progression/stages/adventure_mode.h"
 #include "outgame/progression/stages/boss_tooltip.h"
+#include "outgame/progression/stages/load_test_scene.h"
 #include "outgame/progression/stages/stage_list_v2.h"
 #include "player/data_mngr.h"
 
@@ -55,6 +56,18 @@ TEST_F(QuestsInGame, TheOlderAdventurePickerPlaysOnlyAPaidStart) {
     Run({"tap Adventure/Start", "wait-for Controls/Attack 30"});
     EXPECT_LT(user().GetCurrentEnergy(), energy);
     EXPECT_EQ(SceneMngr::instance()->GetStageId(), picker->GetSelectedButton()->GetStageId());
+}
+
+// A test battle started from its control brings the outgame back once it is left.
+TEST_F(QuestsInGame, ATestBattleReturnsToTheOutgame) {
+    Start();
+    auto* loader = Node::Create("TestBattle", &driver->FindNode("Screens"))->AddComponent<LoadTestScene>();
+    loader->sceneId = 101;
+    loader->Load();
+    Run({"wait-for Controls/Attack 30", "key escape", "wait 0.5", "tap GiveUp", "wait-for Ending/Buttons/Exit 30",
+         "wait 4", "tap Ending/Buttons/Exit", "wait-for LobbyBar 10", "wait 1"});
+    EXPECT_FALSE(SceneMngr::instance()->IsLoading());
+    EXPECT_TRUE(FindShownWidget(*driver, output, "Lobby/Start"));
 }
 
 class QuestLooks : public QuestsInGame, public testing::WithParamInterface<std::string_view> {};
