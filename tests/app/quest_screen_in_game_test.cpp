@@ -1,6 +1,6 @@
-// The quest screen, reached by taps from the lobby, and the older stage pickers and boss tooltip opened from their own
-// templates over the outgame: in every language each label fits its room at 4:3 and 16:9, and the older adventure
-// picker starts a battle only once the start is paid for.
+// The quest screen, reached by taps from the lobby's side menu, and the older stage pickers and boss tooltip opened
+// from their own templates over the outgame: in every language each label fits its room at 4:3 and 16:9, and the older
+// adventure picker starts a battle only once the start is paid for.
 #include <gmock/gmock.h>
 
 #include "app/in_game.h"
@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "outgame/progression/stages/adventure_mode.h"
 #include "outgame/progression/stages/boss_tooltip.h"
+#include "outgame/progression/stages/load_test_scene.h"
 #include "outgame/progression/stages/stage_list_v2.h"
 #include "player/data_mngr.h"
 
@@ -57,6 +58,18 @@ TEST_F(QuestsInGame, TheOlderAdventurePickerPlaysOnlyAPaidStart) {
     EXPECT_EQ(SceneMngr::instance()->GetStageId(), picker->GetSelectedButton()->GetStageId());
 }
 
+// A test battle started from its control brings the outgame back once it is left.
+TEST_F(QuestsInGame, ATestBattleReturnsToTheOutgame) {
+    Start();
+    auto* loader = Node::Create("TestBattle", &driver->FindNode("Screens"))->AddComponent<LoadTestScene>();
+    loader->sceneId = 101;
+    loader->Load();
+    Run({"wait-for Controls/Attack 30", "key escape", "wait 0.5", "tap GiveUp", "wait-for Ending/Buttons/Exit 30",
+         "wait 4", "tap Ending/Buttons/Exit", "wait-for LobbyBar 10", "wait 1"});
+    EXPECT_FALSE(SceneMngr::instance()->IsLoading());
+    EXPECT_TRUE(FindShownWidget(*driver, output, "Lobby/Start"));
+}
+
 class QuestLooks : public QuestsInGame, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
@@ -67,8 +80,10 @@ TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
     user().tutorial = kPastTheTutorials;
     user().attendance.Attend();
     DataMngr::instance()->AddCard(Card(202, 1), false);
-    Run({"tap TitleEnd", "wait 1", "tap LobbyBar/Menu", "wait 1", "tap Slide/ToQuest", "wait 1"});
+    Run({"tap TitleEnd", "wait 1", "tap LobbyBar/Menu", "wait 1"});
     TextFitCheck fit(*driver);
+    fit.Look(driver->FindNode("SideMenu"));
+    Run({"tap Slide/ToQuest", "wait 1"});
     const Node& quests = driver->FindNode("Screens/Quest");
     for (std::string_view tab : {"Beginner", "Daily", "Normal", "Hero", "Special"}) {
         Run({fmt::format("tap Column/{}", tab), "wait 1"});

@@ -75,8 +75,8 @@ void AdventureMode::Init() {
 void AdventureMode::OnEnable() {
     Init();
     if (!_gridCtrl) return;
-    const User* user = CurrentUser();
-    const Progress* progress = user ? const_cast<User*>(user)->GetProgress() : nullptr;
+    User* user = CurrentUser();
+    const Progress* progress = user ? user->GetProgress() : nullptr;
     const int level = progress ? progress->level : -1;
     const int last = progress ? progress->lastLevel : -1;
 
