@@ -10,6 +10,7 @@ namespace Ostrevan::Outgame {
 void StageListV2::OnCreate() {
     if (!_stageWrap) return;
     if (ScrollView* scroll = _stageWrap->node()->GetComponentInParent<ScrollView>()) {
+        scroll->dampenStrength = _scrollSpringDampenStrength;
         const Handle<StageListV2> self = this;
         const auto scrolling = [self](bool on) {
             return [self, on] {
