@@ -17,6 +17,8 @@ endif()
 function(ostrevan_sources result folders)
     list(TRANSFORM folders APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folders})
+    # A floor may lie inside another's folder.
+    list(REMOVE_DUPLICATES sources)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp PARENT_SCOPE)
 endfunction()

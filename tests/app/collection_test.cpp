@@ -86,8 +86,7 @@ TEST_F(Collection, AGoldShortageSaysWhy) {
     ctrl().LevelUpCard(card->id);
     EXPECT_EQ(card->level, level);
     EXPECT_FALSE(ctrl().IsLocked());
-    Run({"wait 0.5",
-         "expect SystemDialogs/GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
+    Run({"wait 0.5", "expect Suggest/Dialog/Window/Body/Message You don’t have enough gold. Go to the shop?"});
 }
 
 TEST_F(Collection, AComposeOfAGradeWithoutCostOffersTheGoldShop) {
@@ -98,7 +97,7 @@ TEST_F(Collection, AComposeOfAGradeWithoutCostOffersTheGoldShop) {
     ctrl().ComposeItem(item, AddItem(grade), AddItem(grade));
     EXPECT_EQ(user().items.size(), 3u);
     EXPECT_EQ(user().gold, gold);
-    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::SystemDialog);
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Suggest);
 }
 
 TEST_F(Collection, ALevelUpPaysAndLetsGoOfTheLock) {
@@ -308,7 +307,8 @@ TEST_F(Collection, EnergyIsOfferedOnlyOnceTheShopWouldSellIt) {
          "expect Error/Window/Body/Message Energy can be bought after a few more stages.", "key escape", "wait 0.5"});
     user().defaultStage()->level = 4;
     Run({"tap Lobby/Start", "wait 0.5", "expect-no Error/Window/Body/Message"});
-    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::Ad);
+    EXPECT_EQ(ctrl().GetMode(), Mode::Shop);
+    EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
 }
 
 // From the lobby by taps, as a player does it; then the next battle.
@@ -373,7 +373,7 @@ TEST_F(CollectionByTaps, ALevelTooDearIsRefusedWithAReason) {
     const int level = card->level;
     Run({"tap ToCharacter", "wait 1", "tap Deck/Row/Minion1", "wait 0.5", "tap Buttons/Info", "wait 1",
          "tap Detail/LevelDetail", "wait 1", "tap LevelUp/Window/Buy", "wait 1",
-         "expect GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
+         "expect Suggest/Dialog/Window/Body/Message You don’t have enough gold. Go to the shop?"});
     EXPECT_EQ(card->level, level);
 }
 

@@ -104,7 +104,7 @@ TEST_F(DeckScreenInGame, ALevelUpTheGoldCannotPayForSaysSoAndChangesNothing) {
     ASSERT_EQ(deck().mode(), DeckCtrlV2::Mode::ItemDetail);
     const std::string before = user().ToJsonText();
     Run({"tap Deck/Body/ItemDetail/Detail/Buttons/LevelUp", "wait 0.5",
-         "expect SystemDialogs/GoToShopGold/Window/Body/Message You don’t have enough gold. Go to the shop?"});
+         "expect Suggest/Dialog/Window/Body/Message You don’t have enough gold. Go to the shop?"});
     EXPECT_EQ(user().ToJsonText(), before);
     EXPECT_EQ(deck().mode(), DeckCtrlV2::Mode::ItemDetail);
     EXPECT_FALSE(ctrl().IsLocked());

@@ -1,6 +1,9 @@
 // A fight kept as data plays back as it was, and a replay that parts from it says where and in whom.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,7 +34,7 @@ std::string ReadAll(const std::string& file) {
 }
 
 TEST(FightRecords, PlayBackAsRecordedAndNameWhereAReplayParts) {
-    const std::string file = testing::TempDir() + "/stage_1.fight";
+    const std::string file = fmt::format("{}/stage_1_{}.fight", testing::TempDir(), getpid());
     ASSERT_THAT(RunOnStage("stage:1", "record " + file), testing::HasSubstr("recorded"));
     const std::string record = ReadAll(file);
     // The first order to move, turned round, and the last hash.
@@ -57,6 +60,7 @@ TEST(FightRecords, PlayBackAsRecordedAndNameWhereAReplayParts) {
         std::ofstream(file, std::ios::trunc) << text;
         EXPECT_THAT(RunOnStage(stage, "replay " + file), testing::HasSubstr(outcome)) << outcome;
     }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

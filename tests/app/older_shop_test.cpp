@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/widget.h"
+#include "outgame/shop/box/open_box.h"
 #include "outgame/shop/legacy/shop_mode.h"
 #include "player/data_mngr.h"
 
@@ -61,6 +62,22 @@ protected:
     void Answer(std::string_view button) {
         driver->RunLine(fmt::format("tap BuyConfirm/Window/Body/{}", button));
         driver->RunFrames(30);
+    }
+    OpenBox& Box() const { return *shop->node()->FindDeep("RewardBox")->GetComponent<OpenBox>(); }
+    bool BoxShown() const { return Box().node()->IsActiveInTree(); }
+    // What the box shows now, as kind and count.
+    std::pair<RewardType, std::string> Shown() const {
+        const RewardSlot::DataList* list = Box().rewardDataList();
+        const RewardSlot::Data* last = list && list->GetCount() > 0 ? list->GetData(list->GetCount() - 1) : nullptr;
+        return last ? std::pair{last->rewardType, last->count.value_or("")}
+                    : std::pair{RewardType::None, std::string()};
+    }
+    void TapBoxAway() {
+        for (int tap = 0; tap < 20 && BoxShown(); ++tap) {
+            driver->RunLine("tap RewardBox/Dim");
+            driver->RunFrames(60);
+        }
+        ASSERT_FALSE(BoxShown());
     }
 
     std::ostringstream output;
@@ -119,6 +136,7 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     Tap(1201);
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/StarterNote").IsActiveInTree());
     Answer("Yes");
+    TapBoxAway();
     EXPECT_FALSE(user().CanBuyStarterPack());
     EXPECT_THAT(GoodsIn("Offers"), testing::Not(testing::Contains(1201)));
     EXPECT_FALSE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
@@ -126,6 +144,7 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     Tap(1301);
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());
     Answer("Yes");
+    TapBoxAway();
     driver->RunLine("tap RewardMsg/Window/Body/Ok");
     driver->RunFrames(30);
     EXPECT_EQ(user().gem, 5000 - 200 - 600);
@@ -143,6 +162,70 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_EQ(user().gem, 5000 - 200 - 600);
     int restDays = 0;
     EXPECT_FALSE(user().CanBuyMonthProduct(restDays));
+}
+
+TEST_F(OlderShop, ChestsShowTheirRewardATapAtATimeScrollsOnlyInSumAndGoldInNoBox) {
+    user().gem = 5000;
+    Tap(101);
+    Answer("Yes");
+    EXPECT_FALSE(BoxShown());
+
+    // The scrolls come as pages of the summary at once, the chest's item on its own first.
+    Tap(502);
+    Answer("Yes");
+    driver->RunFrames(120);
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(Box().phase(), OpenBox::Phase::Open);
+    EXPECT_TRUE(Box().node()->FindDeep("Summary")->IsActiveInTree());
+    EXPECT_FALSE(DataMngr::instance()->HasReward());
+    TapBoxAway();
+
+    Tap(601);
+    Answer("Yes");
+    driver->RunFrames(120);
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(Box().phase(), OpenBox::Phase::Open);
+    EXPECT_FALSE(Box().node()->FindDeep("Summary")->IsActiveInTree());
+    EXPECT_EQ(Shown().first, RewardType::Item);
+    TapBoxAway();
+    EXPECT_EQ(user().gem, 5000 - 60 - 80 - 80);
+}
+
+// The pack's first day is taken off what it gave and shown on its own after the pass's message.
+TEST_F(OlderShop, TheMonthlyPackShowsItsFirstDayApartAfterThePasssMessage) {
+    // The shipped pack gives no gems, so this one gives 300 and its day 100, until the test ends.
+    struct Changed {
+        RewardFigure& figure;
+        const RewardFigure shipped = figure;
+        ~Changed() { figure = shipped; }
+    };
+    const Changed pack{const_cast<RewardFigure&>(*DbShop::instance()->GetCachedRewardFigure(1301))};
+    const Changed day{const_cast<RewardFigure&>(*DbShop::instance()->GetCachedRewardFigure_MonthReward())};
+    pack.figure.gem = 300;
+    day.figure.gem = 100;
+    pack.figure.Update();
+    day.figure.Update();
+
+    user().gem = 1000;
+    Tap(1301);
+    Answer("Yes");
+    driver->RunFrames(120);
+    ASSERT_TRUE(BoxShown());
+    bool sawRest = false;
+    for (int tap = 0; tap < 20 && BoxShown(); ++tap) {
+        if (Shown().first == RewardType::Gem) sawRest = Shown().second.find("200") != std::string::npos;
+        driver->RunLine("tap RewardBox/Dim");
+        driver->RunFrames(60);
+    }
+    EXPECT_TRUE(sawRest) << "the box shows the 300 gems less the first day's 100";
+    EXPECT_TRUE(driver->FindNode("RewardMsg").IsActiveInTree());
+    driver->RunLine("tap RewardMsg/Window/Body/Ok");
+    driver->RunFrames(120);
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(Shown().first, RewardType::Gem);
+    EXPECT_THAT(Shown().second, testing::HasSubstr("100"));
+    TapBoxAway();
+    EXPECT_EQ(user().gem, 1000 - 600 + 300);
 }
 
 class OlderShopLooks : public OlderShopInGame, public testing::WithParamInterface<std::string_view> {

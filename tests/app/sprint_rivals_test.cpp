@@ -58,12 +58,11 @@ key escape
 wait 0.5
 key escape
 wait 0.5
-tap Lobby/Modes/0
+tap Lobby/PlayModes/0
 wait 0.3
-tap Lobby/Modes/1
+tap Lobby/PlayModes/1
 wait-for Sprint/Body/Card 3
-wait 0.5
-tap Sprint/Body/Play/Button)";
+wait 0.5)";
 
 constexpr std::string_view kBackToSprint = R"(wait-for Buttons/Exit 30
 wait 3
@@ -73,9 +72,19 @@ wait 1)";
 
 class SprintRivals : public testing::Test {
 protected:
-    SprintRivals() {
+    SprintRivals() { StartServer(0); }
+
+    // On a port of its own, or else the one given.
+    void StartServer(int port) {
+        server.reset();
         server.emplace(Server::ServerSettings::Load(serverFolder.path()), Server::ServerRules::FromContent());
-        EXPECT_EQ(server->Start({serverFolder.path()}), std::nullopt);
+        EXPECT_EQ(server->Start({.dataFolder = serverFolder.path(), .port = port}), std::nullopt);
+    }
+    void Launch(TempFolder& folder) {
+        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
+        DriveOptions options{.game = {.dataFolder = folder.path()}};
+        options.clock += 3600.0 * static_cast<double>(races.size());
+        driver.emplace(options, output);
     }
 
     struct Rival {
@@ -95,13 +104,11 @@ protected:
     // A new player named `name` races once; `check` looks at the sprint screen afterwards. Each player comes an hour
     // after the one before, so that the server tells their runs apart by time.
     Race RaceOnce(TempFolder& folder, const std::string& name, const std::function<void()>& check = {}) {
-        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
-        DriveOptions options{.game = {.dataFolder = folder.path()}};
-        options.clock += 3600.0 * static_cast<double>(races.size());
-        driver.emplace(options, output);
+        Launch(folder);
         Run(kToLobby);
         driver->RunLine("type " + name);
         Run(kToSprint);
+        driver->RunLine("tap Sprint/Body/Play/Button");
 
         Race race;
         Ingame::Model::ModelHandlerImpl& battle = AwaitBattle(*driver);
@@ -165,6 +172,119 @@ TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
     for (int lane : {0, 1}) EXPECT_NEAR(third.laneEndTimes[lane], third.rivals[lane].goalInTime, 1) << lane;
     EXPECT_NE(first.id, second.id);
     EXPECT_NE(second.id, third.id);
+}
+
+// The server stops while the player asks for a race: the network dialog says so, nothing is paid, and the same tap
+// once the server is back starts the race and pays its energy once.
+TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    const int energy = CurrentUser()->GetCurrentEnergy();
+    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    server.reset();
+
+    Run("tap Sprint/Body/Play/Button\nwait-for NetworkError/Window 30");
+    EXPECT_EQ(TextOf("NetworkError/Window/Body/Message"),
+              "The network can’t be reached. Please check your connection.");
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy);
+    EXPECT_FALSE(Shows("Matching/Window"));
+    Run("key escape\nwait 0.5");
+
+    StartServer(port);
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy - 5);
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run(kBackToSprint);
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy - 5);
+    EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
+}
+
+// The server stops during the race: the result waits behind the retry dialog, and once the server is back the try
+// again reports it, so that the race is counted once and its energy was paid once.
+TEST_F(SprintRivals, ARaceFinishedWhileTheServerIsDownIsReportedOnceItIsBack) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    const int energy = CurrentUser()->GetCurrentEnergy();
+    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    server.reset();
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run("wait-for NetworkFailRetry/Window 30");
+    EXPECT_EQ(TextOf("NetworkFailRetry/Window/Body/Message"), "The server can’t be reached. Try again?");
+
+    StartServer(port);
+    Run("tap NetworkFailRetry/Window/Body/Buttons/Confirm");
+    Run(kBackToSprint);
+    const User& user = *CurrentUser();
+    EXPECT_EQ(user.GetCurrentEnergy(), energy - 5);
+    ASSERT_EQ(user.sprint.histories.size(), 1u);
+    const int points = user.sprint.point;
+    EXPECT_GT(points, 0);
+    if (Shows("TierUp/Window")) Run("tap TierUp/Window/Body/Ok\nwait 0.5");
+    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3");
+    EXPECT_EQ(CurrentUser()->sprint.point, points);
+    EXPECT_EQ(CurrentUser()->sprint.histories.size(), 1u);
+}
+
+// The season ends on the server's clock: the screen shows the time to the next one and starts no race; the next season
+// brings the last one's reward, which is taken once, and the tier-up, which has been seen, does not come again.
+TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
+    EXPECT_EQ(Fight(*driver, {}).win, true);
+    Run(kBackToSprint);
+    User& user = *CurrentUser();
+    const int points = user.sprint.point;
+    if (Shows("TierUp/Window")) Run("tap TierUp/Window/Body/Ok\nwait 0.5");
+
+    int rest = 0;
+    ASSERT_TRUE(user.IsOnSprintSeason(rest));
+    Run(FormatText("clock {0}\nwait 1.5", rest + 1));
+    EXPECT_FALSE(Shows("Card/Season/Time"));
+    Run("tap Sprint/Body/Play/Button\nwait-for OffSeason/Window 2");
+    EXPECT_EQ(TextOf("OffSeason/Window/Body/TimedMessage"), "The season is over. The next one begins in:");
+    EXPECT_TRUE(Shows("OffSeason/Window/Body/RestTime"));
+    EXPECT_FALSE(Shows("Screens/Sprint"));
+    EXPECT_EQ(user.sprint.histories.size(), 1u);
+    Run("key escape\nwait 0.5");
+
+    ASSERT_FALSE(user.IsOnSprintSeason(rest));
+    Run(FormatText("clock {0}\nwait 0.5", rest + 1));
+    Run("tap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card 3\nwait 0.5");
+    EXPECT_FALSE(Shows("TierUp/Window"));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Claim reward");
+    const DbSprintTier& tiers = *DbSprintTier::instance();
+    const int lastTier = tiers.GetTierId(points);
+    const int gems = user.gem;
+    Run("tap Sprint/Body/Play/Button\nwait 0.5");
+    EXPECT_EQ(TextOf("SeasonReward/Window/Body/Message"),
+              FormatText("Last season you reached {0}.\nYour reward: {1} gems.",
+                         tiers.GetLocalStr(lastTier, DbSprintTier_Local::name),
+                         tiers.GetInt(lastTier, DbSprintTier_Int::seasonReward)));
+    Run("tap SeasonReward/Window/Body/Ok\nwait 0.5");
+    if (Shows("SeasonReward/Window")) Run("tap SeasonReward/Window/Body/Ok\nwait 0.5");
+    EXPECT_FALSE(Shows("SeasonReward/Window"));
+    const int granted = user.gem - gems;
+    EXPECT_GE(granted, tiers.GetInt(lastTier, DbSprintTier_Int::seasonReward));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
+
+    // Once more into the screen: nothing is paid or shown again.
+    Run("key escape\nwait 0.5\ntap Lobby/PlayModes/0\nwait 0.3\ntap Lobby/PlayModes/1\nwait-for Sprint/Body/Card "
+        "3\nwait 0.5");
+    EXPECT_EQ(user.gem - gems, granted);
+    EXPECT_FALSE(Shows("TierUp/Window"));
+    EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
+    EXPECT_EQ(TextOf("Card/Points/Value"), "0");
 }
 
 }  // namespace

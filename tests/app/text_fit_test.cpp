@@ -8,6 +8,7 @@
 #include "core/text/qel_localization.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
+#include "outgame/progression/tower/tower_view_v2.h"
 #include "outgame/shell/outgame_ui.h"
 #include "player/data_mngr.h"
 
@@ -21,6 +22,9 @@ constexpr int kHelpPages = 6;
 constexpr int kFirstLoadingHint = 25080;
 constexpr int kLastLoadingHint = 25085;
 constexpr int kIdleChestFullSeconds = 86400;
+constexpr int kTowerHelpPages = 4;
+constexpr int kTopTowerTier = 5;
+constexpr int kLongRank = 250;
 
 class TextFit : public testing::TestWithParam<std::string_view> {
 protected:
@@ -120,6 +124,32 @@ protected:
         }
     }
 
+    // The longest tier's name in the pop-ups, and a rank of three digits.
+    void TourTower() {
+        for (int tries = 0; tries < 5 && driver.FindNodes("AppExit").empty(); ++tries) Run("key escape\nwait 0.3");
+        Run("key escape\nwait 0.3");
+        CurrentUser()->nameChanged = true;
+        Run("tap PlayModes/0\nwait 0.3\ntap PlayModes/2");
+        Look("Screens/Tower");
+        Run("tap Modes/PlayModes/0\nwait 0.3");
+        Look("Screens/Tower");
+        Run("tap Modes/PlayModes/0");
+        Visit("League/Rewards", "TierRewards");
+        auto& view = *driver.FindNode("Screens/Tower").GetComponent<TowerViewV2>();
+        view.ShowTierUp(kTopTowerTier);
+        Look("TierUp");
+        view.HideTierUp();
+        view.ShowLastSeasonReward(kTopTowerTier, kLongRank);
+        Look("SeasonReward");
+        view.HideLastSeasonReward();
+        Run("tap League/Help\nwait 0.3");
+        for (int page = 0; page < kTowerHelpPages; ++page) {
+            Look("Tower/Body/Help");
+            Run("tap Tower/Body/Help/Window/Body/Next");
+        }
+        Run("key escape\nwait 0.3\nkey escape\nwait-for LobbyBar 5");
+    }
+
     void TourDialogs() {
         OutgameUI& hub = *OutgameUI::instance();
         hub.ShowError_TooMany(true, true);
@@ -151,6 +181,7 @@ TEST_P(TextFit, OnEveryScreenAtBothSizes) {
     TourBattle();
     TourLobby();
     TourSettings();
+    TourTower();
     TourDialogs();
 }
 

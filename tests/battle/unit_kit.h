@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/units/unit_anim_ctrl.h"
 #include "engine/anim/anim_graph.h"
 
 namespace Ostrevan::Testing {

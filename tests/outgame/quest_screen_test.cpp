@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
 #include "engine/services/wall_clock.h"
+#include "engine/ui/atlas.h"
 #include "outgame/outgame_data_test.h"
 #include "outgame/progression/components.h"
 #include "outgame/progression/quest/quest_button.h"
@@ -40,6 +41,7 @@ class QuestScreen : public OutgameDataTest {
 protected:
     QuestScreen() {
         RegisterProgressionComponents();
+        Atlas::Rescan();  // Only this test's content, which has no pictures.
         std::string types = "id,tab,category,card_id,local\n1,1,2,0,83900\n2,2,2,0,83900\n";
         std::string quests =
             "id,type,value,reward\n11,1,1,\"{\"\"gold\"\":5}\"\n12,1,2,\"{\"\"gold\"\":6}\"\n21,2,1,\n";

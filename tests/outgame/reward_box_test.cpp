@@ -4,9 +4,10 @@
 #include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
-#include "outgame/older_panels.h"
 #include "outgame/outgame_data_test.h"
+#include "outgame/shell/widgets/outgame_hub.h"
 #include "outgame/shop/box/box_button.h"
+#include "outgame/shop/box/box_open_v2.h"
 #include "outgame/shop/box/login_reward_ctrl.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/components.h"
@@ -48,6 +49,30 @@ std::string BoxTemplate(int slots) {
                  "children": [{{"name": "Grid", "Grid": {{}}, "children": [{2}]}}]}}]}}]}})",
                        tween, Slot("One"), grid);
 }
+
+// Counts the screen-change locks that are held.
+class LockCountingHub : public Object, public IOutgameHub {
+public:
+    bool CanChangeMode() override { return locked == 0; }
+    void LockModeChange(const void*) override { ++locked; }
+    void UnlockModeChange(const void*) override { --locked; }
+    void PauseLeagueInfoUpdate(const void*) override {}
+    void ResumeLeagueInfoUpdate(const void*) override {}
+    void ShowError(int) override {}
+    int GetNewCount(NewCountType, int) override { return 0; }
+    bool IsMoreGameReady() override { return false; }
+    void ResvGoldUp(ResvKey, int, bool) override {}
+    void ResvGemUp(ResvKey, int, bool) override {}
+    void ResvEnergyUp(ResvKey, int, bool) override {}
+    void ApplyGoldUp(ResvKey, bool) override {}
+    void ApplyGemUp(ResvKey, bool) override {}
+    void ApplyEnergyUp(ResvKey, bool) override {}
+    void UpdateExp(bool) override {}
+    void UpdateGold() override {}
+    void UpdateGem() override {}
+
+    int locked = 0;
+};
 
 class RewardBoxes : public OutgameDataTest {
 protected:
@@ -113,9 +138,15 @@ TEST_F(RewardBoxes, ASingleRewardBlocksTapsForASecondAndClosesWithoutASummary) {
     Tap();
     EXPECT_EQ(box->phase(), OpenBox::Phase::Open) << "blocked for a second after the box opened";
     RunSeconds(1.0f);
+    EXPECT_TRUE(Shown("Rays")) << "the lid is off";
+    EXPECT_TRUE(Shown("Fall/Sparks"));
     Tap();
     EXPECT_EQ(box->phase(), OpenBox::Phase::Close);
     EXPECT_FALSE(Shown("Summary"));
+    RunSeconds(kStep + 0.05f);
+    EXPECT_EQ(box->phase(), OpenBox::Phase::Up);
+    EXPECT_FALSE(Shown("Rays"));
+    EXPECT_FALSE(Shown("Fall/Sparks"));
 
     RunSeconds(4 * kStep);
     EXPECT_EQ(hidden, 1);
@@ -272,7 +303,7 @@ TEST_F(RewardBoxes, ACardRewardCountsItsLevel) {
 
 // Without a monthly pass there is nothing to hand over: the sequence ends within the call, and frees the screens.
 TEST_F(RewardBoxes, TheLoginRewardEndsAtOnceWithoutAMonthlyPass) {
-    Testing::LockingHub hub;
+    LockCountingHub hub;
     IOutgameHub::instance = &hub;
     MakeBox();
     auto* login = Node::Create("Login")->AddComponent<LoginRewardCtrl>();
@@ -291,13 +322,40 @@ TEST_F(RewardBoxes, TheLoginRewardEndsAtOnceWithoutAMonthlyPass) {
     IOutgameHub::instance = nullptr;
 }
 
+// The shop's box reports its opening once: when the lid comes off, or at the latest when it is put away.
+TEST_F(RewardBoxes, TheShopBoxReportsItsOpeningOnce) {
+    auto* fx = Instantiate(Templates::Build("fx", Json::Parse(R"({"name": "Fx", "active": false,
+        "BoxOpenV2": {"_boxIcon": "$Box", "_boxOpenStartTween": "$Box:TweenScale", "_background": "$Tap"},
+        "children": [{"name": "Box", "Sprite": {}, "TweenScale": {"duration": 0.5, "enabled": false}},
+                     {"name": "Tap", "Button": {}, "ButtonHandler": {}}]})")
+                                                      .value()))
+                   ->GetComponent<BoxOpenV2>();
+    int opened = 0, background = 0;
+    fx->Show(
+        0, [&] { ++opened; }, [&] { ++background; });
+    RunSeconds(0.1f);
+    EXPECT_EQ(opened, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(opened, 1) << "past 0.4 of the opening";
+    fx->node()->Find("Tap")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(background, 1);
+    fx->Hide();
+    EXPECT_EQ(opened, 1);
+
+    fx->Show(
+        0, [&] { ++opened; }, nullptr);
+    fx->Hide();
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(fx->node()->IsActive());
+}
+
 class BoxButtons : public OutgameDataTest {
 protected:
     BoxButtons() {
         RegisterShopComponents();
         button = Instantiate(Templates::Build("button", Json::Parse(R"({"name": "Box",
             "BoxButton": {"boxNum": "$Num", "keyGauge": "$Gauge", "keyLabel": "$Keys", "background": "$Box",
-                          "keyGaugeFgOn": "fg_on", "keyGaugeFgOff": "fg_off", "backgroundOn": "bg_on", "backgroundOff": "bg_off"},
+                          "keyGaugeFgOn": "grade_3", "keyGaugeFgOff": "grade_1", "backgroundOn": "button_gold", "backgroundOff": "button_slate"},
             "Sprite": {},
             "children": [{"name": "Num", "Label": {}}, {"name": "Keys", "Label": {}},
                          {"name": "Gauge", "ProgressBar": {"foreground": "$Fg"}, "children": [{"name": "Fg", "Sprite": {}}]}]})")
@@ -315,16 +373,16 @@ TEST_F(BoxButtons, ShowTheBoxesTheKeysOpenAndTheWayToTheNext) {
         std::string boxes, rest, background;
         float gauge;
     };
-    for (const Case& test : {Case{BoxType::CommonBox, 250, true, "2", "50/100", "bg_on", 0.5f},
-                             Case{BoxType::CommonBox, 99, false, "0", "99/100", "bg_off", 0.99f},
-                             Case{BoxType::BigBox, 12, true, "1", "2/10", "bg_on", 0.2f}}) {
+    for (const Case& test : {Case{BoxType::CommonBox, 250, true, "2", "50/100", "button_gold", 0.5f},
+                             Case{BoxType::CommonBox, 99, false, "0", "99/100", "button_slate", 0.99f},
+                             Case{BoxType::BigBox, 12, true, "1", "2/10", "button_gold", 0.2f}}) {
         button->Set(test.type, test.keys);
         EXPECT_EQ(button->boxNum->node()->IsActive(), test.on) << test.keys;
         EXPECT_EQ(button->boxNum->text(), test.boxes);
         EXPECT_EQ(button->keyLabel->text(), test.rest);
         EXPECT_FLOAT_EQ(button->keyGauge->value(), test.gauge);
         EXPECT_EQ(button->background->spriteName(), test.background);
-        EXPECT_EQ(button->keyGauge->foreground->spriteName(), test.on ? "fg_on" : "fg_off");
+        EXPECT_EQ(button->keyGauge->foreground->spriteName(), test.on ? "grade_3" : "grade_1");
     }
     button->Set(BoxType::MegaBox, 1000);
     EXPECT_FALSE(button->node()->IsActive());

@@ -28,6 +28,10 @@ constexpr std::string_view kRankerRow =
                {"name": "Points", "Label": {}}, {"name": "Reward", "children": [{"name": "Gems", "Label": {}}]},
                {"name": "Deck", "Button": {}, "ButtonHandler": {}}, {"name": "Own", "active": false}]})";
 
+// Sprites of the shipped art, which the game's sprite index may hold from an earlier test.
+constexpr std::string_view kMedals =
+    R"({"iconSpriteName_1": "ico_medal_1", "iconSpriteName_2": "ico_medal_2", "iconSpriteName_3": "ico_medal_3")";
+
 // Names a node of the templates above.
 std::string Named(std::string_view name, std::string_view json) {
     std::string node(json);
@@ -61,10 +65,10 @@ std::string ScreenJson() {
     {{"name": "Matching", "active": false, "SprintMatchingViewV2": {{"_playerCount": "$Count", "_cancel": "$Cancel", "_cancelLabel": "$Cancel/Label"}},
       "children": [{{"name": "Count", "Label": {{}}}}, {{"name": "Cancel", "Button": {{}}, "ButtonHandler": {{}}, "children": [{{"name": "Label", "Label": {{}}}}]}}]}},
     {{"name": "Ranking", "active": false, "SprintRankerListV2": {{"_rankerGrid": "$Ranking/Grid", "_rankerPrefab": "$Ranking/Templates/Row",
-        "_user": "$Ranking/Own", "_back": "$Ranking/Close"}},
+        "_user": "$Ranking/Own", "_back": "$Ranking/Close", "_sharedViewData": {medals}, "iconSpriteName_default": "ico_ranking"}}}},
       "children": [{{"name": "Templates", "active": false, "children": [{row}]}},
         {{"name": "Grid", "Grid": {{}}}}, {own}, {{"name": "Close", "Button": {{}}, "ButtonHandler": {{}}}}]}},
-    {{"name": "History", "active": false, "SprintHistoryViewV2": {{"_recordGrid": "$History/Grid", "_recordPrefab": "$History/Templates/Race"}},
+    {{"name": "History", "active": false, "SprintHistoryViewV2": {{"_recordGrid": "$History/Grid", "_recordPrefab": "$History/Templates/Race", "_sharedViewData": {medals}}}}},
       "children": [{{"name": "Templates", "active": false, "children": [{{"name": "Race", "SprintRecordViewV2": {{"_userPoint": "$Points",
           "_userPointChange": "$Change", "_players": ["$R1", "$R2", "$R3", "$R4", "$R5", "$R6"]}},
         "children": [{{"name": "Points", "Label": {{}}}}, {{"name": "Change", "Label": {{}}}}, {racers}]}}]}},
@@ -73,8 +77,8 @@ std::string ScreenJson() {
       "children": [{{"name": "Text", "Label": {{}}, "QelLocalization": {{"localId": 86005}}}}, {{"name": "Ok", "Button": {{}}, "ButtonHandler": {{}}}}]}},
     {{"name": "SeasonReward", "active": false, "SprintSeasonRewardViewV2": {{"_text": "$SeasonReward/Text", "_button": "$SeasonReward/Ok"}},
       "children": [{{"name": "Text", "Label": {{}}, "QelLocalization": {{"localId": 4226}}}}, {{"name": "Ok", "Button": {{}}, "ButtonHandler": {{}}}}]}}]}})",
-                       fmt::arg("racers", racers), fmt::arg("row", Named("Row", kRankerRow)),
-                       fmt::arg("own", Named("Own", kRankerRow)));
+                       fmt::arg("medals", kMedals), fmt::arg("racers", racers),
+                       fmt::arg("row", Named("Row", kRankerRow)), fmt::arg("own", Named("Own", kRankerRow)));
 }
 
 // The sprint screen and its controller on a real data manager, with seven tiers, three paid ranks and a season that

@@ -1,8 +1,10 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_stage.h"
+#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/atlas.h"
 #include "outgame/collection/lists/skill_tooltip.h"
 #include "outgame/outgame_data_test.h"
 #include "outgame/progression/components.h"
@@ -17,7 +19,10 @@ using testing::ElementsAre;
 
 class StagePickers : public OutgameDataTest {
 protected:
-    StagePickers() { RegisterProgressionComponents(); }
+    StagePickers() {
+        RegisterProgressionComponents();
+        Atlas::Rescan();  // Only this test's content, which has no pictures unless it writes some.
+    }
 
     template <class T>
     T* Make(std::string_view description) {
@@ -93,8 +98,14 @@ TEST_F(StagePickers, TheBossTooltipListsEachLookOnceAndTogglesASkillsTooltip) {
                          2001,3,portrait_goblin_king,"[7,8]"
                          2002,3,portrait_goblin_chief,"[8]"
                          2003,3,portrait_lich,"[9]"
-                         2004,3,,)");
+                         2004,3,portrait_boar_lord,"[7]"
+                         2005,3,,)");
     LoadTable<DbCardSkill>("id,type,level,icon\n70,7,1,skill_a\n80,8,1,skill_b");
+    // The looks that have a picture: the boar's has none.
+    std::filesystem::create_directories(content.path() / "art");
+    Files::Replace(content.path() / "art" / "looks.json",
+                   R"({"portrait_goblin": {"page": "art/looks-0"}, "portrait_lich": {"page": "art/looks-0"}})");
+    Atlas::Rescan();
     StartData();
     auto* tooltip = Make<BossTooltip>(R"({"name": "Bosses", "active": false,
         "BossTooltip": {"_bossGrid": "$Grid", "_bossPrefab": "$Templates/Boss", "_skillTooltip": "$Skill"},
@@ -133,6 +144,9 @@ TEST_F(StagePickers, TheBossTooltipListsEachLookOnceAndTogglesASkillsTooltip) {
     EXPECT_TRUE(tap(1, 0));  // No skill there: the open tooltip stays.
     tooltip->OnClickBackground();
     EXPECT_FALSE(root->Find("Skill")->IsActive());
+
+    std::filesystem::remove(content.path() / "art" / "looks.json");
+    Atlas::Rescan();
 }
 
 // No kind of dungeon has content: choosing one hides every dungeon, and the kinds' panel closes it again.

@@ -142,6 +142,79 @@ TEST_F(GameServerTest, ForgedAndMalformedRequestsAreRefused) {
     EXPECT_THAT(*Files::Read(folder.path() / "server.db"), testing::Not(testing::HasSubstr("secret")));
 }
 
+// A climb as the server keeps it: where the run stands and the season's best.
+std::tuple<Json, Json, Json, Json> Climb(const Json& league) {
+    return {league["currentLevel"], league["currentTime"], league["totalLevel"], league["totalTime"]};
+}
+
+TEST_F(GameServerTest, ForgedReplayedAndMalformedTowerRequestsLeaveTheClimbAsItWas) {
+    const Json ann = Join("ann");
+    const Json bob = Join("bob");
+    for (int floor = 1; floor <= 3; ++floor) PlayFloor(ann, floor > 1, true);
+    const Json::Members spent = lastResult;
+    const Json open = Ask("/infiniteTower/start", ann, {{"continue", 1}});
+    WallClock::Advance(10);
+    const Json::Members result = {{"cert", open["cert"]}, {"currentLevel", 4}, {"currentTime", 40}};
+    Json asBob = bob;
+    asBob.Set("uuid", ann["uuid"]);
+    const auto before = Climb(Ask("/infiniteTower/get", ann));
+    const auto bobBefore = Climb(Ask("/infiniteTower/get", bob));
+
+    const struct {
+        const char* kind;
+        Json reply;
+        Json refusal;  // Null where the server answers with the climb as it stands.
+    } cases[] = {
+        {"forged: another's id with one's own uuid", Ask("/infiniteTower/result", asBob, result), Json(403)},
+        {"forged: the run of another", Ask("/infiniteTower/result", bob, result), Json(403)},
+        {"forged: a start for another", Ask("/infiniteTower/start", asBob, {{"continue", 1}}), Json(403)},
+        {"forged: a made-up cert", Ask("/infiniteTower/end", ann, {{"cert", "0123456789abcdef"}}), Json(403)},
+        {"replayed: the last floor's result", Ask("/infiniteTower/result", ann, spent), Json()},
+        {"replayed: the last floor as a loss", Ask("/infiniteTower/end", ann, spent), Json()},
+        {"malformed: a floor the run is not on",
+         Ask("/infiniteTower/result", ann, {{"cert", open["cert"]}, {"currentLevel", 9}, {"currentTime", 40}}),
+         Json(400)},
+        {"malformed: a time before the start",
+         Ask("/infiniteTower/result", ann, {{"cert", open["cert"]}, {"currentLevel", 4}, {"currentTime", -5}}),
+         Json(400)},
+        {"malformed: no continue flag", Ask("/infiniteTower/start", ann, {{"continue", "yes"}}), Json(400)},
+        {"malformed: not JSON", Json(Post("/infiniteTower/result", "{\"cert\":", "application/json").first), Json(400)},
+    };
+    for (const auto& [kind, reply, refusal] : cases) {
+        if (refusal.IsNull()) {
+            EXPECT_EQ(Climb(reply), before) << kind;
+        } else {
+            EXPECT_EQ(reply, refusal) << kind;
+        }
+    }
+    EXPECT_EQ(Climb(Ask("/infiniteTower/get", ann)), before);
+    EXPECT_EQ(Climb(Ask("/infiniteTower/get", bob)), bobBefore);
+    EXPECT_EQ(Ask("/infiniteTower/result", ann, result)["totalLevel"], Json(5)) << "the open run is still the player's";
+}
+
+// A result is taken only from the player whose race it is, for the track that race was started on, and once: what is
+// refused, or sent again, changes no one's points.
+TEST_F(GameServerTest, SprintResultsOfAnotherRaceOrSentAgainChangeNothing) {
+    const Json ann = Join("ann");
+    const Json bob = Join("bob");
+    const Json annRace = Ask("/sprint/start", ann, {{"mapType", 3}});
+    const Json bobRace = Ask("/sprint/start", bob, {{"mapType", 3}});
+
+    Json forged = RaceReport(bob, annRace, 1);
+    EXPECT_EQ(Ask("/sprint/result", forged), Json(403));
+    Json otherTrack = RaceReport(ann, annRace, 1);
+    otherTrack.Set("mapType", 4);
+    EXPECT_EQ(Ask("/sprint/result", otherTrack), Json(400));
+    Json neverStarted = bobRace;
+    neverStarted.Set("cert", "never-issued");
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(bob, neverStarted, 1)), Json(403));
+
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, annRace, 2))["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(ann, annRace, 1))["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/get", ann)["point"], Json(20));
+    EXPECT_EQ(Ask("/sprint/result", RaceReport(bob, bobRace, 3))["point"], Json(10));
+}
+
 TEST_F(GameServerTest, OthersSeeANameWithNoMoreMarksOnALetterThanAllowed) {
     std::string stacked = "Za";
     for (int mark = 0; mark < 14; ++mark) stacked += "\u0F74";

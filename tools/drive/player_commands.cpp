@@ -28,6 +28,13 @@ void AddPlayerCommands(Driver& driver) {
     driver.AddCommand("card-level", [](Driver&, const Arguments& arguments) {
         for (const auto& card : Profile().cards) card->level = arguments.Int(0);
     });
+    // The main line's progress, for what only many battles would reach.
+    driver.AddCommand("stage-level", [](Driver&, const Arguments& arguments) {
+        User& user = Profile();
+        if (user.progress.empty()) throw DriveError("the profile has no progress");
+        user.progress.front().level = arguments.Int(0);
+    });
+    driver.AddCommand("gems", [](Driver&, const Arguments& arguments) { Profile().gem = arguments.Int(0); });
 }
 
 }  // namespace Ostrevan::Driving

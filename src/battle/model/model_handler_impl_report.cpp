@@ -4,7 +4,7 @@
 #include "battle/model/model_mngrs.h"
 #include "battle/model/network_fail_dialog.h"
 #include "battle/setup/scenes/scene_mngr.h"
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 

@@ -5,8 +5,8 @@
 #include "battle/model/summon/summon_deck.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/scenes/scene_mngr.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 #include "battle/view/view_handler_impl.h"
 #include "core/tables/db_ingame_rule.h"
 

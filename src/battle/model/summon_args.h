@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
-#include "battle/model/units/unit_types.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/unit_types.h"
 #include "battle/setup/records/deck.h"
 #include "engine/math/math.h"
 

@@ -1,6 +1,6 @@
 #include "battle/view/battle_setup_ui.h"
 
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 
 namespace Ostrevan::Ingame::View {
 

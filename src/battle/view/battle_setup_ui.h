@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 
 namespace Ostrevan {
 class User;

@@ -6,7 +6,7 @@
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "battle/view/parts/target_direction.h"
 #include "battle/view/parts/weapon_trail_ctrl.h"
-#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/units/unit_anim_ctrl.h"
 #include "engine/scene/register_components.h"
 
 namespace Ostrevan::Ingame::View {

@@ -2,8 +2,8 @@
 
 #include "battle/setup/records/defense_deck.h"
 #include "battle/setup/records/rune_skill_data.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::View {
 

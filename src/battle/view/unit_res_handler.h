@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/setup/records/unit_model_id.h"
-#include "battle/view/anim_event_recver.h"
 #include "battle/view/resources/unit_res_info.h"
+#include "battle/view/units/anim_event_recver.h"
 
 namespace Ostrevan::Ingame::View {
 

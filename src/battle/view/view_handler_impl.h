@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "battle/view/common/view_handler.h"
 #include "battle/view/effects/fx_mngr.h"
 #include "battle/view/map/defense_cursor_mngr.h"
 #include "battle/view/map/map_block_off_fx_mngr.h"
 #include "battle/view/map/mine_tile_view.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::UseMap {
 class UseMapCam;

@@ -8,7 +8,7 @@
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/trigger_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Testing {

@@ -3,7 +3,7 @@
 #include "battle/model/map/tile_path.h"
 #include "battle/model/processors/move_to_input_mngr.h"
 #include "battle/model/skills/i_skill_ctrl.h"
-#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/trap.h"
 #include "battle/setup/records/tile_up_down_data.h"
 #include "battle/setup/records/trigger_data.h"
 #include "engine/scene/register_components.h"

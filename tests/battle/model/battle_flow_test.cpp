@@ -1,7 +1,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/skills/sp.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::Model {

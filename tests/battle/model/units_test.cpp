@@ -3,7 +3,7 @@
 #include "battle/model/skills/sp.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/setup/records/unit_model_id.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -3,7 +3,7 @@
 #include "battle/setup/records/tutorial_data.h"
 #include "battle/setup/stage_fixture.h"
 #include "battle/view/battle_setup_ui.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_type.h"

@@ -1,8 +1,8 @@
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "battle/view/alerts/alert_rectangle.h"
 #include "battle/view/sound/sound_dup_handler.h"
-#include "battle/view/unit_anim_ctrl.h"
 #include "battle/view/unit_res_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/view_fixture.h"
 #include "support/allocation_counter.h"
 

@@ -3,7 +3,7 @@
 #include <queue>
 #include <tuple>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

@@ -1,10 +1,10 @@
 #include "battle/model/buffs/berserker_mngr.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/marbles/marble_unit.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,6 +1,6 @@
 #include "battle/model/buffs/buff_up_down.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/records/buff_data.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -2,7 +2,7 @@
 
 #include "battle/model/buffs/buff_up_down_stat.h"
 #include "battle/model/buffs/i_buff_up_down.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 

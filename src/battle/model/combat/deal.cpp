@@ -1,8 +1,8 @@
 #include "battle/model/combat/deal.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/impact_data.h"
 

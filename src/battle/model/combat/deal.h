@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "battle/model/combat/dealer.h"
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/setup/records/impact_type.h"
 #include "core/linked_list.h"

@@ -2,10 +2,10 @@
 
 #include "battle/model/combat/area_bounds.h"
 #include "battle/model/combat/deal.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/arc.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/rectangle.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/targeting/history_recorder.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

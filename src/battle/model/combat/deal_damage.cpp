@@ -2,10 +2,10 @@
 
 #include "battle/model/combat/deal.h"
 #include "battle/model/combat/impact_rules.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

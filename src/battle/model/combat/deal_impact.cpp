@@ -4,7 +4,7 @@
 #include "battle/model/combat/deal.h"
 #include "battle/model/combat/i_deal_on_hit.h"
 #include "battle/model/combat/impact_rules.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/spawn/i_monster_group.h"
@@ -12,7 +12,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 

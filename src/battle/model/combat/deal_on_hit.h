@@ -2,7 +2,7 @@
 
 #include "battle/model/combat/fx_on_off.h"
 #include "battle/model/combat/i_deal_on_hit.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/processors/sound_on_off.h"
 
 namespace Ostrevan::Ingame::Setting {

@@ -3,15 +3,15 @@
 #include <array>
 #include <span>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/barricade.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_ranges.h"
-#include "battle/model/tilemap/trap.h"
 #include "battle/model/units/team.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -3,10 +3,10 @@
 #include <ranges>
 
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/barricade.h"
 #include "battle/model/control/detector_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/processors/levitation.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/spawn/bldg_group.h"
@@ -15,13 +15,13 @@
 #include "battle/model/spawn/wyvel_spawner.h"
 #include "battle/model/squads/i_hero_spawner.h"
 #include "battle/model/stage/field_mob_spawner.h"
-#include "battle/model/tilemap/trap.h"
 #include "battle/model/units/team.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -2,7 +2,7 @@
 
 #include "battle/model/combat/damage.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -3,8 +3,8 @@
 #include "battle/model/skills/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

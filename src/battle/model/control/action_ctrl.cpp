@@ -4,9 +4,9 @@
 #include <ranges>
 
 #include "battle/model/units/unit.h"
-#include "battle/view/anim_event_recver.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/anim_event_recver.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/processors/unit_processor.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,14 +1,14 @@
 #include "battle/model/buffs/buff_id_maker.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/alert_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/targeting/i_targeting.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

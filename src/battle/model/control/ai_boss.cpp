@@ -1,8 +1,8 @@
 #include "battle/model/control/ai_boss.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/i_targeting.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/followed_mode.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/processors/move_to_input.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
@@ -17,7 +17,7 @@
 #include "battle/model/user_input_cache.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/skill_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,11 +1,11 @@
 #include "battle/model/control/ai_minion.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/bodyguarding.h"
 #include "battle/model/control/following_mode.h"
 #include "battle/model/control/i_roaming.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/processors/local_avoidance.h"
 #include "battle/model/processors/move_to_input.h"
 #include "battle/model/skills/i_skill_ctrl.h"

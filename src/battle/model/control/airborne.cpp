@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/impact_data.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,6 +1,6 @@
 #include "battle/model/control/barricade.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 

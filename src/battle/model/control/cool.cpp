@@ -1,6 +1,6 @@
 #include "battle/model/control/cool.h"
 
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 

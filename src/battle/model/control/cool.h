@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/following_mode.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

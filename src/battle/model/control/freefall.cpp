@@ -1,9 +1,9 @@
 #include "battle/model/control/freefall.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/alert_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/control/i_roaming.h"
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
 #include "battle/model/units/unit_cache.h"
 #include "engine/math/math.h"
 

@@ -1,7 +1,7 @@
 #include "battle/model/control/unit_actions.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/targeting/targeting.h"
 #include "battle/model/units/unit.h"
 #include "engine/math/random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_fwd.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

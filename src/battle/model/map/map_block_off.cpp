@@ -1,7 +1,7 @@
 #include "battle/model/map/map_block_off.h"
 
 #include "battle/model/tilemap/tile_requests.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,8 +1,8 @@
 #include "battle/model/map/map_block_off_mngr.h"
 
 #include "battle/model/combat/i_die.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/map/map_block_off_scheduler.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_setting.h"

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/shared_system_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/model/map/map_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/stage/field_mob_spawn_mngr.h"
 #include "battle/setup/records/map_data.h"
 #include "core/coroutine_timer.h"

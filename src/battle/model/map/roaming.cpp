@@ -1,6 +1,6 @@
 #include "battle/model/map/roaming.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/units/unit.h"
 #include "engine/scene/node.h"

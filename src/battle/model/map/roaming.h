@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/control/i_roaming.h"
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
 #include "battle/setup/records/field_mob.h"
 
 namespace Ostrevan::Ingame::Model {

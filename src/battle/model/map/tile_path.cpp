@@ -1,6 +1,6 @@
 #include "battle/model/map/tile_path.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/tilemap/tile_requests.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/marbles/marble_summary.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "core/go_pool.h"
 #include "engine/math/random.h"
 #include "engine/scene/node.h"

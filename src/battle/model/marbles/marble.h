@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "battle/model/model_fwd.h"
-#include "battle/view/view_obj.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/view/common/view_obj.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -2,12 +2,12 @@
 
 #include <ranges>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/marbles/marble_summary.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {

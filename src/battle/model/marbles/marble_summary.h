@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/setup/records/shared_system_data.h"
 
 namespace Ostrevan::Ingame::Model {

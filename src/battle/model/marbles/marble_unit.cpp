@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
 #include "battle/setup/records/missile_param.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "engine/scene/node.h"

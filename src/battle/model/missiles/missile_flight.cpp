@@ -1,8 +1,8 @@
 // A missile's steps.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/missiles/missile.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/missile_param.h"
 #include "battle/setup/records/shared_system_data.h"

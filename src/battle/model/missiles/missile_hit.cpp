@@ -1,9 +1,9 @@
 // What a missile meets on its way.
 
 #include "battle/model/combat/area_bounds.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/missiles/missile.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/targeting/history_recorder.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

@@ -1,6 +1,6 @@
 #include "battle/model/processors/charge_clock.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

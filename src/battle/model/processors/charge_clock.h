@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

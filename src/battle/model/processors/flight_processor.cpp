@@ -1,7 +1,7 @@
 #include "battle/model/processors/flight_processor.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
 

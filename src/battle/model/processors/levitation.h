@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/buffs/buff_icon_on_off.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/processors/fx_and_sound.h"
 #include "battle/model/units/unit_flag.h"
 

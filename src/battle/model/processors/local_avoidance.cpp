@@ -1,9 +1,9 @@
 #include "battle/model/processors/local_avoidance.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
-#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "engine/math/random.h"
 

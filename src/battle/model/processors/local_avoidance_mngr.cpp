@@ -2,9 +2,9 @@
 
 #include <numeric>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/line.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/tilemap/tile_map.h"
 #include "battle/model/units/team.h"

@@ -1,8 +1,8 @@
 #include "battle/model/processors/move.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/units/unit.h"
 

@@ -1,10 +1,10 @@
 #include "battle/model/processors/move_front_rear.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/alert_ctrl.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/units/unit_flag.h"
 #include "engine/math/math.h"
 

@@ -1,16 +1,16 @@
 #include "battle/model/processors/move_to_input_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/processors/move_to_input.h"
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/summon/touch_reader.h"
-#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/map_data.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/defense_hud.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
 #include "engine/math/shapes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/processors/unit_processor.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -2,16 +2,16 @@
 
 #include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/combat/dealer.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/alert_ctrl.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/line.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/targeting/targeting_history.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,8 +1,8 @@
 #include "battle/model/processors/sound_on_off.h"
 
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
-#include "battle/view/anim_ev_handler.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/view/units/anim_ev_handler.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

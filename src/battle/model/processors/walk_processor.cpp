@@ -1,7 +1,7 @@
 #include "battle/model/processors/walk_processor.h"
 
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,14 +1,14 @@
 #include "battle/model/skills/skill_ctrl.h"
 
 #include "battle/model/buffs/i_berserker.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/cool.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/setup/records/skill_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
 

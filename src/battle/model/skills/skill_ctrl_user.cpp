@@ -1,14 +1,14 @@
 // The player's attack and card buttons.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/cool.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/targeting/targeting.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/skill_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 // The Wyvel's button. The skill is the Wyvel's, but its cost and its cool-down are on the leader's first card.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/cool.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/skills/sp.h"
@@ -10,7 +10,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/records/skill_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct SkillData;

@@ -1,6 +1,6 @@
 #include "battle/model/skills/sp.h"
 
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

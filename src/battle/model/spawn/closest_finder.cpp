@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/tilemap/tile_ranges.h"
-#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

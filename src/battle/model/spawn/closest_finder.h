@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
 #include "core/array_2d.h"
 #include "core/linked_list.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/spawn/i_monster_group.h"
 #include "battle/model/spawn/spawn_pos_selector.h"
 #include "battle/model/stage/field_mob_spawner.h"

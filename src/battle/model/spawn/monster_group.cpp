@@ -1,13 +1,13 @@
 #include "battle/model/spawn/monster_group.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/stage/field_mob_spawner.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"
-#include "battle/view/parts/unit_parts.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

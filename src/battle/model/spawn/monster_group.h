@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/spawn/i_monster_group.h"
 
 namespace Ostrevan::Ingame::Model {

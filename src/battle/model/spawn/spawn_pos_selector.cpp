@@ -1,6 +1,6 @@
 #include "battle/model/spawn/spawn_pos_selector.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/team.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/setup/records/unit_model_id.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

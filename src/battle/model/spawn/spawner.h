@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/spawn/live_wave_note.h"
 #include "battle/model/spawn/wave_warning.h"

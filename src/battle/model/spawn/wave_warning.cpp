@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

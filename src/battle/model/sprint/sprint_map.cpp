@@ -2,7 +2,7 @@
 
 #include <queue>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/map_setting.h"
 #include "engine/scene/node.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "core/array_2d.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"

@@ -1,6 +1,6 @@
 #include "battle/model/sprint/sprint_replayer.h"
 
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "competitive/records/sprint_run.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -3,14 +3,14 @@
 #include <ranges>
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/summon_args.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_model_id.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/defense_hud.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/squads/i_hero_spawner.h"
 
 namespace Ostrevan::Ingame::Model {

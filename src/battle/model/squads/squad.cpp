@@ -1,7 +1,7 @@
 #include "battle/model/squads/squad.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_ai.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/units/unit.h"
 

@@ -4,11 +4,11 @@
 #include <ranges>
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/view/hud/defense_hud.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/units/unit_cache.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/tilemap/i_mover_in_tile_map.h"
 
 namespace Ostrevan::Ingame::Model {

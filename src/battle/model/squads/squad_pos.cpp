@@ -1,6 +1,6 @@
 #include "battle/model/squads/squad_pos.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/squads/squad_member_list.h"
 #include "battle/model/units/unit.h"
 

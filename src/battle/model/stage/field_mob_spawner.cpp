@@ -1,7 +1,7 @@
 #include "battle/model/stage/field_mob_spawner.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/spawn/i_monster_group.h"
 #include "battle/model/summon_args.h"
 #include "battle/setup/records/field_mob.h"

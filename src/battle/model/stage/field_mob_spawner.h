@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 

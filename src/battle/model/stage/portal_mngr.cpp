@@ -1,11 +1,11 @@
 #include "battle/model/stage/portal_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,13 +1,13 @@
 #include "battle/model/stage/switch.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/stage/trigger.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
 #include "core/linked_list.h"
 #include "engine/math/math.h"

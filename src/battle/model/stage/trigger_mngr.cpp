@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/stage/stage_progress.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 
 // What the change types of the tables stand for. Each writes `v` to one place among a unit's effect parameters or in
 // the skill's own entry; an unknown type changes nothing.

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,11 +2,8 @@
 
 #include <ranges>
 
-#include "battle/model/buffs/boss_time_buff.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/stats/boss_time_buff.h"
 #include "battle/model/stats/skill_spec.h"
-#include "battle/model/summon/save_data.h"
-#include "battle/model/units/unit.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/tutorial_data.h"
 #include "battle/setup/records/unit_data.h"
@@ -19,13 +16,6 @@ namespace Ostrevan::Ingame::Model {
 using namespace Setting;
 
 namespace {
-
-struct SpSettings {
-    int max = 100;
-    int init = 100;
-    float tick = 0.1f;
-    float upAtTick = 0.16f;
-};
 
 // A template carries every skill that its unit can ever have; only those that a table row reaches may be used.
 void LockSkills(std::vector<SkillData>& skills) {
@@ -112,15 +102,14 @@ void UnitDataReader::ResolveSkillData(std::vector<SkillData>& skillDataArr, Mode
     }
 }
 
-void UnitDataReader::InitSp(const Unit* unit, Sp* sp, bool isBoss, int level) const {
-    if (!sp) return;
+SpSettings UnitDataReader::GetSpSettings(const Setting::UnitData* unitData, bool isBoss, int level) const {
     SpSettings settings;
     if (_tutorialData) {
         settings = {_tutorialData->maxSp, _tutorialData->initSp, _tutorialData->spTick, _tutorialData->spUpAtTick};
-    } else if (unit) {
+    } else if (unitData) {
         const Card* card = nullptr;
         bool isCardMainUnit = false;
-        if (level == 0) level = GetUnitLevel(unit->GetUnitData()->id, isBoss, card, isCardMainUnit);
+        if (level == 0) level = GetUnitLevel(unitData->id, isBoss, card, isCardMainUnit);
         if (const DbLvLeader_Record* row = DbLvLeader::instance()->GetRecord(level)) {
             const int max = row->GetInt(DbLvLeader_Int::spMax);
             settings = {max, max, row->GetFloat(DbLvLeader_Float::spTick), row->GetFloat(DbLvLeader_Float::spRecovery)};
@@ -132,8 +121,7 @@ void UnitDataReader::InitSp(const Unit* unit, Sp* sp, bool isBoss, int level) co
         settings.max += ToInt(maxSpUp);
         settings.init += ToInt(maxSpUp);
     }
-    if (const SaveData* saved = SaveData::instance(); saved && saved->HasData()) settings.init = saved->GetSp();
-    sp->Set(settings.max, settings.tick, settings.upAtTick, settings.init);
+    return settings;
 }
 
 void UnitDataReader::InitBossTimeBuff(BossTimeBuff* bossTimeBuff) const {

@@ -5,12 +5,20 @@
 #include <optional>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/stats/team_spec.h"
 #include "battle/model/stats/unit_spec.h"
 #include "player/boss_time_buff_type.h"
 
 namespace Ostrevan::Ingame::Model {
+
+// How much SP a unit holds and how it recovers.
+struct SpSettings {
+    int max = 100;
+    int init = 100;
+    float tick = 0.1f;
+    float upAtTick = 0.16f;
+};
 
 // Turns the tables and the owner's collection into the numbers of each unit that one side spawns.
 //
@@ -68,7 +76,8 @@ public:
     // Writes the table row of a skill, at a level, into every entry that answers for it.
     void ResolveSkillData(std::vector<Setting::SkillData>& skillDataArr, Setting::ModelEventParam* p, int skillId,
                           int level, const CardStatCalcData* atkRangeCalcData) const;
-    void InitSp(const Unit* unit, Sp* sp, bool isBoss, int level) const;
+    // A unit's SP at the start of its life: without `unitData`, the defaults.
+    SpSettings GetSpSettings(const Setting::UnitData* unitData, bool isBoss, int level) const;
     void InitBossTimeBuff(BossTimeBuff* bossTimeBuff) const;
 
 private:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/stats/attack_range_spec.h"
 
 namespace Ostrevan {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/model/common/unit_types.h"
 #include "battle/model/summon/summon_info.h"
-#include "battle/model/units/unit_types.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "engine/scene/task.h"
 
 namespace Ostrevan {

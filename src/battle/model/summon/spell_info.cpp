@@ -1,6 +1,6 @@
 #include "battle/model/summon/spell_info.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/defense_spell.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/setup/records/deck.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"

@@ -1,4 +1,4 @@
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/summon/deck_sources.h"
 #include "battle/model/summon/summon_deck.h"
 #include "battle/model/units/team.h"

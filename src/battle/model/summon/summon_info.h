@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/view/hud/defense_hud.h"
 #include "engine/scene/handle.h"
 

@@ -1,5 +1,5 @@
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/sp.h"
 #include "battle/model/spawn/bldg_group.h"
@@ -16,7 +16,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 // What every summoned unit goes through once its place is known.
 namespace Ostrevan::Ingame::Model {

@@ -1,7 +1,7 @@
 #include "battle/model/summon/summon_mngr.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/recycle.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/setup/records/unit_model_id.h"

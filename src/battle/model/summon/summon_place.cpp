@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/stage/field_mob_spawner.h"
 #include "battle/model/summon/summon.h"
 #include "battle/model/targeting/i_targeting.h"

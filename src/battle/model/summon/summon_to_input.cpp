@@ -1,11 +1,11 @@
 #include "battle/model/summon/summon_to_input.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/spawn/bldg_group.h"
 #include "battle/model/summon/touch_reader.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/map_setting.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "mapeditor/camera/ray_hit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,4 +1,4 @@
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/spawn/bldg_group.h"
 #include "battle/model/squads/i_hero_spawner.h"
 #include "battle/model/summon/save_data.h"

@@ -1,13 +1,13 @@
 #include "battle/model/summon/touch_reader.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/barricade.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/tilemap/tile_ranges.h"
-#include "battle/model/tilemap/trap.h"
 #include "battle/model/units/team.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/render/camera.h"
 
 namespace Ostrevan::Ingame::Model {

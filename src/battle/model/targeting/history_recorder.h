@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/model/pooled.h"
+#include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/pooled.h"
 #include "battle/model/geometry/arc.h"
 #include "battle/model/geometry/circle.h"
-#include "battle/model/model_fwd.h"
-#include "battle/model/pooled.h"
 #include "battle/model/targeting/candidate_list.h"
 #include "battle/model/targeting/i_targeting.h"
 #include "battle/model/units/unit_flag.h"

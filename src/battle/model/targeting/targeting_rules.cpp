@@ -1,7 +1,7 @@
 // The rules of who may aim at whom.
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/circle.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/targeting.h"
 #include "battle/model/units/unit.h"

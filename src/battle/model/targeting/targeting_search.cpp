@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/control/detector_ctrl.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/hit_circle.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/history_recorder.h"
 #include "battle/model/targeting/targeting.h"

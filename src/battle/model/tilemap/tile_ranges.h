@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 
 namespace Ostrevan::Ingame::Model {
 

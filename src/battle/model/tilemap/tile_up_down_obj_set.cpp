@@ -1,6 +1,6 @@
 #include "battle/model/tilemap/tile_up_down_obj_set.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "core/go_pool.h"
 #include "engine/scene/node.h"
 

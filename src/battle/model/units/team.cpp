@@ -3,7 +3,6 @@
 #include <ranges>
 #include <utility>
 
-#include "battle/model/buffs/boss_time_buff.h"
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
 #include "battle/model/buffs/i_buff_up_down.h"
 #include "battle/model/processors/leader_aura.h"
@@ -13,17 +12,19 @@
 #include "battle/model/spawn/spawn_pos_selector.h"
 #include "battle/model/spawn/wyvel_spawner.h"
 #include "battle/model/squads/i_hero_spawner.h"
+#include "battle/model/stats/boss_time_buff.h"
 #include "battle/model/stats/unit_data_reader.h"
+#include "battle/model/summon/save_data.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/unit_res_handler.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -89,7 +90,11 @@ Unit* Team::MakeUnit(int modelId, bool isLeaderOrBoss, bool isMinionTrapMob, int
 void Team::AddUnit(Unit* unit, int ingameId, RoleType roleType, int level) {
     if (!unit) return;
     unit->SetRole(roleType);
-    _dataReader->InitSp(unit, unit->GetSp(), unit->IsBoss(), level);
+    if (Sp* sp = unit->GetSp()) {
+        SpSettings settings = _dataReader->GetSpSettings(unit->GetUnitData(), unit->IsBoss(), level);
+        if (const SaveData* saved = SaveData::instance(); saved && saved->HasData()) settings.init = saved->GetSp();
+        sp->Set(settings.max, settings.tick, settings.upAtTick, settings.init);
+    }
     std::unique_ptr<BossTimeBuff> bossTimeBuff = unit->IsBoss() ? std::make_unique<BossTimeBuff>() : nullptr;
     _dataReader->InitBossTimeBuff(bossTimeBuff.get());
     unit->GetStat()->SetBossTimeBuff(std::move(bossTimeBuff));

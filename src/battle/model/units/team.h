@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/unit_types.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
-#include "battle/model/units/unit_types.h"
-#include "battle/view/anim_event_recver.h"
+#include "battle/view/units/anim_event_recver.h"
 
 namespace Ostrevan {
 struct Card;

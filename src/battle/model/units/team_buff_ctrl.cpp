@@ -1,11 +1,11 @@
 #include "battle/model/units/team_buff_ctrl.h"
 
 #include "battle/model/buffs/buff_id_maker.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/fx_param.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

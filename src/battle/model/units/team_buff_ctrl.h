@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/setup/records/buff_data.h"
 #include "battle/setup/records/impact_type.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
@@ -14,8 +14,8 @@
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::Model {

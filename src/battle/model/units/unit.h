@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/unit_types.h"
 #include "battle/model/stats/stat.h"
 #include "battle/model/timer.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"
 #include "battle/model/units/unit_phy.h"
-#include "battle/model/units/unit_types.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

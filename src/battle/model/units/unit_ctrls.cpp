@@ -23,11 +23,11 @@
 #include "battle/model/spawn/i_spawner.h"
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/targeting/i_targeting.h"
-#include "battle/model/tilemap/mover_in_tile_map.h"
-#include "battle/model/tilemap/trap.h"
+#include "battle/model/units/mover_in_tile_map.h"
+#include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

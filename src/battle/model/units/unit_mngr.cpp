@@ -1,12 +1,12 @@
 #include "battle/model/units/unit_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
-#include "battle/view/anim_event_recver.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/anim_event_recver.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

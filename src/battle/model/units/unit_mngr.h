@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/units/team.h"
 #include "engine/math/math.h"
 

@@ -10,7 +10,7 @@
 #include "battle/model/squads/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_mngr.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

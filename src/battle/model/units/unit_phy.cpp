@@ -4,12 +4,12 @@
 #include <ranges>
 #include <utility>
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/hit_rect.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/model_handler.h"
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/model/common/model_fwd.h"
 #include "battle/model/geometry/hit_collider.h"
-#include "battle/model/model_fwd.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::GeoMath {

@@ -1,6 +1,6 @@
 #include "battle/model/units/unit_pool.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

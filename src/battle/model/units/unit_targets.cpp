@@ -4,7 +4,7 @@
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/targeting_history.h"
 #include "battle/model/units/unit.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 #include "battle/model/zones/zone.h"
 
 #include "battle/model/buffs/buff_id_maker.h"
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
 #include "battle/model/targeting/history_recorder.h"
@@ -10,7 +10,7 @@
 #include "battle/model/zones/zone_shape.h"
 #include "battle/setup/records/zone_param.h"
 #include "battle/view/alerts/alert_abstract.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
 #include "core/go_pool.h"
 
 namespace Ostrevan::Ingame::Model {

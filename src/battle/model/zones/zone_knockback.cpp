@@ -1,8 +1,8 @@
 #include "battle/model/zones/zone_knockback.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/model_handler.h"
 #include "battle/setup/records/zone_param.h"
 
 namespace Ostrevan::Ingame::Model {

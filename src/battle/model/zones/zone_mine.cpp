@@ -1,6 +1,6 @@
 #include "battle/model/zones/zone_mine.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/timer.h"
 #include "battle/setup/records/zone_param.h"
 

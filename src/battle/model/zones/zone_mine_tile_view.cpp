@@ -1,9 +1,9 @@
 #include "battle/model/zones/zone_mine_tile_view.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/records/zone_param.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/map/mine_tile_view.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,7 +1,7 @@
 #include "battle/model/zones/zone_mngr.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/line.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"

@@ -1,7 +1,7 @@
 #include "battle/model/zones/zone_tile_on_off.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/model_handler.h"
 #include "battle/setup/records/zone_param.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,7 +1,7 @@
 #include "battle/model/zones/zone_tile_range.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/model_handler.h"
 #include "battle/model/zones/zone_shape.h"
 #include "battle/setup/records/zone_param.h"
 

@@ -1,6 +1,6 @@
 #include "battle/setup/builder/dev_tools.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "engine/base/enum_names.h"
 #include "engine/ui/label.h"

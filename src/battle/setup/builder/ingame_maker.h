@@ -7,7 +7,7 @@
 #include "battle/setup/builder/battle_request.h"
 #include "battle/setup/records/deck.h"
 #include "battle/setup/records/theme_changer.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 #include "core/from_to_byte.h"
 #include "engine/scene/node.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/ui/hud/battle_hold.h"
 #include "battle/ui/hud/hud_util.h"
-#include "battle/ui/manager/ui_mngr.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -83,11 +83,11 @@ void EventTween::Finish() {
 }
 
 void EventTween::Pause() {
-    if (UIMngr* ui = UIMngr::instance()) ui->Pause(node());
+    if (IBattleHold* hold = IBattleHold::instance()) hold->Pause(node());
 }
 
 void EventTween::Resume() {
-    if (UIMngr* ui = UIMngr::instance()) ui->Resume(node());
+    if (IBattleHold* hold = IBattleHold::instance()) hold->Resume(node());
 }
 
 void EventTweenSelector::ShowEvent() {

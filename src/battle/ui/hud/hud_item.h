@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/ui/hud/hud_item_ctrl.h"
+#include "battle/view/common/hud_items.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
-#include "battle/view/hud/hud_items.h"
 #include "core/mono_pool.h"
 
 namespace Ostrevan::Ingame::UI {

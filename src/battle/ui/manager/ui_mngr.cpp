@@ -33,6 +33,7 @@ UIMngr::~UIMngr() = default;
 
 void UIMngr::InitMngr() {
     View::IBattleUi::SetInstance(this);
+    IBattleHold::SetInstance(this);
     if (goalCount) _goalTS = goalCount->node()->GetComponent<TweenScale>();
 }
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/ui/hud/battle_hold.h"
 #include "battle/ui/manager/ui_layout.h"
 #include "battle/view/battle_setup_ui.h"
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 #include "core/mngr.h"
 #include "outgame/screens/modes.h"
 
@@ -25,7 +26,11 @@ struct HudPools;
 // It changes neither the battle nor the profile itself: the view tells it what to show, the player's commands go to
 // the model, and payments to the data manager. It also leads the app from the title to the outgame. The sources are
 // the ui_mngr_*.cpp files, one for each group of operations below.
-class UIMngr : public Mngr<UIMngr>, public UILayout, public View::IBattleUi, public View::IBattleSetupUi {
+class UIMngr : public Mngr<UIMngr>,
+               public UILayout,
+               public View::IBattleUi,
+               public View::IBattleSetupUi,
+               public IBattleHold {
 public:
     using Mngr::instance;
     using Action = std::function<void()>;
@@ -96,8 +101,8 @@ public:
     void ShowButtons(bool onOff);
     void EnableSkillButtons(bool onOff);
     void ResetJoysticks();
-    void Pause(Node* pauser);
-    void Resume(Node* pauser);
+    void Pause(Node* pauser) override;
+    void Resume(Node* pauser) override;
     void JoyStickMove(Vec2 move);
     void JoyStickMoveStart();
     void JoyStickMoveEnd();

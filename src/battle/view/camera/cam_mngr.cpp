@@ -1,7 +1,7 @@
 #include "battle/view/camera/cam_mngr.h"
 
 #include "battle/setup/records/shared_system_data.h"
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/services/preferences.h"

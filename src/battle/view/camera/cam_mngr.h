@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "battle/view/camera/user_cam_angle.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 #include "core/mngr.h"
 #include "engine/math/random.h"
 #include "engine/scene/node.h"

@@ -1,7 +1,7 @@
 #include "battle/view/effects/fx_ctrl.h"
 
+#include "battle/view/common/unit_parts.h"
 #include "battle/view/effects/fx_dup_handler.h"
-#include "battle/view/parts/unit_parts.h"
 #include "core/go_pool.h"
 #include "engine/render/camera.h"
 

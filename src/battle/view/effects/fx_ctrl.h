@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/view/common/view_fwd.h"
 #include "battle/view/effects/fx.h"
-#include "battle/view/view_fwd.h"
 
 namespace Ostrevan::Ingame::View {
 

@@ -1,6 +1,6 @@
 #include "battle/view/hud/hud_space.h"
 
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 #include "engine/render/camera.h"
 
 namespace Ostrevan::Ingame::View {

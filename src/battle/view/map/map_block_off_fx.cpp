@@ -1,6 +1,6 @@
 #include "battle/view/map/map_block_off_fx.h"
 
-#include "battle/view/node_util.h"
+#include "battle/view/common/node_util.h"
 #include "engine/math/random.h"
 
 namespace Ostrevan::Ingame::View {

@@ -2,8 +2,8 @@
 
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/shared_system_data.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/map/map_block_off_fx.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::View {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 #include "core/array_2d.h"
 #include "core/linked_list.h"
 #include "engine/math/math.h"

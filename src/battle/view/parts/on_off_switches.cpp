@@ -1,8 +1,8 @@
 #include "battle/view/parts/on_off_switches.h"
 
 #include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/unit_parts.h"
 #include "battle/view/effects/fx_ctrl.h"
-#include "battle/view/parts/unit_parts.h"
 #include "battle/view/parts/weapon_trail_ctrl.h"
 #include "battle/view/sound/sound_dup_handler.h"
 

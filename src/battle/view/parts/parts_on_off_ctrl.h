@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/view/hud/hud_items.h"
+#include "battle/view/common/hud_items.h"
 #include "battle/view/parts/on_off_switches.h"
 
 namespace Ostrevan::Ingame::View {

@@ -1,9 +1,9 @@
 // A unit's HUD items: each is made when it is first shown and destroyed when it is hidden.
 #include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "battle/view/parts/parts_on_off_ctrl.h"
-#include "battle/view/parts/unit_parts.h"
-#include "battle/view/view_handler.h"
 
 namespace Ostrevan::Ingame::View {
 

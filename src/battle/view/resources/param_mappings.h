@@ -5,7 +5,7 @@
 #include "battle/setup/records/anim_event_param.h"
 #include "battle/setup/records/bonus_buff.h"
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 
 // A mapping mirrors one record of a unit template and holds the side's pools of the templates that the record names.
 // `Make` builds it once from the template's record; `Resolve` writes the pools into an instance's copy of that record.

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "battle/view/unit_view.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
+#include "battle/view/units/unit_view.h"
 #include "core/skinned_mesh_combiner.h"
 #include "engine/base/log.h"
 #include "engine/render/skinned_mesh_renderer.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::inline Engine {

@@ -1,10 +1,10 @@
 #include "battle/view/resources/unit_res_info.h"
 
 #include "battle/setup/records/rune_skill_data.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/resources/unit_mesh_combiner.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Ingame::View {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/view/anim_event_recver.h"
 #include "battle/view/resources/param_mappings.h"
+#include "battle/view/units/anim_event_recver.h"
 
 namespace Ostrevan::Ingame::View {
 

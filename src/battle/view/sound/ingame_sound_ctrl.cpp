@@ -1,6 +1,6 @@
 #include "battle/view/sound/ingame_sound_ctrl.h"
 
-#include "battle/view/parts/unit_parts.h"
+#include "battle/view/common/unit_parts.h"
 #include "battle/view/sound/sound_dup_handler.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"

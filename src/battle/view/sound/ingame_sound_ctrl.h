@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/setup/records/fx_param.h"
+#include "battle/view/common/view_fwd.h"
 #include "battle/view/effects/dup_handler.h"
-#include "battle/view/view_fwd.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::View {

@@ -15,11 +15,6 @@ User* SeasonUser() {
 
 }  // namespace
 
-SprintLinks& SprintLinks::instance() {
-    static SprintLinks links;
-    return links;
-}
-
 void SprintViewV2::SetClickHandlers(Callback startClickHandler, Callback getSeasonRewardClickHandler,
                                     std::function<void(int)> stageModeClickHandler, Callback showRanking,
                                     SprintRankerViewV2::ClickHandler showRankerDeckClickHandler,

@@ -44,7 +44,7 @@ void AdventureMode::OnCreate() {
             scroll->onStoppedMoving.Add(this, scrolling(false));
         }
     }
-    SetClickHandler(startButton, Bind(this, &AdventureMode::OnStart));
+    SetClickHandler(startButton, Bind(this, &AdventureMode::OnStartClicked));
 }
 
 void AdventureMode::Init() {
@@ -75,8 +75,8 @@ void AdventureMode::Init() {
 void AdventureMode::OnEnable() {
     Init();
     if (!_gridCtrl) return;
-    const User* user = CurrentUser();
-    const Progress* progress = user ? const_cast<User*>(user)->GetProgress() : nullptr;
+    User* user = CurrentUser();
+    const Progress* progress = user ? user->GetProgress() : nullptr;
     const int level = progress ? progress->level : -1;
     const int last = progress ? progress->lastLevel : -1;
 
@@ -146,7 +146,7 @@ void AdventureMode::OnClickStageButton(int index) {
 }
 
 // The battle loads only once the start has been paid for: a refused start plays nothing.
-void AdventureMode::OnStart() {
+void AdventureMode::OnStartClicked() {
     const StageButton* button = GetSelectedButton();
     DataMngr* data = DataMngr::instance();
     IOutgameHub* hub = IOutgameHub::instance.get();

@@ -20,14 +20,15 @@ class AdventureMode : public Component {
 public:
     void Init();
     void OnClickStageButton(int index);
-    void OnStart();
+    // The start button's; OnStart is the component's own first start.
+    void OnStartClicked();
     StageButton* GetSelectedButton() const;
     int GetSelectedIndex() const { return _selectedIndex; }
 
     OSV_FIELDS(Optional(scrollBg), Optional(tweensRoot), Optional(stageGrid), Optional(stagePrefab), labelOnColor,
                labelOffColor, Optional(selectedSound), Optional(startSound), Optional(startButton),
                Optional(stageRewardCtrl), Optional(openBox), Optional(noTierLock))
-    OSV_METHODS(OnStart)
+    OSV_METHODS(OnStartClicked)
 
     Handle<Widget> scrollBg;
     Handle<Node> tweensRoot;

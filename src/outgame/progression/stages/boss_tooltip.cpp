@@ -118,7 +118,7 @@ void BossTooltip::HideSkillTooltip() {
     _tooltipCaller = nullptr;
 }
 
-// One row for each boss look, in the card table's order.
+// One row for each boss look, in the card table's order. A look without a picture of its own is left out.
 void BossTooltip::UpdateBossList() {
     if (!_gridCtrl || !_bossGrid || !_bossPrefab) return;
     const DbCard* cards = DbCard::instance();
@@ -130,7 +130,7 @@ void BossTooltip::UpdateBossList() {
         if (!card || card->GetInt(DbCard_Int::type) != kBossCardType) continue;
         Asset<Atlas> atlas;
         const std::string look = card->GetRecordSpriteName(CardSpriteType::BossType, atlas);
-        if (look.empty() || !looks.insert(look).second) continue;
+        if (look.empty() || !Atlas::HasSprite(look) || !looks.insert(look).second) continue;
 
         BossTooltipItem* item = _gridCtrl->GetItem(count);
         if (item) {

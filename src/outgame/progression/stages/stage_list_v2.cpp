@@ -87,6 +87,10 @@ void StageListV2::UpdateList() {
     _maxPlayableLevel = progress ? progress->level : 1;
     int target = StageLevelToViewIndex(progress ? progress->lastLevel : 1);
     if (_selectedStageId > 0) target = StageIdToViewIndex(_selectedStageId);
+    // Cells beyond either end are filled by nobody, and stay hidden.
+    for (const Handle<StageViewV2>& view : _stages) {
+        if (view) view->HideView();
+    }
     _stageWrap->MoveTo(target);
     UpdateSelection();
 }

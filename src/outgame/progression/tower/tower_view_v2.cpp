@@ -94,7 +94,10 @@ bool TowerViewV2::TryGetSeasonRestTime(int& restTime) const {
 
 void TowerViewV2::SetSeasonRestTime(int seconds) {
     if (!_seasonRestTimeLabel) return;
-    if (seconds <= 0) return _seasonRestTimeLabel->Hide();
+    if (seconds <= 0) {
+        _seasonRestTimeLabel->Hide();
+        return _seasonRestTimeLabel->node()->SetActive(false);
+    }
     if (LocalMngr::instance()) {
         _seasonRestTimeLabel->Set(seconds, LocalMngr::GetRestTimeTexts());
     } else {

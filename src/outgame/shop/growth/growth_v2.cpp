@@ -1,5 +1,7 @@
 #include "outgame/shop/growth/growth_v2.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/format.h"
 #include "engine/scene/node.h"
 #include "outgame/shell/widgets/widget_util.h"
@@ -10,6 +12,8 @@ namespace Ostrevan::Outgame {
 void GrowthV2::Set(int stageLevel) {
     if (stageLevel < 0) return Hide();
     _stageLevel = stageLevel;
+    // Named after its level, so that a journey can reach it.
+    node()->SetName(fmt::format("Level{}", stageLevel));
     const DataMngr* data = DataMngr::instance();
     const User* user = data ? data->user() : nullptr;
     const bool canGet = user && user->CanGetGrowthReward(stageLevel);

@@ -177,9 +177,10 @@ void ShopMode::UpdateGoods() {
     bool monthPlaced = false;
     bool starterPlaced = false;
 
+    static const std::vector<ShopItem> kNoGoods;
     DataMngr* data = DataMngr::instance();
     const User* user = CurrentUser();
-    for (const ShopItem& goods : data ? data->GetShopItems() : std::vector<ShopItem>{}) {
+    for (const ShopItem& goods : data ? data->GetShopItems() : kNoGoods) {
         const ShopRewardType type = goods.rewardType();
         if (type == ShopRewardType::MonthReward) continue;
         if (type == ShopRewardType::StarterPack && !(user && user->CanBuyStarterPack())) continue;

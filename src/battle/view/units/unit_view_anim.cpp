@@ -1,7 +1,7 @@
 // The unit view's animation requests. Those that cut a clip short also stop the effects that the clip started.
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::View {
 

@@ -1,4 +1,4 @@
-#include "battle/view/unit_anim_ctrl.h"
+#include "battle/view/units/unit_anim_ctrl.h"
 
 #include "engine/anim/animator.h"
 

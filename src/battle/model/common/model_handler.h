@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/model_fwd.h"
-#include "battle/model/units/unit_types.h"
-#include "battle/view/model_interfaces.h"
+#include "battle/model/common/model_fwd.h"
+#include "battle/model/common/unit_types.h"
+#include "battle/view/common/model_interfaces.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/anim_event_recver.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/common/view_obj.h"
 #include "battle/view/parts/parts_on_off_ctrl.h"
-#include "battle/view/parts/unit_parts.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/units/anim_event_recver.h"
 
 namespace Ostrevan::Ingame::View {
 

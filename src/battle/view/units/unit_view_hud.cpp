@@ -1,6 +1,6 @@
 // The unit view's HUD items, marks and switch visuals.
-#include "battle/view/unit_view.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/common/view_handler.h"
+#include "battle/view/units/unit_view.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/setup/records/anim_event_param.h"
-#include "battle/view/anim_ev_handler.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
+#include "battle/view/units/anim_ev_handler.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::View {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/setup/records/fx_param.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 
 namespace Ostrevan::Ingame::View {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/setup/records/model_event_param.h"
-#include "battle/view/anim_event_recver.h"
+#include "battle/view/units/anim_event_recver.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::Ingame::View {

@@ -1,4 +1,4 @@
-#include "battle/model/buffs/boss_time_buff.h"
+#include "battle/model/stats/boss_time_buff.h"
 
 #include "engine/math/math.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/view/hud/hud_requests.h"
-#include "battle/view/model_interfaces.h"
+#include "battle/view/common/hud_requests.h"
+#include "battle/view/common/model_interfaces.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan {

@@ -1,6 +1,6 @@
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 
-#include "battle/view/node_util.h"
+#include "battle/view/common/node_util.h"
 
 namespace Ostrevan::Ingame::View {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/view_fwd.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::View {

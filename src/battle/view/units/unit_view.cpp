@@ -1,12 +1,12 @@
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 #include "battle/setup/records/body_local_pos.h"
 #include "battle/setup/records/shared_system_data.h"
+#include "battle/view/common/node_util.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/effects/fx_ctrl.h"
-#include "battle/view/node_util.h"
 #include "battle/view/sound/ingame_sound_ctrl.h"
-#include "battle/view/unit_anim_ctrl.h"
-#include "battle/view/view_handler.h"
+#include "battle/view/units/unit_anim_ctrl.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 

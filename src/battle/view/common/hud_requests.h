@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/setup/records/impact_type.h"
-#include "battle/view/hud/hud_items.h"
-#include "battle/view/view_fwd.h"
+#include "battle/view/common/hud_items.h"
+#include "battle/view/common/view_fwd.h"
 #include "engine/base/asset.h"
 
 namespace Ostrevan::Ingame::View {

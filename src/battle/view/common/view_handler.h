@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/view/battle_ui.h"
+#include "battle/view/common/battle_ui.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::View {

@@ -1,6 +1,6 @@
-#include "battle/model/tilemap/tile_up_down_mngr.h"
+#include "battle/model/map/tile_up_down_mngr.h"
 
-#include "battle/model/model_handler.h"
+#include "battle/model/common/model_handler.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"

@@ -1,7 +1,7 @@
-#include "battle/view/parts/unit_parts.h"
+#include "battle/view/common/unit_parts.h"
 
 #include "battle/setup/records/unit_view_data.h"
-#include "battle/view/view_obj.h"
+#include "battle/view/common/view_obj.h"
 
 namespace Ostrevan::Ingame::View {
 

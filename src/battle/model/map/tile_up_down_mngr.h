@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/model/map/tile_up_down_by_unit.h"
 #include "battle/model/tilemap/tile_up_down_by_map.h"
-#include "battle/model/tilemap/tile_up_down_by_unit.h"
 #include "battle/model/units/unit_flag.h"
 
 namespace Ostrevan::Ingame::Model {

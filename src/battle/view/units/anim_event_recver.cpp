@@ -1,11 +1,11 @@
-#include "battle/view/anim_event_recver.h"
+#include "battle/view/units/anim_event_recver.h"
 
 #include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/unit_parts.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/parts/parts_on_off_ctrl.h"
-#include "battle/view/parts/unit_parts.h"
 #include "battle/view/sound/ingame_sound_ctrl.h"
-#include "battle/view/view_handler.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 

@@ -1,7 +1,7 @@
 // The unit view's effects and sounds.
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/sound/ingame_sound_ctrl.h"
-#include "battle/view/unit_view.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::View {
 
