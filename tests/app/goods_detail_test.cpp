@@ -205,7 +205,7 @@ TEST_F(GoodsDetail, TheEnergyPopUpOffersWhatTheDataManagerSells) {
         "BuyEnergyViewV2": {"_gem": "$Energy/Gem", "_gemCount": "$Energy/Gem", "_ad": "$Energy/Ad"},
         "children": [{"name": "Gem", "Label": {}, "Button": {}, "ButtonHandler": {}},
                      {"name": "Ad", "Button": {}, "ButtonHandler": {}}]})")
-                                                            .value()))
+                                                              .value()))
                        ->GetComponent<BuyEnergyViewV2>();
     int requests = 0;
     GoodsDetailCtrlV2::Args args;
