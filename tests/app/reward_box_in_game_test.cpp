@@ -48,6 +48,40 @@ TEST_F(LoginRewardInGame, TheMonthlyPassesDayComesAsAMessageAndThenTheBox) {
     EXPECT_TRUE(DataMngr::instance()->rewards.empty());
 }
 
+// A box that shows only summary pages, on the scroll archive's rewards: each tap turns a page of at most ten, and the
+// tap after the last page closes the box.
+TEST_F(LoginRewardInGame, ASummaryOnlyBoxTurnsItsPagesByTaps) {
+    Launch();
+    Run({"tap TitleEnd", "wait 1"});
+    CurrentUser()->gem = 1000;
+    bool bought = false;
+    DataMngr::instance()->Buy(503, [&](bool success) { bought = success; });
+    ASSERT_TRUE(bought);
+    const int rewards = static_cast<int>(DataMngr::instance()->rewards.size());
+    ASSERT_GT(rewards, 0);
+    int hidden = 0;
+    box().Open(
+        BoxType::BigBox, false, [&] { ++hidden; }, true);
+    Run({"wait-for RewardBox/Stage/Summary 3", "wait 2"});
+    EXPECT_TRUE(DataMngr::instance()->rewards.empty()) << "the whole queue is taken at once";
+
+    int shown = 0;
+    for (int page = 0; page * 10 < rewards; ++page) {
+        if (page > 0) Run({"tap RewardBox/Dim", "wait 2"});
+        ASSERT_EQ(box().phase(), OpenBox::Phase::Open) << "page " << page;
+        int slots = 0;
+        for (const Node* slot : box().node()->Find("Stage/Summary/Grid")->Children()) {
+            slots += slot->IsActive();
+        }
+        EXPECT_EQ(slots, std::min(10, rewards - shown)) << "page " << page;
+        shown += slots;
+    }
+    EXPECT_EQ(shown, rewards);
+    Run({"tap RewardBox/Dim", "wait 2"});
+    EXPECT_FALSE(box().node()->IsActiveInTree());
+    EXPECT_EQ(hidden, 1);
+}
+
 // Without a pass the title ends straight into the lobby.
 TEST_F(LoginRewardInGame, WithoutAPassNothingIsShown) {
     Launch();

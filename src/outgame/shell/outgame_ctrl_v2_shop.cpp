@@ -352,7 +352,8 @@ void OutgameCtrlV2::OnBuyEnergyResponse(bool success) {
 // The answer goes to the shop that asked: the gem shop waits for it as much as the shop does.
 void OutgameCtrlV2::UpdateDayShop(ShopCtrlV2* asking) {
     DataMngr* data = DataMngr::instance();
-    if (!asking || !data) return;
+    if (!asking) return;
+    if (!data) return asking->OnDayShopUpdated(false);
     _lock = true;
     data->UpdateDayShop(WhileAlive(
         [this, shop = Handle<ShopCtrlV2>(asking)](bool success) { UpdateDayShopResponse(shop.get(), success); }));

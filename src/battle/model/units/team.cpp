@@ -5,6 +5,7 @@
 
 #include "battle/model/buffs/i_bonus_buff_ctrl.h"
 #include "battle/model/buffs/i_buff_up_down.h"
+#include "battle/model/common/save_data.h"
 #include "battle/model/processors/leader_aura.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/skills/sp.h"
@@ -14,7 +15,6 @@
 #include "battle/model/squads/i_hero_spawner.h"
 #include "battle/model/stats/boss_time_buff.h"
 #include "battle/model/stats/unit_data_reader.h"
-#include "battle/model/summon/save_data.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
