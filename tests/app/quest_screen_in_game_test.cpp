@@ -92,10 +92,17 @@ TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
     Run({"key escape", "wait 1"});
 
     fit.Look(*Open<AdventureMode>("adventure")->node());
-    fit.Look(*Open<StageListV2>("stage_list")->node());
+    // A new player's list stands on the first stage, the one last started.
+    StageListV2* stages = Open<StageListV2>("stage_list");
+    stages->ShowList();
+    Run({"wait 1"});
+    ASSERT_NE(stages->GetSelectedStageView(), nullptr);
+    EXPECT_EQ(stages->GetSelectedStageView()->GetId(), 1);
+    fit.Look(*stages->node());
     BossTooltip* bosses = Open<BossTooltip>("boss_tooltip");
     fit.Look(*bosses->node());
-    EXPECT_GT(bosses->GetBossCount(), 0);
+    // Each of the four bosses has a look of its own.
+    EXPECT_EQ(bosses->GetBossCount(), 4);
     Run({"wait 1"});
 }
 
