@@ -8,6 +8,7 @@
 #include "core/text/localization.h"
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/legacy/shop_mode.h"
@@ -145,6 +146,10 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());
     Answer("Yes");
     TapBoxAway();
+    // The purchase grants no day of its own: the message tells what each day brings, and the first is still to claim.
+    EXPECT_EQ(driver->FindNode("RewardMsg/Window/Body/ShortText").GetComponent<Label>()->text(),
+              "The pass gives its daily reward for 30 days: claim it each day.");
+    EXPECT_EQ(user().GetMonthRewardCount(), 1);
     driver->RunLine("tap RewardMsg/Window/Body/Ok");
     driver->RunFrames(30);
     EXPECT_EQ(user().gem, 5000 - 200 - 600);
