@@ -139,6 +139,8 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_FALSE(user().CanBuyStarterPack());
     EXPECT_THAT(GoodsIn("Offers"), testing::Not(testing::Contains(1201)));
     EXPECT_FALSE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
+    // The button it leaves is hidden before the groups are laid out, so its group closes up at once.
+    EXPECT_EQ(shop->node()->FindDeep("Backs")->Find("Offers")->GetComponent<Widget>()->width(), 6 * 290 + 50);
 
     Tap(1301);
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());

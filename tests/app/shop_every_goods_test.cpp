@@ -1,5 +1,6 @@
 // Every goods that the shop and the package shop list can be had there: pressing its cell's price, then the detail's
 // when it asks again, pays and changes the profile, whatever its kind; and the monthly pass's cell then claims its day.
+// The gem shop lists every goods too, each in its own group, and shows only its gems.
 #include <gmock/gmock.h>
 
 #include "app/in_game.h"
@@ -111,6 +112,20 @@ TEST_F(EveryGoods, EachGoodsOfTheShopCanBeBought) {
 
 TEST_F(EveryGoods, EachGoodsOfThePackageShopCanBeBought) {
     BuyEach("Screens/PackageShop", "tap ToPackageShop");
+}
+
+TEST_F(EveryGoods, TheGemShopShowsOnlyItsGemsAfterEveryRefresh) {
+    for (int round = 0; round < 2; ++round) {
+        ctrl().ShowShopGem();
+        Run({"wait 2"});
+        std::vector<ShopRewardType> shown;
+        for (GoodsViewV2* cell : Cells("Screens/GemShop")) shown.push_back(cell->item()->rewardType());
+        ASSERT_THAT(shown, testing::ElementsAre(ShopRewardType::Gem)) << "round " << round;
+        if (round > 0) continue;
+        const int gems = CurrentUser()->gem;
+        Buy(Cells("Screens/GemShop").front());
+        EXPECT_EQ(CurrentUser()->gem, gems + 15) << "the advert paid its gems";
+    }
 }
 
 }  // namespace
