@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
@@ -22,10 +23,7 @@ protected:
     void Start(std::string_view language) {
         driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
         fit.emplace(*driver);
-        for (std::string_view line :
-             {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
-              "key escape", "wait 1", "key escape", "wait 2"})
-            driver->RunLine(line);
+        PlayPastTheWelcome(*driver);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         // The first steps' tutorial lies over everything, and the panel is not among its steps.
         driver->FindNode("Screens/Tutorial").SetActive(false);
@@ -141,6 +139,8 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_FALSE(user().CanBuyStarterPack());
     EXPECT_THAT(GoodsIn("Offers"), testing::Not(testing::Contains(1201)));
     EXPECT_FALSE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
+    // The button it leaves is hidden before the groups are laid out, so its group closes up at once.
+    EXPECT_EQ(shop->node()->FindDeep("Backs")->Find("Offers")->GetComponent<Widget>()->width(), 6 * 290 + 50);
 
     Tap(1301);
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());
