@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "battle/model/common/summon_args.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/summon_args.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/model/units/unit.h"

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "app/stage_option.h"
+#include "battle/model/common/summon_args.h"
 #include "battle/model/marbles/marble_mngr.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/skills/sp.h"
-#include "battle/model/squads/i_squad.h"
-#include "battle/model/summon_args.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/tilemap/tile_map.h"
 #include "battle/model/units/team.h"

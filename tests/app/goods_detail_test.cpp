@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/services/wall_clock.h"
+#include "outgame/shop/detail/buy_energy_view_v2.h"
 #include "outgame/shop/detail/goods_detail_ctrl_v2.h"
 #include "outgame/shop/detail/goods_detail_view_v2.h"
 #include "outgame/shop/goods/goods_view_v2.h"
@@ -195,6 +196,40 @@ TEST_F(GoodsDetail, TheBuyButtonOfALimitedPackageBuysIt) {
     Tap(&GoodsDetailCtrlV2::OnBuyClicked);
     EXPECT_THAT(bought, ElementsAre(Pair(kLimitedPack, 0)));
     EXPECT_EQ(Gems(), kGems - ToInt(ShopItem(kLimitedPack).cost()));
+}
+
+// The data manager sells no energy for gems, so the pop-up's gem button stays off and its request fails; the advert
+// button follows the energy advert.
+TEST_F(GoodsDetail, TheEnergyPopUpOffersWhatTheDataManagerSells) {
+    auto* energy = Instantiate(Templates::Build("energy", Json::Parse(R"({"name": "Energy", "active": false,
+        "BuyEnergyViewV2": {"_gem": "$Energy/Gem", "_gemCount": "$Energy/Gem", "_ad": "$Energy/Ad"},
+        "children": [{"name": "Gem", "Label": {}, "Button": {}, "ButtonHandler": {}},
+                     {"name": "Ad", "Button": {}, "ButtonHandler": {}}]})")
+                                                              .value()))
+                       ->GetComponent<BuyEnergyViewV2>();
+    int requests = 0;
+    GoodsDetailCtrlV2::Args args;
+    args.buyEnergyView = energy;
+    args.isLocked = [] { return false; };
+    args.gemToEnergy = [&] { ++requests; };
+    GoodsDetailCtrlV2 popUp(std::move(args));
+    ASSERT_TRUE(popUp.EnterBuyEnergy());
+    EXPECT_FALSE(popUp.EnterBuyEnergy()) << "it is open";
+    EXPECT_TRUE(energy->node()->IsActive());
+    EXPECT_FALSE(energy->node()->Find("Gem")->GetComponent<Button>()->IsEnabled());
+    EXPECT_EQ(energy->node()->Find("Gem")->GetComponent<Label>()->text(), "");
+    const Ad* ad = energy->GetAdData();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(energy->node()->Find("Ad")->GetComponent<Button>()->IsEnabled(), ad->canRewarded() && ad->isLoaded());
+
+    popUp.OnGemToEnergyClicked();
+    EXPECT_EQ(requests, 1);
+    popUp.OnGemToEnergyClicked();
+    EXPECT_EQ(requests, 1) << "one request at a time";
+    popUp.OnBuyEnergyResponse(false);
+    popUp.OnBackClicked();
+    EXPECT_FALSE(popUp.IsOn());
+    EXPECT_FALSE(energy->node()->IsActive());
 }
 
 }  // namespace

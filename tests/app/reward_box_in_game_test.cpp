@@ -48,6 +48,57 @@ TEST_F(LoginRewardInGame, TheMonthlyPassesDayComesAsAMessageAndThenTheBox) {
     EXPECT_TRUE(DataMngr::instance()->rewards.empty());
 }
 
+// A box that shows only summary pages, on the scroll archive's rewards: each tap turns a page of at most ten, and the
+// tap after the last page closes the box.
+TEST_F(LoginRewardInGame, ASummaryOnlyBoxTurnsItsPagesByTaps) {
+    Launch();
+    Run({"tap TitleEnd", "wait 1"});
+    CurrentUser()->gem = 1000;
+    bool bought = false;
+    DataMngr::instance()->Buy(503, [&](bool success) { bought = success; });
+    ASSERT_TRUE(bought);
+    const int rewards = static_cast<int>(DataMngr::instance()->rewards.size());
+    ASSERT_GT(rewards, 0);
+    int hidden = 0;
+    box().Open(
+        BoxType::BigBox, false, [&] { ++hidden; }, true);
+    Run({"wait-for RewardBox/Stage/Summary 3", "wait 2"});
+    EXPECT_TRUE(DataMngr::instance()->rewards.empty()) << "the whole queue is taken at once";
+
+    int shown = 0;
+    for (int page = 0; page * 10 < rewards; ++page) {
+        if (page > 0) Run({"tap RewardBox/Dim", "wait 2"});
+        ASSERT_EQ(box().phase(), OpenBox::Phase::Open) << "page " << page;
+        int slots = 0;
+        for (const Node* slot : box().node()->Find("Stage/Summary/Grid")->Children()) {
+            slots += slot->IsActive();
+        }
+        EXPECT_EQ(slots, std::min(10, rewards - shown)) << "page " << page;
+        shown += slots;
+    }
+    EXPECT_EQ(shown, rewards);
+    Run({"tap RewardBox/Dim", "wait 2"});
+    EXPECT_FALSE(box().node()->IsActiveInTree());
+    EXPECT_EQ(hidden, 1);
+}
+
+// An owned card shows its skills once it has arrived; a tap on one opens its tooltip and leaves the box where it is.
+TEST_F(LoginRewardInGame, AnOwnedCardShowsItsSkillsAndTheirTooltip) {
+    Launch();
+    Run({"tap TitleEnd", "wait 1"});
+    DataMngr::instance()->rewards = {{.type = RewardType::Unit, .id = CurrentUser()->cards.back()->id, .count = 1},
+                                     {.type = RewardType::Gem, .id = 0, .count = 5}};
+    box().Open(BoxType::CommonBox, false, nullptr, false);
+    Run({"wait 3"});
+    ASSERT_EQ(box().phase(), OpenBox::Phase::Open);
+    Run({"expect-no RewardBox/SkillTooltip/Body"});
+    TapWidget("RewardBox/Stage/Skills/Icons/Skill");
+    Run({"wait 0.5"});
+    EXPECT_FALSE(Label("SkillTooltip/Body/Name").empty());
+    EXPECT_EQ(box().phase(), OpenBox::Phase::Open);
+    EXPECT_EQ(DataMngr::instance()->rewards.size(), 1u) << "the gems wait for the next tap";
+}
+
 // Without a pass the title ends straight into the lobby.
 TEST_F(LoginRewardInGame, WithoutAPassNothingIsShown) {
     Launch();

@@ -1,7 +1,7 @@
 #include "battle/battle_fixture.h"
 
+#include "battle/model/common/save_data.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/summon/save_data.h"
 #include "battle/setup/records/components.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/unit_model_id.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/common/summon_args.h"
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/summon_args.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"

@@ -49,10 +49,10 @@ protected:
     bool BuyShown() const { return view->node()->Find("Buy")->IsActive(); }
 
     static constexpr std::string_view kView = R"({"name": "Growth", "active": false,
-        "GrowthViewV2": {"_back": "$Back", "_buy": "$Buy", "_removeAdLabel": "$RemoveAd", "_grid": "$Grid", "_prefab": "$Level"},
+        "GrowthViewV2": {"_back": "$Back", "_buy": "$Buy", "_buyLabel": "$Buy/Label", "_removeAdLabel": "$RemoveAd", "_grid": "$Grid", "_prefab": "$Level"},
         "children": [
             {"name": "Back", "Button": {}, "ButtonHandler": {}},
-            {"name": "Buy", "Button": {}, "ButtonHandler": {}},
+            {"name": "Buy", "Button": {}, "ButtonHandler": {}, "children": [{"name": "Label", "Label": {}}]},
             {"name": "RemoveAd", "Label": {}, "QelLocalization": {}},
             {"name": "Grid", "Grid": {"cell": [800, 100], "maxPerLine": 1}},
             {"name": "Level", "active": false,
@@ -73,6 +73,7 @@ TEST_F(GrowthScreen, BeforeThePurchaseEveryLevelShowsItsGemsAndNoneCanBeClaimed)
     SetProgress(57);
     ASSERT_TRUE(ctrl->Enter(false));
     EXPECT_TRUE(BuyShown());
+    EXPECT_EQ(view->node()->Find("Buy/Label")->GetComponent<Label>()->text(), "1,500") << "the shop's price";
     EXPECT_EQ(RemoveAdText(), "Removes ads");
     EXPECT_EQ(view->node()->Find("Grid")->ChildCount(), 21);
     struct Case {

@@ -4,8 +4,8 @@
 #include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
+#include "outgame/older_panels.h"
 #include "outgame/outgame_data_test.h"
-#include "outgame/shell/widgets/outgame_hub.h"
 #include "outgame/shop/box/box_button.h"
 #include "outgame/shop/box/box_open_v2.h"
 #include "outgame/shop/box/login_reward_ctrl.h"
@@ -49,30 +49,6 @@ std::string BoxTemplate(int slots) {
                  "children": [{{"name": "Grid", "Grid": {{}}, "children": [{2}]}}]}}]}}]}})",
                        tween, Slot("One"), grid);
 }
-
-// Counts the screen-change locks that are held.
-class LockCountingHub : public Object, public IOutgameHub {
-public:
-    bool CanChangeMode() override { return locked == 0; }
-    void LockModeChange(const void*) override { ++locked; }
-    void UnlockModeChange(const void*) override { --locked; }
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
-    void ResvGoldUp(ResvKey, int, bool) override {}
-    void ResvGemUp(ResvKey, int, bool) override {}
-    void ResvEnergyUp(ResvKey, int, bool) override {}
-    void ApplyGoldUp(ResvKey, bool) override {}
-    void ApplyGemUp(ResvKey, bool) override {}
-    void ApplyEnergyUp(ResvKey, bool) override {}
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
-
-    int locked = 0;
-};
 
 class RewardBoxes : public OutgameDataTest {
 protected:
@@ -303,7 +279,7 @@ TEST_F(RewardBoxes, ACardRewardCountsItsLevel) {
 
 // Without a monthly pass there is nothing to hand over: the sequence ends within the call, and frees the screens.
 TEST_F(RewardBoxes, TheLoginRewardEndsAtOnceWithoutAMonthlyPass) {
-    LockCountingHub hub;
+    Testing::LockingHub hub;
     IOutgameHub::instance = &hub;
     MakeBox();
     auto* login = Node::Create("Login")->AddComponent<LoginRewardCtrl>();

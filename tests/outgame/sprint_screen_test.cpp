@@ -5,6 +5,7 @@
 #include "core/text/local_mngr.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/scroll_view.h"
 #include "outgame/competitive/components.h"
 #include "outgame/competitive/sprint/sprint_ctrl_v2.h"
 #include "outgame/competitive/sprint/sprint_view_v2.h"
@@ -431,6 +432,27 @@ TEST_F(SprintScreen, TheSearchCounterIsClampedAndRefusesNothingToShow) {
     EXPECT_EQ(Part("Matching/Cancel/Label")->GetComponent<Label>()->color(), (Color{0.78f, 0.78f, 0.78f, 1}));
     EXPECT_TRUE(matchingView->Show(3, 6));
     EXPECT_TRUE(Part("Matching/Cancel")->GetComponent<Button>()->IsEnabled());
+}
+
+// A screen left while its history was open (by the home button, say) comes back with nothing open, as its controller
+// has it.
+TEST_F(SprintScreen, TheHistoryLeftOpenIsClosedWhenTheScreenComesBack) {
+    EnterAndResume();
+    Tap("ToHistory");
+    ASSERT_EQ(ctrl->mode(), SprintCtrlV2::Mode::History);
+    ctrl->Exit(true);
+    EnterAndResume();
+    EXPECT_FALSE(Shown("History"));
+    EXPECT_EQ(ctrl->mode(), SprintCtrlV2::Mode::None);
+}
+
+TEST_F(SprintScreen, TheTierWheelSlowsByItsOwnDamping) {
+    const Json list = Json::Parse(R"({"name": "Tiers", "SprintTierRewardListV2": {"_tierWrap": "$View/Wrap",
+        "_scrollSpringDampenStrength": 40},
+      "children": [{"name": "View", "Panel": {}, "ScrollView": {}, "children": [{"name": "Wrap", "WrapCtrl": {}}]}]})")
+                          .value();
+    Node* tiers = Instantiate(Templates::Build("tiers", list));
+    EXPECT_EQ(tiers->Find("View")->GetComponent<ScrollView>()->dampenStrength, 40);
 }
 
 }  // namespace

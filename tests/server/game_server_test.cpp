@@ -215,6 +215,26 @@ TEST_F(GameServerTest, SprintResultsOfAnotherRaceOrSentAgainChangeNothing) {
     EXPECT_EQ(Ask("/sprint/result", RaceReport(bob, bobRace, 3))["point"], Json(10));
 }
 
+// What one player sends to prove who they are never reaches another: not in the ranking, not in a race's ghosts, not
+// in the answer to a result.
+TEST_F(GameServerTest, NoSprintAnswerCarriesAnotherPlayersUuidOrCert) {
+    const Json ann = Join("ann");
+    const Json annRace = Ask("/sprint/start", ann, {{"mapType", 3}});
+    ASSERT_EQ(Ask("/sprint/result", RaceReport(ann, annRace, 1))["point"], Json(30));
+    const Json bob = Join("bob");
+    const Json bobRace = Ask("/sprint/start", bob, {{"mapType", 3}});
+    ASSERT_EQ(bobRace["enemyData"].At(0)["player"]["id"], ann["id"]);
+
+    const Json result = Ask("/sprint/result", RaceReport(bob, bobRace, 2));
+    for (const Json& answer : {bobRace, result, Ask("/sprint/get", bob)}) {
+        const std::string text = answer.Dump();
+        EXPECT_THAT(text, testing::HasSubstr("\"ann\""));
+        for (const std::string& secret : {ann["uuid"].AsString(), annRace["cert"].AsString()})
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(secret)));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("uuid")));
+    }
+}
+
 TEST_F(GameServerTest, OthersSeeANameWithNoMoreMarksOnALetterThanAllowed) {
     std::string stacked = "Za";
     for (int mark = 0; mark < 14; ++mark) stacked += "\u0F74";

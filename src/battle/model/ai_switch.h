@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/timer.h"
+#include "battle/model/common/timer.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "battle/model/ai_switch.h"
+#include "battle/model/common/ingame_updater.h"
 #include "battle/model/common/model_handler.h"
 #include "battle/model/ingame_box.h"
-#include "battle/model/ingame_updater.h"
 #include "battle/model/units/unit_flag.h"
 
 namespace Ostrevan::Ingame::Model {

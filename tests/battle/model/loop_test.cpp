@@ -1,5 +1,5 @@
 #include "battle/model/ai_switch.h"
-#include "battle/model/ingame_updater.h"
+#include "battle/model/common/ingame_updater.h"
 #include "battle/model/time_scale_mngr.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/model/control/user_input_cache.h"
 #include "battle/model/processors/turn_attack.h"
 #include "battle/model/squads/squad_column.h"
 #include "battle/model/stats/stat_value.h"
 #include "battle/model/units/unit_curve_mover.h"
 #include "battle/model/units/unit_list.h"
-#include "battle/model/user_input_cache.h"
 #include "battle/setup/records/impact_data.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -6,15 +6,15 @@
 #include "battle/model/control/following_mode.h"
 #include "battle/model/control/i_roaming.h"
 #include "battle/model/control/unit_actions.h"
+#include "battle/model/control/user_input_cache.h"
 #include "battle/model/processors/local_avoidance.h"
 #include "battle/model/processors/move_to_input.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/spawn/i_monster_group.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/targeting/targeting.h"
 #include "battle/model/units/unit.h"
-#include "battle/model/user_input_cache.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/model/common/model_handler.h"
+#include "battle/model/common/summon_args.h"
 #include "battle/model/control/unit_actions.h"
+#include "battle/model/spawn/field_mob_spawner.h"
 #include "battle/model/spawn/i_monster_group.h"
 #include "battle/model/spawn/spawn_pos_selector.h"
-#include "battle/model/stage/field_mob_spawner.h"
-#include "battle/model/summon_args.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"

@@ -5,7 +5,7 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/map/tile_path.h"
+#include "battle/model/tilemap/tile_path.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/trigger_data.h"
 #include "battle/setup/records/unit_model_id.h"

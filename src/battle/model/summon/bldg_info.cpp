@@ -1,8 +1,8 @@
 #include "battle/model/summon/bldg_info.h"
 
 #include "battle/model/common/model_handler.h"
+#include "battle/model/common/summon_args.h"
 #include "battle/model/spawn/bldg_group.h"
-#include "battle/model/summon_args.h"
 #include "battle/setup/records/defense_deck.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/unit_model_id.h"

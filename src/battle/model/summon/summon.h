@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/summon_args.h"
+#include "battle/model/common/summon_args.h"
 #include "battle/model/units/unit_cache.h"
 #include "core/linked_list.h"
 

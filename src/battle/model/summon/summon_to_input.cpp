@@ -1,8 +1,8 @@
 #include "battle/model/summon/summon_to_input.h"
 
 #include "battle/model/common/model_handler.h"
+#include "battle/model/processors/touch_reader.h"
 #include "battle/model/spawn/bldg_group.h"
-#include "battle/model/summon/touch_reader.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/view/common/view_handler.h"

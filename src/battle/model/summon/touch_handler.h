@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/model/summon/touch_reader.h"
+#include "battle/model/processors/touch_reader.h"
 #include "battle/view/hud/defense_hud.h"
 #include "engine/scene/handle.h"
 

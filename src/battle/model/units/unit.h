@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/common/timer.h"
 #include "battle/model/common/unit_types.h"
 #include "battle/model/stats/stat.h"
-#include "battle/model/timer.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"

@@ -1,7 +1,7 @@
 #include "battle/model/zones/zone_mine.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/timer.h"
+#include "battle/model/common/timer.h"
 #include "battle/setup/records/zone_param.h"
 
 namespace Ostrevan::Ingame::Model {

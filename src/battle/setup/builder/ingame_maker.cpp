@@ -1,6 +1,6 @@
 #include "battle/setup/builder/ingame_maker.h"
 
-#include "battle/model/ingame_updater.h"
+#include "battle/model/common/ingame_updater.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
 #include "battle/setup/builder/battle_rules.h"

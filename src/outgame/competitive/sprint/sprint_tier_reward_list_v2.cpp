@@ -67,6 +67,7 @@ void SprintTierRewardListV2::OnCreate() {
         scroll->onStoppedMoving.Add(this, [self = Handle(this)] {
             if (self) self->OnScrollEnd();
         });
+        scroll->dampenStrength = _scrollSpringDampenStrength;
     }
     for (SprintTierRewardViewV2* entry : _tierWrap->node()->GetComponentsInChildren<SprintTierRewardViewV2>(true)) {
         _tierViews.emplace_back(entry);

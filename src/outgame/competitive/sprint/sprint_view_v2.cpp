@@ -51,6 +51,8 @@ void SprintViewV2::HidePanels() {
     HideRankerDeck();
     HideTierRewardList();
     HideHelp();
+    // Left open, the history would come back over a screen whose controller thinks nothing is open.
+    HideHistory();
 }
 
 void SprintViewV2::Show() {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/tables/db_shop.h"
 #include "core/text/local_mngr.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -53,6 +54,11 @@ void GrowthViewV2::UpdateView(bool resetScroll) {
     const bool canBuy = user && user->CanBuyGrowthPack();
     if (_buy) _buy->node()->SetActive(canBuy);
     if (_removeAdLabel) _removeAdLabel->SetTextId(canBuy ? LOCAL_REMOVE_AD : LOCAL_REMOVED_AD);
+    // The price is the shop's, so that the offer never reads other than what the purchase charges.
+    if (const DbShop* shop = DbShop::instance(); shop && canBuy) {
+        DbShop_Record::SetFloatLabel(_buyLabel.get(), shop->GetRecord(shop->GetShopId_GrowthPack()),
+                                     DbShop_Float::cost);
+    }
 
     if (!_prefab) return;
     if (!_growthGridCtrl) {

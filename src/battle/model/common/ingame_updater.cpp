@@ -1,4 +1,4 @@
-#include "battle/model/ingame_updater.h"
+#include "battle/model/common/ingame_updater.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "battle/model/user_input_cache.h"
+#include "battle/model/control/user_input_cache.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "battle/model/map/tile_path.h"
+#include "battle/model/tilemap/tile_path.h"
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/tilemap/tile_grid.h"

@@ -1,4 +1,4 @@
-#include "battle/model/summon/save_data.h"
+#include "battle/model/common/save_data.h"
 
 #include "engine/scene/world.h"
 

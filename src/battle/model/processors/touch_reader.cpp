@@ -1,4 +1,4 @@
-#include "battle/model/summon/touch_reader.h"
+#include "battle/model/processors/touch_reader.h"
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/control/barricade.h"

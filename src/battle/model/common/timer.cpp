@@ -1,4 +1,4 @@
-#include "battle/model/timer.h"
+#include "battle/model/common/timer.h"
 
 namespace Ostrevan::Ingame::Model {
 
