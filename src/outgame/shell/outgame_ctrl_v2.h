@@ -125,7 +125,10 @@ public:
     // Seasons
 
     void OnTowerClicked() { ChangeToTowerMode(); }
-    void OnSprintClicked() { ChangeToSprintMode(); }
+    void OnSprintClicked() {
+        MenuHide();
+        ChangeToSprintMode();
+    }
     void ChangeToTowerMode();
     void ChangeToSprintMode();
     void StartTowerStage(int stageType, bool toContinue);
