@@ -25,6 +25,7 @@ protected:
     void StopServer() { Settings::Set("gameServer", std::string(kStoppedServer)); }
     void RestartServer() { Settings::Set("gameServer", server); }
     static User& user() { return *CurrentUser(); }
+    bool Shows(std::string_view path) { return FindShownWidget(*driver, output, path).has_value(); }
 
     std::string server;
 };
@@ -53,6 +54,24 @@ TEST_F(TowerScreen, WithTheServerGoneAClimbCostsNothingAndARetryLaterCountsOnce)
     EXPECT_EQ(user().actCounter.towerPlay, played + 1);
     EXPECT_EQ(user().infiniteTower.currentLevel, 2);
     EXPECT_EQ(user().GetCurrentEnergy(), energy - 5);
+}
+
+TEST_F(TowerScreen, AClimbAskedForLongAfterTheSeasonsTurnFindsTheNewSeason) {
+    int rest = 0;
+    ASSERT_TRUE(user().IsOnInfiniteTowerSeason(rest));
+    // Past the next season's start as well: the dates that the screen holds tell no time to wait.
+    Run({"clock 604800", "wait 1.5"});
+    ASSERT_FALSE(user().IsOnInfiniteTowerSeason(rest));
+    ASSERT_EQ(rest, 0);
+    const int energy = user().GetCurrentEnergy();
+
+    Run({"tap Play/Go", "wait-for Tower/Body/Floors 5", "wait 1"});
+    EXPECT_FALSE(Shows("OffSeason/Window"));
+    EXPECT_TRUE(user().IsOnInfiniteTowerSeason(rest));
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(user().GetCurrentEnergy(), energy);
+    Run({"tap Play/Go", "wait-for Controls/Attack 20"});
+    EXPECT_EQ(user().infiniteTower.currentLevel, 1);
 }
 
 }  // namespace
