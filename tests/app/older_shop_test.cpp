@@ -174,6 +174,15 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_EQ(user().gem, 5000 - 200 - 600);
     int restDays = 0;
     EXPECT_FALSE(user().CanBuyMonthProduct(restDays));
+
+    // On the pass's last day, with every day claimed, it is for sale again.
+    while (user().ConsumePremium()) {
+    }
+    user().premiumTimer -= 29 * 86400;
+    driver->RunFrames(2);
+    EXPECT_TRUE(month->button->IsEnabled());
+    EXPECT_EQ(month->cost->text(), "600");
+    EXPECT_EQ(month->noIconCost->text(), "");
 }
 
 TEST_F(OlderShop, ChestsShowTheirRewardATapAtATimeScrollsOnlyInSumAndGoldInNoBox) {
