@@ -222,6 +222,7 @@ protected:
     std::vector<Race> races;
 };
 
+// Against the server's own program, as players on one machine would race.
 TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
     StartServerProgram();
     const Race first = RaceOnce(ann, "Ann");
