@@ -185,6 +185,35 @@ TEST_F(BattleScreens, ALeaderIsRevivedForAnItemThenForGemsAndWins) {
     EXPECT_TRUE(Shows("Opening/Victory"));
 }
 
+// Short of gems, the offer asks whether to open its gem shop, which sells gems there and then; the gems pay for
+// the revival next.
+TEST_F(BattleScreens, ALeaderShortOfGemsBuysThemInTheOffersGemShopAndIsRevived) {
+    OpenFirstStage();
+    user().revival = 1;
+    user().gem = 20;
+    FallAndWaitForOffer();
+    Run({"tap ReviveByItem", "wait-for Controls/Attack 5", "wait 3"});
+    FallAndWaitForOffer();
+    const int price = ParseNumber<int>(Text("ReviveByGems")).value();
+    ASSERT_GT(price, 20);
+    Run({"tap ReviveByGems", "wait 0.5"});
+    ASSERT_TRUE(Shows("AskGemShop/Window"));
+    EXPECT_EQ(user().gem, 20);
+    ExpectAllTextFits();
+
+    Run({"tap AskGemShop/Window/Body/Confirm", "wait 0.5"});
+    ASSERT_TRUE(Shows("GemShop/Window"));
+    EXPECT_FALSE(Shows("AskGemShop/Window"));
+    ExpectAllTextFits();
+    Run({"tap GemShop/Window/Body/GoodsList/Strip/View/Content/Gems/Grid/Goods/Card/Prices/Ad", "wait 6"});
+    EXPECT_FALSE(Shows("GemShop/Window"));
+    const int gems = user().gem;
+    ASSERT_GE(gems, price);
+
+    Run({"tap ReviveByGems", "wait-for Controls/Attack 5"});
+    EXPECT_EQ(user().gem, gems - price);
+}
+
 TEST_F(BattleScreens, AnAdTakenInTheOffersLastSecondStillRevives) {
     OpenFirstStage();
     user().revival = 0;

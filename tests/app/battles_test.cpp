@@ -9,7 +9,7 @@
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/skills/sp.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/tilemap/tile_grid.h"
 #include "battle/model/tilemap/tile_map.h"
 #include "battle/model/units/team.h"

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/tables/db_item.h"
 #include "core/text/localization.h"
@@ -27,10 +28,7 @@ protected:
     void Start(std::string_view language) {
         driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
         fit.emplace(*driver);
-        for (std::string_view line :
-             {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
-              "key escape", "wait 1", "key escape", "wait 2"})
-            driver->RunLine(line);
+        PlayPastTheWelcome(*driver);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         DataMngr& data = *DataMngr::instance();
         for (const int wyvel : {1001, 1001, 1002, 1003}) data.AddCard(Card(wyvel, 2), false);

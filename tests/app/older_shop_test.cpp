@@ -4,10 +4,12 @@
 
 #include <sstream>
 
+#include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "outgame/shop/box/open_box.h"
 #include "outgame/shop/legacy/shop_mode.h"
@@ -21,10 +23,7 @@ protected:
     void Start(std::string_view language) {
         driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
         fit.emplace(*driver);
-        for (std::string_view line :
-             {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
-              "key escape", "wait 1", "key escape", "wait 2"})
-            driver->RunLine(line);
+        PlayPastTheWelcome(*driver);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         // The first steps' tutorial lies over everything, and the panel is not among its steps.
         driver->FindNode("Screens/Tutorial").SetActive(false);
@@ -62,6 +61,12 @@ protected:
     void Answer(std::string_view button) {
         driver->RunLine(fmt::format("tap BuyConfirm/Window/Body/{}", button));
         driver->RunFrames(30);
+    }
+    // Some shown label holds the text.
+    bool Shows(std::string_view text) {
+        output.str("");
+        driver->RunLine("widgets");
+        return output.str().find(text) != std::string::npos;
     }
     OpenBox& Box() const { return *shop->node()->FindDeep("RewardBox")->GetComponent<OpenBox>(); }
     bool BoxShown() const { return Box().node()->IsActiveInTree(); }
@@ -129,6 +134,7 @@ TEST_F(OlderShop, APurchaseIsConfirmedPaidAndShownAndACancelOrALackChangesNothin
     Answer("Yes");
     EXPECT_EQ(user().gem, 10) << "too few gems";
     EXPECT_EQ(user().gold, gold + 5000);
+    EXPECT_TRUE(Shows("enough gems")) << "a refusal says why";
 }
 
 TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) {
@@ -140,11 +146,17 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_FALSE(user().CanBuyStarterPack());
     EXPECT_THAT(GoodsIn("Offers"), testing::Not(testing::Contains(1201)));
     EXPECT_FALSE(shop->node()->FindDeep("StarterPack")->IsActiveInTree());
+    // The button it leaves is hidden before the groups are laid out, so its group closes up at once.
+    EXPECT_EQ(shop->node()->FindDeep("Backs")->Find("Offers")->GetComponent<Widget>()->width(), 6 * 290 + 50);
 
     Tap(1301);
     EXPECT_TRUE(driver->FindNode("BuyConfirm/Window/Body/MonthNote").IsActiveInTree());
     Answer("Yes");
     TapBoxAway();
+    // The purchase grants no day of its own: the message tells what each day brings, and the first is still to claim.
+    EXPECT_EQ(driver->FindNode("RewardMsg/Window/Body/ShortText").GetComponent<Label>()->text(),
+              "The pass gives its daily reward for 30 days: claim it each day.");
+    EXPECT_EQ(user().GetMonthRewardCount(), 1);
     driver->RunLine("tap RewardMsg/Window/Body/Ok");
     driver->RunFrames(30);
     EXPECT_EQ(user().gem, 5000 - 200 - 600);

@@ -8,11 +8,14 @@
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/text/localization.h"
 #include "engine/scene/templates.h"
+#include "outgame/progression/quest/quest_tab_v2.h"
 #include "outgame/progression/stages/adventure_mode.h"
 #include "outgame/progression/stages/boss_tooltip.h"
 #include "outgame/progression/stages/load_test_scene.h"
 #include "outgame/progression/stages/stage_list_v2.h"
 #include "player/data_mngr.h"
+#include "player/quests/quest_cache.h"
+#include "player/quests/quest_cache_set.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -58,6 +61,28 @@ TEST_F(QuestsInGame, TheOlderAdventurePickerPlaysOnlyAPaidStart) {
     EXPECT_EQ(SceneMngr::instance()->GetStageId(), picker->GetSelectedButton()->GetStageId());
 }
 
+// Under the hero tab a card that the player does not own yet has its tab dimmed.
+TEST_F(QuestsInGame, TheHeroTabDimsTheCardsNotOwned) {
+    Launch();
+    user().tutorial = kPastTheTutorials;
+    Run({"tap TitleEnd", "wait 3", "tap LobbyBar/Menu", "wait 1", "tap Slide/ToQuest", "wait 1", "tap Column/Hero",
+         "wait 1"});
+    const Node* grid = &driver->FindNode("Cards/View/Grid");
+    ASSERT_NE(grid, nullptr);
+    int owned = 0, notOwned = 0;
+    for (Node* tab : grid->Children()) {
+        const QuestCardTabV2* cardTab = tab->GetComponent<QuestCardTabV2>();
+        if (!tab->IsActive() || !cardTab || !cardTab->GetQuestCacheSet()) continue;
+        const int card_id = cardTab->GetQuestCacheSet()->GetSetId();
+        const bool own = QuestCache::GetCard(card_id) != nullptr;
+        SCOPED_TRACE(card_id);
+        EXPECT_EQ(tab->Find("Icon")->GetComponent<Sprite>()->spriteName().ends_with("_off"), !own);
+        ++(own ? owned : notOwned);
+    }
+    EXPECT_GT(owned, 0);
+    EXPECT_GT(notOwned, 0);
+}
+
 // A test battle started from its control brings the outgame back once it is left.
 TEST_F(QuestsInGame, ATestBattleReturnsToTheOutgame) {
     Start();
@@ -92,10 +117,17 @@ TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
     Run({"key escape", "wait 1"});
 
     fit.Look(*Open<AdventureMode>("adventure")->node());
-    fit.Look(*Open<StageListV2>("stage_list")->node());
+    // A new player's list stands on the first stage, the one last started.
+    StageListV2* stages = Open<StageListV2>("stage_list");
+    stages->ShowList();
+    Run({"wait 1"});
+    ASSERT_NE(stages->GetSelectedStageView(), nullptr);
+    EXPECT_EQ(stages->GetSelectedStageView()->GetId(), 1);
+    fit.Look(*stages->node());
     BossTooltip* bosses = Open<BossTooltip>("boss_tooltip");
     fit.Look(*bosses->node());
-    EXPECT_GT(bosses->GetBossCount(), 0);
+    // Each of the four bosses has a look of its own.
+    EXPECT_EQ(bosses->GetBossCount(), 4);
     Run({"wait 1"});
 }
 

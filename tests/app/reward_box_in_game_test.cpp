@@ -82,6 +82,23 @@ TEST_F(LoginRewardInGame, ASummaryOnlyBoxTurnsItsPagesByTaps) {
     EXPECT_EQ(hidden, 1);
 }
 
+// An owned card shows its skills once it has arrived; a tap on one opens its tooltip and leaves the box where it is.
+TEST_F(LoginRewardInGame, AnOwnedCardShowsItsSkillsAndTheirTooltip) {
+    Launch();
+    Run({"tap TitleEnd", "wait 1"});
+    DataMngr::instance()->rewards = {{.type = RewardType::Unit, .id = CurrentUser()->cards.back()->id, .count = 1},
+                                     {.type = RewardType::Gem, .id = 0, .count = 5}};
+    box().Open(BoxType::CommonBox, false, nullptr, false);
+    Run({"wait 3"});
+    ASSERT_EQ(box().phase(), OpenBox::Phase::Open);
+    Run({"expect-no RewardBox/SkillTooltip/Body"});
+    TapWidget("RewardBox/Stage/Skills/Icons/Skill");
+    Run({"wait 0.5"});
+    EXPECT_FALSE(Label("SkillTooltip/Body/Name").empty());
+    EXPECT_EQ(box().phase(), OpenBox::Phase::Open);
+    EXPECT_EQ(DataMngr::instance()->rewards.size(), 1u) << "the gems wait for the next tap";
+}
+
 // Without a pass the title ends straight into the lobby.
 TEST_F(LoginRewardInGame, WithoutAPassNothingIsShown) {
     Launch();

@@ -151,5 +151,24 @@ TEST_F(Shops, AGoldShortageLeadsToTheShopsGoldAndBack) {
     EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
 }
 
+// A battle that the energy cannot pay for leads to the shop's energy, but only beyond the first stages: before that
+// the player is told that energy comes later.
+TEST_F(Shops, TooLittleEnergyForABattleLeadsToTheShopsEnergyBeyondTheFirstStages) {
+    CurrentUser()->UseEnergy(CurrentUser()->GetCurrentEnergy());
+    CurrentUser()->defaultStage()->level = 3;
+    Run({"tap Lobby/Start", "wait 1",
+         "expect SystemDialogs/Error/Window/Body/Message Energy can be bought after a few more stages.",
+         "tap SystemDialogs/Error/Window/Header/Close", "wait 0.5"});
+    EXPECT_EQ(ctrl().GetMode(), Mode::Lobby);
+
+    CurrentUser()->defaultStage()->level = 4;
+
+    Run({"tap Lobby/Start", "wait 1.5"});
+    EXPECT_EQ(ctrl().GetMode(), Mode::Shop);
+    EXPECT_EQ(Label("Shop/Body/GoodsList/Tabs/Energy/Label"), "Energy");
+    Run({"tap Energy/Grid/Goods/Card/Prices/Gem", "wait 1",
+         "expect GoodsDetail/Goods/Window/Body/Cell/Card/Name Energy flask"});
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame

@@ -52,7 +52,7 @@ TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
         {"ostrevan", "racing:1", 1, "There is no stage 'racing:1'."},
         {"ostrevan", "castle:1", 1, "write KIND:ID"},
         {"ostrevan-drive", "tower:2", 0, ""},
-        {"ostrevan-drive", "tower:77", 1, "There is no stage 'tower:77'."},
+        {"ostrevan-drive", "tower:101", 1, "There is no stage 'tower:101'."},
         {"ostrevan-drive", "tower", 1, "write KIND:ID"},
     };
     for (const auto& [program, stage, status, said] : cases) {

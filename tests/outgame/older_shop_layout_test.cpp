@@ -1,3 +1,6 @@
+#include "engine/base/content.h"
+#include "engine/base/temp_folder.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/components.h"
 #include "engine/ui/sprite.h"
 #include "outgame/shop/legacy/shop_mode.h"
@@ -8,9 +11,16 @@ namespace {
 
 using Group = ShopMode::GoodsGroup;
 
+// Over content of its own, without pictures: the sprite index that the backgrounds fill stays empty for the tests
+// that follow.
 class OlderShopLayout : public Ostrevan::Testing::WorldTest {
 protected:
-    OlderShopLayout() { RegisterUiComponents(); }
+    OlderShopLayout() {
+        Content::SetFolder(content.path());
+        Atlas::Rescan();
+        RegisterUiComponents();
+    }
+    ~OlderShopLayout() override { Content::SetFolder(shippedContent); }
 
     // A grid of `count` goods, `perLine` to a column, with a background behind it.
     Group MakeGroup(int count, int perLine) {
@@ -24,6 +34,9 @@ protected:
         group._background = Node::Create("Background")->AddComponent<Sprite>();
         return group;
     }
+
+    const Path shippedContent = Content::Folder();
+    TempFolder content;
 };
 
 TEST_F(OlderShopLayout, AGroupSpansItsColumnsAndAnEmptyOneTakesNoRoom) {

@@ -145,6 +145,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
         int saved[2];
         ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
+        ASSERT_NE(child, -1);
         while (child == 0) {
             SaveGold(user().gold + 1);
             Preferences::SetInt("gold", user().gold);
@@ -177,19 +178,22 @@ TEST_F(SaveTest, APurchaseKilledAtAnyMomentIsWhollyMadeOrNotAtAll) {
         int bought[2];
         ASSERT_EQ(pipe(bought), 0);
         const pid_t child = fork();
+        ASSERT_NE(child, -1);
         while (child == 0) {
             const int gems = user().gem;
             data->Buy(1, nullptr);
             if (user().gem != gems - 120) _exit(1);
             if (gems == gemsBefore && write(bought[1], "!", 1) != 1) _exit(1);
         }
+        // Only the child writes, so a child that fails before its first purchase ends the read instead of hanging it.
+        close(bought[1]);
         char signal;
-        ASSERT_EQ(read(bought[0], &signal, 1), 1);
+        const ssize_t signalled = read(bought[0], &signal, 1);
         usleep(round * 300);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         close(bought[0]);
-        close(bought[1]);
+        ASSERT_EQ(signalled, 1) << "round " << round;
 
         Restart();
         const int paid = 1'000'000 - user().gem;

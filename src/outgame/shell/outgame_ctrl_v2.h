@@ -336,6 +336,7 @@ private:
     ISprintCtrl* SprintCtrl() const;
     bool LockForSeason();
     void OnChangeToTowerModeResponse(bool success);
+    void ShowTowerOffSeason(int restTime);
     void OnChangeToSprintModeResponse(bool success);
     void OnGetTowerSeasonRewardResponse(bool success);
     void OnGetTowerFloorRewardResponse(bool success, int level);

@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
-#include "battle/model/squads/i_hero_spawner.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_hero_spawner.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/squads/squad_column.h"
 #include "battle/setup/records/defense_deck.h"
 #include "battle/setup/records/defense_setting.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/summon/summon_to_input.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"

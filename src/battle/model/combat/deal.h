@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "battle/model/combat/dealer.h"
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/units/dealer.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/setup/records/impact_type.h"
 #include "core/linked_list.h"

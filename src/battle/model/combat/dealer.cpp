@@ -1,4 +1,4 @@
-#include "battle/model/combat/dealer.h"
+#include "battle/model/units/dealer.h"
 
 #include "battle/model/skills/atk_success_sp_up_checker.h"
 #include "battle/model/skills/i_skill_ctrl.h"

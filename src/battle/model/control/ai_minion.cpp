@@ -12,7 +12,7 @@
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill_summary.h"
 #include "battle/model/spawn/i_monster_group.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/targeting/targeting.h"
 #include "battle/model/units/unit.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/model/combat/dealer.h"
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/missiles/missile_curve.h"
+#include "battle/model/units/dealer.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/view/common/view_obj.h"

@@ -3,7 +3,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -4,7 +4,7 @@
 #include "battle/model/processors/move_to_input.h"
 #include "battle/model/processors/touch_reader.h"
 #include "battle/model/spawn/i_spawner.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_block_setting.h"

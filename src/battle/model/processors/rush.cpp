@@ -1,12 +1,12 @@
 #include "battle/model/processors/rush.h"
 
 #include "battle/model/buffs/buff_id_maker.h"
-#include "battle/model/combat/dealer.h"
 #include "battle/model/common/model_handler.h"
 #include "battle/model/control/alert_ctrl.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/targeting/targeting_history.h"
+#include "battle/model/units/dealer.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"

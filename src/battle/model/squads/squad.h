@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/squads/squad_member_list.h"
 #include "battle/model/squads/squad_pos.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/model/stage/field_mob_spawner.h"
+#include "battle/model/spawn/field_mob_spawner.h"
 #include "core/coroutine_timer.h"
 #include "engine/scene/task.h"
 

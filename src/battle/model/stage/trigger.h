@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/stage/field_mob_spawner.h"
+#include "battle/model/spawn/field_mob_spawner.h"
 #include "battle/model/stage/portal.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,7 +1,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/common/save_data.h"
 #include "battle/model/spawn/bldg_group.h"
-#include "battle/model/squads/i_hero_spawner.h"
+#include "battle/model/spawn/i_hero_spawner.h"
 #include "battle/model/summon/summon_to_input.h"
 #include "battle/model/units/team.h"
 #include "battle/setup/records/defense_deck.h"

@@ -7,7 +7,7 @@
 #include "battle/model/processors/leader_aura.h"
 #include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/spawn/i_spawner.h"
-#include "battle/model/squads/i_squad.h"
+#include "battle/model/spawn/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_mngr.h"
 #include "battle/view/common/view_handler.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/model/combat/dealer.h"
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/geometry/hit_circle.h"
+#include "battle/model/units/dealer.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/zones/zone_item_pool.h"

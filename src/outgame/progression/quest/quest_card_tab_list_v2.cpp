@@ -1,6 +1,5 @@
 #include "outgame/progression/quest/quest_card_tab_list_v2.h"
 
-#include "outgame/collection/lists/list_cells.h"
 #include "player/quests/quest_cache_set.h"
 
 namespace Ostrevan::Outgame {
@@ -12,7 +11,7 @@ void QuestCardTabListV2::OnCreate() {
 // The grid has laid its cells out by then.
 Task QuestCardTabListV2::MoveToTargetNextFrame() {
     co_await NextFrame();
-    MoveTo(_moveTargetViewIndex);
+    MoveTo(_moveTarget._moveTargetViewIndex);
 }
 
 void QuestCardTabListV2::SetClickHandlers(QuestTabV2::TabClickHandler tabClickHandler,
@@ -55,23 +54,14 @@ void QuestCardTabListV2::UpdateList(bool resetScroll, bool forced) {
     _tabGridCtrl->ApplyToItems([](QuestCardTabV2* tab) { tab->HideView(); }, shown);
     _tabGridCtrl->RepositionGrid();
 
-    if (resetScroll || !_moveTargetInitd) {
-        _moveTargetViewIndex = 0;
-        _moveTargetInitd = true;
-        _scrollUpdated = false;
-    }
-    if (!_scrollUpdated) {
-        _scrollUpdated = true;
-        _tabGridCtrl->ResetScrollPosition();
-        MoveTo(_moveTargetViewIndex);
-    }
+    _moveTarget.Update(*_tabGridCtrl, resetScroll, _scrollX);
     if (madeTab) UpdateTabClickHandlers();
 
     if (!_selectedTab || !_selectedTab->node()->IsActive()) {
         if (_selectedTab) _selectedTab->ShowFxSelected(false);
         _selectedTab = nullptr;
         if (shown > 0) {
-            _selectedTab = GetTab(std::min(_moveTargetViewIndex, shown - 1));
+            _selectedTab = GetTab(std::min(_moveTarget._moveTargetViewIndex, shown - 1));
             if (_selectedTab) _selectedTab->ShowFxSelected(true);
         }
     }
@@ -79,7 +69,7 @@ void QuestCardTabListV2::UpdateList(bool resetScroll, bool forced) {
 }
 
 void QuestCardTabListV2::MoveTo(int viewIndex) {
-    if (_tabGridCtrl) _moveTargetViewIndex = ScrollToCell(*_tabGridCtrl, viewIndex, _scrollX);
+    _moveTarget.MoveTo(_tabGridCtrl.get(), viewIndex, _scrollX);
 }
 
 void QuestCardTabListV2::OnTabClicked(int viewIndex) {

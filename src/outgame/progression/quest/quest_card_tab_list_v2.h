@@ -5,8 +5,8 @@
 
 #include "engine/scene/task.h"
 #include "engine/ui/grid.h"
+#include "outgame/progression/quest/quest_scroll_target.h"
 #include "outgame/progression/quest/quest_tab_v2.h"
-#include "outgame/shell/widgets/grid_ctrl.h"
 
 namespace Ostrevan::Outgame {
 
@@ -30,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { _scrollUpdated = false; }
+    void OnDisable() override { _moveTarget.OnHidden(); }
     Task MoveToTargetNextFrame();
 
     Handle<Grid> _tabGrid;
@@ -39,9 +39,7 @@ private:
     bool _scrollX = false;
 
     std::unique_ptr<GridCtrl<QuestCardTabV2>> _tabGridCtrl;
-    int _moveTargetViewIndex = 0;
-    bool _moveTargetInitd = false;
-    bool _scrollUpdated = false;
+    QuestScrollTarget _moveTarget;
     Handle<QuestCardTabV2> _selectedTab;
     std::shared_ptr<IQuestCacheSet> _questCacheSet;
     QuestTabV2::TabClickHandler _tabClickHandler;

@@ -1,7 +1,6 @@
 #include "outgame/progression/quest/quest_list_v2.h"
 
 #include "core/tables/db_quest.h"
-#include "outgame/collection/lists/list_cells.h"
 #include "outgame/shell/widgets/sound_mngr.h"
 #include "outgame/shell/widgets/sprite_particle_helper.h"
 #include "player/data_mngr.h"
@@ -17,7 +16,7 @@ void QuestListV2::OnCreate() {
 // The grid has laid its rows out by then.
 Task QuestListV2::MoveToTargetNextFrame() {
     co_await NextFrame();
-    MoveTo(_moveTargetViewIndex);
+    MoveTo(_moveTarget._moveTargetViewIndex);
 }
 
 void QuestListV2::SetClickHandlers(QuestClickHandler questClickHandler, QuestClickHandler rewardClickHandler,
@@ -59,21 +58,12 @@ void QuestListV2::UpdateList(bool resetScroll, bool forced) {
     _questGridCtrl->ApplyToItems([](QuestViewV2* row) { row->HideView(); }, index);
     _questGridCtrl->RepositionGrid();
 
-    if (resetScroll || !_moveTargetInitd) {
-        _moveTargetViewIndex = 0;
-        _moveTargetInitd = true;
-        _scrollUpdated = false;
-    }
-    if (!_scrollUpdated) {
-        _scrollUpdated = true;
-        _questGridCtrl->ResetScrollPosition();
-        MoveTo(_moveTargetViewIndex);
-    }
+    _moveTarget.Update(*_questGridCtrl, resetScroll, _scrollX);
     if (madeRow) UpdateQuestClickHandlers();
 }
 
 void QuestListV2::MoveTo(int viewIndex) {
-    if (_questGridCtrl) _moveTargetViewIndex = ScrollToCell(*_questGridCtrl, viewIndex, _scrollX);
+    _moveTarget.MoveTo(_questGridCtrl.get(), viewIndex, _scrollX);
 }
 
 void QuestListV2::OnQuestClicked(int viewIndex) {

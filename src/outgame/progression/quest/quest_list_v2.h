@@ -5,8 +5,8 @@
 
 #include "engine/scene/task.h"
 #include "engine/ui/grid.h"
+#include "outgame/progression/quest/quest_scroll_target.h"
 #include "outgame/progression/quest/quest_view_v2.h"
-#include "outgame/shell/widgets/grid_ctrl.h"
 
 namespace Ostrevan {
 class IQuestCacheSet;
@@ -41,7 +41,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { _scrollUpdated = false; }
+    void OnDisable() override { _moveTarget.OnHidden(); }
     Task MoveToTargetNextFrame();
 
     Handle<Grid> _questGrid;
@@ -52,9 +52,7 @@ private:
     Handle<SpriteParticleHelper> _particle;
 
     std::unique_ptr<GridCtrl<QuestViewV2>> _questGridCtrl;
-    int _moveTargetViewIndex = 0;
-    bool _moveTargetInitd = false;
-    bool _scrollUpdated = false;
+    QuestScrollTarget _moveTarget;
     std::shared_ptr<IQuestCacheSet> _questCacheSet;
     QuestClickHandler _questClickHandler, _rewardClickHandler;
     StepHandle _firstMove;

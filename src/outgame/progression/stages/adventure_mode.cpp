@@ -4,6 +4,7 @@
 #include "battle/ui/manager/outgame_shell.h"
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_type.h"
+#include "outgame/progression/stages/follow_scrolling.h"
 #include "outgame/screens/i_mode_ctrl_v2.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "outgame/shell/widgets/sound_mngr.h"
@@ -32,17 +33,7 @@ void AdventureMode::OnCreate() {
     }
     if (stageGrid && stagePrefab) {
         _gridCtrl = std::make_unique<GridCtrl<StageButton>>(stageGrid.get(), stagePrefab.get(), true);
-        if (ScrollView* scroll = _gridCtrl->GetScroll()) {
-            const Handle<AdventureMode> self = this;
-            const auto scrolling = [self](bool on) {
-                return [self, on] {
-                    if (self) self->_scrolling = on;
-                };
-            };
-            scroll->onDragStarted.Add(this, scrolling(true));
-            scroll->onMomentumMove.Add(this, scrolling(true));
-            scroll->onStoppedMoving.Add(this, scrolling(false));
-        }
+        if (ScrollView* scroll = _gridCtrl->GetScroll()) FollowScrolling(*scroll, this, &AdventureMode::_scrolling);
     }
     SetClickHandler(startButton, Bind(this, &AdventureMode::OnStartClicked));
 }

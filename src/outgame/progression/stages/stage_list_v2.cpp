@@ -2,6 +2,7 @@
 
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_type.h"
+#include "outgame/progression/stages/follow_scrolling.h"
 #include "outgame/shell/widgets/sound_mngr.h"
 #include "player/data_mngr.h"
 
@@ -10,15 +11,8 @@ namespace Ostrevan::Outgame {
 void StageListV2::OnCreate() {
     if (!_stageWrap) return;
     if (ScrollView* scroll = _stageWrap->node()->GetComponentInParent<ScrollView>()) {
-        const Handle<StageListV2> self = this;
-        const auto scrolling = [self](bool on) {
-            return [self, on] {
-                if (self) self->_scrolling = on;
-            };
-        };
-        scroll->onDragStarted.Add(this, scrolling(true));
-        scroll->onMomentumMove.Add(this, scrolling(true));
-        scroll->onStoppedMoving.Add(this, scrolling(false));
+        scroll->dampenStrength = _scrollSpringDampenStrength;
+        FollowScrolling(*scroll, this, &StageListV2::_scrolling);
     }
     _stageWrap->onInitializeItem = [self = Handle<StageListV2>(this)](Node* cell, int wrapIndex, int realIndex) {
         if (self) self->OnInitializeItem(cell, wrapIndex, realIndex);

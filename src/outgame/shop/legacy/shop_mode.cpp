@@ -362,8 +362,8 @@ void ShopMode::ShowMonthPack(const ShopItem& goods) {
     auto held = std::make_shared<Held>();
     DataMngr* data = DataMngr::instance();
     const RewardFigure* day = DbShop::instance()->GetCachedRewardFigure_MonthReward();
-    const bool split = _openBox && data && data->HasReward() && day && day->hasNonZero();
-    if (split) {
+    const bool canOpen = _openBox && data && data->HasReward();
+    if (canOpen && day && day->hasNonZero()) {
         bool gemDone = false, goldDone = false;
         for (size_t index = 0; index < data->rewards.size();) {
             const Reward& entry = data->rewards[index];
@@ -409,7 +409,7 @@ void ShopMode::ShowMonthPack(const ShopItem& goods) {
         });
     };
     // Nothing may be left once the first day is taken off; an empty box would show nothing.
-    if (!split || !data->HasReward()) return afterBox();
+    if (!canOpen || !data->HasReward()) return afterBox();
     OpenCommonBox(false, afterBox);
 }
 

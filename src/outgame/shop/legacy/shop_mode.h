@@ -136,7 +136,6 @@ private:
     std::optional<ShopItem> _goodsOnConfirm;
     Handle<GoodsButton> _tutorialGoodsButton;
     Handle<OutgameTutorialShop> _shopTutorial;
-    bool _lockingModeChange = false;
 };
 
 }  // namespace Ostrevan::Outgame

@@ -1,4 +1,4 @@
-#include "battle/model/stage/field_mob_spawner.h"
+#include "battle/model/spawn/field_mob_spawner.h"
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/common/summon_args.h"

@@ -1,4 +1,4 @@
-#include "battle/model/marbles/marble_unit.h"
+#include "battle/model/units/marble_unit.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "battle/model/combat/fx_on_off.h"
+#include "battle/model/units/fx_on_off.h"
 
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/fx_param.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/combat/dealer.h"
+#include "battle/model/units/dealer.h"
 #include "core/linked_list.h"
 #include "engine/math/math.h"
 
