@@ -222,6 +222,7 @@ protected:
     std::vector<Race> races;
 };
 
+// Against the server's own program, as players on one machine would race.
 TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
     StartServerProgram();
     const Race first = RaceOnce(ann, "Ann");
@@ -369,6 +370,30 @@ TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
     EXPECT_FALSE(Shows("TierUp/Window"));
     EXPECT_EQ(TextOf("Sprint/Body/Play/Button/Label"), "Race!");
     EXPECT_EQ(TextOf("Card/Points/Value"), "0");
+}
+
+// A race asked for after the next season has begun as well: the screen's dates tell no time to wait, so the server is
+// asked and the screen opens again on the new season, with nothing paid.
+TEST_F(SprintRivals, ARaceAskedForLongAfterTheSeasonsTurnFindsTheNewSeason) {
+    Launch(ann);
+    Run(kToLobby);
+    driver->RunLine("type Ann");
+    Run(kToSprint);
+    User& user = *CurrentUser();
+    int rest = 0;
+    ASSERT_TRUE(user.IsOnSprintSeason(rest));
+    Run(FormatText("clock {0}\nwait 1.5", rest + 3600));
+    ASSERT_FALSE(user.IsOnSprintSeason(rest));
+    ASSERT_EQ(rest, 0);
+    const int energy = user.GetCurrentEnergy();
+
+    Run("tap Sprint/Body/Play/Button\nwait-for Sprint/Body/Card 5\nwait 1");
+    EXPECT_FALSE(Shows("OffSeason/Window"));
+    EXPECT_TRUE(CurrentUser()->IsOnSprintSeason(rest));
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(CurrentUser()->GetCurrentEnergy(), energy);
+    Run("tap Sprint/Body/Play/Button");
+    AwaitBattle(*driver);
 }
 
 }  // namespace

@@ -338,6 +338,7 @@ private:
     void OnChangeToTowerModeResponse(bool success);
     void ShowTowerOffSeason(int restTime);
     void OnChangeToSprintModeResponse(bool success);
+    void ShowSprintOffSeason(int restTime);
     void OnGetTowerSeasonRewardResponse(bool success);
     void OnGetTowerFloorRewardResponse(bool success, int level);
     void OnGetSprintSeasonRewardResponse(bool success);

@@ -126,6 +126,13 @@ void OutgameCtrlV2::OnChangeToSprintModeResponse(bool success) {
     ShowOffSeason(restTime);
 }
 
+// As with the tower: once the next season's start has passed too, the dates that the screen holds tell no time to
+// wait, and the server is asked for the new season.
+void OutgameCtrlV2::ShowSprintOffSeason(int restTime) {
+    if (restTime > 0) return ShowOffSeason(restTime);
+    ChangeToSprintMode();
+}
+
 void OutgameCtrlV2::StartMatching() {
     StopMatching();
     DataMngr* data = DataMngr::instance();

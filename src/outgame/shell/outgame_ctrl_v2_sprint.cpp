@@ -52,7 +52,7 @@ void OutgameCtrlV2::InitSprint() {
     args.getSeasonReward = Bind(this, &Self::GetSprintSeasonReward);
     args.setTierUpEnd = Bind(this, &Self::SetSprintTierUpEnd);
     args.showBuyEnegry = Bind(this, &Self::ShowBuyEnergy);
-    args.showOffSeason = Bind(this, &Self::ShowOffSeason);
+    args.showOffSeason = Bind(this, &Self::ShowSprintOffSeason);
     args.changeStageType = Bind(this, &Self::OnStageModeClicked);
     args.playBgClickFx = Bind(this, &Self::PlayBgClickFx);
     args.setBgFxWidget = Bind(this, &Self::SetBgFxWidget);
