@@ -62,6 +62,12 @@ protected:
         driver->RunLine(fmt::format("tap BuyConfirm/Window/Body/{}", button));
         driver->RunFrames(30);
     }
+    // Some shown label holds the text.
+    bool Shows(std::string_view text) {
+        output.str("");
+        driver->RunLine("widgets");
+        return output.str().find(text) != std::string::npos;
+    }
     OpenBox& Box() const { return *shop->node()->FindDeep("RewardBox")->GetComponent<OpenBox>(); }
     bool BoxShown() const { return Box().node()->IsActiveInTree(); }
     // What the box shows now, as kind and count.
@@ -128,6 +134,7 @@ TEST_F(OlderShop, APurchaseIsConfirmedPaidAndShownAndACancelOrALackChangesNothin
     Answer("Yes");
     EXPECT_EQ(user().gem, 10) << "too few gems";
     EXPECT_EQ(user().gold, gold + 5000);
+    EXPECT_TRUE(Shows("enough gems")) << "a refusal says why";
 }
 
 TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) {
