@@ -170,5 +170,14 @@ TEST_F(Shops, TooLittleEnergyForABattleLeadsToTheShopsEnergyBeyondTheFirstStages
          "expect GoodsDetail/Goods/Window/Body/Cell/Card/Name Energy flask"});
 }
 
+// The shop's badge tells of adverts that the player has not seen in the shop; one visit sees them all.
+TEST_F(Shops, TheShopsBadgeGoesOnceItsAdvertsWereSeen) {
+    Run({"wait 1"});
+    ASSERT_TRUE(FindShownWidget(*driver, output, "Store/ToShop/Badge"));
+    Run({"tap ToShop", "wait 1", "key escape", "wait 2"});
+    ASSERT_TRUE(FindShownWidget(*driver, output, "Store/ToShop"));
+    EXPECT_FALSE(FindShownWidget(*driver, output, "Store/ToShop/Badge"));
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
