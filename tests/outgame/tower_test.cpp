@@ -1,3 +1,4 @@
+#include "core/tables/db_buff.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_tower_tier.h"
@@ -130,9 +131,12 @@ protected:
         "children": [
             {{"name": "Play", "TowerPlayButtonViewV2": {{"_button": "$Play/Go", "_mainTextLabel": "$Play/Go/Caption",
                 "_playCostRoot": "$Play/Go/Cost", "_playCostLabel": "$Play/Go/Cost/Label", "_startLocalId": 85000,
-                "_continueLocalId": 85001, "_getRewardLocalId": 85002}},
+                "_continueLocalId": 85001, "_getRewardLocalId": 85002, "_buffGrid": "$Play/Buffs",
+                "_buffAtkIcon": "$Play/Buffs/Atk", "_buffHpIcon": "$Play/Buffs/Hp"}},
              "children": [{{"name": "Go", "Button": {{}}, "ButtonHandler": {{}},
-                 "children": [{{"name": "Caption", "Label": {{}}}}, {{"name": "Cost", "children": [{{"name": "Label", "Label": {{}}}}]}}]}}]}},
+                 "children": [{{"name": "Caption", "Label": {{}}}}, {{"name": "Cost", "children": [{{"name": "Label", "Label": {{}}}}]}}]}},
+                 {{"name": "Buffs", "Grid": {{"cell": [100, 100]}},
+                  "children": [{{"name": "Atk", "Sprite": {{}}}}, {{"name": "Hp", "Sprite": {{}}}}]}}]}},
             {{"name": "Floors", "FloorListV2": {{"_floorWrap": "$Floors/View/Wrap"}},
              "children": [{{"name": "View", "Panel": {{"clips": true, "clipSize": [400, 500]}}, "ScrollView": {{}},
                  "children": [{{"name": "Wrap", "WrapCtrl": {{"itemSize": 100}}, "children": [{0}, {0}, {0}, {0}, {0}]}}]}}]}},
@@ -258,6 +262,24 @@ TEST_F(Tower, ARiseOfTierIsShownOnceAndTheSeasonRewardComesBeforeAnyClimb) {
     EXPECT_FALSE(Shown("SeasonReward"));
     Tap("Play/Go");
     EXPECT_EQ(user().gem, gems + 30);
+}
+
+TEST_F(Tower, ABuffThatEndsWhileTheScreenIsOpenGoesAndTheOtherClosesTheGap) {
+    LoadTable<DbBuff>("id,time,icon\n2,30,ico_attack\n4,90,ico_hp");
+    user().buffs = {Buff(UserBuffType::Atk_ad), Buff(UserBuffType::Hp_ad)};
+    for (Buff& buff : user().buffs) buff.Update();
+    SetLeague(1, 1);
+    ASSERT_TRUE(ctrl->Enter(false));
+    RunFrames(1);
+    ASSERT_TRUE(Shown("Play/Buffs/Atk") && Shown("Play/Buffs/Hp"));
+    EXPECT_EQ(Part("Play/Buffs/Hp")->GetComponent<Sprite>()->spriteName(), "ico_hp");
+    const Vec3 first = Part("Play/Buffs/Atk")->LocalPosition();
+
+    user().buffs[0].timer -= 30;  // As if it had run out.
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Shown("Play/Buffs/Atk"));
+    EXPECT_TRUE(Shown("Play/Buffs/Hp"));
+    EXPECT_EQ(Part("Play/Buffs/Hp")->LocalPosition(), first);
 }
 
 TEST_F(Tower, FloorsShowTheirBossTheNextStartAndWhetherTheirRewardCanBeClaimed) {

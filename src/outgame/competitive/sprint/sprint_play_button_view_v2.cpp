@@ -1,23 +1,12 @@
 #include "outgame/competitive/sprint/sprint_play_button_view_v2.h"
 
-#include "core/tables/db_buff.h"
 #include "core/tables/db_stage_type.h"
 #include "core/text/db_local.h"
 #include "outgame/competitive/sprint/sprint_links.h"
+#include "outgame/screens/buff_icons.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
-namespace {
-
-void ShowBuff(const Buff* buff, Sprite* icon, RestTimeLabel* timer) {
-    const bool isOn = buff && buff->isOn();
-    SetActive(icon, isOn);
-    if (!isOn) return;
-    if (icon) icon->SetSpriteName(DbBuff::instance()->GetStr(static_cast<int>(buff->type), DbBuff::Str::icon));
-    if (timer) timer->Set(buff->GetRestTime(), {});
-}
-
-}  // namespace
 
 void SprintPlayButtonViewV2::OnCreate() {
     Outgame::SetClickHandler(_button, [self = Handle(this)] {
@@ -96,15 +85,7 @@ Task SprintPlayButtonViewV2::UpdatingBuff() {
 }
 
 void SprintPlayButtonViewV2::UpdateBuff() {
-    User* user = DataMngr::instance() ? CurrentUser() : nullptr;
-    if (!user) {
-        SetActive(_buffAtkIcon, false);
-        SetActive(_buffHpIcon, false);
-        return;
-    }
-    ShowBuff(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
-    ShowBuff(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
-    if (_buffGrid) _buffGrid->Reposition();
+    ShowBuffIcons(_buffAtkIcon.get(), _buffAtkTimer.get(), _buffHpIcon.get(), _buffHpTimer.get(), _buffGrid.get());
 }
 
 }  // namespace Ostrevan::Outgame
