@@ -1,3 +1,4 @@
+#include "core/tables/db_buff.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_tower_tier.h"
@@ -122,17 +123,23 @@ protected:
                      {"name": "Badge", "Sprite": {}, "children": [{"name": "Rank", "Label": {}}]},
                      {"name": "Name", "Label": {}}, {"name": "Floor", "Label": {}}, {"name": "Time", "Label": {}},
                      {"name": "Me"}]})";
+    static constexpr std::string_view kTier = R"({"TierRewardViewV2": {"_nameLabel": "$Name", "_rewardLabel_6": "$Last",
+        "_fx_currentTier": "$Current", "_fx_locked": "$Locked"},
+        "children": [{"name": "Name", "Label": {}}, {"name": "Last", "Label": {}}, {"name": "Current"}, {"name": "Locked"}]})";
     static inline const std::string kView = fmt::format(R"({{"name": "Tower", "active": false,
         "TowerViewV2": {{"_playButtonView": "$Play", "_floorList": "$Floors", "_rankerList": "$Rankers",
             "_tierUpView": "$TierUp", "_seasonRewardView": "$SeasonReward", "_rankerDeckView": "$Deck",
             "_tierNameLabel": "$TierName", "_fx_offSeason": "$OffSeason", "_back": "$Back", "_background": "$Background",
-            "_userInfo": "$Me"}},
+            "_userInfo": "$Me", "_tierRewardList": "$Tiers", "_rewardInfoButton": "$Info"}},
         "children": [
             {{"name": "Play", "TowerPlayButtonViewV2": {{"_button": "$Play/Go", "_mainTextLabel": "$Play/Go/Caption",
                 "_playCostRoot": "$Play/Go/Cost", "_playCostLabel": "$Play/Go/Cost/Label", "_startLocalId": 85000,
-                "_continueLocalId": 85001, "_getRewardLocalId": 85002}},
+                "_continueLocalId": 85001, "_getRewardLocalId": 85002, "_buffGrid": "$Play/Buffs",
+                "_buffAtkIcon": "$Play/Buffs/Atk", "_buffHpIcon": "$Play/Buffs/Hp"}},
              "children": [{{"name": "Go", "Button": {{}}, "ButtonHandler": {{}},
-                 "children": [{{"name": "Caption", "Label": {{}}}}, {{"name": "Cost", "children": [{{"name": "Label", "Label": {{}}}}]}}]}}]}},
+                 "children": [{{"name": "Caption", "Label": {{}}}}, {{"name": "Cost", "children": [{{"name": "Label", "Label": {{}}}}]}}]}},
+                 {{"name": "Buffs", "Grid": {{"cell": [100, 100]}},
+                  "children": [{{"name": "Atk", "Sprite": {{}}}}, {{"name": "Hp", "Sprite": {{}}}}]}}]}},
             {{"name": "Floors", "FloorListV2": {{"_floorWrap": "$Floors/View/Wrap"}},
              "children": [{{"name": "View", "Panel": {{"clips": true, "clipSize": [400, 500]}}, "ScrollView": {{}},
                  "children": [{{"name": "Wrap", "WrapCtrl": {{"itemSize": 100}}, "children": [{0}, {0}, {0}, {0}, {0}]}}]}}]}},
@@ -147,9 +154,13 @@ protected:
              "children": [{{"name": "Text", "Label": {{}}, "QelLocalization": {{"localId": 85004}}}}, {{"name": "Ok", "Button": {{}}, "ButtonHandler": {{}}}}]}},
             {{"name": "Deck", "active": false, "RankerDeckViewV2": {{"_nameLabel": "$Deck/Name", "_levelLabel": "$Deck/Level"}},
              "children": [{{"name": "Name", "Label": {{}}}}, {{"name": "Level", "Label": {{}}}}]}},
+            {{"name": "Tiers", "active": false, "TierRewardListV2": {{"_tierWrap": "$Tiers/View/Wrap"}},
+             "children": [{{"name": "View", "Panel": {{"clips": true, "clipSize": [400, 300]}}, "ScrollView": {{}},
+                 "children": [{{"name": "Wrap", "WrapCtrl": {{"itemSize": 100}}, "children": [{2}, {2}, {2}, {2}]}}]}}]}},
+            {{"name": "Info", "Button": {{}}, "ButtonHandler": {{}}}},
             {{"name": "Back", "Button": {{}}, "ButtonHandler": {{}}}},
             {{"name": "Background", "Button": {{}}, "ButtonHandler": {{}}}}]}})",
-                                                        kFloor, kRanker.substr(1, kRanker.size() - 2));
+                                                        kFloor, kRanker.substr(1, kRanker.size() - 2), kTier);
 
     TowerViewV2* view = nullptr;
     std::unique_ptr<TowerCtrlV2> ctrl;
@@ -258,6 +269,55 @@ TEST_F(Tower, ARiseOfTierIsShownOnceAndTheSeasonRewardComesBeforeAnyClimb) {
     EXPECT_FALSE(Shown("SeasonReward"));
     Tap("Play/Go");
     EXPECT_EQ(user().gem, gems + 30);
+}
+
+TEST_F(Tower, ABuffThatEndsWhileTheScreenIsOpenGoesAndTheOtherClosesTheGap) {
+    LoadTable<DbBuff>("id,time,icon\n2,30,ico_attack\n4,90,ico_hp");
+    user().buffs = {Buff(UserBuffType::Atk_ad), Buff(UserBuffType::Hp_ad)};
+    for (Buff& buff : user().buffs) buff.Update();
+    SetLeague(1, 1);
+    ASSERT_TRUE(ctrl->Enter(false));
+    RunFrames(1);
+    ASSERT_TRUE(Shown("Play/Buffs/Atk") && Shown("Play/Buffs/Hp"));
+    EXPECT_EQ(Part("Play/Buffs/Hp")->GetComponent<Sprite>()->spriteName(), "ico_hp");
+    const Vec3 first = Part("Play/Buffs/Atk")->LocalPosition();
+
+    user().buffs[0].timer -= 30;  // As if it had run out.
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Shown("Play/Buffs/Atk"));
+    EXPECT_TRUE(Shown("Play/Buffs/Hp"));
+    EXPECT_EQ(Part("Play/Buffs/Hp")->LocalPosition(), first);
+}
+
+TEST_F(Tower, TheTierListMarksThePlayersTierAndLocksThoseAboveTheLeaguesHighest) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {2, {"Bronze 1,000 Current", "Iron 10", "Silver 1 Locked"}},
+        {0, {"Bronze 1,000 Current", "Iron 10", "Silver 1"}},
+    };
+    for (const auto& [maxTier, expected] : cases) {
+        SCOPED_TRACE(maxTier);
+        SetLeague(1, 1);
+        user().infiniteTower.tier = 2;
+        user().infiniteTower.maxTier = maxTier;
+        ASSERT_TRUE(ctrl->Enter(true));
+        Tap("Info");
+        EXPECT_EQ(ctrl->GetMode(), Mode::TierRewardList);
+        RunSeconds(0.2f);
+        std::vector<std::string> rows;
+        for (const TierRewardViewV2* row : view->node()->GetComponentsInChildren<TierRewardViewV2>()) {
+            if (!row->GetTierId()) continue;
+            std::string text = row->node()->Find("Name")->GetComponent<Label>()->text() + " " +
+                               row->node()->Find("Last")->GetComponent<Label>()->text();
+            for (const char* mark : {"Current", "Locked"})
+                if (row->node()->Find(mark)->IsActive()) text += std::string(" ") + mark;
+            rows.push_back(text);
+        }
+        std::ranges::sort(rows);
+        EXPECT_EQ(rows, expected);
+        Tap("Back");
+        EXPECT_FALSE(Shown("Tiers"));
+        EXPECT_EQ(ctrl->GetMode(), Mode::None);
+    }
 }
 
 TEST_F(Tower, FloorsShowTheirBossTheNextStartAndWhetherTheirRewardCanBeClaimed) {

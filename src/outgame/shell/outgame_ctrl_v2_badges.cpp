@@ -4,7 +4,7 @@
 #include "engine/ui/touch_router.h"
 #include "engine/ui/ui_root.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
-#include "outgame/screens/buff_icon.h"
+#include "outgame/screens/buff_icons.h"
 #include "outgame/shell/loaded_user.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "outgame/shell/outgame_ui.h"

@@ -1,13 +1,13 @@
 #include "outgame/competitive/sprint/sprint_play_button_view_v2.h"
 
-#include "core/tables/db_buff.h"
 #include "core/tables/db_stage_type.h"
 #include "core/text/db_local.h"
 #include "outgame/competitive/sprint/sprint_links.h"
-#include "outgame/screens/buff_icon.h"
+#include "outgame/screens/buff_icons.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
+
 void SprintPlayButtonViewV2::OnCreate() {
     Outgame::SetClickHandler(_button, [self = Handle(this)] {
         if (self) self->OnClicked();
@@ -85,15 +85,7 @@ Task SprintPlayButtonViewV2::UpdatingBuff() {
 }
 
 void SprintPlayButtonViewV2::UpdateBuff() {
-    User* user = DataMngr::instance() ? CurrentUser() : nullptr;
-    if (!user) {
-        SetActive(_buffAtkIcon, false);
-        SetActive(_buffHpIcon, false);
-        return;
-    }
-    ShowBuffIcon(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
-    ShowBuffIcon(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
-    if (_buffGrid) _buffGrid->Reposition();
+    ShowBuffIcons(_buffAtkIcon.get(), _buffAtkTimer.get(), _buffHpIcon.get(), _buffHpTimer.get(), _buffGrid.get());
 }
 
 }  // namespace Ostrevan::Outgame

@@ -3,6 +3,7 @@
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_type.h"
+#include "outgame/progression/stages/follow_scrolling.h"
 #include "outgame/shell/widgets/sound_mngr.h"
 #include "player/data_mngr.h"
 #include "player/profile_owner.h"
@@ -14,14 +15,7 @@ void FloorListV2::OnCreate() {
     if (!_floorWrap) return;
     const Handle<FloorListV2> self = this;
     if (ScrollView* scroll = _floorWrap->node()->GetComponentInParent<ScrollView>()) {
-        const auto setScrolling = [self](bool scrolling) {
-            return [self, scrolling] {
-                if (self) self->_scrolling = scrolling;
-            };
-        };
-        scroll->onDragStarted.Add(this, setScrolling(true));
-        scroll->onMomentumMove.Add(this, setScrolling(true));
-        scroll->onStoppedMoving.Add(this, setScrolling(false));
+        FollowScrolling(*scroll, this, &FloorListV2::_scrolling);
         scroll->dampenStrength = _scrollSpringDampenStrength;
     }
     for (Node* child : _floorWrap->node()->Children()) {

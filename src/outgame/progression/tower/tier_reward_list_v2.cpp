@@ -2,6 +2,7 @@
 
 #include "core/tables/db_stage_tower_tier.h"
 #include "engine/ui/scroll_view.h"
+#include "outgame/progression/stages/follow_scrolling.h"
 #include "outgame/shell/widgets/sound_mngr.h"
 #include "player/data_mngr.h"
 #include "player/profile_owner.h"
@@ -18,14 +19,7 @@ void TierRewardListV2::OnCreate() {
     if (!_tierWrap) return;
     const Handle<TierRewardListV2> self = this;
     if (ScrollView* scroll = _tierWrap->node()->GetComponentInParent<ScrollView>()) {
-        const auto setScrolling = [self](bool scrolling) {
-            return [self, scrolling] {
-                if (self) self->_scrolling = scrolling;
-            };
-        };
-        scroll->onDragStarted.Add(this, setScrolling(true));
-        scroll->onMomentumMove.Add(this, setScrolling(true));
-        scroll->onStoppedMoving.Add(this, setScrolling(false));
+        FollowScrolling(*scroll, this, &TierRewardListV2::_scrolling);
         scroll->dampenStrength = _scrollSpringDampenStrength;
     }
     for (Node* child : _tierWrap->node()->Children()) {

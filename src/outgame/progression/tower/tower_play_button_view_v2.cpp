@@ -1,18 +1,18 @@
 #include "outgame/progression/tower/tower_play_button_view_v2.h"
 
 #include "battle/setup/scenes/scene_mngr.h"
-#include "core/tables/db_buff.h"
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_stage_type.h"
 #include "core/text/db_local.h"
 #include "core/text/qel_localization.h"
-#include "outgame/screens/buff_icon.h"
+#include "outgame/screens/buff_icons.h"
 #include "outgame/screens/screen_util.h"
 #include "player/data_mngr.h"
 #include "player/profile_owner.h"
 
 namespace Ostrevan::Outgame {
+
 void TowerPlayButtonViewV2::SetClickHandlers(Callback start, Callback toContinue, Callback getSeasonReward,
                                              std::function<void(int)> modeClickHandler, Callback toLobby) {
     _clickHandlers = {};
@@ -97,15 +97,7 @@ void TowerPlayButtonViewV2::HidePlayModeList() {
 }
 
 void TowerPlayButtonViewV2::UpdateBuff() {
-    User* user = DataMngr::instance() ? CurrentUser() : nullptr;
-    if (!user) {
-        SetActive(_buffAtkIcon, false);
-        SetActive(_buffHpIcon, false);
-        return;
-    }
-    if (_buffAtkIcon) ShowBuffIcon(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
-    if (_buffHpIcon) ShowBuffIcon(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
-    Reposition(_buffGrid);
+    ShowBuffIcons(_buffAtkIcon.get(), _buffAtkTimer.get(), _buffHpIcon.get(), _buffHpTimer.get(), _buffGrid.get());
 }
 
 Task TowerPlayButtonViewV2::UpdatingBuff() {
