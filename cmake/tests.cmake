@@ -30,7 +30,8 @@ ostrevan_tests(battle 4 ostrevan_game)
 ostrevan_tests(outgame 1 ostrevan_game)
 ostrevan_tests(tools 1 ostrevan_bake ostrevan_drive)
 ostrevan_tests(app 4 ostrevan_drive)
-add_dependencies(app_tests ostrevan)
+# The sprint rivals meet on the game server's own program.
+add_dependencies(app_tests ostrevan ostrevan-server)
 
 # A journey is a drive script; files whose names begin with an underscore are shared steps. A first line such
 # as "# options: --stage stage:1" gives the program its options. A line "# after: NAME" plays on in the data folder

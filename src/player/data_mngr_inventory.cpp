@@ -57,7 +57,7 @@ bool DataMngr::IsTooMany(IngameRule type, int& count, int& max) const {
     if (type != IngameRule::MaxCardCount && type != IngameRule::MaxItemCount) return false;
     if (_user) count = static_cast<int>(type == IngameRule::MaxCardCount ? _user->cards.size() : _user->items.size());
     max = GetCountLimit(type);
-    return count >= max;
+    return max > 0 && count >= max;  // A limit below 1 limits nothing.
 }
 
 bool DataMngr::IsTooManyWithErrMsg(IngameRule type) {

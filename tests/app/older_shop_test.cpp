@@ -62,6 +62,12 @@ protected:
         driver->RunLine(fmt::format("tap BuyConfirm/Window/Body/{}", button));
         driver->RunFrames(30);
     }
+    // Some shown label holds the text.
+    bool Shows(std::string_view text) {
+        output.str("");
+        driver->RunLine("widgets");
+        return output.str().find(text) != std::string::npos;
+    }
     OpenBox& Box() const { return *shop->node()->FindDeep("RewardBox")->GetComponent<OpenBox>(); }
     bool BoxShown() const { return Box().node()->IsActiveInTree(); }
     // What the box shows now, as kind and count.
@@ -128,6 +134,7 @@ TEST_F(OlderShop, APurchaseIsConfirmedPaidAndShownAndACancelOrALackChangesNothin
     Answer("Yes");
     EXPECT_EQ(user().gem, 10) << "too few gems";
     EXPECT_EQ(user().gold, gold + 5000);
+    EXPECT_TRUE(Shows("enough gems")) << "a refusal says why";
 }
 
 TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) {
@@ -167,6 +174,15 @@ TEST_F(OlderShop, TheStarterPackLeavesOnceBoughtAndTheMonthlyPackCountsItsDays) 
     EXPECT_EQ(user().gem, 5000 - 200 - 600);
     int restDays = 0;
     EXPECT_FALSE(user().CanBuyMonthProduct(restDays));
+
+    // On the pass's last day, with every day claimed, it is for sale again.
+    while (user().ConsumePremium()) {
+    }
+    user().premiumTimer -= 29 * 86400;
+    driver->RunFrames(2);
+    EXPECT_TRUE(month->button->IsEnabled());
+    EXPECT_EQ(month->cost->text(), "600");
+    EXPECT_EQ(month->noIconCost->text(), "");
 }
 
 TEST_F(OlderShop, ChestsShowTheirRewardATapAtATimeScrollsOnlyInSumAndGoldInNoBox) {

@@ -2,15 +2,23 @@
 // settings name that server: the later ones race the earlier ones' recorded runs as ghosts, and the sprint screen shows
 // what the server made of each race.
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "battle/model/common/ingame_updater.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "core/tables/db_sprint_tier.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/temp_folder.h"
 #include "engine/ui/label.h"
@@ -70,6 +78,60 @@ tap Buttons/Exit
 wait-for Sprint/Body/Card 20
 wait 1)";
 
+// The game server as players meet it: its own program beside this one, on a free port of the loopback, until the
+// end of the test.
+class ServerProgram {
+public:
+    explicit ServerProgram(const Path& dataFolder) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        std::string program = (Files::ProgramFolder() / "ostrevan-server").string();
+        std::string folder = dataFolder.string();
+        std::string listen = "127.0.0.1:0";
+        std::string dataDirOption = "--data-dir", listenOption = "--listen";
+        char* argv[] = {program.data(),      dataDirOption.data(), folder.data(),
+                        listenOption.data(), listen.data(),        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ) != 0) _pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // It names its address once it listens; a program that fails ends its output at once.
+        constexpr std::string_view kListening = "Listening on ";
+        char line[256] = {};
+        FILE* output = fdopen(out[0], "r");
+        if (output && std::fgets(line, sizeof line, output)) {
+            const std::string_view text = StripTrailing(line);
+            if (text.starts_with(kListening)) _address = text.substr(kListening.size());
+        }
+        _output = output;
+    }
+    ~ServerProgram() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+        if (_output) std::fclose(_output);
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+
+    // Empty when it did not start.
+    const std::string& address() const { return _address; }
+
+private:
+    static std::string_view StripTrailing(std::string_view text) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        return text;
+    }
+
+    pid_t _pid = 0;
+    FILE* _output = nullptr;
+    std::string _address;
+};
+
 class SprintRivals : public testing::Test {
 protected:
     SprintRivals() { StartServer(0); }
@@ -79,9 +141,18 @@ protected:
         server.reset();
         server.emplace(Server::ServerSettings::Load(serverFolder.path()), Server::ServerRules::FromContent());
         EXPECT_EQ(server->Start({.dataFolder = serverFolder.path(), .port = port}), std::nullopt);
+        address = server->Address();
+    }
+    // The server's own program in place of the one in this process. It keeps the machine's time, so that races are
+    // played no faster than it sees time pass.
+    void StartServerProgram() {
+        server.reset();
+        program.emplace(serverFolder.path());
+        address = program->address();
+        ASSERT_FALSE(address.empty()) << "ostrevan-server did not start";
     }
     void Launch(TempFolder& folder) {
-        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", server->Address());
+        std::ofstream(folder.path() / "settings.json") << FormatText(R"({{"gameServer": "{0}"}})", address);
         DriveOptions options{.game = {.dataFolder = folder.path()}};
         options.clock += 3600.0 * static_cast<double>(races.size());
         driver.emplace(options, output);
@@ -117,7 +188,7 @@ protected:
         for (const Sprint_Data& rival : CurrentUser()->sprint.GetEnemyData()) {
             race.rivals.push_back({rival.player ? rival.player->id : 0, static_cast<float>(rival.goalInTime)});
         }
-        EXPECT_EQ(Fight(*driver, {}).win, true) << name;
+        EXPECT_EQ(Fight(*driver, {.afterStep = KeepPaceWithTheServer()}).win, true) << name;
         race.id = CurrentUser()->id;
         Run(kBackToSprint);
         if (check) check();
@@ -125,6 +196,16 @@ protected:
         driver.reset();
         races.push_back(race);
         return race;
+    }
+    // The server takes no run that lasted longer than the time it saw pass since the race's start, so against its
+    // program the race's steps wait for the machine's clock.
+    std::function<void(Ingame::Model::ModelHandlerImpl&)> KeepPaceWithTheServer() const {
+        if (!program) return {};
+        return [start = std::chrono::steady_clock::now(), steps = 0](Ingame::Model::ModelHandlerImpl&) mutable {
+            const auto raced = std::chrono::duration<float>(++steps * Ingame::Model::IngameUpdater::PhyUpdateInterval);
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(raced));
+        };
     }
     std::string TextOf(std::string_view tail) const { return driver->FindNode(tail).GetComponent<Label>()->text(); }
     bool Shows(std::string_view tail) const {
@@ -134,12 +215,15 @@ protected:
 
     TempFolder serverFolder, ann, bob, cid;
     std::optional<Server::GameServer> server;
+    std::optional<ServerProgram> program;
+    std::string address;
     std::ostringstream output;
     std::optional<Driver> driver;
     std::vector<Race> races;
 };
 
 TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
+    StartServerProgram();
     const Race first = RaceOnce(ann, "Ann");
     const Race second = RaceOnce(bob, "Bob");
     ASSERT_EQ(second.rivals.size(), 5u);

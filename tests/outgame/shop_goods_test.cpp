@@ -178,6 +178,28 @@ TEST_F(ShopGoods, GoodsWithoutPurchasesLeftCannotBeTouchedButTheGrowthPackStaysO
     EXPECT_TRUE(growth->node()->GetComponent<Button>()->IsEnabled());
 }
 
+// A bought month pack counts down its days on the cell, and its button claims the day's reward only while one is due.
+TEST_F(ShopGoods, TheMonthPackShowsItsDaysLeftAndClaimsOnlyWhileADayIsDue) {
+    ShopViewV2* packages = MakeView(true, {"limitPackage", "package"});
+    packages->Show();
+    GoodsViewV2* month = Cell(packages, "package", 1301);
+    const Node* restTime = month->node()->Find("RestTime");
+    EXPECT_EQ(Price(month), std::tuple("Gem", "600", true));
+    EXPECT_FALSE(restTime->IsActive());
+
+    user().gem = 1000;
+    data->Buy(1301, nullptr);
+    packages->UpdateGoods(1301, true);
+    EXPECT_EQ(Price(month), std::tuple("Local", "Claim (1)", true));
+    EXPECT_TRUE(restTime->IsActive());
+    EXPECT_EQ(restTime->GetComponent<Label>()->text(), "Ends in 29 days");
+
+    ASSERT_TRUE(user().ConsumePremium());
+    packages->UpdateGoods(1301, true);
+    EXPECT_EQ(Price(month), std::tuple("Local", "Claim (0)", false));
+    EXPECT_EQ(restTime->GetComponent<Label>()->text(), "Ends in 29 days");
+}
+
 // The shop hands each click on to its owner and takes no other until the owner answers.
 class ShopScreen : public ShopGoods {
 protected:

@@ -25,6 +25,14 @@ TEST_F(EconomyTest, GrantedCardsTakeFreeSeatsAndBossesAreSkipped) {
     EXPECT_EQ(DataMngr::GetCountLimit(IngameRule::MaxItemCount), 100);
 }
 
+TEST_F(EconomyTest, ALimitBelowOneLimitsNothing) {
+    Grant("{'cards':[{},{}],'items':[{'item_id':1}]}");
+    Rows<DbIngameRule>("id,value\n5,0\n6,0.4");
+    EXPECT_EQ(DataMngr::GetCountLimit(IngameRule::MaxCardCount), 0);
+    EXPECT_FALSE(data->IsTooManyWithErrMsg());
+    EXPECT_TRUE(ui->shown.empty());
+}
+
 TEST_F(EconomyTest, TwoWyvelsOfAGradeBecomeOne) {
     Grant("{'cards':[{},{},{'grade':2}],'items':[{'item_id':1}]}");
     EXPECT_SUCCEEDS(data->EquipItem(1, 5, 1, Done()));

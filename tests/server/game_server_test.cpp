@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <thread>
+
 #include "competitive/records/sprint_run.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/wall_clock.h"
@@ -88,6 +90,48 @@ TEST_F(GameServerTest, ATowerRunKeepsItsCheckpointOverARestartAndIsRewardedNextS
     EXPECT_EQ(std::tuple(next["pre_tier"].AsInt(), next["tier"].AsInt(), next["totalLevel"].AsInt()),
               std::tuple(1, 2, 1));
     EXPECT_EQ(next["members"].Size(), 20u);
+}
+
+TEST_F(GameServerTest, TheSeasonsTurnRanksAndPromotesEachPlayerOnceHoweverManyClientsAskAtOnce) {
+    const Json ann = Join("ann");
+    const Json bob = Join("bob");
+    for (int floor = 1; floor <= 7; ++floor) PlayFloor(ann, floor > 1, true);
+    for (int floor = 1; floor <= 2; ++floor) PlayFloor(bob, floor > 1, true);
+    WallClock::Advance(kWeek);
+
+    // Both players' clients ask at the turn, each more than once and by more than one path.
+    const std::pair<const Json*, const char*> asks[] = {{&ann, "/infiniteTower/get"},   {&bob, "/infiniteTower/get"},
+                                                        {&ann, "/infiniteTower/start"}, {&ann, "/infiniteTower/get"},
+                                                        {&bob, "/infiniteTower/get"},   {&bob, "/infiniteTower/start"}};
+    std::vector<Json> answers(std::size(asks));
+    std::vector<std::thread> clients;
+    for (size_t index = 0; index < std::size(asks); ++index) {
+        clients.emplace_back([&, index] {
+            answers[index] = Ask(asks[index].second, *asks[index].first, {{"continue", 0}});
+        });
+    }
+    for (std::thread& client : clients) client.join();
+
+    const auto standing = [](const Json& answer) {
+        return std::tuple(answer["pre_seasonNum"], answer["pre_tier"], answer["pre_rank"], answer["tier"]);
+    };
+    const auto annNow = standing(Ask("/infiniteTower/get", ann));
+    const auto bobNow = standing(Ask("/infiniteTower/get", bob));
+    for (size_t index = 0; index < std::size(asks); ++index)
+        EXPECT_EQ(standing(answers[index]), asks[index].first == &ann ? annNow : bobNow) << index;
+    EXPECT_EQ(std::get<1>(annNow), Json(1));
+    EXPECT_EQ(std::get<3>(annNow), Json(2)) << "promoted once, past the tier's floor";
+    EXPECT_EQ(std::get<3>(bobNow), Json(1));
+    EXPECT_GT(std::get<2>(annNow).AsInt(), 0);
+    EXPECT_GT(std::get<2>(bobNow).AsInt(), std::get<2>(annNow).AsInt());
+
+    // Each is one member of one league of the new season.
+    const Json league = Ask("/infiniteTower/get", bob);
+    int seats = 0;
+    for (const Json& member : league["members"].Elements())
+        seats += member["id"] == bob["id"] || member["id"] == ann["id"];
+    EXPECT_EQ(seats, 1);
+    EXPECT_EQ(league["members"].Size(), 20u);
 }
 
 TEST_F(GameServerTest, RacesUseStoredRunsFirstAndAnUnreportedOneIsLost) {

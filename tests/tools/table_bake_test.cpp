@@ -201,6 +201,17 @@ TEST_F(TableBake, RefusesGoodsThatTheShopCannotSell) {
     };
     for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));
     EXPECT_EQ(BakeAndLoad({dayRule, {"tables/shop.csv", shop + "1401,14,3,0,\n1510,15,2,9,\n1603,16,1,9,"}}), "");
+
+    // What a goods offers by ad is what the ad grants, whichever way its price is paid.
+    const std::pair<std::string, std::string> ad{"tables/ad.csv", "id,reward\n16,\"{\"\"gold\"\":1500}\""};
+    const auto byAd = [](int costType, int cost, int gold) {
+        return fmt::format("id,rewardType,costType,cost,ad,rewardJson\n103,1,{},{},16,\"{{\"\"gold\"\":{}}}\"",
+                           costType, cost, gold);
+    };
+    EXPECT_THAT(BakeAndLoad({ad, {"tables/shop.csv", byAd(4, 0, 100)}}),
+                testing::HasSubstr("row 103: rewardJson: an ad pays its own reward, so it must be ad 16's"));
+    EXPECT_THAT(BakeAndLoad({ad, {"tables/shop.csv", byAd(2, 60, 100)}}), testing::HasSubstr("must be ad 16's"));
+    EXPECT_EQ(BakeAndLoad({ad, {"tables/shop.csv", byAd(4, 0, 1500)}}), "");
 }
 
 }  // namespace

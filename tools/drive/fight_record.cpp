@@ -181,7 +181,6 @@ public:
         AddToHash(_hash, model);
         if (model.GetStepCount() % kStepsPerHash == 0) onCheck(model.GetStepCount(), Check{_hash, UnitStates(model)});
     }
-    Check Now(const ModelHandlerImpl& model) const { return {_hash, UnitStates(model)}; }
 
 private:
     uint64_t _hash = kHashStart;

@@ -125,7 +125,10 @@ public:
     // Seasons
 
     void OnTowerClicked() { ChangeToTowerMode(); }
-    void OnSprintClicked() { ChangeToSprintMode(); }
+    void OnSprintClicked() {
+        MenuHide();
+        ChangeToSprintMode();
+    }
     void ChangeToTowerMode();
     void ChangeToSprintMode();
     void StartTowerStage(int stageType, bool toContinue);
@@ -333,6 +336,7 @@ private:
     ISprintCtrl* SprintCtrl() const;
     bool LockForSeason();
     void OnChangeToTowerModeResponse(bool success);
+    void ShowTowerOffSeason(int restTime);
     void OnChangeToSprintModeResponse(bool success);
     void OnGetTowerSeasonRewardResponse(bool success);
     void OnGetTowerFloorRewardResponse(bool success, int level);

@@ -4,6 +4,7 @@
 #include "engine/ui/touch_router.h"
 #include "engine/ui/ui_root.h"
 #include "outgame/progression/lobby/play_mode_button_list_view_v2.h"
+#include "outgame/screens/buff_icon.h"
 #include "outgame/shell/loaded_user.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "outgame/shell/outgame_ui.h"
@@ -15,14 +16,6 @@ namespace Ostrevan::Outgame {
 namespace {
 
 constexpr int kLastLevelWithoutGrowth = 3;
-
-void ShowBuff(const Buff* buff, Sprite* icon, RestTimeLabel* timer) {
-    const bool isOn = buff && buff->isOn();
-    SetActive(icon, isOn);
-    if (!isOn) return;
-    if (icon) icon->SetSpriteName(DbBuff::instance()->GetStr(static_cast<int>(buff->type), DbBuff::Str::icon));
-    if (timer) timer->Set(buff->GetRestTime(), {});
-}
 
 bool IsShown(const Node* badge) {
     return badge && badge->IsActive();
@@ -80,8 +73,8 @@ void OutgameCtrlV2::UpdateTimeUI() {
 
 void OutgameCtrlV2::UpdateBuff() {
     User* user = LoadedUser();
-    ShowBuff(user ? user->GetBuff_Atk() : nullptr, _buffAtkIcon, _buffAtkTimer);
-    ShowBuff(user ? user->GetBuff_Hp() : nullptr, _buffHpIcon, _buffHpTimer);
+    ShowBuffIcon(user ? user->GetBuff_Atk() : nullptr, _buffAtkIcon, _buffAtkTimer);
+    ShowBuffIcon(user ? user->GetBuff_Hp() : nullptr, _buffHpIcon, _buffHpTimer);
     if (user && _buffGrid) _buffGrid->Reposition();
 }
 

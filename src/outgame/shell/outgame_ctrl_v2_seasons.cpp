@@ -44,6 +44,14 @@ void OutgameCtrlV2::OnChangeToTowerModeResponse(bool success) {
     ShowOffSeason(restTime);
 }
 
+// The screen knows the season's dates from the server's last answer. Once the next season's start has passed as well,
+// those dates tell nothing: the server is asked again, and the tower opens on the new season or the dialog tells the
+// time that the server gives.
+void OutgameCtrlV2::ShowTowerOffSeason(int restTime) {
+    if (restTime > 0) return ShowOffSeason(restTime);
+    ChangeToTowerMode();
+}
+
 void OutgameCtrlV2::StartTowerStage(int stageType, bool toContinue) {
     if (!DataMngr::instance() || !SceneMngr::instance())
         return OnStartTowerStageResponse(false, stageType, 0, toContinue);

@@ -14,7 +14,7 @@ void OutgameCtrlV2::InitTower() {
     args.getFloorReward = Bind(this, &Self::GetTowerFloorReward);
     args.setTierUpEnd = Bind(this, &Self::SetTowerTierUpEnd);
     args.showBuyEnegry = Bind(this, &Self::ShowBuyEnergy);
-    args.showOffSeason = Bind(this, &Self::ShowOffSeason);
+    args.showOffSeason = Bind(this, &Self::ShowTowerOffSeason);
     args.changeStageType = Bind(this, &Self::OnStageModeClicked);
     args.goToHome = Bind(this, &Self::OnHomeClicked);
     args.playBgClickFx = Bind(this, &Self::PlayBgClickFx);

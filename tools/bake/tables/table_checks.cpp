@@ -184,6 +184,15 @@ void CheckFileOrders(const TableSet& tables) {
     }
 }
 
+// A watched ad grants the ad's own reward, while the shop shows the goods' bundle: the two must be one.
+void CheckAdReward(const TableSet& tables, const Row& row) {
+    const Row* ad = row.Int("ad") != 0 ? tables["Ad"].Find(row.Int("ad")) : nullptr;
+    if (!ad) return;
+    const auto parsed = [](std::string_view text) { return nlohmann::json::parse(text, nullptr, false); };
+    if (parsed(row.Text("rewardJson")) != parsed(ad->Text("reward")))
+        row.Fail(fmt::format("rewardJson: an ad pays its own reward, so it must be ad {}'s", row.Int("ad")));
+}
+
 // The shop takes no payments: goods are paid in gold or gems, by an ad, or, for the monthly pass's day, by waiting.
 // The detail pop-up of a package is picked by its id's last digit, and Wyvel and day-shop goods list but never sell.
 void CheckShop(const TableSet& tables) {
@@ -201,6 +210,7 @@ void CheckShop(const TableSet& tables) {
         if (reward == ShopRewardType::LimitedPackage && (lastDigit < 1 || lastDigit > 3))
             row.Fail("a limited package's id must end in 1, 2 or 3, which pick its detail pop-up");
 
+        CheckAdReward(tables, row);
         switch (static_cast<ShopCostType>(row.Int("costType"))) {
             case ShopCostType::Gold:
             case ShopCostType::Gem:

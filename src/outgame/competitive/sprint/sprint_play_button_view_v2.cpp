@@ -4,21 +4,10 @@
 #include "core/tables/db_stage_type.h"
 #include "core/text/db_local.h"
 #include "outgame/competitive/sprint/sprint_links.h"
+#include "outgame/screens/buff_icon.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
-namespace {
-
-void ShowBuff(const Buff* buff, Sprite* icon, RestTimeLabel* timer) {
-    const bool isOn = buff && buff->isOn();
-    SetActive(icon, isOn);
-    if (!isOn) return;
-    if (icon) icon->SetSpriteName(DbBuff::instance()->GetStr(static_cast<int>(buff->type), DbBuff::Str::icon));
-    if (timer) timer->Set(buff->GetRestTime(), {});
-}
-
-}  // namespace
-
 void SprintPlayButtonViewV2::OnCreate() {
     Outgame::SetClickHandler(_button, [self = Handle(this)] {
         if (self) self->OnClicked();
@@ -102,8 +91,8 @@ void SprintPlayButtonViewV2::UpdateBuff() {
         SetActive(_buffHpIcon, false);
         return;
     }
-    ShowBuff(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
-    ShowBuff(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
+    ShowBuffIcon(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
+    ShowBuffIcon(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
     if (_buffGrid) _buffGrid->Reposition();
 }
 

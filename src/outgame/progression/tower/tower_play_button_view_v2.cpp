@@ -7,23 +7,12 @@
 #include "core/tables/db_stage_type.h"
 #include "core/text/db_local.h"
 #include "core/text/qel_localization.h"
+#include "outgame/screens/buff_icon.h"
 #include "outgame/screens/screen_util.h"
 #include "player/data_mngr.h"
 #include "player/profile_owner.h"
 
 namespace Ostrevan::Outgame {
-namespace {
-
-void ShowBuff(const Buff* buff, Sprite* icon, RestTimeLabel* timer) {
-    const bool isOn = buff && buff->isOn();
-    SetActive(icon, isOn);
-    if (!isOn) return;
-    if (icon) icon->SetSpriteName(DbBuff::instance()->GetStr(static_cast<int>(buff->type), DbBuff::Str::icon));
-    if (timer) timer->Set(buff->GetRestTime(), {});
-}
-
-}  // namespace
-
 void TowerPlayButtonViewV2::SetClickHandlers(Callback start, Callback toContinue, Callback getSeasonReward,
                                              std::function<void(int)> modeClickHandler, Callback toLobby) {
     _clickHandlers = {};
@@ -114,8 +103,8 @@ void TowerPlayButtonViewV2::UpdateBuff() {
         SetActive(_buffHpIcon, false);
         return;
     }
-    if (_buffAtkIcon) ShowBuff(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
-    if (_buffHpIcon) ShowBuff(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
+    if (_buffAtkIcon) ShowBuffIcon(user->GetBuff_Atk(), _buffAtkIcon, _buffAtkTimer);
+    if (_buffHpIcon) ShowBuffIcon(user->GetBuff_Hp(), _buffHpIcon, _buffHpTimer);
     Reposition(_buffGrid);
 }
 
