@@ -323,8 +323,8 @@ bool GoodsDetailCtrlV2::HandleProcess() {
         case ShopRewardType::Gem: return HandleGem();
         case ShopRewardType::Buff: return HandleBuff();
         case ShopRewardType::Scroll:
-        case ShopRewardType::Token: return HandleScrollOrToken();
-        case ShopRewardType::Item: return HandleItem();
+        case ShopRewardType::Token:
+        case ShopRewardType::Item: return HandleRepeatable();
         case ShopRewardType::StarterPack:
         case ShopRewardType::Month:
         case ShopRewardType::Package:
@@ -404,10 +404,13 @@ bool GoodsDetailCtrlV2::HandleBuff() {
     return HandleGold();
 }
 
-bool GoodsDetailCtrlV2::HandleScrollOrToken() {
+// Scrolls, tokens and items share one flow, bought again from the cell beside what they granted. Only an item's held
+// key comes before an advert, and only an item opens a detail over its list.
+bool GoodsDetailCtrlV2::HandleRepeatable() {
+    const bool item = _rewardType == ShopRewardType::Item;
     switch (_mode) {
         case Mode::None:
-            if (CellOffersAd()) {
+            if (CellOffersAd() && !(item && _shopItem->CanGetByToken())) {
                 _mode = Mode::BuyNotification;
                 return GetByAd();
             }
@@ -421,23 +424,8 @@ bool GoodsDetailCtrlV2::HandleScrollOrToken() {
         case Mode::BuyNotification:
             _mode = Mode::BoxFx;
             if (_args.view && _args.view->ShowBoxFx(_shopItem->id)) return true;
-            return HandleScrollOrToken();
-        case Mode::BoxFx: {
-            _mode = Mode::Reward_Item;
-            if (!_args.view) return false;
-            if (_rewardType == ShopRewardType::Scroll) {
-                std::vector<Scroll> scrolls;
-                for (auto reward = _rewards.rbegin(); reward != _rewards.rend(); ++reward) {
-                    if (reward->type == RewardType::Scroll) scrolls.emplace_back(reward->id, reward->count);
-                }
-                return _args.view->ShowScrollReward(std::move(scrolls), &*_shopItem, _discountNumber);
-            }
-            std::vector<Token> tokens;
-            for (auto reward = _rewards.rbegin(); reward != _rewards.rend(); ++reward) {
-                if (reward->type == RewardType::Token) tokens.emplace_back(reward->id, reward->count);
-            }
-            return _args.view->ShowTokenReward(std::move(tokens), &*_shopItem, _discountNumber);
-        }
+            return HandleRepeatable();
+        case Mode::BoxFx: _mode = Mode::Reward_Item; return ShowGranted();
         case Mode::Reward_Item:
             UpdateCanAddDiscountNumber();
             if (BuyAgainOffersAd()) {
@@ -446,51 +434,38 @@ bool GoodsDetailCtrlV2::HandleScrollOrToken() {
             }
             _mode = Mode::Buy;
             return Buy();
+        case Mode::Reward_ItemDetail:
+            if (!item) return false;
+            HideRewardItemDetail();
+            return true;
         default: return false;
     }
 }
 
-bool GoodsDetailCtrlV2::HandleItem() {
-    switch (_mode) {
-        case Mode::None:
-            // A held key pays before an advert.
-            if (CellOffersAd() && !_shopItem->CanGetByToken()) {
-                _mode = Mode::BuyNotification;
-                return GetByAd();
-            }
-            _mode = Mode::Detail;
-            return _args.view && _args.view->ShowDetail(&*_shopItem, CellSettings(), true);
-        case Mode::Detail:
-            UpdateCanAddDiscountNumber();
-            _mode = Mode::Buy;
-            return Buy();
-        case Mode::Buy:
-        case Mode::BuyNotification:
-            _mode = Mode::BoxFx;
-            if (_args.view && _args.view->ShowBoxFx(_shopItem->id)) return true;
-            return HandleItem();
-        case Mode::BoxFx: {
-            _mode = Mode::Reward_Item;
-            if (!_args.view) return false;
-            std::vector<std::shared_ptr<Item>> items;
-            const DataMngr* data = DataMngr::instance();
-            for (auto reward = _rewards.rbegin(); reward != _rewards.rend() && data; ++reward) {
-                if (reward->type != RewardType::Item) continue;
-                if (std::shared_ptr<Item> item = data->GetUserItem(reward->id)) items.push_back(std::move(item));
-            }
-            return _args.view->ShowItemReward(std::move(items), &*_shopItem, _discountNumber);
+// Lists what the last purchase granted, walking the data manager's queue from its end.
+bool GoodsDetailCtrlV2::ShowGranted() {
+    if (!_args.view) return false;
+    if (_rewardType == ShopRewardType::Scroll) {
+        std::vector<Scroll> scrolls;
+        for (auto reward = _rewards.rbegin(); reward != _rewards.rend(); ++reward) {
+            if (reward->type == RewardType::Scroll) scrolls.emplace_back(reward->id, reward->count);
         }
-        case Mode::Reward_Item:
-            UpdateCanAddDiscountNumber();
-            if (BuyAgainOffersAd()) {
-                _mode = Mode::BuyNotification;
-                return GetByAd();
-            }
-            _mode = Mode::Buy;
-            return Buy();
-        case Mode::Reward_ItemDetail: HideRewardItemDetail(); return true;
-        default: return false;
+        return _args.view->ShowScrollReward(std::move(scrolls), &*_shopItem, _discountNumber);
     }
+    if (_rewardType == ShopRewardType::Token) {
+        std::vector<Token> tokens;
+        for (auto reward = _rewards.rbegin(); reward != _rewards.rend(); ++reward) {
+            if (reward->type == RewardType::Token) tokens.emplace_back(reward->id, reward->count);
+        }
+        return _args.view->ShowTokenReward(std::move(tokens), &*_shopItem, _discountNumber);
+    }
+    std::vector<std::shared_ptr<Item>> items;
+    const DataMngr* data = DataMngr::instance();
+    for (auto reward = _rewards.rbegin(); reward != _rewards.rend() && data; ++reward) {
+        if (reward->type != RewardType::Item) continue;
+        if (std::shared_ptr<Item> item = data->GetUserItem(reward->id)) items.push_back(std::move(item));
+    }
+    return _args.view->ShowItemReward(std::move(items), &*_shopItem, _discountNumber);
 }
 
 bool GoodsDetailCtrlV2::HandlePackage() {

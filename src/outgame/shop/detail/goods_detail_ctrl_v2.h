@@ -94,8 +94,8 @@ private:
     bool HandleGold();
     bool HandleGem();
     bool HandleBuff();
-    bool HandleScrollOrToken();
-    bool HandleItem();
+    bool HandleRepeatable();
+    bool ShowGranted();
     bool HandlePackage();
     bool HandleMonthReward();
     // For gold, gems, energy and buffs; scrolls, tokens and items ask less or more of it.
