@@ -218,6 +218,30 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndItsBackupLoaded) {
     EXPECT_EQ(Files::Read(folder.path() / "user_preference.bin.damaged-2"), "not a profile");
 }
 
+// A damaged save that cannot be set aside stays in its place while the backup is loaded. The first save writes over
+// it and leaves the backup as it was; only a save file that was written whole becomes the next backup.
+TEST_F(SaveTest, TheBackupIsReplacedOnlyByASaveThatWasLoadedOrWrittenWhole) {
+    const auto backupGold = [] {
+        const std::shared_ptr<User> backup = DataMngr::LoadDataBytes(Read(DataMngr::backupFilePath()));
+        return backup ? backup->gold : -1;
+    };
+    SaveGold(1);
+    SaveGold(2);
+    Overwrite(DataMngr::saveFilePath(), "not a profile");
+    Files::SetFaultInjector([](std::string_view operation) { return operation == "set aside"; });
+    Restart();
+    Files::SetFaultInjector(nullptr);
+    ASSERT_EQ(user().gold, 1);
+    ASSERT_FALSE(AnythingSetAside());
+
+    SaveGold(3);
+    EXPECT_EQ(backupGold(), 1);
+    SaveGold(4);
+    EXPECT_EQ(backupGold(), 3);
+    Restart();
+    EXPECT_EQ(user().gold, 4);
+}
+
 TEST_F(SaveTest, WithoutAGoodBackupThePlayerIsToldAndGetsANewIdentity) {
     const std::string uuid = user().uuid;
     SaveGold(1);
@@ -241,20 +265,26 @@ TEST_F(SaveTest, AlteredBytesAndExtremeValuesArePlayable) {
     Grant("{'items':[{},{}],'scrolls':[{'type':1,'stack':1}],'buffs':[{'type':1}]}");
     data->StageStart(0, 2, nullptr);
     const std::string sound = data->SaveDataToLocal();
-    Files::SetFaultInjector([](std::string_view) { return true; });
+    // Only the altered bytes are read: nothing is written or set aside.
+    Files::SetFaultInjector([](std::string_view operation) { return !operation.starts_with("read"); });
 
     std::vector<std::string> saves;
     for (int round = 0; round < 40; ++round) {
         std::string& bytes = saves.emplace_back(sound);
         bytes[Random::Range(0, static_cast<int>(bytes.size()))] ^= static_cast<char>(1 << round % 7);
     }
+    // Sealed again, as the game would have written them, so that they load.
+    const std::string opened = ProfileSeal::Open(PlainText(sound))->json;
+    std::vector<std::string> extremes;
     for (const int64_t value : {int64_t{kIntMax}, int64_t{kIntMin}, int64_t{-1}, int64_t{0}, INT64_MAX}) {
         for (const int oneIn : {1, 2, 3, 4, 6, 9}) {
-            Json profile = *Json::Parse(MessageCodec::DecodeMsg(sound));
+            Json profile = *Json::Parse(opened);
             SetNumbers(profile, value, oneIn);
-            saves.push_back(profile.Dump());
+            extremes.push_back(ProfileSeal::Seal(profile.Dump()));
         }
     }
+    for (const std::string& bytes : extremes) EXPECT_NE(DataMngr::LoadDataBytes(bytes), nullptr) << bytes;
+    saves.insert(saves.end(), extremes.begin(), extremes.end());
     for (const std::string& bytes : saves) {
         Overwrite(DataMngr::saveFilePath(), bytes);
         Restart();

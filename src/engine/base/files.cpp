@@ -151,6 +151,7 @@ bool Files::Replace(const Path& path, std::string_view bytes, const Path& backup
 }
 
 Path Files::SetAside(const Path& path) {
+    if (!Allowed("set aside")) return {};
     Path aside = path.string() + ".damaged";
     for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path.string(), copy);
     return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : Path();

@@ -46,8 +46,8 @@ Path SetAside(const Path& path);
 // The folder of the running program.
 Path ProgramFolder();
 
-// For tests: asked before each operation of Replace ("open", "write", "flush", "backup", "rename") and of
-// ReadStored ("read open", "read"); true fails it.
+// For tests: asked before each operation of Replace ("open", "write", "flush", "backup", "rename"), of ReadStored
+// ("read open", "read") and of SetAside ("set aside"); true fails it.
 void SetFaultInjector(std::function<bool(std::string_view operation)> shouldFail);
 
 }  // namespace Files
