@@ -75,7 +75,7 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
     sources["tables/talent/top.csv"] = "id\n2";
     sources["tables/card_skill/types.csv"] = "id,type,level\n3,1,2\n4,2,1\n5,2,2";
     ASSERT_EQ(BakeAndLoad(sources), "");
-    EXPECT_EQ(DbTables::Client().size(), 37u);
+    EXPECT_EQ(DbTables::Client().size(), 40u);
     EXPECT_EQ(DbTables::All().size(), 43u);
 
     for (const DbTableBase* table : DbTables::All()) {
