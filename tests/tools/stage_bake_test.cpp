@@ -10,8 +10,10 @@
 #include "battle/setup/builder/scene_encoder.h"
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/map_data.h"
+#include "core/tables/db_theme.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
+#include "engine/base/content.h"
 #include "engine/base/format.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
@@ -65,6 +67,22 @@ TEST(StageBake, RefusesAStageThatCannotBePlayed) {
     EXPECT_EQ(ProblemsOf("@P~1=B="), "");
     EXPECT_EQ(ProblemsOf("@.W=B= ###==="), "");
     EXPECT_EQ(ProblemsOf("@..=B=", "floors: \"0>>111\""), "");
+}
+
+TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
+    const TempFolder folder;
+    for (const char* shared : {"themes", "effects"})
+        std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
+    LoadTable<DbTheme>("id,theme_type\n1,1\n9,1");
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    // The bake reads the tables that it has written, and here it has written none.
+    const Path baked = Content::Folder();
+    Content::SetFolder(bake.Output());
+    Baking::BakeStages(bake);
+    Content::SetFolder(baked);
+    ClearTables();
+    EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
+              "DbTheme, row 9: there is no theme with id 9 in themes/");
 }
 
 // The stored form keeps a rotation as a direction, which changes its last bits; a fight makes much of those.

@@ -5,9 +5,13 @@
 #include "bake/bake.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/tables/table_source.h"
+#include "battle/setup/loader/res_loader.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_encoder.h"
 #include "core/tables/db_lv_unit.h"
+#include "core/tables/db_racing.h"
+#include "core/tables/db_theme.h"
+#include "core/tables/db_tier.h"
 #include "core/tables/db_tutorial.h"
 #include "engine/base/temp_folder.h"
 #include "support/tables.h"
@@ -74,8 +78,9 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
     sources["tables/grade/top.csv"] = "id,decomposeScroll,decomposeGold\n2,1,1";
     sources["tables/talent/top.csv"] = "id\n2";
     sources["tables/card_skill/types.csv"] = "id,type,level\n3,1,2\n4,2,1\n5,2,2";
+    sources["tables/racing/tutorial.csv"] = "id\n0";
     ASSERT_EQ(BakeAndLoad(sources), "");
-    EXPECT_EQ(DbTables::Client().size(), 37u);
+    EXPECT_EQ(DbTables::Client().size(), 40u);
     EXPECT_EQ(DbTables::All().size(), 43u);
 
     for (const DbTableBase* table : DbTables::All()) {
@@ -212,6 +217,93 @@ TEST_F(TableBake, RefusesGoodsThatTheShopCannotSell) {
                 testing::HasSubstr("row 103: rewardJson: an ad pays its own reward, so it must be ad 16's"));
     EXPECT_THAT(BakeAndLoad({ad, {"tables/shop.csv", byAd(2, 60, 100)}}), testing::HasSubstr("must be ad 16's"));
     EXPECT_EQ(BakeAndLoad({ad, {"tables/shop.csv", byAd(4, 0, 1500)}}), "");
+}
+
+TEST_F(TableBake, RefusesLeagueRowsThatTheMapEditorWouldMisread) {
+    const std::pair<std::string, std::string> levels{"tables/racing.csv", "id\n0..3"};
+    const std::string themes = "id,league_type,theme_type,bonus1_type\n";
+    const std::pair<Sources, std::string> cases[] = {
+        {{levels, {"tables/tier.csv", "id,min\n1,0\n3,100"}}, "row 3: the tier ids count from 1 without a gap, but 2"},
+        {{levels, {"tables/tier.csv", "id,min\n1,0\n2,0"}}, "row 2: min must rise with the tier id"},
+        {{{"tables/racing.csv", "id\n0\n2"}}, "row 2: the racing levels count from 0 without a gap, but 1"},
+        {{{"tables/racing.csv", "id\n0..1"}, {"tables/tier.csv", "id,min\n1,0\n2,100"}},
+         "row 2: the top tier needs racing level 2"},
+        {{levels, {"tables/tier.csv", "id,box_id\n1,9"}}, "box_id: DbBox has no row 9"},
+        {{{"tables/racing.csv", "id,limit_TrapLv\n0,3"},
+          {"tables/unit.csv", "id,skill_1\n1,100000"},
+          {"tables/trap_skill.csv", "id\n100000"}},
+         "skill 100000 has no row for level 2 of 3"},
+        {{{"tables/theme.csv", themes + "2,1,2,"}}, "theme 1, the default, is missing"},
+        {{{"tables/theme.csv", themes + "1,1,1,\n33,1,1,"}}, "row 33: a theme's id is a bit"},
+        {{{"tables/theme.csv", themes + "1,1,4,"}}, "theme_type: 4 picks no unit id column"},
+        {{{"tables/theme.csv", themes + "1,0,1,"}}, "league_type: 0 is no league that offers themes"},
+        {{{"tables/theme.csv", themes + "1,1,1,7"}}, "bonus1_type: 7 is no bonus"},
+        {{{"tables/theme.csv", themes + "1,1,1,\n2,1,2,"},
+          {"tables/trap.csv", "id,type1_uIds,type2_uIds\n1,5,5\n2,5/6,7"},
+          {"tables/unit.csv", "id\n5..7"}},
+         "trap.csv:3: row 2: type2_uIds: 1 unit ids where type1_uIds has 2; theme 2"},
+    };
+    for (const auto& [sources, reason] : cases) EXPECT_THAT(BakeAndLoad(sources), testing::HasSubstr(reason));
+}
+
+// The programs stand in build/PRESET.
+const Path kSources = Files::ProgramFolder() / "../../content";
+
+// The game's own league rows, loaded as the game loads its tables, answer what the map editor and the league ask.
+TEST_F(TableBake, TheGameLoadsTheLeagueRowsThatTheMapEditorReads) {
+    const TempFolder folder;
+    for (const char* shared : {"tables", "text"})
+        std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    bake.Attempt([&] { Baking::BakeTables(bake); });
+    ASSERT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")), "");
+
+    ClearTables();
+    const auto stored = [&](const IDbTable& table) {
+        return Files::Read(bake.Output() / table.GetIconFilePath()).value_or("");
+    };
+    DbLocal::instance()->Read(stored(*DbLocal::instance()), true);
+    for (DbTableBase* table : ResLoader::GetClientDbTables()) table->Read(DbEncoder::DecodeDb(stored(*table)), true);
+
+    const DbTier& tiers = *DbTier::instance();
+    const DbRacing& racing = *DbRacing::instance();
+    ASSERT_FALSE(tiers.GetKeys().empty());
+    const int top = tiers.GetKeys().back();
+    for (int level = 0; level <= top; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(racing.GetRecord(level), nullptr);
+        for (DbRacing_Int column : {DbRacing_Int::cost_terrain, DbRacing_Int::cost_trap, DbRacing_Int::spawnDelay,
+                                    DbRacing_Int::limit_sp, DbRacing_Int::limit_time, DbRacing_Int::maxUnit})
+            EXPECT_GT(racing.GetInt(level, column), 0);
+    }
+    EXPECT_GT(racing.GetInt(top, DbRacing_Int::cost_terrain), racing.GetInt(1, DbRacing_Int::cost_terrain));
+    EXPECT_GT(racing.GetInt(top, DbRacing_Int::cost_trap), racing.GetInt(1, DbRacing_Int::cost_trap));
+
+    EXPECT_EQ(tiers.UpdateTierId(1, 1000), 1);
+    EXPECT_EQ(tiers.UpdateTierId(1, 1'000'000), top);
+    EXPECT_EQ(tiers.UpdateTierId(top, 0), 1);
+    EXPECT_EQ(tiers.GetLocalStr(1, DbTier_Local::name), "Iron 5");
+    EXPECT_EQ(DbTier_Record::RemoveNumbersAtEnd(tiers.GetLocalStr(1, DbTier_Local::name)), "Iron");
+    EXPECT_EQ(tiers.GetStr(top, DbTier_Str::icon), "tier_crystal");
+
+    // The theme selector offers the racing league's themes; a theme change swaps each trap for the one in its place.
+    const DbTheme& themes = *DbTheme::instance();
+    std::vector<int> racingThemes;
+    for (int id : themes.GetKeys()) {
+        if (themes.GetInt(id, DbTheme_Int::league_type) == 1) racingThemes.push_back(id);
+    }
+    EXPECT_EQ(racingThemes, (std::vector{1, 2, 3}));
+    const std::vector<int>& base = themes.GetAllTrapUids(DbTheme::DefaultThemeId);
+    const auto waveBase = std::ranges::find(base, 401);
+    ASSERT_NE(waveBase, base.end());
+    EXPECT_EQ(themes.GetDefaultTrapUidToIdDic().at(401), 1);
+    const std::pair<int, int> waveBases[] = {{2, 412}, {3, 413}};
+    for (const auto& [theme, unit] : waveBases) {
+        const std::vector<int>& uids = themes.GetAllTrapUids(theme);
+        ASSERT_EQ(uids.size(), base.size());
+        EXPECT_EQ(uids[waveBase - base.begin()], unit);
+    }
+    EXPECT_EQ(themes.GetBuff(2)->GetBuffVal(DbTheme_StatType::TrapHp), 1.1f);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ OSV_COLUMNS(DbRacing,
 // One level.
 class DbRacing_Record : public DbRecord<DbRacing_Columns> {};
 
-// The levels of racing plays and of the wave base. The game does not load this table.
+// The levels of racing plays and of the wave base: a league tier is a racing level, and 0 the editor's tutorial.
 class DbRacing : public DbTable<DbRacing, DbRacing_Record> {};
 
 }  // namespace Ostrevan

@@ -47,49 +47,31 @@
 namespace Ostrevan {
 
 std::vector<DbTableBase*> DbTables::Client() {
-    return {DbAbility::instance(),
-            DbAd::instance(),
-            DbAttendance::instance(),
-            DbAttendanceReward::instance(),
-            DbBuff::instance(),
-            DbCard::instance(),
-            DbCardSkill::instance(),
-            DbChest::instance(),
-            DbGrade::instance(),
-            DbIngameRule::instance(),
-            DbItem::instance(),
-            DbItemSecondary::instance(),
-            DbLvAbility::instance(),
-            DbLvItem::instance(),
-            DbLvLeader::instance(),
-            DbLvTrap::instance(),
-            DbLvUnit::instance(),
-            DbLvUser::instance(),
-            DbNotice::instance(),
-            DbQuest::instance(),
-            DbQuestType::instance(),
-            DbScroll::instance(),
-            DbShop::instance(),
-            DbSprintRanker::instance(),
-            DbSprintTier::instance(),
-            DbStage::instance(),
-            DbStageSprint::instance(),
-            DbStageTower::instance(),
-            DbStageTowerTier::instance(),
-            DbStageType::instance(),
-            DbStat::instance(),
-            DbTalent::instance(),
-            DbTalentType::instance(),
-            DbTrap::instance(),
-            DbTrapSkill::instance(),
-            DbTutorial::instance(),
-            DbUnit::instance()};
+    return {DbAbility::instance(),      DbAd::instance(),
+            DbAttendance::instance(),   DbAttendanceReward::instance(),
+            DbBuff::instance(),         DbCard::instance(),
+            DbCardSkill::instance(),    DbChest::instance(),
+            DbGrade::instance(),        DbIngameRule::instance(),
+            DbItem::instance(),         DbItemSecondary::instance(),
+            DbLvAbility::instance(),    DbLvItem::instance(),
+            DbLvLeader::instance(),     DbLvTrap::instance(),
+            DbLvUnit::instance(),       DbLvUser::instance(),
+            DbNotice::instance(),       DbQuest::instance(),
+            DbQuestType::instance(),    DbRacing::instance(),
+            DbScroll::instance(),       DbShop::instance(),
+            DbSprintRanker::instance(), DbSprintTier::instance(),
+            DbStage::instance(),        DbStageSprint::instance(),
+            DbStageTower::instance(),   DbStageTowerTier::instance(),
+            DbStageType::instance(),    DbStat::instance(),
+            DbTalent::instance(),       DbTalentType::instance(),
+            DbTheme::instance(),        DbTier::instance(),
+            DbTrap::instance(),         DbTrapSkill::instance(),
+            DbTutorial::instance(),     DbUnit::instance()};
 }
 
 std::vector<DbTableBase*> DbTables::All() {
     std::vector<DbTableBase*> tables = Client();
-    tables.insert(tables.end(), {DbBox::instance(), DbCouponType::instance(), DbRacing::instance(), DbRune::instance(),
-                                 DbTheme::instance(), DbTier::instance()});
+    tables.insert(tables.end(), {DbBox::instance(), DbCouponType::instance(), DbRune::instance()});
     return tables;
 }
 

@@ -30,7 +30,7 @@ private:
     mutable std::optional<DbTheme_Buff> _buff;
 };
 
-// The themes of defence maps. The game does not load this table, so every theme reads as type 0.
+// The themes of defence maps. A theme that the table lacks reads as type 0, which takes the traps of type 1.
 class DbTheme : public DbTable<DbTheme, DbTheme_Record> {
 public:
     static constexpr int DefaultThemeId = 1;

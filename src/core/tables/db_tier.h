@@ -20,7 +20,7 @@ public:
     }
 };
 
-// The league's tiers; the ids ascend with `min`. The game does not load this table.
+// The league's tiers; the ids count from 1 and ascend with `min`.
 class DbTier : public DbTable<DbTier, DbTier_Record> {
 public:
     // The tier after the points changed. An unknown tier stays as it is.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "bake/bake.h"
 #include "bake/stages/node_json.h"
 #include "bake/stages/stage_layout.h"
@@ -14,6 +16,7 @@
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
+#include "core/tables/db_theme.h"
 #include "engine/base/format.h"
 
 namespace Ostrevan::Baking {
@@ -66,6 +69,16 @@ void ListRows(Bake& bake, Json& list) {
         if (!bake.HasSource(fmt::format("{}{}.yaml", kStageFolder, scene)))
             throw BakeError(fmt::format("{}, row {}: there is no stage '{}'", table.schema().className, id, scene));
         ListStage(list, id, scene);
+    }
+}
+
+// A map of a theme that has no template would keep the blocks of the theme before it.
+void CheckThemeRows(const std::set<int>& themeIds) {
+    DbTheme& table = *DbTheme::instance();
+    ResLoader::LoadClientDb(&table);
+    for (const int id : table.GetKeys()) {
+        if (!themeIds.contains(id))
+            throw BakeError(fmt::format("DbTheme, row {}: there is no theme with id {} in {}", id, id, kThemeFolder));
     }
 }
 
@@ -205,10 +218,16 @@ Json DescribeStage(Bake& bake, const std::string& file) {
 
 void BakeStages(Bake& bake) {
     ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    std::set<int> themeIds;
     for (const std::string& file : ListSources(bake, kThemeFolder)) {
         const std::string path = WithoutExtension(file);
-        bake.Attempt([&] { bake.AddTemplate(path, ReadTheme(bake, file).DescribeTemplate(path)); });
+        bake.Attempt([&] {
+            const Theme theme = ReadTheme(bake, file);
+            themeIds.insert(theme.id);
+            bake.AddTemplate(path, theme.DescribeTemplate(path));
+        });
     }
+    bake.Attempt([&] { CheckThemeRows(themeIds); });
     bake.ForEachParallel(ListSources(bake, kStageFolder), [&bake](const std::string& file) {
         bake.AddTemplate(WithoutExtension(file), DescribeStage(bake, file));
     });

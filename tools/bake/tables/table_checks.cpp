@@ -40,8 +40,10 @@ constexpr Reference kReferences[] = {
     {"Shop", "ad", "Ad"},
     {"SprintTier", "chestId", "Chest"},
     {"Stage", "type", "StageType"},
+    {"Stage", "tier", "Tier"},
     {"Talent", "type", "TalentType"},
     {"TalentType", "stat", "Stat"},
+    {"Tier", "box_id", "Box"},
     {"Trap", "type1_uIds type2_uIds type3_uIds sameUnit", "Unit"},
 };
 
@@ -247,6 +249,7 @@ void CheckTables(const TableSet& tables) {
     CheckFileOrders(tables);
     CheckShop(tables);
     CheckProgression(tables);
+    CheckLeague(tables);
 }
 
 }  // namespace Ostrevan::Baking

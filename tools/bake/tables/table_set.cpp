@@ -51,6 +51,8 @@ int TableSet::TopUnitLevel() const {
     for (std::string_view table : {"Stage", "StageTower", "StageSprint"}) {
         level = std::max({level, Highest(table, "level_unit"), Highest(table, "level_boss")});
     }
+    // A racing play fixes its units and traps at the level's limit_TrapLv.
+    level = std::max(level, Highest("Racing", "limit_TrapLv"));
     return level + Highest("StageTowerTier", "levelAdd");
 }
 
@@ -58,7 +60,7 @@ int TableSet::TopTrapLevel() const {
     int level = std::max(1, Highest("LvTrap", "level"));
     for (std::string_view table : {"Stage", "StageTower", "StageSprint"})
         level = std::max(level, Highest(table, "level_trap"));
-    return level;
+    return std::max(level, Highest("Racing", "limit_TrapLv"));
 }
 
 int TableSet::Highest(std::string_view table, std::string_view column) const {

@@ -34,5 +34,7 @@ private:
 void CheckTables(const TableSet& tables);
 // Refuses levels, grades, abilities and talents that would stop a player's growth.
 void CheckProgression(const TableSet& tables);
+// Refuses league tiers, racing levels and themes that the league and the map editor would misread.
+void CheckLeague(const TableSet& tables);
 
 }  // namespace Ostrevan::Baking
