@@ -1,5 +1,7 @@
 #include "server/sprint_service.h"
 
+#include <algorithm>
+
 #include "competitive/records/sprint_run.h"
 #include "engine/math/math.h"
 #include "server/players.h"
@@ -162,6 +164,17 @@ std::string Describe(const Opponent& opponent, int mapTier, int mapType) {
         "{\"player\":" + JoinObjects(Json::Object({{"id", player.id}, {"point", player.point}}), player.profile) + '}');
 }
 
+// A run is sampled at each whole second up to its end and once more at its end, and it reaches the goal when it says
+// it does; one that does otherwise was not recorded by a race, and would run wrongly as others' ghost.
+bool Recorded(const SprintRun& run) {
+    constexpr float kSampleStep = 0.0001f;  // The finest step that a sample is sent in.
+    const auto seconds = static_cast<size_t>(run.endTime / SprintRun::RecordingInterval);
+    const bool beyondTheGoal = std::ranges::any_of(
+        run.progress, [](float sample) { return !(sample <= SprintRun::kGoalProgress + kSampleStep); });
+    return run.progress.size() == seconds + 1 && !beyondTheGoal &&
+           (!run.goalIn || run.progress.back() >= SprintRun::kGoalProgress - kSampleStep);
+}
+
 }  // namespace
 
 Reply Get(Request& request, const Json& user) {
@@ -222,7 +235,7 @@ Reply Result(Request& request, const Json& run) {
     const bool possible = decoded.endTime >= 0 && decoded.endTime <= SprintRun::MaxRecordingTime &&
                           decoded.endTime <= static_cast<float>(request.now - racer.started + kClockSlack);
     const bool sound = rank >= 1 && rank <= ServerRules::kRacers && playData.size() <= kLongestRun &&
-                       !decoded.progress.empty() && possible;
+                       !decoded.progress.empty() && possible && Recorded(decoded);
     if (!sound || run["mapType"].AsInt(-1) != racer.mapType || !StoreProfile(request, player.id, user))
         return Reply::Malformed();
 

@@ -347,6 +347,38 @@ TEST_F(SaveTest, AProfileThatItsChecksumVouchesForLoads) {
     EXPECT_EQ(DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(json)), nullptr);
 }
 
+// What the shop, the quests, the tower and the sprint keep in the profile is read back strictly as it was written, so
+// that an older save without a checksum that holds them loads, and a sealed one loads without a warning.
+TEST_F(SaveTest, TheShopQuestTowerAndSprintStateReadsBackAsItWasWritten) {
+    PlayAround();
+    data->Buy(2, nullptr);
+    user().infiniteTowerTrxn.SetRewarded(5);
+    user().infiniteTowerTrxn.SetSeasonRewarded(3);
+    user().infiniteTowerTrxn.SetTierUpChecked(3);
+    user().sprintTrxn.SetSeasonRewarded(2);
+    user().sprintTrxn.SetTierUpChecked(2, 4);
+    Sprint_Record& race = user().sprint.histories.emplace_back();
+    race.mapTier = 4;
+    race.deadRank = 5;
+    race.saveTime = 1798459200;
+    for (const char* name : {"\"[FF0000]\"", "\u0F66\u0F92\u0FB2\u0F74", "Ostrevan"}) {
+        Sprint_RecordUser& racer = race.data.emplace_back();
+        racer.id = race.data.size();
+        racer.name = name;
+        racer.goalInTime = 600;
+    }
+    data->SaveGame();
+
+    const std::string json = PlainText(Read(DataMngr::saveFilePath()));
+    const std::string unsealed = ProfileSeal::Open(json)->json;
+    const std::shared_ptr<User> loaded = DataMngr::LoadDataBytes(MessageCodec::EncodeMsg(unsealed));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->ToJsonText(), user().ToJsonText());
+    Restart();
+    EXPECT_EQ(user().sprint.histories.size(), 1u);
+    EXPECT_FALSE(log.Has("A saved profile"));
+}
+
 TEST_F(SaveTest, AProfileSavedWithoutAChecksumLoadsAndIsSealedAtTheNextSave) {
     user().gold = 7;
     Overwrite(DataMngr::saveFilePath(), MessageCodec::EncodeMsg(user().ToJsonText()));
