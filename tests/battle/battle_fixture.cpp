@@ -2,6 +2,7 @@
 
 #include "battle/model/common/save_data.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/setup/builder/player_battle_owner.h"
 #include "battle/setup/records/components.h"
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/unit_model_id.h"
@@ -98,6 +99,7 @@ void BattleTest::Build() {
     view = std::make_shared<View::ViewHandlerImpl>(map, root);
     model = Node::Create("ModelHandler", root)->AddComponent<ModelHandlerImpl>();
     model->Init(view, map, nullptr, defenseSetting, tutorialData, isOnSprint);
+    model->SetOwner(&PlayerBattleOwner());
     players = model->MakeTeam(kWorld, /*allianceId=*/0, kPlayers, TeamType::MyTeam, /*monster=*/false, "Players");
     monsters =
         model->MakeTeam(kWorld, /*allianceId=*/1, kMonsters, TeamType::MyMainEnemyTeam, /*monster=*/true, "Monsters");

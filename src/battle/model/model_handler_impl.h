@@ -16,6 +16,7 @@ namespace Ostrevan::Ingame::Model {
 class SummonDeck;
 class SummonToInput;
 struct ModelMngrs;
+class IBattleOwner;
 
 // The battle model: it owns every manager, runs the phases of a step, and answers model objects, view and UI.
 //
@@ -49,6 +50,8 @@ public:
                           const Setting::TutorialData* tutorialData, const Setting::Deck* deck, int playerTeamId,
                           int monsterTeamId, bool canMimic, CoroutineTimer* timer);
     void SetTimeLimit(float timeLimit);
+    // Whoever starts the battle keeps its results; may be null, and then nothing is kept.
+    void SetOwner(IBattleOwner* owner) { _owner = owner; }
     void SetGoals(const StageGoals* stageGoals, const std::vector<int>& boxGolds);
     BuffIdMaker& GetBuffIdMaker();
     ModelMngrs& GetMngrs() { return *_mngrs; }
@@ -485,7 +488,10 @@ private:
     void DoSendSprintResult(const FinishedRun& run);
     void OnSprintResultResponse(bool success, int pointChange, const FinishedRun& run);
     void SprintQuit();
+    // The owner while it has the player's data at hand, or null.
+    IBattleOwner* PlayerData() const;
 
+    IBattleOwner* _owner = nullptr;
     std::shared_ptr<View::ViewHandlerImpl> _viewHandler;
     Handle<Setting::MapSetting> _mapSetting;
     Handle<Setting::UseMapSettingData> _useMapSettingData;

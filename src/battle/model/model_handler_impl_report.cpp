@@ -1,27 +1,29 @@
 // The facade reports a result to the data manager, in the form that the kind of battle needs.
 
+#include "battle/model/common/battle_owner.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/network_fail_dialog.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/view/common/battle_ui.h"
-#include "player/data_mngr.h"
-#include "player/user.h"
 
 namespace Ostrevan::Ingame::Model {
+
+IBattleOwner* ModelHandlerImpl::PlayerData() const {
+    return _owner && _owner->HasPlayerData() ? _owner : nullptr;
+}
 
 // True when the result has to wait for the answer.
 bool ModelHandlerImpl::ReportMimic(bool win, const ResultResponse& resultResponse) {
     if (!_result.mimicObtained || _result.mimicSent) return false;
     const SceneMngr* scenes = SceneMngr::instance();
-    DataMngr* data = DataMngr::instance();
+    IBattleOwner* data = PlayerData();
     if (!scenes || !data) return false;
 
     _result.mimicSent = _result.resvdOnMimicResponse = true;
     _result.winOnMimicResponse = win;
     if (scenes->GetMimicType() != SceneMngr::MimicType::Stage) return false;
-    data->GetStageMimic(scenes->GetSceneType(), scenes->GetSceneLevel(),
-                        WhileAlive([this, resultResponse](bool, int) { MimicRewardResponse(resultResponse); }));
+    data->StageMimic(scenes->GetSceneType(), scenes->GetSceneLevel(),
+                     WhileAlive([this, resultResponse](bool, int) { MimicRewardResponse(resultResponse); }));
     return true;
 }
 
@@ -32,7 +34,7 @@ void ModelHandlerImpl::MimicRewardResponse(const ResultResponse& resultResponse)
 // False when this kind of battle has nothing to report, and the caller is to show the result at once.
 bool ModelHandlerImpl::ReportResult(bool win, ResultResponse resultResponse) {
     using Kind = SceneMngr::ResultMsgType;
-    DataMngr* data = DataMngr::instance();
+    IBattleOwner* data = PlayerData();
     if (!data) return false;
     const SceneMngr* scenes = SceneMngr::instance();
     const Kind kind = scenes ? scenes->GetResultMsgType() : Kind::None;
@@ -78,39 +80,37 @@ void ModelHandlerImpl::ReportMultiplayResult(bool win, bool withTutorial, Result
         });
     }
     const Team* myTeam = GetMyTeam();
-    DataMngr::instance()->MultiplayResult(SceneMngr::instance()->GetSceneType(), win, _mngrs->playTime.GetRestTime(),
-                                          myTeam ? myTeam->GetSummonCumCounts() : std::vector<int>(),
-                                          _mngrs->boxMngr.GetBoxOpenTimes(), resultResponse);
+    PlayerData()->MultiplayResult(SceneMngr::instance()->GetSceneType(), win, _mngrs->playTime.GetRestTime(),
+                                  myTeam ? myTeam->GetSummonCumCounts() : std::vector<int>(),
+                                  _mngrs->boxMngr.GetBoxOpenTimes(), resultResponse);
 }
 
 // Whether the player opened a box but may take no more gold in this league today.
 bool ModelHandlerImpl::IsGoldLimited() const {
     if (!_mngrs->boxMngr.HasOpenedBox()) return false;
     const SceneMngr* scenes = SceneMngr::instance();
-    DataMngr* data = DataMngr::instance();
-    const League* league = scenes && data && data->user() ? data->user()->GetLeague(scenes->GetSceneType()) : nullptr;
-    return league && league->GetRestStealGold() < 1;
+    IBattleOwner* data = PlayerData();
+    return scenes && data && data->IsOutOfStolenGold(scenes->GetSceneType());
 }
 
 void ModelHandlerImpl::SendCompleteTutorial(bool success, bool addRewardToHead, bool isGoldLimited,
                                             ResultResponse resultResponse) {
     if (!resultResponse)
         resultResponse = WhileAlive([this, isGoldLimited](bool) { ShowResultScreen(true, isGoldLimited); });
-    DataMngr* data = DataMngr::instance();
+    IBattleOwner* data = PlayerData();
     if (!success || !data) return resultResponse(false);
-    data->CompleteTutorial(
-        SceneMngr::instance()->GetPlayTutorialId(), _mngrs->boxMngr.GetBoxOpenStatus(),
-        [resultResponse](bool completed, int /*gemUp*/, int /*keyUp*/) { resultResponse(completed); }, addRewardToHead);
+    data->CompleteTutorial(SceneMngr::instance()->GetPlayTutorialId(), _mngrs->boxMngr.GetBoxOpenStatus(),
+                           resultResponse, addRewardToHead);
 }
 
 void ModelHandlerImpl::SendInfiniteTowerResult(bool win, int level, int time, ResultResponse callback) {
-    DataMngr* data = DataMngr::instance();
-    if (!data || !data->user()) return Quit();
-    if (data->user()->IsOnInfiniteTowerSeason()) {
-        data->InfiniteTowerResult(win, level, time, /*revived=*/_result.leaderRevivedCount > 0,
-                                  WhileAlive([=, this](bool success) {
-                                      OnInfiniteTowerResultResponse(success, win, level, time, callback);
-                                  }));
+    IBattleOwner* data = PlayerData();
+    if (!data || !data->HasProfile()) return Quit();
+    if (data->IsOnTowerSeason()) {
+        data->TowerResult(win, level, time, /*revived=*/_result.leaderRevivedCount > 0,
+                          WhileAlive([=, this](bool success) {
+                              OnInfiniteTowerResultResponse(success, win, level, time, callback);
+                          }));
     } else if (View::IBattleUi* ui = View::IBattleUi::instance()) {
         ui->ShowSeasonEnd();
     }
@@ -120,10 +120,9 @@ void ModelHandlerImpl::OnInfiniteTowerResultResponse(bool success, bool win, int
                                                      ResultResponse callback) {
     if (success) {
         if (callback) callback(true);
-    } else if (INetworkFailDialog* dialog = INetworkFailDialog::instance()) {
-        dialog->ShowNetworkFailRetry(WhileAlive([=, this] { SendInfiniteTowerResult(win, level, time, callback); }),
-                                     WhileAlive([this] { Quit(); }));
-    } else {
+    } else if (!_owner || !_owner->ShowNetworkFailRetry(
+                              WhileAlive([=, this] { SendInfiniteTowerResult(win, level, time, callback); }),
+                              WhileAlive([this] { Quit(); }))) {
         Quit();
     }
 }

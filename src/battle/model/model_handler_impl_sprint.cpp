@@ -1,15 +1,12 @@
 // The facade watches over a sprint race and reports its end.
 
+#include "battle/model/common/battle_owner.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/network_fail_dialog.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/view/common/battle_ui.h"
 #include "battle/view/view_handler_impl.h"
 #include "engine/scene/time.h"
-#include "player/data_mngr.h"
-#include "player/reward_figure.h"
-#include "player/user.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -40,23 +37,18 @@ void ModelHandlerImpl::ApplyBackgroundTime(float backgroundTime) {
 // A race that has once lost the network is over.
 void ModelHandlerImpl::CheckSprintNetwork(bool canShowPopup) {
     if (_sprint.networkOn && Time::RealNow() >= _sprint.nextNetworkCheckTime) {
-        if (DataMngr* data = DataMngr::instance())
-            _sprint.networkOn = data->CheckInternetReachable(/*showError=*/false);
+        if (IBattleOwner* data = PlayerData()) _sprint.networkOn = data->IsOnline();
         _sprint.nextNetworkCheckTime = Time::RealNow() + SprintNetworkCheckInterval;
     }
     if (!canShowPopup || _sprint.networkOn || _sprint.networkOffPopuped || _result.withdrew) return;
     _sprint.networkOffPopuped = true;
-    if (INetworkFailDialog* dialog = INetworkFailDialog::instance()) {
-        dialog->ShowNetworkFailExit(WhileAlive([this] { SprintQuit(); }));
-    } else {
-        SprintQuit();
-    }
+    if (!_owner || !_owner->ShowNetworkFailExit(WhileAlive([this] { SprintQuit(); }))) SprintQuit();
 }
 
 void ModelHandlerImpl::MakeSprintReward() {
     SprinterMngr& race = *_mngrs->sprinterMngr;
     const SceneMngr* scenes = SceneMngr::instance();
-    DataMngr* data = DataMngr::instance();
+    IBattleOwner* data = PlayerData();
     if (scenes && data) {
         const bool goalIn = race.IsPlayerGoalIn();
         const Vec3 pos = goalIn ? _mngrs->unitMngr.GetBossPos() : _mngrs->unitMngr.GetMyLeaderPos();
@@ -82,15 +74,15 @@ void ModelHandlerImpl::TryShowSprintResult() {
 
 void ModelHandlerImpl::SendSprintResult() {
     const SceneMngr* scenes = SceneMngr::instance();
-    DataMngr* data = DataMngr::instance();
+    IBattleOwner* data = PlayerData();
     if (!scenes || !data) return SprintQuit();
 
     SprinterMngr& race = *_mngrs->sprinterMngr;
     FinishedRun run{scenes->GetStageId(), "", race.GetPlayerRank() + 1, race.GetPlayerEndTime(), race.IsPlayerGoalIn()};
     if (scenes->IsOnSprint_TestPlay()) {
-        data->SprintResult_Test(run.stageId, run.rank, WhileAlive([this, run](bool success, int pointChange) {
-                                    OnSprintResultResponse(success, pointChange, run);
-                                }));
+        data->TestSprintResult(run.stageId, run.rank, WhileAlive([this, run](bool success, int pointChange) {
+                                   OnSprintResultResponse(success, pointChange, run);
+                               }));
         return;
     }
     run.playData = race.GetRecordedStr();
@@ -98,16 +90,16 @@ void ModelHandlerImpl::SendSprintResult() {
 }
 
 void ModelHandlerImpl::DoSendSprintResult(const FinishedRun& run) {
-    DataMngr* data = DataMngr::instance();
-    if (!data || !data->user()) return SprintQuit();
-    if (data->user()->IsOnSprintSeason()) {
+    IBattleOwner* data = PlayerData();
+    if (!data || !data->HasProfile()) return SprintQuit();
+    if (data->IsOnSprintSeason()) {
         data->SprintResult(run.stageId, run.playData, run.rank, run.playTime, run.goalIn,
                            WhileAlive([this, run](bool success, int pointChange) {
                                OnSprintResultResponse(success, pointChange, run);
                            }));
         return;
     }
-    data->SprintResult_NoServer();
+    data->SprintLost();
     if (View::IBattleUi* ui = View::IBattleUi::instance()) ui->ShowSeasonEnd();
 }
 
@@ -117,14 +109,14 @@ void ModelHandlerImpl::OnSprintResultResponse(bool success, int pointChange, con
         _sprint.resultRecvd = true;
         return TryShowSprintResult();
     }
-    INetworkFailDialog* dialog = INetworkFailDialog::instance();
-    if (_result.withdrew || !dialog) return SprintQuit();
-    dialog->ShowNetworkFailRetry(WhileAlive([this, run] { DoSendSprintResult(run); }),
-                                 WhileAlive([this] { SprintQuit(); }));
+    if (_result.withdrew || !_owner ||
+        !_owner->ShowNetworkFailRetry(WhileAlive([this, run] { DoSendSprintResult(run); }),
+                                      WhileAlive([this] { SprintQuit(); })))
+        SprintQuit();
 }
 
 void ModelHandlerImpl::SprintQuit() {
-    if (DataMngr* data = DataMngr::instance()) data->SprintResult_NoServer();
+    if (IBattleOwner* data = PlayerData()) data->SprintLost();
     Quit();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/network_fail_dialog.h"
+#include "battle/setup/builder/network_fail_dialog.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/ui/manager/outgame_shell.h"
 #include "outgame/shell/digit_ctrl.h"
@@ -19,7 +19,7 @@ class OutgameUI : public Component,
                   public IDataMngrUI,
                   public IOutgameHub,
                   public SceneMngr::ILoadingUI,
-                  public Ingame::Model::INetworkFailDialog,
+                  public Ingame::INetworkFailDialog,
                   public Ingame::UI::IOutgameShell {
 public:
     using Type = DialogViewV2::Type;

@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/network_fail_dialog.h"
+#include "battle/setup/builder/network_fail_dialog.h"
 #include "battle/setup/loader/prefab_store.h"
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/defense_deck.h"

@@ -4,6 +4,7 @@
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
 #include "battle/setup/builder/battle_rules.h"
+#include "battle/setup/builder/player_battle_owner.h"
 #include "battle/setup/builder/scene_encoder.h"
 #include "battle/setup/builder/sprint_setup.h"
 #include "battle/setup/loader/res_loader.h"
@@ -128,6 +129,7 @@ void IngameMaker::MakeModelHandler(std::shared_ptr<View::ViewHandlerImpl> view) 
     _model = Node::Create("ModelHandler", node())->AddComponent<Model::ModelHandlerImpl>();
     _model->Init(std::move(view), _mapSetting, _useMapSettingData, _defenseSetting, _tutorialData,
                  scenes && scenes->IsOnSprint());
+    _model->SetOwner(&PlayerBattleOwner());
     const int timeLimit = _tutorialData ? _tutorialData->timeLimit : GetTimeLimit();
     if (timeLimit > 0) _model->SetTimeLimit(static_cast<float>(timeLimit));
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Ostrevan::Ingame::Model {
+namespace Ostrevan::Ingame {
 
 // The dialogs for a result that did not reach the server. The outgame's hub, a higher floor, implements them and
 // registers itself; without one the battle simply quits.
@@ -23,4 +23,4 @@ private:
     static inline INetworkFailDialog* _instance = nullptr;
 };
 
-}  // namespace Ostrevan::Ingame::Model
+}  // namespace Ostrevan::Ingame
