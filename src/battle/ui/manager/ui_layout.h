@@ -73,6 +73,8 @@ struct UILayout {
     // Clocks and the goal.
     Handle<Clock> clock;
     Handle<Label> goalCount;
+    Handle<Node> starTimeRoot;  // The time left to win for the time star; gone once it has passed.
+    Handle<Label> starTimeLeft;
     Handle<Node> waveTimerRoot, waveDouble;
     Handle<Clock> waveRestTime;
     Handle<ClockWave> clockWave;
@@ -157,7 +159,7 @@ struct UILayout {
     OSV_FIELDS(Optional(mapSetting), Optional(ingameRoot), Optional(hud), Optional(buttonsRoot), Optional(moveJoystick),
                Optional(cameraJoystick), Optional(defenseInputMngr), Optional(attack), Optional(pause),
                Optional(pullSwitch), Optional(follow), Optional(followOn), Optional(cameraIn), Optional(settingButton),
-               Optional(cameraOut), Optional(clock), Optional(goalCount), Optional(waveTimerRoot), Optional(waveDouble),
+               Optional(cameraOut), Optional(clock), Optional(goalCount), Optional(starTimeRoot), Optional(starTimeLeft), Optional(waveTimerRoot), Optional(waveDouble),
                Optional(waveRestTime), Optional(clockWave), Optional(mapRoot), Optional(startSelector),
                Optional(startGroupSelector), Optional(startStageName), Optional(startLevelLimitNum),
                Optional(stageStarter), Optional(ingameExplorer), Optional(ingameSettingRoot),
