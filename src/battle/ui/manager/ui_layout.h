@@ -159,7 +159,7 @@ struct UILayout {
     OSV_FIELDS(Optional(mapSetting), Optional(ingameRoot), Optional(hud), Optional(buttonsRoot), Optional(moveJoystick),
                Optional(cameraJoystick), Optional(defenseInputMngr), Optional(attack), Optional(pause),
                Optional(pullSwitch), Optional(follow), Optional(followOn), Optional(cameraIn), Optional(settingButton),
-               Optional(cameraOut), Optional(clock), Optional(goalCount), Optional(starTimeRoot), Optional(starTimeLeft), Optional(waveTimerRoot), Optional(waveDouble),
+               Optional(cameraOut), Optional(clock), Optional(goalCount), Optional(waveTimerRoot), Optional(waveDouble),
                Optional(waveRestTime), Optional(clockWave), Optional(mapRoot), Optional(startSelector),
                Optional(startGroupSelector), Optional(startStageName), Optional(startLevelLimitNum),
                Optional(stageStarter), Optional(ingameExplorer), Optional(ingameSettingRoot),
@@ -186,8 +186,8 @@ struct UILayout {
                Optional(bonusBuffPrefab), Optional(bossBuffPrefab), Optional(followPrefab), Optional(attackPrefab),
                Optional(combatPrafab), Optional(mimicGemPrefab), Optional(explorerBoxPrefab), Optional(gemAtlas),
                Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag), Optional(_stealRoot),
-               Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
-               Optional(_stealParticleStartTr), _stealParticleParam)
+               Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle), Optional(starTimeRoot),
+               Optional(starTimeLeft), Optional(_stealParticleStartTr), _stealParticleParam)
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -321,7 +321,7 @@ private:
     bool _win = false;
     // The clock ran out and ended the leader; the revival offer that follows says so.
     bool _timeUp = false;
-    int _revivals = 0;  // Each gives the time star as much more time as it puts on the clock.
+    int _revivals = 0;           // Each gives the time star as much more time as it puts on the clock.
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;
     Outgame::Mode _outgameMode = Outgame::Mode::None;
