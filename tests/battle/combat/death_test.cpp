@@ -100,7 +100,7 @@ TEST_F(Deaths, DelayedDeathsFireOnTheirStep) {
     }
 }
 
-TEST_F(Deaths, ABerserkerFightsOnAtOneHpForItsTime) {
+TEST_F(Deaths, ABerserkerFightsOnAtOneHpForItsTimeAndFallsWithNone) {
     Unit& dealer = Ally({0, 0, 0});
     Unit& berserker = Enemy({0, 0, 2}, [](UnitData& data) { data.berserker = true, data.berserkerTime = 1; });
     for (int blow = 0; blow < 2; ++blow) {
@@ -111,6 +111,7 @@ TEST_F(Deaths, ABerserkerFightsOnAtOneHpForItsTime) {
     }
     StepSeconds(0.15f);
     EXPECT_TRUE(IsDying(berserker));
+    EXPECT_EQ(Hp(berserker), 0);
 }
 
 TEST_F(Deaths, ATrapBlastKillsEnemyTrapsAroundTheLeaderOnly) {

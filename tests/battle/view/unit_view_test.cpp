@@ -110,6 +110,16 @@ TEST_F(UnitViewTest, NothingOfOneLifeReachesTheNext) {
     EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
 }
 
+TEST_F(UnitViewTest, TheRingGoesWithTheBodyAndComesBackWithTheNextLife) {
+    Summon();
+    const Node* shadow = unit->GetUnitViewData()->shadow;
+    ASSERT_TRUE(shadow->IsActive());
+    unit->Die();
+    EXPECT_FALSE(shadow->IsActive());
+    unit->ResetView();
+    EXPECT_TRUE(shadow->IsActive());
+}
+
 TEST_F(UnitViewTest, StartingAnEffectAgainExtendsItWithoutAllocating) {
     Summon();
     const FxParam* spark = &unit->GetAnimEventParam()->fxParams[0];

@@ -29,7 +29,11 @@ void Berserker::CountTimer(float elapsedTime) {
     if (!_owner) return Destroy();
     if (!_activated) return;
     _restTime -= elapsedTime;
-    if (_restTime <= 0) ModelHandler::instance()->StartDie(_owner, _owner->GetTeamId(), false, false, false, false);
+    if (_restTime > 0 || _owner->GetDie()) return;
+    // The rage is spent: he falls with no health left, as a unit beaten outright does.
+    _owner->GetStat()->SetHp(0);
+    if (IMarbleUnit* marbles = _owner->GetMarbleUnit()) marbles->Update();
+    ModelHandler::instance()->StartDie(_owner, _owner->GetTeamId(), false, false, false, false);
 }
 
 void Berserker::Destroy() {

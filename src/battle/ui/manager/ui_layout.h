@@ -73,6 +73,8 @@ struct UILayout {
     // Clocks and the goal.
     Handle<Clock> clock;
     Handle<Label> goalCount;
+    Handle<Node> starTimeRoot;  // The time left to win for the time star; gone once it has passed.
+    Handle<Label> starTimeLeft;
     Handle<Node> waveTimerRoot, waveDouble;
     Handle<Clock> waveRestTime;
     Handle<ClockWave> clockWave;
@@ -184,8 +186,8 @@ struct UILayout {
                Optional(bonusBuffPrefab), Optional(bossBuffPrefab), Optional(followPrefab), Optional(attackPrefab),
                Optional(combatPrafab), Optional(mimicGemPrefab), Optional(explorerBoxPrefab), Optional(gemAtlas),
                Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag), Optional(_stealRoot),
-               Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
-               Optional(_stealParticleStartTr), _stealParticleParam)
+               Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle), Optional(starTimeRoot),
+               Optional(starTimeLeft), Optional(_stealParticleStartTr), _stealParticleParam)
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -165,6 +165,8 @@ void UIMngr::Reset() {
 
 void UIMngr::HideScreens() {
     _timeUp = false;
+    _revivals = 0;
+    SetActive(starTimeRoot, false);
     for (Node* part : {timeOver, ingameDeckRoot, cannotWyvelSkillFx, ingameSettingRoot}) SetActive(part, false);
     for (IngameResultV2* result : results()) SetActive(result, false);
     SetActive(revivalPopup, false);

@@ -177,6 +177,7 @@ public:
     void StealOnOff(bool onOff) override { SetActive(_stealRoot, onOff); }
     void ResetSteal() override;
     void UpdateSteal();
+    void UpdateStarTime();
     void ShowStealUp(int goldUp, int keyUp) override;
     void ShowStealUp(Vec3 pos, int goldUp, int keyUp) override;
     void ClearIngameBag() override;
@@ -320,6 +321,7 @@ private:
     bool _win = false;
     // The clock ran out and ended the leader; the revival offer that follows says so.
     bool _timeUp = false;
+    int _revivals = 0;           // Each gives the time star as much more time as it puts on the clock.
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;
     Outgame::Mode _outgameMode = Outgame::Mode::None;

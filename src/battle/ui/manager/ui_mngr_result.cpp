@@ -1,6 +1,11 @@
 // The result, revival and the settings.
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
@@ -35,6 +40,19 @@ int GetStageStarFlag(const SceneMngr& scenes) {
 }
 
 }  // namespace
+
+void UIMngr::UpdateStarTime() {
+    if (!starTimeRoot) return;
+    const SceneMngr* scenes = SceneMngr::instance();
+    float left = 0;
+    if (scenes && _iModel && IsShown(clock.get())) {
+        const int starTime = DbStage::instance()->GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime);
+        if (starTime > 0) left = static_cast<float>(starTime + kSecondsPerRevive * _revivals) - _iModel->GetPlayTime();
+    }
+    const int shown = left > 0 ? ToInt(std::ceil(left)) : 0;
+    SetActive(starTimeRoot, shown > 0);
+    if (shown > 0) SetText(starTimeLeft, fmt::format("{:02}:{:02}", shown / 60, shown % 60));
+}
 
 std::array<IngameResultV2*, 5> UIMngr::results() const {
     return {resultSingleReward, resultSingleNoReward, resultMulti, resultTower, resultSprint};
@@ -163,6 +181,7 @@ void UIMngr::ReviveLeader() {
 
 void UIMngr::ReviveResponse(bool success) {
     if (!success) return ClearResultWaitOnExit();
+    ++_revivals;
     if (_iModel) _iModel->ReviveLeader();
 }
 

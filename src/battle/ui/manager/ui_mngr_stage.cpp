@@ -136,6 +136,7 @@ View::IClockWave* UIMngr::GetWaveClock() {
 void UIMngr::UpdateIngameView() {
     if (clock) clock->UpdateView();
     if (clockWave) clockWave->UpdateView();
+    UpdateStarTime();
 }
 
 void UIMngr::UpdateGoal(int count, int max) {

@@ -100,6 +100,7 @@ void UnitView::ResetView() {
     if (_soundCtrl) std::exchange(_soundCtrl, nullptr)->Destroy();
 
     if (Node* shadow = _unitViewData->shadow) shadow->SetLocalScale(_initShadowLocalScale);
+    ShadowOnOff(true);
     ShowDetectRange(false);
     RotateDetectRange(0);
     SetActive(_unitViewData->monsterAdFx, false);

@@ -12,6 +12,8 @@ void UnitView::Die() {
             view->ShowTarget(nullptr, nullptr);
         } else {
             view->HideTarget(this);
+            // A body that stays where it fell, as a boss's does, leaves no ring of the living on the ground.
+            ShadowOnOff(false);
         }
     }
     ClearFxs();
