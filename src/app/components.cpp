@@ -11,6 +11,7 @@
 #include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/ui/components.h"
+#include "mapeditor/components.h"
 #include "outgame/collection/components.h"
 #include "outgame/competitive/components.h"
 #include "outgame/progression/components.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     Ingame::UI::RegisterHudComponents();
     Outgame::RegisterCollectionComponents();
     Outgame::RegisterShopComponents();
+    Ingame::UseMap::RegisterMapEditorComponents();
     Outgame::RegisterCompetitiveComponents();
     Outgame::RegisterProgressionComponents();
     Ingame::UI::RegisterResultComponents();
