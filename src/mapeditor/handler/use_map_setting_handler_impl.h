@@ -147,7 +147,8 @@ private:
     bool _hasUiInput = false;
     bool _canBtnDragToCamDown = false;
     Handle<UseMapJoystick> _joystick;
-    std::unique_ptr<UseMapBoard> _board;
+    // Shared only so that a theme change still loading its pieces can tell that the board is gone.
+    std::shared_ptr<UseMapBoard> _board;
     Vec3 _touchPixelOffsetToUnit{0};
     bool _touchStarted = false;
     bool _hasTouchStartBlock = false;

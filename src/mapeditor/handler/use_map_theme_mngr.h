@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/scene/component.h"
 
@@ -26,8 +27,8 @@ public:
     void InitTheme(int themeId, Setting::MapSetting* mapSetting, UseMapBoard* board);
     // The theme that the player picked. The board may be gone by the time its pieces are loaded, and then only the
     // blocks follow; the requesting mark is taken down in any case.
-    Task ChangingTheme(int themeId, Setting::MapSetting* mapSetting, Handle<UseMapBoard> board);
-    void ChangeTheme(int themeId, Setting::MapSetting* mapSetting, Handle<UseMapBoard> board);
+    Task ChangingTheme(int themeId, Setting::MapSetting* mapSetting, std::weak_ptr<UseMapBoard> board);
+    void ChangeTheme(int themeId, Setting::MapSetting* mapSetting, std::weak_ptr<UseMapBoard> board);
     // In a battle, the stage's start walls, authored in `fromThemeId`, become those of `toThemeId`.
     void ChangeStartWall(int toThemeId, int fromThemeId, Node* monsterRoot);
 
