@@ -59,6 +59,8 @@ public:
     std::unique_ptr<std::map<int, UseMapUnitMaker*>> MakeUnitIdToMakerDic() const;
     std::unique_ptr<std::map<const Setting::UseMapUnitData*, UseMapUnitMaker*>> MakeUnitPrefabToMakerDic() const;
 
+    // Makes the maker, the counter and the palette button of one entry of the palette.
+    void MakeBtnUnitMaker(int buttonIndex);
     void UpdateTrapButtons(bool forInit);
     void UpdateCounterView();
 
@@ -70,7 +72,6 @@ private:
     void MakeWaveBaseMaker();
     void MakeCastleMaker();
     void MakeHeroMaker();
-    void MakeBtnUnitMaker(int buttonIndex);
     void MakeUnitChangers();
     void AddUnitChanger(UseMapUnitMaker* maker, bool forRotatedMaker);
     int GetBtnCount() const;
