@@ -38,9 +38,12 @@ struct UnitData;
 class UseMapUnitData;
 }  // namespace Ostrevan::Ingame::Setting
 
+namespace Ostrevan::Outgame::Legacy {
+class BuyCard;
+}  // namespace Ostrevan::Outgame::Legacy
+
 namespace Ostrevan::Ingame::UseMap {
 
-class BuyCard;
 class FloorButtonSet;
 class IUseMapSettingHandler;
 class MapTutorial;
@@ -250,7 +253,7 @@ public:
     Handle<Widget> buttonDragRegion;
     Handle<Button> buyTrapBtn;
     Handle<Node> buyTrapBtnFx;
-    Handle<BuyCard> buyTrap;
+    Handle<Outgame::Legacy::BuyCard> buyTrap;
     Handle<Outgame::TrapPopup> trapPopup2;
     Handle<Button> waveBaseButton;
     Handle<Outgame::TrapPopup> waveBasePopup;
