@@ -23,7 +23,9 @@ void UseMapWorkingData::DataSet::Set(int newMapTier, int themeId, std::string gr
     hero = std::move(heroData);
 }
 
-void UseMapWorkingData::DataSet::Clear() { *this = DataSet(); }
+void UseMapWorkingData::DataSet::Clear() {
+    *this = DataSet();
+}
 
 UseMapWorkingData* UseMapWorkingData::instance() {
     if (_instance) return _instance;
@@ -49,8 +51,8 @@ void UseMapWorkingData::SetWorkingData(int mapTier, int theme, std::string groun
                                        std::string heroData) {
     if (!_workingSet) _workingSet.emplace();
     _workingSet->Set(mapTier, theme, std::move(groundData), std::move(deathFallData), std::move(trapData),
-                     std::move(waveBaseCardData), std::move(wyvelCardData), std::move(floorData),
-                     std::move(slopeData), std::move(castleData), std::move(heroData));
+                     std::move(waveBaseCardData), std::move(wyvelCardData), std::move(floorData), std::move(slopeData),
+                     std::move(castleData), std::move(heroData));
 }
 
 void UseMapWorkingData::ClearWorkingData() {
