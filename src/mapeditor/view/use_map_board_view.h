@@ -155,7 +155,7 @@ public:
     bool HasDeployableBlockFx() const;
 
 private:
-    Handle<Setting::UseMapSettingData> _settingData;
+    Handle<const Setting::UseMapSettingData> _settingData;
     BlockArr _arr;
 };
 

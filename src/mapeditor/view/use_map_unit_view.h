@@ -85,6 +85,10 @@ public:
         void UpdateView();
 
     private:
+        void Queue(int bits);
+        void QueueFlag(int bit, bool onOff);
+        void SetNextAnimState(AnimState state);
+
         UnitList* _list = nullptr;
         Unit* _unit = nullptr;
     };

@@ -46,6 +46,9 @@ public:
 
 private:
     static const Entry* Find(const PoolDic& dic, const Setting::UseMapUnitData* data);
+    // A base entry's counterpart in a theme: the theme's ground, or the trap that stands in the base trap's place;
+    // the base entry itself where the theme has none.
+    Entry MakeThemeEntry(int themeId, const Entry& baseEntry) const;
     PoolDic MakeThemePoolDic(int themeId) const;
     GoPool* MakePool(Node* prefab) const;
 
@@ -53,7 +56,7 @@ private:
     PoolDic _basePoolDic;
     PoolDic* _poolDic = &_basePoolDic;
     // Absent until the first change of theme; the base theme's map is then filed under its id.
-    std::map<int, PoolDic> _themePoolDic;
+    std::map<int, PoolDic> _themePoolDic;  // the other themes; a map's nodes stay where they are
     bool _hasThemePoolDic = false;
     int _curThemeId = BaseThemeId;
 };

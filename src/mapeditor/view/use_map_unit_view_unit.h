@@ -70,6 +70,7 @@ public:
     std::vector<Handle<ParticleSystem>> _noMoreTrapWarningParticles;
     Vec3 _pos{};
     Handle<Node> _parent;
+    bool _parentSet = false;  // a new object stays under its pool until a parent is asked for
     Quat _rot{1, 0, 0, 0};
     AnimState _nextAnimState = AnimState::None;
     bool _alive = false;
