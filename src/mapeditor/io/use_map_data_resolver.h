@@ -46,9 +46,9 @@ public:
     static constexpr int NoWaveInterval = 99999;
 
     // The league attack being fought, whose opponent's map, cards and wave base a battle uses.
-    static const LeagueLog* GetAttackInfo(const User* user);
+    static LeagueLog* GetAttackInfo(const User* user);
     // Stands in for the profile's attack log while set; the profile keeps none in this build.
-    static inline const LeagueLog* lentAttackInfo = nullptr;
+    static inline LeagueLog* lentAttackInfo = nullptr;
 
     static void GetWaveBaseSpAndInterval(bool enemyData, Setting::UseMapSettingData* settingData, int& sp,
                                          int& interval);

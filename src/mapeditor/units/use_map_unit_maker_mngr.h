@@ -12,6 +12,10 @@ namespace Ostrevan::inline Tool {
 class CoroutineTimer;
 }  // namespace Ostrevan::inline Tool
 
+namespace Ostrevan {
+struct Trap;
+}  // namespace Ostrevan
+
 namespace Ostrevan::Ingame::Setting {
 class DefenseSetting;
 class StageMapIO;
@@ -34,6 +38,9 @@ class UseMapUnitView;
 // resolver writes trap values into the shared entries, so two scenes' equal-looking entries never merge.
 class UseMapUnitMakerMngr {
 public:
+    // The player's owned traps by trap id; null without a profile or traps.
+    using UserTrapDic = std::unique_ptr<std::map<int, Trap>>;
+
     UseMapUnitMakerMngr(Setting::UseMapSettingData* settingData, Setting::DefenseSetting* defenseSetting,
                         UseMapUnitView* unitView, UseMapUiMngr* uiMngr, Setting::StageMapIO* stageMapIO);
     ~UseMapUnitMakerMngr();
@@ -75,9 +82,10 @@ private:
     void MakeUnitChangers();
     void AddUnitChanger(UseMapUnitMaker* maker, bool forRotatedMaker);
     int GetBtnCount() const;
-    bool UpdateWaveBaseLevel(bool forInit, bool& levelChanged);
-    void UpdateBtnMakers();
-    void SaveSeenTraps();
+    bool IsPresetMaker(const UseMapUnitMaker* maker) const;
+    bool UpdateWaveBaseLevel(bool forInit, const UserTrapDic& userTraps, bool& levelChanged);
+    void UpdateBtnMaker(UseMapUnitMaker* maker, const UserTrapDic& userTraps);
+    void SaveSeenTraps(const UserTrapDic& userTraps);
 
     Setting::UseMapSettingData* _settingData = nullptr;
     Setting::DefenseSetting* _defenseSetting = nullptr;
@@ -90,7 +98,6 @@ private:
     std::vector<std::unique_ptr<UseMapUnitCounter>> _ownedCounters;
     std::vector<UseMapUnitCounter*> _counters;
     std::vector<UseMapUnitMaker*> _btnUnitMakers;
-    bool _hasBtnArrays = false;
     UseMapUnitMaker* _groundMaker = nullptr;
     UseMapUnitMaker* _deathFallMaker = nullptr;
     UseMapUnitMaker* _wyvelSelectorMaker = nullptr;
