@@ -6,6 +6,7 @@
 
 #include "bake/bake.h"
 #include "bake/stages/node_json.h"
+#include "bake/stages/racing_board.h"
 #include "bake/stages/stage_layout.h"
 #include "bake/stages/theme.h"
 #include "bake/templates/includes.h"
@@ -118,6 +119,7 @@ public:
         const auto [kind, id] = Identify(file);
         _root.Set("name", fmt::format("{} {}", kind->sceneType, id));
         _root.Set("SceneData", Json::Object({{"sceneType", kind->sceneType}, {"id", id}}));
+        _isRacing = kind->folder == "racing";
         _seed = static_cast<uint32_t>(id * std::ssize(kKinds) + (kind - kKinds));
     }
 
@@ -126,22 +128,28 @@ public:
         for (const char* key : {"map", "floors", "legend", "triggers", "shuffle"}) {
             if (_root.Has(key)) own.Set(key, _root.Take(key));
         }
-        const Room stage = _bake.Read<Room>(own);
+        Room stage = _bake.Read<Room>(own);
         if (_root.Has("rooms") == own.Has("map")) _bake.Fail(_root, "a stage has either a map or rooms");
         const std::vector<Room> rooms = own.Has("map") ? std::vector{Room{.map = stage.map, .floors = stage.floors}}
                                                        : _bake.Read<std::vector<Room>>(_root.Take("rooms"));
         if (rooms.empty()) _bake.Fail(_root, "a stage needs a room");
 
         StageGrid grid(_bake, rooms);
+        std::optional<RacingBoard> board;
+        if (_isRacing) {
+            board.emplace(_bake, grid, _root.Take("racing"), _root);
+            board->HideSymbols(stage.legend);
+        }
         const StageLayout layout(_bake, grid, rooms, stage);
         if (_root.Has("defense")) {
             AddDefense(grid, _root.Take("defense"));
-        } else {
+        } else if (!board) {
             layout.CheckWinnable(_root);
         }
         layout.Describe(Part("Layout"));
         Dress(grid, _root.Take("theme"));
         grid.Describe(Part("Map"));
+        if (board) board->Describe(Part("Explorer"), Part("Map"));
         return std::move(_root);
     }
 
@@ -208,6 +216,7 @@ private:
     Bake& _bake;
     Json _root;
     uint32_t _seed = 0;
+    bool _isRacing = false;
 };
 
 }  // namespace
