@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "bake/bake.h"
@@ -18,6 +19,7 @@
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_theme.h"
+#include "core/tables/db_trap.h"
 #include "engine/base/format.h"
 
 namespace Ostrevan::Baking {
@@ -80,6 +82,34 @@ void CheckThemeRows(const std::set<int>& themeIds) {
     for (const int id : table.GetKeys()) {
         if (!themeIds.contains(id))
             throw BakeError(fmt::format("DbTheme, row {}: there is no theme with id {} in {}", id, id, kThemeFolder));
+    }
+}
+
+// The map editor shows and places a trap of any theme through the editor data on the trap's unit template, and a
+// theme change swaps the templates by their place in the trap table. A racing trap whose unit in some theme had no such
+// data would keep the other theme's piece, and be dropped from the maps built in that theme.
+void CheckPlaceableTraps(Bake& bake, const std::set<int>& themeIds) {
+    std::map<int, Json> units;
+    for (const std::string& file : bake.List("units/", ".yaml")) {
+        const Json source = bake.LoadYaml(file);
+        if (source["unit"]["id"].AsInt() != 0) units.emplace(source["unit"]["id"].AsInt(), bake.LoadExpanded(file));
+    }
+    DbTrap& traps = *DbTrap::instance();
+    ResLoader::LoadClientDb(&traps);
+    for (const int themeId : themeIds) {
+        const int themeType = DbTheme::instance()->GetInt(themeId, DbTheme::Int::theme_type);
+        for (const int trapId : traps.GetKeys()) {
+            const int type = traps.GetInt(trapId, DbTrap::Int::type);
+            if (type == static_cast<int>(DbTrap_Type::Trap6)) continue;  // the defence battles' buildings
+            for (const int uid : traps.GetUids(themeType, trapId)) {
+                const auto unit = units.find(uid);
+                if (unit == units.end() || !unit->second.Has("UseMapUnitData"))
+                    throw BakeError(
+                        fmt::format("DbTrap, row {}: unit {} of theme {} has no template with a "
+                                    "UseMapUnitData, so the map editor cannot place it",
+                                    trapId, uid, themeId));
+            }
+        }
     }
 }
 
@@ -237,6 +267,7 @@ void BakeStages(Bake& bake) {
         });
     }
     bake.Attempt([&] { CheckThemeRows(themeIds); });
+    bake.Attempt([&] { CheckPlaceableTraps(bake, themeIds); });
     bake.ForEachParallel(ListSources(bake, kStageFolder), [&bake](const std::string& file) {
         bake.AddTemplate(WithoutExtension(file), DescribeStage(bake, file));
     });
