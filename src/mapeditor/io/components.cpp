@@ -1,4 +1,9 @@
 #include "mapeditor/components.h"
+#include "mapeditor/io/use_map_cost_checker.h"
+#include "mapeditor/io/use_map_cost_view.h"
+#include "mapeditor/io/use_map_cost_warning.h"
+#include "mapeditor/io/use_map_data_resolver.h"
+#include "mapeditor/io/use_map_io.h"
 
 namespace Ostrevan::Ingame::UseMap {
 

@@ -50,10 +50,38 @@ void IngameMaker::OnCreate() {
     }
 }
 
+void IngameMaker::OnStart() {
+    const SceneMngr* scenes = SceneMngr::instance();
+    IUseMapEditor* editor = IUseMapEditor::instance();
+    if ((scenes && !scenes->IsOnMapSetting()) || !_useMapSettingData || !editor) return StartGame(false);
+    OpenUseMapEditor(*editor);
+}
+
+void IngameMaker::OpenUseMapEditor(IUseMapEditor& editor) {
+    SwitchToUseMapCam();
+    const SceneMngr* scenes = SceneMngr::instance();
+    Node* updaterObj = Node::Create("UseMapSettingUpdater", node()->Parent());
+    _useMapSettingUpdaterObj = updaterObj;
+    const auto playButtonHandler = [self = Handle(this)](bool tutorialBuffs) {
+        if (self) self->StartGame(tutorialBuffs);
+    };
+    _useMapSettingUpdater = editor.OpenEditor(updaterObj, scenes ? scenes->GetSceneLevel() : 0, _mapSetting,
+                                              _useMapSettingData, _defenseSetting, node(), playButtonHandler);
+}
+
+// The editor's node is only marked here and freed at the end of the frame: the editor's play button, which got here,
+// is still on the stack.
+void IngameMaker::DestroyUseMapEditor() {
+    if (IUseMapEditorUpdater* updater = _useMapSettingUpdater) updater->DestroyAllUnits();
+    _useMapSettingUpdater = nullptr;
+    if (Node* updaterObj = std::exchange(_useMapSettingUpdaterObj, nullptr)) Destroy(updaterObj);
+}
+
 void IngameMaker::StartGame(bool tutorialBuffs) {
     if (_useMapSettingData) {
         SwitchToPlayCam();
         SetActive(_useMapSettingData->soundAnchor, false);
+        DestroyUseMapEditor();
     }
     _request = PrepareBattle(_tutorialData);
     _request.tutorialBuffs = tutorialBuffs;
@@ -88,7 +116,7 @@ Task IngameMaker::BuildMapAsync(CoroutineTimer& timer) {
     // Decoding again would double the layout of a battle that is only being reset.
     if (!_ingameUpdater) SceneEncoder::Decode(this);
     co_await timer.YieldIfTimeOver();
-    if (_mapSetting) co_await _mapSetting->ResetAllBlockViewsAsync(&timer);
+    co_await PlaceMapContentAsync(timer);
     co_await timer.YieldIfTimeOver();
 
     if (IBattleSetupUi* ui = IBattleSetupUi::instance()) {
@@ -101,6 +129,31 @@ Task IngameMaker::BuildMapAsync(CoroutineTimer& timer) {
     }
     co_await timer.YieldIfTimeOver();
     if (_mapSetting) _mapSetting->CombineMeshes();
+}
+
+// A user map's wave base and traps, which the editor knows how to place; else the stage's own blocks as they stand.
+Task IngameMaker::PlaceMapContentAsync(CoroutineTimer& timer) {
+    _request.bossCardDotId = 0;
+    _request.usedTrapUids.clear();
+    IUseMapEditor* editor = IUseMapEditor::instance();
+    if (!_request.applySavedMapData || !editor) {
+        if (_mapSetting) co_await _mapSetting->ResetAllBlockViewsAsync(&timer);
+        co_return;
+    }
+    const auto setBossCardDotId = [self = Handle(this)](int id) {
+        if (self) self->_request.bossCardDotId = id;
+    };
+    const auto addUsedTrapUid = [self = Handle(this)](int uid) {
+        if (self) self->_request.usedTrapUids.insert(uid);
+    };
+    co_await editor->ApplySaveDataToIngameAsync(node(), _mapSetting, _useMapSettingData, _defenseSetting,
+                                                GetMonsterRoot(), _request.hasEnemyData, true, setBossCardDotId,
+                                                addUsedTrapUid, &timer);
+}
+
+Node* IngameMaker::GetMonsterRoot() const {
+    const Setting::MapData* mapData = GetFirstMapData();
+    return mapData ? mapData->monsterRoot.get() : nullptr;
 }
 
 Task IngameMaker::BuildBattleAsync(CoroutineTimer& timer) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/setup/builder/battle_request.h"
+#include "battle/setup/builder/use_map_editor.h"
 #include "battle/setup/records/deck.h"
 #include "battle/setup/records/theme_changer.h"
 #include "battle/view/common/view_fwd.h"
@@ -76,7 +77,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override { StartGame(false); }
+    // In the map editor's play types the editor opens first, and the battle is built when the player presses play.
+    void OnStart() override;
     // The main camera outlives the battle, which may end while the explorer has it hidden.
     void OnDestroy() override { SwitchToPlayCam(); }
 
@@ -88,6 +90,10 @@ private:
 
     Task InitIngameAsync();
     Task BuildMapAsync(CoroutineTimer& timer);
+    Task PlaceMapContentAsync(CoroutineTimer& timer);
+    void OpenUseMapEditor(IUseMapEditor& editor);
+    void DestroyUseMapEditor();
+    Node* GetMonsterRoot() const;
     Task BuildBattleAsync(CoroutineTimer& timer);
     void MakeModelHandler(std::shared_ptr<View::ViewHandlerImpl> view);
     Teams MakeTeams();
@@ -103,6 +109,9 @@ private:
     StepHandle _build;
     Handle<Model::ModelHandlerImpl> _model;
     Handle<Model::IngameUpdater> _ingameUpdater;
+    // While the map editor is open on this stage.
+    Handle<IUseMapEditorUpdater> _useMapSettingUpdater;
+    Handle<Node> _useMapSettingUpdaterObj;
     Handle<Camera> _ingameCamMain;  // while the editor's camera is shown
 };
 

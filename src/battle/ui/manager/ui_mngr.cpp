@@ -17,6 +17,7 @@
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "battle/ui/panels/ingame_setting_explore.h"
+#include "battle/ui/panels/map_setting_panel.h"
 #include "battle/ui/panels/sprinter_set.h"
 #include "battle/ui/results/ingame_result_v2.h"
 #include "battle/ui/results/revival_popup.h"
@@ -235,6 +236,11 @@ void UIMngr::MapSettingMode(bool onOff) {
     if (IOutgameShell* shell = IOutgameShell::instance) shell->ShowOutgame(!onOff);
     SetActive(mapSetting, onOff);
     if (onOff && SceneMngr::instance()) SceneMngr::instance()->OnIngameLoaded();
+}
+
+Widget* UIMngr::GetMapSettingBtnDragRegion() const {
+    const IMapSettingPanel* panel = mapSetting ? mapSetting->GetComponent<IMapSettingPanel>() : nullptr;
+    return panel ? panel->GetBtnDragRegion() : nullptr;
 }
 
 void UIMngr::DelayedAnchorUpdate() {

@@ -55,6 +55,8 @@ public:
     void LoadOutgame(bool skipUnloadStage, bool skipLoadingOff) { LoadOutgame(skipUnloadStage, false, skipLoadingOff); }
     void LoadOutgame(bool skipUnloadStage, bool win, bool skipLoadingOff);
     void MapSettingMode(bool onOff);
+    // The strip that the map editor's panel covers at the bottom of the screen; none without the panel.
+    Widget* GetMapSettingBtnDragRegion() const;
     void SetModel(View::IModelToUi* iModel) override { _iModel = iModel; }
     void SetView(View::IViewToUi* iView) override { _iView = iView; }
     void DelayedAnchorUpdate();

@@ -11,6 +11,7 @@
 #include "battle/ui/panels/ingame_setting.h"
 #include "battle/ui/panels/ingame_setting_explore.h"
 #include "battle/ui/panels/ingame_setting_multi.h"
+#include "battle/ui/panels/map_setting_panel.h"
 #include "battle/ui/panels/sprinter_on_boss.h"
 #include "battle/ui/panels/sprinter_on_result.h"
 #include "battle/ui/panels/sprinter_on_road.h"

@@ -1,5 +1,6 @@
 #include "battle/ui/results/map_tutorial_ingame_result.h"
 
+#include "battle/ui/panels/map_setting_panel.h"
 #include "battle/ui/results/ingame_result_v2.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -7,7 +8,12 @@ namespace Ostrevan::Ingame::UI {
 void MapTutorialIngameResult::PlayTutorial() {
     OutgameTutorial::PlayTutorial();
     _on = _resultMulti != nullptr;
-    _on ? _resultMulti->SetTutorial(this) : PlayNextTutorial();
+    if (!_on) {
+        if (_mode) _mode->ClearMapTutorial(this);
+        return PlayNextTutorial();
+    }
+    if (_mode) _mode->SetMapTutorial(this);
+    _resultMulti->SetTutorial(this);
 }
 
 void MapTutorialIngameResult::StopTutorial() {
@@ -38,6 +44,7 @@ void MapTutorialIngameResult::ResultDisabled() {
 void MapTutorialIngameResult::Detach() {
     StopAllSteps();
     _on = false;
+    if (_mode) _mode->ClearMapTutorial(this);
     if (_resultMulti) _resultMulti->SetTutorial(nullptr);
 }
 

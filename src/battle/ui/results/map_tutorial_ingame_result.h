@@ -4,9 +4,11 @@
 
 namespace Ostrevan::Ingame::UI {
 
+class IMapSettingPanel;
 class IngameResultV2;
 
 // The step of the map editor's tutorial that points at the OK button after a test play, and waits for it to be pressed.
+// While it waits it is the editor panel's waiting step, so that leaving the editor then still ends the tutorial.
 class MapTutorialIngameResult : public Outgame::OutgameTutorial {
 public:
     void PlayTutorial() override;
@@ -17,7 +19,7 @@ public:
     void ResultDisabled();
     void UpdateArrow();
 
-    OSV_DERIVED_FIELDS(OutgameTutorial, Optional(_resultMulti))
+    OSV_DERIVED_FIELDS(OutgameTutorial, Optional(_mode), Optional(_resultMulti))
 
 private:
     static constexpr float kArrowDelay = 0.2f;
@@ -25,6 +27,7 @@ private:
     Task DelayedArrow();
     void Detach();
 
+    Handle<IMapSettingPanel> _mode;
     Handle<IngameResultV2> _resultMulti;
 
     bool _on = false;
