@@ -12,6 +12,7 @@
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/map_data.h"
 #include "core/tables/db_theme.h"
+#include "core/tables/db_trap.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/content.h"
@@ -185,6 +186,27 @@ TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
     ClearTables();
     EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
               "DbTheme, row 9: there is no theme with id 9 in themes/");
+}
+
+TEST(StageBake, RefusesARacingTrapThatTheEditorCannotPlace) {
+    const TempFolder folder;
+    for (const char* shared : {"themes", "effects"})
+        std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
+    std::filesystem::create_directories(folder.path() / "units");
+    std::ofstream(folder.path() / "units/bare.yaml") << "name: Bare\nunit: {id: 998}\n";
+    std::ofstream(folder.path() / "units/placed.yaml") << "name: Placed\nunit: {id: 999}\nUseMapUnitData: {}\n";
+    LoadTable<DbTheme>("id,theme_type\n1,1\n2,1\n3,2");
+    // The second trap is placeable in the first theme type and bare in the second; the defence building is neither.
+    LoadTable<DbTrap>("id,type,type1_uIds,type2_uIds\n1,5,999,999\n2,5,999,998\n3,6,998,998");
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    const Path baked = Content::Folder();
+    Content::SetFolder(bake.Output());
+    Baking::BakeStages(bake);
+    Content::SetFolder(baked);
+    ClearTables();
+    EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
+              "DbTrap, row 2: unit 998 of theme 3 has no template with a UseMapUnitData, so the map editor cannot "
+              "place it");
 }
 
 // The stored form keeps a rotation as a direction, which changes its last bits; a fight makes much of those.
