@@ -297,13 +297,13 @@ public:
                 Play, Back, Cancel, ResetBoard, RotateCam, LevelUp_No)
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
     // The controller, or none outside the editor.
     static IUseMapSettingHandler* Handler();
 
-    void Construct();
     void InitMode();
     void InitTrapPopup();
     void InitWaveBasePopup();

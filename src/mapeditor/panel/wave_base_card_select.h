@@ -104,15 +104,14 @@ public:
     Handle<Button> exitButton;
     Handle<Outgame::BackKey> backKey;
 
-    // Read by the tutorial.
+    // The tutorial step that the selector tells of every change; set by the step, dropped when the selector closes.
     Handle<MapTutorialCardSelect> _tutorial;
     Handle<WaveCardButton> _selected;
     bool _scrolling = false;
 
     OSV_FIELDS(Optional(sp), Optional(spBar), Optional(interval), Optional(inWaveGrid), Optional(selectorGrid),
                Optional(cardPrefab), Optional(cardDetail), Optional(cardDetailPos), Optional(selectSound),
-               Optional(removeSound), Optional(autoAddButton), Optional(exitButton), Optional(backKey),
-               Optional(_tutorial))
+               Optional(removeSound), Optional(autoAddButton), Optional(exitButton), Optional(backKey))
     OSV_METHODS(OnClickAutoAdd, OnClickExit, OnClickBackground)
 
 protected:
