@@ -45,8 +45,7 @@ void UseMapTrapMode::SwitchDeleteMode() {
     if (_uiMngr) _uiMngr->SetDeleteModeChanged(_deleteMode);
 }
 
-void UseMapTrapMode::SwitchFloorMode(FloorModeType modeType, FloorSlopeDirType dirType,
-                                     FloorUpDownType upDownType) {
+void UseMapTrapMode::SwitchFloorMode(FloorModeType modeType, FloorSlopeDirType dirType, FloorUpDownType upDownType) {
     OffTrapMode();
     OffDeleteMode();
     if (modeType == _floorModeType && dirType == _floorSlopeDirType && upDownType == _floorUpDownType) {
