@@ -99,6 +99,7 @@ protected:
         settingData->deployableBlockFxPrefab = Node::Create("Deployable");
         settingData->undeployableBlockFxPrefab = Node::Create("Undeployable");
         settingData->noMoreTrapRangeFxPrefab = Node::Create("Range");
+        settingData->noMoreTrapWarningFxPrefab = Templates::Create("Warning");
 
         Node* start = NodeAtCell("Start", 4, 0);
         settingData->startPoint = start->AddComponent<UnitData>();
