@@ -6,6 +6,7 @@
 #include "core/tables/db_stage.h"
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
+#include "core/tables/db_trap.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -23,6 +24,8 @@ using SceneType = SceneMngr::SceneType;
 constexpr std::string_view kKindNames[] = {"stage", "tower", "sprint", "tutorial", "racing", "test"};
 constexpr float kLoadingFrame = 1.0f / 60;
 constexpr int kMostLoadingFrames = 10000;
+// The league whose defence map the editor opens: the one kind of map a player keeps.
+constexpr int kEditorLeagueType = 1;
 // The time that a floor climbed past on the way to the one asked for counts in the run. No time passes on the way,
 // and the server takes no floor that lasted longer than the time since its start.
 constexpr int kClimbSecondsAFloor = 1;
@@ -98,6 +101,20 @@ void StartTowerRun(DataMngr& data, int level) {
 
 }  // namespace
 
+// The editor budgets a map by the level of the player's wave base, so a profile without one could place nothing.
+void StageOption::GiveEditorTraps(User& user) {
+    if (user.waveBase()) return;
+    const DbTrap& table = *DbTrap::instance();
+    for (const int trapId : table.GetKeysInFileOrder()) {
+        const int type = table.GetInt(trapId, DbTrap_Int::type);
+        const bool wanted =
+            type == static_cast<int>(DbTrap_Type::Racing) || type == static_cast<int>(DbTrap_Type::Trap5);
+        const bool owned =
+            std::ranges::any_of(user.traps, [trapId](const Trap& trap) { return trap.trap_id == trapId; });
+        if (wanted && !owned) user.traps.push_back({trapId, 1});
+    }
+}
+
 std::optional<StageOption> StageOption::Parse(std::string_view text) {
     const std::vector<std::string_view> words = Split(text, ':');
     const std::optional<Kind> kind = ParseEnum<Kind>(words.front());
@@ -118,6 +135,7 @@ std::optional<std::string> StageOption::Open() const {
         const DbStage& stages = *DbStage::instance();
         data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
     }
+    if (kind == Kind::Racing && data->user()) GiveEditorTraps(*data->user());
     if (kind == Kind::Tower) StartTowerRun(*data, id - DbStageTower::instance()->GetMinId() + 1);
     scenes->UpdateBuffed();
     Request(*scenes);
@@ -139,8 +157,12 @@ void StageOption::Request(SceneMngr& scenes) const {
         case Kind::Stage: return play(PlayType::Single);
         case Kind::Test: return play(PlayType::TestScene);
         case Kind::Tutorial: return play(PlayType::Tutorial);
-        // These two would need opponents from the server, so they are played as tests.
-        case Kind::Racing: return play(PlayType::TestEnemyMap);
+        // A racing tier opens the map editor on that tier's board, and tier 0 its tutorial.
+        case Kind::Racing: {
+            const PlayType editor = id == 0 ? PlayType::MapSettingTutorial : PlayType::MapSetting;
+            return scenes.LoadScene(editor, id, nullptr, nullptr, kEditorLeagueType, 0);
+        }
+        // This would need opponents from the server, so it is played as a test.
         case Kind::Sprint:
             return scenes.LoadTestSprintScene(id, DbStageSprint::instance()->GetInt(id, DbStageSprint::Int::type),
                                               nullptr, nullptr);

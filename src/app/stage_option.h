@@ -7,6 +7,7 @@
 namespace Ostrevan {
 
 class SceneMngr;
+class User;
 
 // The battle that --stage names, which opens without the title or the lobby.
 struct StageOption {
@@ -18,6 +19,9 @@ struct StageOption {
     // Needs the root scene. Runs frames until the profile is loaded, then asks for the battle. On failure, one sentence
     // for the player.
     std::optional<std::string> Open() const;
+
+    // A profile without a wave base gets one at level 1, with every trap of the editor's palette at level 1.
+    static void GiveEditorTraps(User& user);
 
     Kind kind = Kind::Stage;
     int id = 0;

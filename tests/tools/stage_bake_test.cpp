@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -11,6 +12,7 @@
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/map_data.h"
 #include "core/tables/db_theme.h"
+#include "core/tables/db_trap.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/content.h"
@@ -69,6 +71,107 @@ TEST(StageBake, RefusesAStageThatCannotBePlayed) {
     EXPECT_EQ(ProblemsOf("@..=B=", "floors: \"0>>111\""), "");
 }
 
+// The problems of a racing map with these rows, under the shared racing partial.
+std::string RacingProblemsOf(std::string_view rows, std::string_view more = "racing: {traps: {}}\n") {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "stages/racing");
+    for (const char* shared :
+         {"themes", "effects", "units", "stages/_stage.yaml", "stages/_legend.yaml", "stages/racing/_racing.yaml"})
+        std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
+    std::ofstream(folder.path() / "stages/racing/1.yaml")
+        << "use: _racing\nmap: \"" << ReplaceAll(rows, " ", "\\n") << "\"\n"
+        << more;
+
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    bake.Attempt([&] { Baking::DescribeStage(bake, "stages/racing/1.yaml"); });
+    return fmt::to_string(fmt::join(bake.Problems(), "\n"));
+}
+
+// A room of three by three with its selector, the wave base in its door, and the start two blocks south of it.
+constexpr std::string_view kBoard = "##### #===# #=V=# #===# ##W## #+.X# ##@##";
+
+TEST(StageBake, RefusesARacingBoardThatTheEditorWouldMisread) {
+    const struct {
+        std::string_view rows;
+        std::string_view more;
+        const char* problem;
+    } cases[] = {
+        {"###### #====# #=V==# #====# ##W### #+.++# ##@###", "", "must be of an odd size either way"},
+        {"##### #===# #=V=# #===# ##W## #+.+# #@###", "", "in the column of its wave base"},
+        {"##### #===# #=V=# #===# ##W## #+.+# #####", "", "exactly one '@'"},
+        {kBoard, "floors: \".....\\n.....\\n.....\\n.....\\n.....\\n.....\\n..1..\"\nracing: {traps: {}}",
+         "the start '@' must be flat ground"},
+        {"##### #===# #=V=# #===# #.W## #+.+# ##@##", "", "the wave base 'W' must be the boss room's door"},
+        {"##### #=V=# #===# #=V=# ##W## #+.+# ##@##", "", "exactly one 'V'"},
+        {kBoard, "racing: {traps: {X: units/nobody}}", "there is no template \"units/nobody\""},
+        {kBoard, "racing: {traps: {X: units/use_map/start_point}}", "units/use_map/start_point is no trap"},
+        {kBoard,
+         "racing: {traps: {X: units/mine}}\nwith: {Explorer: {UseMapSettingData: {deployableObjPrefabs: "
+         "[units/mine, units/goblin_chief]}}}",
+         "there is no template \"units/goblin_chief\""},
+        {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Explorer: {UseMapSettingData: {deployableObjPrefabs: []}}}",
+         "the editor needs a palette"},
+    };
+    for (const auto& [rows, more, problem] : cases) {
+        const std::string text = more.empty() ? "racing: {traps: {X: units/mine}}\n" : std::string(more) + "\n";
+        EXPECT_THAT(RacingProblemsOf(rows, text), HasSubstr(problem)) << rows << "\n" << more;
+    }
+    EXPECT_EQ(RacingProblemsOf(kBoard, "racing: {traps: {X: units/gold_box_1}}\n"), "");
+}
+
+const Json* FindNamed(const Json& node, std::string_view name) {
+    if (node["name"].AsString() == name) return &node;
+    for (const Json& child : node["children"].Elements()) {
+        if (const Json* found = FindNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The start is fixed ground in the wave base's column, the wave base faces out of the room, every cell that the
+// player may change is listed for ground and for traps, and the walls around the board stay.
+TEST(StageBake, RacingBoardBindsTheEditorToTheMap) {
+    ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    Baking::Bake bake(kSources, {});
+    const Json stage = Baking::DescribeStage(bake, "stages/racing/1.yaml");
+    const Json& explorer = *FindNamed(stage, "Explorer");
+    const Json& settings = explorer["UseMapSettingData"];
+    EXPECT_EQ(settings["startPoint"].AsString(), "$Start");
+    EXPECT_EQ(settings["waveBasePos"].AsString(), "$WaveBasePos");
+    EXPECT_EQ(settings["initTraps"].Size(), 1u);
+    ASSERT_EQ(settings["groundableBlocks"], settings["trapableBlocks"]);
+
+    const Json& start = (*FindNamed(explorer, "Start"))["at"];
+    const Json& waveBase = *FindNamed(explorer, "WaveBasePos");
+    EXPECT_EQ(start.At(0), waveBase["at"].At(0));
+    EXPECT_LT(start.At(2).AsFloat(), waveBase["at"].At(2).AsFloat());
+    EXPECT_EQ(waveBase["rotation"], Json::List({0, 180, 0}));
+
+    std::set<std::pair<int, int>> listed;
+    for (const Json& block : settings["groundableBlocks"].Elements())
+        listed.emplace(block["idX"].AsInt(), block["idZ"].AsInt());
+    const Json& map = *FindNamed(stage, "Map");
+    const float blockLength =
+        map["MapSetting"]["tileLen_x"].AsFloat() * map["MapSetting"]["tileCountPerBlock_x"].AsFloat();
+    const float minX = -0.5f * blockLength * map["MapSetting"]["blockCount_x"].AsFloat();
+    const float minZ = -0.5f * blockLength * map["MapSetting"]["blockCount_z"].AsFloat();
+    int fixed = 0;
+    for (const Json& child : map["children"].Elements()) {
+        const Json& block = child["MapBlockSetting"];
+        const bool canChange = block["_canChangeType"].AsBool(true);
+        EXPECT_EQ(canChange, listed.contains({block["_id_x"].AsInt(), block["_id_z"].AsInt()})) << block.Dump();
+        EXPECT_EQ(canChange, block["_canTrap"].AsBool(true)) << block.Dump();
+        fixed += canChange ? 0 : 1;
+        const float x = minX + blockLength * (block["_id_x"].AsFloat() + 0.5f);
+        const float z = minZ + blockLength * (block["_id_z"].AsFloat() + 0.5f);
+        if (x == start.At(0).AsFloat() && z == start.At(2).AsFloat()) {
+            EXPECT_EQ(block["_initType"].AsString(), "Ground");
+            EXPECT_FALSE(canChange);
+        }
+    }
+    EXPECT_GT(fixed, 0);
+    ClearTables();
+}
+
 TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
     const TempFolder folder;
     for (const char* shared : {"themes", "effects"})
@@ -83,6 +186,27 @@ TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
     ClearTables();
     EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
               "DbTheme, row 9: there is no theme with id 9 in themes/");
+}
+
+TEST(StageBake, RefusesARacingTrapThatTheEditorCannotPlace) {
+    const TempFolder folder;
+    for (const char* shared : {"themes", "effects"})
+        std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
+    std::filesystem::create_directories(folder.path() / "units");
+    std::ofstream(folder.path() / "units/bare.yaml") << "name: Bare\nunit: {id: 998}\n";
+    std::ofstream(folder.path() / "units/placed.yaml") << "name: Placed\nunit: {id: 999}\nUseMapUnitData: {}\n";
+    LoadTable<DbTheme>("id,theme_type\n1,1\n2,1\n3,2");
+    // The second trap is placeable in the first theme type and bare in the second; the defence building is neither.
+    LoadTable<DbTrap>("id,type,type1_uIds,type2_uIds\n1,5,999,999\n2,5,999,998\n3,6,998,998");
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    const Path baked = Content::Folder();
+    Content::SetFolder(bake.Output());
+    Baking::BakeStages(bake);
+    Content::SetFolder(baked);
+    ClearTables();
+    EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
+              "DbTrap, row 2: unit 998 of theme 3 has no template with a UseMapUnitData, so the map editor cannot "
+              "place it");
 }
 
 // The stored form keeps a rotation as a direction, which changes its last bits; a fight makes much of those.

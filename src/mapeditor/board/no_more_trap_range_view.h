@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapeditor/board/use_map_unit_change_fwd.h"
+#include "mapeditor/ui/use_map_unit_change.h"
 
 namespace Ostrevan::Ingame::UseMap {
 
@@ -12,12 +12,12 @@ class UseMapUnit;
 class UseMapUnitMngr;
 
 // Marks the cells that the selected unit's no-more-trap range keeps other traps off; hidden while the unit is dragged.
-class NoMoreTrapRangeView {
+class NoMoreTrapRangeView : public IUseMapUnitChangeCallback {
 public:
     virtual ~NoMoreTrapRangeView() = default;
 
-    virtual void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
-                                  bool onOff);
+    void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
+                          bool onOff) override;
     virtual void UpdateView() = 0;
 
     void HideRange();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapeditor/board/use_map_unit_change_fwd.h"
+#include "mapeditor/ui/use_map_unit_change.h"
 
 namespace Ostrevan::Ingame::UseMap {
 
@@ -16,12 +16,12 @@ class UseMapWarningTimer;
 
 // The warning marks on units: on the traps that keep a placement out, and a standing mark on every unit whose cell is
 // cut off from the path. The standing marks are redrawn with every warning change.
-class NoMoreTrapWarning {
+class NoMoreTrapWarning : public IUseMapUnitChangeCallback {
 public:
     virtual ~NoMoreTrapWarning() = default;
 
-    virtual void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
-                                  bool onOff);
+    void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
+                          bool onOff) override;
     // Whether a warning was stored; forgets it.
     virtual bool NeedHideWarning() = 0;
     virtual void UpdateView() = 0;
@@ -34,14 +34,16 @@ public:
     bool PopBadWarning();
     bool PopBadSelectedUnit();
 
-    void SetCostWarning(UseMapCostWarning* costWarning) { _costWarning = costWarning; }
-    void SetWarningTimer(UseMapWarningTimer* warningTimer) { _warningTimer = warningTimer; }
+    void SetCostWarning(UseMapCostWarning* warning) { costWarning = warning; }
+    void SetWarningTimer(UseMapWarningTimer* timer) { warningTimer = timer; }
+
+    // Links given by the UI manager.
+    UseMapCostWarning* costWarning = nullptr;
+    UseMapWarningTimer* warningTimer = nullptr;
 
 private:
     bool _badWarning = true;
     bool _badSelectedUnit = false;
-    UseMapCostWarning* _costWarning = nullptr;
-    UseMapWarningTimer* _warningTimer = nullptr;
 };
 
 // Draws the warning marks through the unit view.

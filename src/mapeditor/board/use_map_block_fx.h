@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mapeditor/board/use_map_unit_change_fwd.h"
+#include "mapeditor/ui/use_map_unit_change.h"
 
 namespace Ostrevan::Ingame::UseMap {
 
@@ -18,12 +18,12 @@ class UseMapUnitMngr;
 
 // The cell marks that tell the player where the unit in hand, or the current palette mode, may go. A change only
 // marks the picture stale; the next frame's update redraws it once.
-class UseMapBlockFx {
+class UseMapBlockFx : public IUseMapUnitChangeCallback {
 public:
     virtual ~UseMapBlockFx() = default;
 
-    virtual void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
-                                  bool onOff);
+    void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
+                          bool onOff) override;
     virtual void UpdateView() = 0;
 
     void SetBadView() { _badView = true; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapeditor/board/use_map_unit_change_fwd.h"
+#include "mapeditor/ui/use_map_unit_change.h"
 
 namespace Ostrevan::inline Engine {
 class Node;
@@ -20,12 +20,12 @@ class UseMapUnitMaker;
 class UseMapUnitMngr;
 
 // During the map tutorial, points the tutorial's hand at the cell where the current palette unit can go next.
-class UseMapBlockPointer {
+class UseMapBlockPointer : public IUseMapUnitChangeCallback {
 public:
     virtual ~UseMapBlockPointer() = default;
 
-    virtual void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
-                                  bool onOff);
+    void HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI* unitUi, IUseMapUnitMakerUI* unitMakerUi,
+                          bool onOff) override;
     // The grid record's node of that cell, or none.
     virtual Node* GetNextAllocableBlockTr() = 0;
 

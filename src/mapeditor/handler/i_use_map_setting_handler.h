@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapeditor/handler/use_map_floor_mode.h"
+#include "mapeditor/ui/use_map_floor_mode.h"
 
 namespace Ostrevan::inline Engine {
 class Node;

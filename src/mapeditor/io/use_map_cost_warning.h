@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/handle.h"
+
 namespace Ostrevan::Ingame::UseMap {
 
 class MapSettingMode;
@@ -8,7 +10,7 @@ class MapSettingMode;
 // that a warning shown again restarts its effect.
 class UseMapCostWarning {
 public:
-    explicit UseMapCostWarning(MapSettingMode* panel) : mapSettingMode(panel) {}
+    explicit UseMapCostWarning(MapSettingMode* panel);
 
     void ShowCostWarning(bool isOfTerrain, bool costOver, bool maxCountOver);
     void ShowTerrainCostWarning();
@@ -18,7 +20,7 @@ public:
 
     bool terrainCostWarning = false;
     bool trapCostWarning = false;
-    MapSettingMode* mapSettingMode = nullptr;
+    Handle<MapSettingMode> mapSettingMode;
 
 private:
     bool _badWarning = true;

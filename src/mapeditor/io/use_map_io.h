@@ -11,6 +11,7 @@
 #include "battle/setup/records/use_map_setting_data.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "mapeditor/handler/use_map_working_data.h"
 
 namespace Ostrevan::inline Tool {
 class CoroutineTimer;
@@ -94,6 +95,9 @@ public:
     bool IsUseMapChanged(int mapTier, Setting::MapSetting* mapSetting, UseMapBoard* board);
     // Removes the saved defence maps and the working copy.
     void Delete();
+    // What the editor opens with: the working copy, else the saved map unless the map tutorial can start, else the
+    // initial copy; none the first time.
+    std::optional<UseMapWorkingData::DataSet> LoadMapData(int mapTier);
 
     // Rebuilds the board from the working copy, the saved map, the initial copy or the scene's own layout.
     void Load(int mapTier, Setting::MapSetting* mapSetting, Setting::UseMapSettingData* settingData,

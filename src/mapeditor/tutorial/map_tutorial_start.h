@@ -34,6 +34,7 @@ private:
     Handle<MapSettingMode> _mode;
     Handle<Outgame::OutgameTutorialUI> _ui;
     bool _on = false;
+    bool _messageSwitched = false;  // so that a stop puts back only what a start exchanged
     bool _hasMinMaxTutorialIds = false;
     int _minTutorialId = 0;
     int _maxTutorialId = 0;

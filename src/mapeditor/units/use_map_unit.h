@@ -7,6 +7,8 @@
 #include "core/linked_list.h"
 #include "engine/math/shapes.h"
 #include "engine/scene/handle.h"
+#include "mapeditor/ui/use_map_unit_change.h"
+#include "mapeditor/view/use_map_unit_view.h"
 
 namespace Ostrevan::inline Engine {
 class Camera;
@@ -21,19 +23,19 @@ class UseMapUnitData;
 namespace Ostrevan::Ingame::UseMap {
 
 class NoMoreTrapRange;
-class UnitHandle;
-class UseMapPopupInfo;
-class UseMapTrapCtrlInfo;
-class UseMapTrapName;
 class UseMapUnitMaker;
-class UseMapUnitView;
 
 // One thing placed on the editor's board: ground, a death fall, a trap or a preset piece. It holds the piece's editing
 // state (where it stands, whether it is attached or lies loose, whether it is paid for, how to put it back) and owns
 // no scene object: everything the player sees goes through its view handle. Units are pooled by the unit manager and
 // come back for a new life through Set, so a unit keeps its view handle and pop-up state object across lives.
-class UseMapUnit : public LinkedListNode<UseMapUnit>, public Setting::MapJsonUtil::IPosData {
+class UseMapUnit final : public LinkedListNode<UseMapUnit>,
+                         public IUseMapUnitUI,
+                         public IUseMapUnitMakerUI,
+                         public Setting::MapJsonUtil::IPosData {
 public:
+    using UnitHandle = UseMapUnitView::UnitHandle;
+
     UseMapUnit();
     ~UseMapUnit();
     UseMapUnit(const UseMapUnit&) = delete;
@@ -55,20 +57,20 @@ public:
     bool HasNoAttachableBlock() const { return _hasNoAttachableBlock; }
     bool IsUnderDetachedUnits() const { return _underDetachedUnits; }
     bool IsPopupOn() const { return _popupOn; }
-    bool IsInBossRoomWall() const { return _inBossRoomWall; }
+    bool IsInBossRoomWall() const override { return _inBossRoomWall; }
     bool IsAlive() const { return _alive; }
     UnitHandle* GetView() const { return _view.get(); }
-    UseMapPopupInfo* GetTrapPopupInfo() const { return _popupInfo.get(); }
+    UseMapPopupInfo* GetTrapPopupInfo() const override { return _popupInfo.get(); }
 
     bool IsUnitType(int mask) const { return (_unitType & mask) != 0; }
     // A piece in the boss-room wall counts as paid, though its maker is never charged for it.
     bool IsPaid() const { return _paid || _inBossRoomWall; }
     bool NoDestroy() const;
     bool CanDelete() const;
-    UseMapTrapName* GetTrapName() const;
-    UseMapTrapCtrlInfo* GetTrapCtrlInfo() const;
-    const Setting::UseMapUnitData* GetData() const;
-    Node* GetSignAnchor() const;
+    UseMapTrapName* GetTrapName() const override;
+    UseMapTrapCtrlInfo* GetTrapCtrlInfo() const override;
+    const Setting::UseMapUnitData* GetData() const override;
+    Node* GetSignAnchor() const override;
     Node* GetTr() const;
     int GetRotationCount() const override;
     const NoMoreTrapRange* GetNoMoreTrapRange() const;

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "mapeditor/ui/use_map_unit_change.h"
+
 namespace Ostrevan::Ingame::Setting {
 struct UnitData;
 class UseMapUnitData;
@@ -12,15 +14,13 @@ namespace Ostrevan::Ingame::UseMap {
 
 class NoMoreTrapRange;
 class TrapButton;
-class UseMapTrapCtrlInfo;
-class UseMapTrapName;
 class UseMapUnitCounter;
 
 // Makes the units of one editor entry. It turns the entry's kind into a unit-type bit, carries its four turned
 // no-more-trap ranges, links its rotated and changed variants, and charges and counts units through a counter that
 // it shares with those variants. Makers whose entry turns by swapping templates form a ring through their rotated
 // makers, so the links are plain back-pointers: the maker manager owns every maker.
-class UseMapUnitMaker {
+class UseMapUnitMaker final : public IUseMapUnitMakerUI {
 public:
     static constexpr int Type_None = 0;
     static constexpr int Type_Trap = 1;
@@ -50,14 +50,14 @@ public:
     static int ReadUnitType(const Setting::UseMapUnitData* data);
     static bool IsUnitType(int type, int mask) { return (type & mask) != 0; }
 
-    Setting::UseMapUnitData* GetData() const { return _data; }
+    Setting::UseMapUnitData* GetData() const override { return _data; }
     Setting::UnitData* GetIngameData() const { return _ingameData; }
     int GetUnitType() const { return _unitType; }
     UseMapUnitCounter* GetCounter() const { return _counter; }
     int GetNoMoreTrapCounterIndex() const { return _noMoreTrapCounterIndex; }
     UseMapUnitMaker* GetRotatedMaker() const { return _rotatedMaker; }
     UseMapUnitMaker* GetChangedMaker() const { return _changedMaker; }
-    UseMapTrapCtrlInfo* GetTrapCtrlInfo() const { return _ctrlInfo.get(); }
+    UseMapTrapCtrlInfo* GetTrapCtrlInfo() const override { return _ctrlInfo.get(); }
     int GetUnitDataId() const;
     bool IsUnitType(int mask) const { return (_unitType & mask) != 0; }
     bool NoDestroy() const;
@@ -66,7 +66,7 @@ public:
     int GetTrapId() const;
     bool HasTrap() const;
     TrapButton* GetButton() const;
-    UseMapTrapName* GetTrapName() const;
+    UseMapTrapName* GetTrapName() const override;
     void SetTrapId(int trapId);
     void SetLevel(int level, bool canLevelUp);
     void SetHasNextLevel(bool onOff);

@@ -24,9 +24,10 @@ PaintedSprite SitForPortrait(Bake& bake, const Json& json, const std::string& na
             Vec2(kPortraitUnits)};
 }
 
-// For a card that is not owned, or cannot be played yet.
+// For a card that is not owned, or cannot be played yet. The map editor names the grey icon of a trap by its own
+// icon with a G after it.
 PaintedSprite GreyCopyOf(PaintedSprite portrait) {
-    portrait.names = {portrait.names.front() + "_off"};
+    portrait.names = {portrait.names.front() + "_off", portrait.names.front() + "G"};
     DrainColor(portrait.image);
     return portrait;
 }

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "bake/bake.h"
 #include "bake/stages/node_json.h"
+#include "bake/stages/racing_board.h"
 #include "bake/stages/stage_layout.h"
 #include "bake/stages/theme.h"
 #include "bake/templates/includes.h"
@@ -17,6 +19,7 @@
 #include "core/tables/db_stage_sprint.h"
 #include "core/tables/db_stage_tower.h"
 #include "core/tables/db_theme.h"
+#include "core/tables/db_trap.h"
 #include "engine/base/format.h"
 
 namespace Ostrevan::Baking {
@@ -82,6 +85,34 @@ void CheckThemeRows(const std::set<int>& themeIds) {
     }
 }
 
+// The map editor shows and places a trap of any theme through the editor data on the trap's unit template, and a
+// theme change swaps the templates by their place in the trap table. A racing trap whose unit in some theme had no such
+// data would keep the other theme's piece, and be dropped from the maps built in that theme.
+void CheckPlaceableTraps(Bake& bake, const std::set<int>& themeIds) {
+    std::map<int, Json> units;
+    for (const std::string& file : bake.List("units/", ".yaml")) {
+        const Json source = bake.LoadYaml(file);
+        if (source["unit"]["id"].AsInt() != 0) units.emplace(source["unit"]["id"].AsInt(), bake.LoadExpanded(file));
+    }
+    DbTrap& traps = *DbTrap::instance();
+    ResLoader::LoadClientDb(&traps);
+    for (const int themeId : themeIds) {
+        const int themeType = DbTheme::instance()->GetInt(themeId, DbTheme::Int::theme_type);
+        for (const int trapId : traps.GetKeys()) {
+            const int type = traps.GetInt(trapId, DbTrap::Int::type);
+            if (type == static_cast<int>(DbTrap_Type::Trap6)) continue;  // the defence battles' buildings
+            for (const int uid : traps.GetUids(themeType, trapId)) {
+                const auto unit = units.find(uid);
+                if (unit == units.end() || !unit->second.Has("UseMapUnitData"))
+                    throw BakeError(
+                        fmt::format("DbTrap, row {}: unit {} of theme {} has no template with a "
+                                    "UseMapUnitData, so the map editor cannot place it",
+                                    trapId, uid, themeId));
+            }
+        }
+    }
+}
+
 Theme ReadTheme(Bake& bake, const std::string& file) {
     const Json source = bake.LoadExpanded(file);
     Theme theme = bake.Read<Theme>(source);
@@ -118,6 +149,7 @@ public:
         const auto [kind, id] = Identify(file);
         _root.Set("name", fmt::format("{} {}", kind->sceneType, id));
         _root.Set("SceneData", Json::Object({{"sceneType", kind->sceneType}, {"id", id}}));
+        _isRacing = kind->folder == "racing";
         _seed = static_cast<uint32_t>(id * std::ssize(kKinds) + (kind - kKinds));
     }
 
@@ -126,22 +158,28 @@ public:
         for (const char* key : {"map", "floors", "legend", "triggers", "shuffle"}) {
             if (_root.Has(key)) own.Set(key, _root.Take(key));
         }
-        const Room stage = _bake.Read<Room>(own);
+        Room stage = _bake.Read<Room>(own);
         if (_root.Has("rooms") == own.Has("map")) _bake.Fail(_root, "a stage has either a map or rooms");
         const std::vector<Room> rooms = own.Has("map") ? std::vector{Room{.map = stage.map, .floors = stage.floors}}
                                                        : _bake.Read<std::vector<Room>>(_root.Take("rooms"));
         if (rooms.empty()) _bake.Fail(_root, "a stage needs a room");
 
         StageGrid grid(_bake, rooms);
+        std::optional<RacingBoard> board;
+        if (_isRacing) {
+            board.emplace(_bake, grid, _root.Take("racing"), _root);
+            board->HideSymbols(stage.legend);
+        }
         const StageLayout layout(_bake, grid, rooms, stage);
         if (_root.Has("defense")) {
             AddDefense(grid, _root.Take("defense"));
-        } else {
+        } else if (!board) {
             layout.CheckWinnable(_root);
         }
         layout.Describe(Part("Layout"));
         Dress(grid, _root.Take("theme"));
         grid.Describe(Part("Map"));
+        if (board) board->Describe(Part("Explorer"), Part("Map"));
         return std::move(_root);
     }
 
@@ -208,6 +246,7 @@ private:
     Bake& _bake;
     Json _root;
     uint32_t _seed = 0;
+    bool _isRacing = false;
 };
 
 }  // namespace
@@ -228,6 +267,7 @@ void BakeStages(Bake& bake) {
         });
     }
     bake.Attempt([&] { CheckThemeRows(themeIds); });
+    bake.Attempt([&] { CheckPlaceableTraps(bake, themeIds); });
     bake.ForEachParallel(ListSources(bake, kStageFolder), [&bake](const std::string& file) {
         bake.AddTemplate(WithoutExtension(file), DescribeStage(bake, file));
     });

@@ -58,6 +58,7 @@ bool IsAmid(const StageGrid& grid, BlockId center, int reach, char symbol) {
 Json Theme::DescribeTemplate(const std::string& path) const {
     Json root = NodeJson(path.substr(path.rfind('/') + 1));
     root.Set("ThemeSetting", DescribeMaker(""));
+    if (!editorGround.IsNull()) root.Edit("ThemeSetting").Set("groundPrefab", editorGround);
     const auto add = [&root](Json piece) -> Json& { return AddChild(root, AsPiece(std::move(piece))); };
 
     for (size_t index = 0; index < ground.size(); ++index)

@@ -37,8 +37,10 @@ struct Theme {
     Json nodes;  // added to every stage: light, weather, the sea
     Json music;
     Json bossMusic;
+    Json editorGround;  // the template of the ground that a player lays in the map editor
 
-    OSV_FIELDS(id, ground, walls, corner, edge, column, ramp, backdrop, backdropSpacing, arena, nodes, music, bossMusic)
+    OSV_FIELDS(id, ground, walls, corner, edge, column, ramp, backdrop, backdropSpacing, arena, nodes, music, bossMusic,
+               editorGround)
 
     // The template that holds the pieces.
     Json DescribeTemplate(const std::string& path) const;

@@ -1,0 +1,54 @@
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "mapeditor/handler/use_map_mouse_to_cam.h"
+#include "support/world_test.h"
+
+namespace Ostrevan::Ingame::UseMap {
+
+namespace {
+
+using Mouse = UseMapMouseToCam::MouseState;
+
+class UseMapMouseToCamTest : public Testing::WorldTest {
+protected:
+    UseMapMouseToCam* MakeCam(Node* parent) {
+        Node* node = Node::Create("Camera", parent);
+        node->SetPosition({0, 10, -10});
+        node->LookAt({0, 0, 0});
+        camera = node->AddComponent<Camera>();
+        return node->AddComponent<UseMapMouseToCam>();
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(UseMapMouseToCamTest, TheWheelZoomsEvenWithoutAParent) {
+    UseMapMouseToCam* mouse = MakeCam(nullptr);
+    const float fov = camera->fieldOfView;
+    const Vec3 pos = camera->node()->Position();
+    mouse->Apply({.scroll = 1, .rightHeld = true, .motion = {5, 0}});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, fov - mouse->_zoomSpeed);
+    EXPECT_EQ(camera->node()->Position(), pos);  // no parent: no orbit
+}
+
+TEST_F(UseMapMouseToCamTest, ARightDragOrbitsTheParentAndBothButtonsLookDown) {
+    Node* rig = Node::Create("Rig");
+    rig->SetPosition({3, 0, 4});
+    UseMapMouseToCam* mouse = MakeCam(rig);
+    const Vec3 pivot(3, 0, 4);
+    const float radius = Distance(camera->node()->Position(), pivot);
+
+    mouse->Apply({.motion = {4, 0}});  // no right button: nothing
+    mouse->Apply({.rightHeld = true, .motion = {4, 2}});
+    EXPECT_NEAR(Distance(camera->node()->Position(), pivot), radius, 1e-3f);
+
+    mouse->Apply({.leftHeld = true, .rightHeld = true});
+    const Vec3 top = camera->node()->Position();
+    EXPECT_FLOAT_EQ(top.x, 3);
+    EXPECT_FLOAT_EQ(top.z, 4);
+    EXPECT_NEAR(Dot(camera->node()->Forward(), Vec3(0, -1, 0)), 1, 1e-4f);
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Ingame::UseMap
