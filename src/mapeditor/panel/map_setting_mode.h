@@ -290,7 +290,7 @@ public:
                Optional(unsavedPopup), Optional(unsaved_leave), Optional(unsaved_leaveCancel), Optional(saveCancel),
                Optional(save), Optional(load), Optional(play), Optional(cancel), Optional(reset), Optional(rotateCam),
                Optional(trapModeTrapSound), Optional(deleteModeTrapSound), Optional(trapTooltip),
-               Optional(tooltipBackground), Optional(toChangeTier), changeTierButtons, Optional(_tutorial))
+               Optional(tooltipBackground), Optional(toChangeTier), Optional(changeTierButtons), Optional(_tutorial))
     OSV_METHODS(ClickDeleteButton, TrapOk, Delete, Rotate, Change, LevelUp, ClickWaveBaseSelector, ChangeWaveBaseUnits,
                 WaveBaseSelectorOk, ClickWyvelSelector, ChangeBossUnit, WyvelSelectorOk, ClickThemeSelector,
                 CloseThemeSelector, ClickBuyTrap, BuyTrap_No, NoPath_Ok, Unsaved_Leave, Unsaved_LeaveCancel, Save, Load,

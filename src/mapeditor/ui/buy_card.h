@@ -14,7 +14,7 @@ class Button;
 class Grid;
 class Label;
 class ScrollView;
-class Table;
+class Arranger;
 class Widget;
 }  // namespace Ostrevan::inline Engine
 
@@ -126,7 +126,7 @@ private:
     bool _byTrapSelect = false;
     Handle<Popup> _popup;
     Handle<Widget> _scrollBg;
-    Handle<Table> _table;
+    Handle<Arranger> _table;
     Handle<ScrollView> _centerOnChild;
     Handle<CardBuyButton> _prefab;
     float _centerScale = 1.5f;

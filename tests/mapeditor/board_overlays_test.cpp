@@ -1,0 +1,93 @@
+#include "mapeditor/board_fixture.h"
+#include "mapeditor/view/use_map_unit_view_unit.h"
+
+namespace Ostrevan::Ingame::UseMap {
+namespace {
+
+using Bits = UseMapBoardView;
+
+class BoardOverlaysTest : public BoardTest {
+protected:
+    void SetUp() override {
+        Make();
+        Populate();
+    }
+
+    // The cell's placement or range mark as the board view was last told: 0, deployable, undeployable or range.
+    int Mark(int x, int z) const {
+        return boardView->GetBlockArr()->GetBlock(x, z)->Flag() &
+               (Bits::Bit_Deployable | Bits::Bit_Undeployable | Bits::Bit_NoMoreTrapRange);
+    }
+
+    // How many live units of this entry show the warning mark.
+    int Warned(const UnitData* data) const {
+        int count = 0;
+        for (UseMapUnitView::Unit* record : *unitView->GetList()) {
+            if (!record->IsAlive() || record->_objPoolKey.get() != data) continue;
+            if (record->_noMoreTrapWarningFxTr && record->_noMoreTrapWarningFxTr->IsActive()) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(BoardOverlaysTest, TrapModeMarksWhereThePieceMayGoAndWhereItIsKeptOut) {
+    ASSERT_NE(Tap(spikes, 2, 1), nullptr);  // facing (3, 1)
+    board->UpdateView();
+    EXPECT_EQ(Mark(2, 2), Bits::Bit_Deployable);
+    EXPECT_EQ(Mark(3, 1), Bits::Bit_Undeployable) << "Inside the spikes' range";
+    EXPECT_EQ(Mark(2, 1), 0) << "Taken";
+    EXPECT_EQ(Mark(4, 4), 0) << "The boss room";
+    EXPECT_EQ(Mark(0, 3), 0) << "A fixed wall";
+
+    board->SwitchTrapMode(nullptr);
+    board->UpdateView();
+    EXPECT_EQ(Mark(2, 2), 0);
+}
+
+TEST_F(BoardOverlaysTest, TheSelectedUnitsRangeShowsUntilItIsDraggedAndAgainWhenDropped) {
+    UseMapUnit* trap = Tap(spikes, 2, 1);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(trap));
+    board->UpdateView();
+    EXPECT_EQ(Mark(3, 1) & Bits::Bit_NoMoreTrapRange, Bits::Bit_NoMoreTrapRange);
+    EXPECT_EQ(Mark(2, 2) & Bits::Bit_NoMoreTrapRange, 0);
+
+    board->SetTouchedUnit(trap);
+    board->StartDragUnit();
+    ASSERT_EQ(board->GetDraggingUnit(), trap);
+    board->UpdateView();
+    EXPECT_EQ(Mark(3, 1) & Bits::Bit_NoMoreTrapRange, 0);
+
+    board->MoveUnit(trap, 2, 2, false);
+    EXPECT_TRUE(board->StopDragUnit());
+    board->UpdateView();
+    EXPECT_EQ(Mark(3, 2) & Bits::Bit_NoMoreTrapRange, Bits::Bit_NoMoreTrapRange) << "The range moved with it";
+    EXPECT_EQ(Mark(3, 1) & Bits::Bit_NoMoreTrapRange, 0);
+}
+
+TEST_F(BoardOverlaysTest, AUnitCutOffFromThePathKeepsItsWarningThroughEveryRedraw) {
+    ASSERT_NE(Tap(stone, 7, 1), nullptr);
+    board->UpdateView();
+    EXPECT_EQ(Warned(stone), 0);
+    Tap(pit, 6, 1);
+    Tap(pit, 7, 2);
+    board->UpdateView();
+    EXPECT_EQ(Warned(stone), 1);
+
+    // A refused placement redraws the warnings: the standing one stays.
+    EXPECT_EQ(Tap(spikes, 4, 4), nullptr);
+    board->UpdateView();
+    EXPECT_EQ(Warned(stone), 1);
+}
+
+TEST_F(BoardOverlaysTest, ARefusedSpikesWarnsTheTrapThatKeepsItOut) {
+    ASSERT_NE(Tap(spikes, 2, 1), nullptr);
+    board->UpdateView();
+    EXPECT_EQ(Warned(spikes), 0);
+    EXPECT_EQ(Tap(spikes, 3, 1), nullptr);
+    board->UpdateView();
+    EXPECT_EQ(Warned(spikes), 1);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Ingame::UseMap

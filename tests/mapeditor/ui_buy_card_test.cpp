@@ -1,0 +1,119 @@
+#include "mapeditor/ui/buy_card.h"
+
+#include "core/tables/db_trap.h"
+#include "engine/base/json.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/components.h"
+#include "engine/ui/label.h"
+#include "mapeditor/components.h"
+#include "mapeditor/io_fixture.h"
+#include "outgame/shell/widgets/components.h"
+
+namespace Ostrevan::Outgame::Legacy {
+namespace {
+
+using testing::ElementsAre;
+
+// The free-trap pop-up over shop traps 3, 5 and 6; trap 2 is the wave base and trap 4 of a kind the shop never sells.
+class BuyCardTest : public Ingame::UseMap::IoTest {
+protected:
+    BuyCardTest() {
+        RegisterUiComponents();
+        RegisterWidgetComponents();
+        Ingame::UseMap::RegisterEditorPanelComponents();
+        Ingame::UseMap::RegisterEditorUiComponents();
+        LoadTable<DbTrap>("id,type,cost\n2,4,0\n3,5,4\n4,10,0\n5,8,2\n6,9999,1");
+        StartData();
+        Node* root = Instantiate(Templates::Build("buy", Json::Parse(R"({"name": "Root", "children": [
+            {"name": "Cell", "active": false, "CardBuyButton": {"buttonIcon": "$Icon", "spLabel": "$Cost"},
+             "children": [{"name": "Icon", "Button": {}}, {"name": "Cost", "Label": {}}]},
+            {"name": "BuyTrap", "active": false,
+             "BuyCard": {"_forTrap": true, "_byTrapSelect": true, "_table": "$Grid", "_prefab": "$../Cell",
+                         "_cancel": "$Cancel", "_count": "$Count", "_countWarning": "$Warning",
+                         "_selectEnd": "$Take"},
+             "children": [{"name": "Grid", "Grid": {}}, {"name": "Cancel", "Button": {}},
+                          {"name": "Count", "Label": {}}, {"name": "Warning"}, {"name": "Take", "Button": {}}]}]})")
+                                                             .value()));
+        popup = root->GetComponentInChildren<BuyCard>(true);
+        popup->SetCallback([this](bool success) { results.push_back(success); }, [this] { ++cancels; });
+    }
+
+    void Open() {
+        popup->Show();
+        RunFrames();
+    }
+    std::vector<int> ShownIds() const {
+        std::vector<int> ids;
+        for (const CardBuyButton* cell : popup->node()->GetComponentsInChildren<CardBuyButton>(true)) {
+            if (cell->node()->IsActive()) ids.push_back(cell->cardId());
+        }
+        return ids;
+    }
+    Node* Part(std::string_view name) const { return popup->node()->Find(name); }
+    bool TakeEnabled() const { return Part("Take")->GetComponent<Button>()->IsEnabled(); }
+
+    BuyCard* popup = nullptr;
+    std::vector<bool> results;
+    int cancels = 0;
+};
+
+TEST_F(BuyCardTest, OffersTheShopTrapsThePlayerLacksInTableOrder) {
+    user().traps.push_back({5, 1});
+    Open();
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 6));
+
+    user().traps.push_back({3, 1});
+    popup->Hide();
+    Open();
+    EXPECT_THAT(ShownIds(), ElementsAre(6)) << "Cells beyond the offer are hidden";
+}
+
+TEST_F(BuyCardTest, PicksStopAtThePlayersAllowance) {
+    user().trapSelect = 1;
+    Open();
+    EXPECT_EQ(Part("Count")->GetComponent<Label>()->text(), "0 / 1");
+    EXPECT_FALSE(TakeEnabled());
+
+    popup->ClickCard(0);
+    popup->ClickCard(1);
+    EXPECT_EQ(popup->GetSelectedCount(), 1);
+    EXPECT_TRUE(Part("Warning")->IsActive()) << "The second pick is refused with a flash";
+    EXPECT_TRUE(TakeEnabled());
+
+    popup->ClickCard(0);
+    EXPECT_EQ(popup->GetSelectedCount(), 0);
+    EXPECT_FALSE(Part("Warning")->IsActive());
+}
+
+TEST_F(BuyCardTest, WithNoPicksTakeCompletesAtOnce) {
+    user().trapSelect = 0;
+    Open();
+    EXPECT_TRUE(TakeEnabled());
+    popup->OnClickSelectEnd();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_FALSE(popup->node()->IsActive());
+}
+
+TEST_F(BuyCardTest, CancelClosesWhileARequestIsOut) {
+    user().trapSelect = 1;
+    Open();
+    popup->ClickCard(1);
+    popup->OnClickSelectEnd();  // The data manager never answers.
+    EXPECT_TRUE(popup->node()->IsActive());
+
+    popup->ClickCancel();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(popup->node()->IsActive());
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(BuyCardTest, NothingToOfferCancelsItself) {
+    for (const int id : {3, 5, 6}) user().traps.push_back({id, 1});
+    Open();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(popup->node()->IsActive());
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame::Legacy
