@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "mapeditor/handler/use_map_setting_handler.h"
 #include "mapeditor/handler/use_map_working_data.h"
@@ -51,6 +52,17 @@ protected:
             return false;
         }
     }
+    // Whether the widget is shown and takes touches.
+    bool Tappable(std::string_view path) {
+        output.str("");
+        Run("widgets");
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (widget && (*widget)["path"].AsString().ends_with(path)) return (*widget)["tappable"].AsBool();
+        }
+        return false;
+    }
     // In floor mode, a finger that goes down on the path block and moves so far before it lifts.
     void RaiseWithAStroke(int moved) {
         Run("tap Heights/Raise");
@@ -73,6 +85,50 @@ TEST_F(EditorTest, AStrokeWithinFortyPixelsIsATapAndOneBeyondIsNot) {
     RaiseWithAStroke(-60);  // the mode was turned off by the second press of its button
     RaiseWithAStroke(30);
     EXPECT_TRUE(Reads(kWarning, kUnsaved)) << "a short stroke is a tap on the block";
+}
+
+TEST_F(EditorTest, AMapWithoutAPathIsNeitherSavedNorPlayed) {
+    Run("tap Palette/Delete");
+    Run("wait 0.5");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.5");
+    ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
+    for (const char* button : {"Column/Save", "Column/Test"}) {
+        Run(fmt::format("tap {}", button));
+        Run("wait 1");
+        EXPECT_TRUE(Shows("Dialogs/NoPath/Window")) << button;
+        EXPECT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60")) << "nothing is destroyed";
+        Run("tap NoPath/Window/Body/Ok");
+        Run("wait 1");
+    }
+    EXPECT_FALSE(Shows("Controls/Attack"));
+    EXPECT_TRUE(UseMapSettingHandler::instance());
+}
+
+TEST_F(EditorTest, SavingAChangedMapTurnsTheSaveButtonOff) {
+    EXPECT_FALSE(Tappable("Column/Save")) << "the stage's own layout has nothing to save";
+    RaiseWithAStroke(0);
+    Run("tap Bar/Back");
+    ASSERT_TRUE(Tappable("Column/Save"));
+    Run("tap Column/Save");
+    Run("wait 0.5");
+    EXPECT_FALSE(Tappable("Column/Save"));
+    EXPECT_FALSE(UseMapWorkingData::instance()->HasData());
+}
+
+TEST_F(EditorTest, ResetPutsBackTheMapThatTheEditorOpenedWith) {
+    Run("tap Palette/Delete");
+    Run("wait 0.5");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.5");
+    Run("tap Palette/Delete");
+    ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
+    ASSERT_TRUE(Tappable("Column/Save"));
+    Run("tap Column/Reset");
+    Run("wait 1");
+    EXPECT_FALSE(Reads(kWarning, kUnsaved));
+    EXPECT_FALSE(Tappable("Column/Save"));
+    EXPECT_TRUE(Reads("Budgets/Terrain/Bar/Label", "13 / 60"));
 }
 
 TEST_F(EditorTest, ATestPlayWithdrawsTheEditorAndTheNextOneTakesItsPlace) {
