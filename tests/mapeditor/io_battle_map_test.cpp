@@ -39,11 +39,11 @@ protected:
         return map;
     }
 
-    void Place(EditorStage& stage, bool enemyData) {
+    void Place(EditorStage& stage, bool enemyData, bool canChangeTheme = true) {
         // The map texts list ground only where the player laid it: the rest of the changeable grid turns to wall.
         ground = stage.io->GetTerrainString(Setting::MapBlockSetting::BlockType::Ground, stage.map);
         const StepHandle step = stage.io->StartStep(stage.io->ApplySaveDataToIngameAsync(
-            stage.map, stage.settings, stage.defense, stage.monsterRoot, enemyData, true,
+            stage.map, stage.settings, stage.defense, stage.monsterRoot, enemyData, canChangeTheme,
             [this](int id) { bossCardDotId = id; }, [this](int id) { usedTrapUids.push_back(id); }, nullptr));
         for (int frame = 0; frame < 100 && step.IsRunning(); ++frame) RunFrames();
         ASSERT_FALSE(step.IsRunning());
@@ -87,6 +87,15 @@ TEST_F(BattleMapTest, ASavedMapIsPlacedFlatInItsThemeWithItsBossAndWaveBaseFirst
     EXPECT_EQ(stage.map->GetBlock(4, 2)->_finalType, Setting::MapBlockSetting::BlockType::Wall);
     EXPECT_EQ(stage.map->GetBlock(6, 3)->_finalType, Setting::MapBlockSetting::BlockType::Ground);
     EXPECT_FALSE(stage.settings->startPoint->node()->IsActive());
+}
+
+TEST_F(BattleMapTest, WithoutTheThemeTheStoredUnitsArePlaced) {
+    user().maps = {MakeRecord(2)};
+    EditorStage stage("Stage");
+    Place(stage, false, false);
+    EXPECT_THAT(Mobs(stage),
+                testing::UnorderedElementsAre(Mob{502, 2, 7, 0, true, false}, Mob{401, 2, 6, 0, false, true},
+                                              Mob{406, 5, 3, 2, false, false}));
 }
 
 TEST_F(BattleMapTest, ATestBattleTakesTheWorkingCopyWithItsFloorsAndCastle) {
