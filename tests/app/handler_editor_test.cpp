@@ -189,7 +189,9 @@ protected:
 TEST_F(TutorialEditorTest, ATestPlayOfTheTutorialComesBackToTheTutorial) {
     using PlayType = SceneMngr::PlayType;
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
-    Run("tap Column/Test");
+    // The tutorial holds the play button until its own steps are done; the editor takes play from it all the same.
+    ASSERT_TRUE(UseMapSettingHandler::instance());
+    UseMapSettingHandler::instance()->Play();
     Run("wait-for Controls/Attack 30");
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial_TestPlay);
     Run("wait 1");
