@@ -1,0 +1,79 @@
+// The editor's board under real touches: the boss room lifted by a tap on its wave base, dragged, and set down.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "mapeditor/board/use_map_block.h"
+#include "mapeditor/board/use_map_block_arr.h"
+#include "mapeditor/board/use_map_block_geo.h"
+#include "mapeditor/board/use_map_block_path.h"
+#include "mapeditor/board/use_map_board.h"
+#include "mapeditor/board/use_map_boss_room.h"
+#include "mapeditor/camera/use_map_cam.h"
+#include "mapeditor/handler/use_map_setting_handler_impl.h"
+#include "mapeditor/units/use_map_unit.h"
+
+namespace Ostrevan::Ingame::UseMap {
+namespace {
+
+class BoardEditor : public testing::Test {
+protected:
+    BoardEditor() { Run({"wait-for Bar/Column/Test 20", "wait 1"}); }
+
+    static Driving::DriveOptions FirstTier() {
+        Driving::DriveOptions options;
+        options.game.stage = "racing:1";
+        return options;
+    }
+    void Run(std::initializer_list<std::string_view> lines) {
+        for (std::string_view line : lines) driver.RunLine(line);
+    }
+    static UseMapBoard& board() { return *World::Current().FindComponent<UseMapSettingHandlerImpl>()->GetBoard(); }
+    static Vec3 OnScreen(const UseMapUnit* unit) { return Camera::main()->WorldToScreenPoint(unit->GetPos()); }
+
+    std::ostringstream output;
+    Driving::Driver driver{FirstTier(), output};
+};
+
+TEST_F(BoardEditor, TheWaveBaseLiftsTheRoomWhichADragMovesAndConfirmSetsDown) {
+    UseMapUnit* waveBase = board().GetWaveBase();
+    ASSERT_NE(waveBase, nullptr);
+    UseMapBossRoom* room = board().GetBossRoom();
+    ASSERT_GT(room->GetRoomBlockCount(), 0);
+    EXPECT_TRUE(board().GetPathMngr()->HasPath());
+    const int fromX = waveBase->GetBlockX();
+    const int fromZ = waveBase->GetBlockZ();
+    const int minZ = room->GetBlockRangeMin_z();
+
+    const Vec3 at = OnScreen(waveBase);
+    Run({fmt::format("tap {} {}", at.x, at.y), "wait 1"});
+    EXPECT_FALSE(room->IsAttached());
+    EXPECT_EQ(board().GetPopupUnit(), waveBase);
+    EXPECT_FALSE(board().GetPathMngr()->HasPath()) << "The lifted room leaves walls behind";
+
+    // Two cells towards the start, by a drag in small steps.
+    const Vec3 to = Camera::main()->WorldToScreenPoint(board().GetGeo()->GetBlockCenterPos(fromX, fromZ - 2));
+    const Vec3 from = OnScreen(waveBase);
+    Run({fmt::format("press 0 {} {}", from.x, from.y), "wait 0.1"});
+    for (int step = 1; step <= 8; ++step) {
+        const Vec3 finger = from + (to - from) * (step / 8.0f);
+        Run({fmt::format("move 0 {} {}", finger.x, finger.y), "wait 0.05"});
+    }
+    Run({fmt::format("release 0 {} {}", to.x, to.y), "wait 0.5"});
+    EXPECT_EQ(waveBase->GetBlockZ(), fromZ - 2);
+    EXPECT_EQ(room->GetBlockRangeMin_z(), minZ - 2);
+    EXPECT_EQ(board().GetPopupUnit(), waveBase) << "Dropped, the room's pop-up opens again";
+    ASSERT_TRUE(room->CanAttach(false));
+    Run({"tap WaveBasePopup/Ok", "wait 1"});
+
+    EXPECT_TRUE(room->IsAttached());
+    EXPECT_TRUE(waveBase->IsAttached());
+    EXPECT_EQ(board().GetBlockArr()->GetBlock(fromX, fromZ - 2)->GetAttachedUnit(), waveBase);
+    EXPECT_TRUE(board().GetPathMngr()->HasPath());
+}
+
+}  // namespace
+}  // namespace Ostrevan::Ingame::UseMap
