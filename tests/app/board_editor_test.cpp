@@ -15,6 +15,7 @@
 #include "mapeditor/camera/use_map_cam.h"
 #include "mapeditor/handler/use_map_setting_handler_impl.h"
 #include "mapeditor/units/use_map_unit.h"
+#include "mapeditor/units/use_map_unit_maker.h"
 
 namespace Ostrevan::Ingame::UseMap {
 namespace {
@@ -73,6 +74,51 @@ TEST_F(BoardEditor, TheWaveBaseLiftsTheRoomWhichADragMovesAndConfirmSetsDown) {
     EXPECT_TRUE(waveBase->IsAttached());
     EXPECT_EQ(board().GetBlockArr()->GetBlock(fromX, fromZ - 2)->GetAttachedUnit(), waveBase);
     EXPECT_TRUE(board().GetPathMngr()->HasPath());
+}
+
+// The palette's maker is chosen in code: the rule under test is what a tap on the board does in trap mode.
+TEST_F(BoardEditor, ATapInTrapModePutsATrapOnAGroundPiece) {
+    UseMapUnitMaker* trap = nullptr;
+    UseMapBlock* target = nullptr;
+    for (int btnId = 0; UseMapUnitMaker* maker = board().GetBtnUnitMaker(btnId); ++btnId) {
+        if (!maker->IsUnitType(UseMapUnitMaker::Type_Trap) || maker->NoDestroy() || !maker->GetNoMoreTrapRange(0)) {
+            continue;
+        }
+        for (const auto& block : board().GetBlockArr()->GetBlocks()) {
+            const Vec3 screen =
+                Camera::main()->WorldToScreenPoint(board().GetGeo()->GetBlockCenterPos(block->GetX(), block->GetZ()));
+            // Clear of the panel's columns and bars.
+            const bool open = screen.x > 700 && screen.x < 1500 && screen.y > 300 && screen.y < 800;
+            if (open && block->GetTerrainUnit() && !block->IsInBossRoomWall() && block->CanBeAllocTo(maker, false) &&
+                block->CanPayCost(maker)) {
+                trap = maker;
+                target = block.get();
+                break;
+            }
+        }
+        if (trap) break;
+    }
+    ASSERT_NE(target, nullptr) << "The first tier offers a trap with a range that a ground piece takes";
+    board().SwitchTrapMode(trap);
+    const Vec3 at =
+        Camera::main()->WorldToScreenPoint(board().GetGeo()->GetBlockCenterPos(target->GetX(), target->GetZ()));
+    Run({fmt::format("tap {} {}", at.x, at.y), "wait 1"});
+    UseMapUnit* placed = target->GetAttachedUnit();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetMaker(), trap);
+    EXPECT_TRUE(placed->IsAttached());
+    EXPECT_GE(placed->GetRotationCount(), 0);
+    EXPECT_LE(placed->GetRotationCount(), 3);
+    EXPECT_TRUE(board().GetPathMngr()->HasPath());
+
+    // Its range keeps a second one of its kind off the cell it faces.
+    const int rotation = placed->GetRotationCount();
+    const int dx[] = {0, 1, 0, -1};
+    const int dz[] = {1, 0, -1, 0};
+    UseMapBlock* faced = board().GetBlockArr()->GetBlock(target->GetX() + dx[rotation], target->GetZ() + dz[rotation]);
+    if (faced && placed->IsNoMoreTrapBlock(faced->GetX(), faced->GetZ())) {
+        EXPECT_TRUE(faced->HasPositiveNoMoreTrapCount(trap));
+    }
 }
 
 }  // namespace
