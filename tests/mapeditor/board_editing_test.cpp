@@ -140,6 +140,26 @@ TEST_F(BoardTest, APickedUpTrapIsPutBackWhenAbandonedAndStaysWhereItIsConfirmed)
     EXPECT_EQ(board->GetPopupUnit(), nullptr);
 }
 
+TEST_F(BoardTest, TurningAUnitWithATurnedTwinSwapsItOnTheSameCell) {
+    Make();
+    Populate();
+    UseMapUnit* unit = Tap(gate, 2, 2);
+    ASSERT_NE(unit, nullptr);
+    board->RotateUnit(unit);
+    EXPECT_EQ(Attached(2, 2), unit) << "An attached unit does not turn";
+
+    ASSERT_TRUE(board->ClickUnit(unit));
+    board->RotateUnit(unit);
+    UseMapUnit* turned = board->GetPopupUnit();
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetMaker(), Maker(gateTurned));
+    EXPECT_EQ(turned->GetBlockX(), 2);
+    EXPECT_EQ(turned->GetBlockZ(), 2);
+    EXPECT_FALSE(unit->IsAlive() && unit->GetMaker() == Maker(gate)) << "The first one went";
+    board->AttachPopupUnit();
+    EXPECT_EQ(Attached(2, 2), turned);
+}
+
 TEST_F(BoardTest, ANewUnitThatIsNeverConfirmedGoesAway) {
     Make();
     Populate();
