@@ -76,6 +76,25 @@ TEST_F(BoardEditor, TheWaveBaseLiftsTheRoomWhichADragMovesAndConfirmSetsDown) {
     EXPECT_TRUE(board().GetPathMngr()->HasPath());
 }
 
+TEST_F(BoardEditor, TheRotateButtonTurnsTheLiftedRoomAboutItsWaveBase) {
+    UseMapUnit* waveBase = board().GetWaveBase();
+    UseMapUnit* selector = board().GetWyvelSelector();
+    ASSERT_NE(waveBase, nullptr);
+    ASSERT_NE(selector, nullptr);
+    const int dx = selector->GetBlockX() - waveBase->GetBlockX();
+    const int dz = selector->GetBlockZ() - waveBase->GetBlockZ();
+    const int rotation = waveBase->GetRotationCount();
+    const Vec3 at = OnScreen(waveBase);
+    Run({fmt::format("tap {} {}", at.x, at.y), "wait 1", "tap UnitButtons/Rotate", "wait 1", "tap WaveBasePopup/Ok",
+         "wait 1"});
+    EXPECT_TRUE(board().GetBossRoom()->IsAttached());
+    EXPECT_EQ(waveBase->GetRotationCount(), (rotation + 1) % 4);
+    // A quarter turn takes the offset (dx, dz) to (dz, -dx).
+    EXPECT_EQ(selector->GetBlockX() - waveBase->GetBlockX(), dz);
+    EXPECT_EQ(selector->GetBlockZ() - waveBase->GetBlockZ(), -dx);
+    EXPECT_TRUE(selector->IsAttached());
+}
+
 // The palette's maker is chosen in code: the rule under test is what a tap on the board does in trap mode.
 TEST_F(BoardEditor, ATapInTrapModePutsATrapOnAGroundPiece) {
     UseMapUnitMaker* trap = nullptr;
