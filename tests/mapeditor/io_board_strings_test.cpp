@@ -114,5 +114,16 @@ TEST_F(BoardStringsTest, ARecordOfAnotherVersionOrKindIsNoSavedMap) {
     EXPECT_THAT(first.Units(), ElementsAre(Placed{2, 6, 401, 0}));
 }
 
+TEST_F(BoardStringsTest, DeletingTakesTheDefenceMapsAndTheWorkingCopy) {
+    SaveRecord("", "", "");
+    user().maps.push_back(user().maps[0]);
+    user().maps[1].type = 2;
+    UseMapWorkingData::instance()->SetWorkingData(1, 1, "", "", "", "", "", "", "", "", "");
+    first.io->Delete();
+    ASSERT_EQ(user().maps.size(), 1u);
+    EXPECT_EQ(user().maps[0].type, 2);
+    EXPECT_FALSE(UseMapWorkingData::instance()->HasData());
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::UseMap

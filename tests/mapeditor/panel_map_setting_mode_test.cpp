@@ -11,6 +11,7 @@
 #include "mapeditor/handler/use_map_setting_handler.h"
 #include "mapeditor/panel/floor_button_set.h"
 #include "mapeditor/panel/map_setting_mode.h"
+#include "mapeditor/tutorial/map_tutorial.h"
 #include "mapeditor/ui/trap_button.h"
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shell/widgets/popup.h"
@@ -82,6 +83,7 @@ protected:
         Outgame::RegisterWidgetComponents();
         RegisterEditorUiComponents();
         RegisterEditorPanelComponents();
+        RegisterMapTutorialComponents();
     }
     ~PanelTest() override { UseMapSettingHandler::ClearInstance(editor); }
     void TearDown() override { EXPECT_THAT(log.problems, IsEmpty()); }
@@ -341,6 +343,33 @@ TEST_F(PanelTest, FloorButtonsSendTheirModeAndShowOnlyTheModeThatIsOn) {
     EXPECT_THAT(editor->calls,
                 ElementsAre("ClickFloorButton 3 3 2", "ClickFloorButton 3 3 2", "ClickFloorButton 4 1 0"))
         << "the indicator sends its own mode, which switches it off";
+}
+
+// A step that keeps the way out for itself.
+class HoldingStep : public MapTutorial {
+public:
+    void Quit(QuitCallback onQuit) override { held = std::move(onQuit); }
+    QuitCallback held;
+};
+
+TEST_F(PanelTest, LeavingDuringTheTutorialGoesThroughTheWaitingStep) {
+    MapSettingMode* panel = Make(R"("_tutorial": "$Start")", R"({"name": "Start", "MapTutorialStart": {}})");
+    panelNode->SetActive(true);
+    auto* step = Node::Create("Step")->AddComponent<HoldingStep>();
+    int quits = 0;
+    panel->SetMapTutorial(step);
+    EXPECT_TRUE(panel->IsOnMapTutorial());
+    panel->Quit([&quits] { ++quits; });
+    EXPECT_EQ(quits, 0) << "the waiting step decides";
+    ASSERT_TRUE(step->held);
+    step->held();
+    EXPECT_EQ(quits, 1);
+
+    panel->ClearMapTutorial(nullptr);
+    EXPECT_TRUE(panel->IsOnMapTutorial()) << "only the waiting step takes itself off";
+    panel->ClearMapTutorial(step);
+    panel->Quit([&quits] { ++quits; });
+    EXPECT_EQ(quits, 2) << "with no step waiting the chain stops and the editor goes on";
 }
 
 }  // namespace
