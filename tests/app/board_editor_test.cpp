@@ -16,13 +16,22 @@
 #include "mapeditor/handler/use_map_setting_handler_impl.h"
 #include "mapeditor/units/use_map_unit.h"
 #include "mapeditor/units/use_map_unit_maker.h"
+#include "player/profile_owner.h"
+#include "player/user.h"
 
 namespace Ostrevan::Ingame::UseMap {
 namespace {
 
 class BoardEditor : public testing::Test {
 protected:
-    BoardEditor() { Run({"wait-for Bar/Column/Test 20", "wait 1"}); }
+    // A player past the editor's tutorial, which would keep the boss room and most of the palette off.
+    BoardEditor() {
+        for (int frame = 0; frame < 600 && !CurrentUser(); ++frame) driver.RunFrames(1);
+        if (User* user = CurrentUser()) user->tutorial = PastTheTutorials;
+        Run({"wait-for Bar/Column/Test 20", "wait 1"});
+    }
+
+    static constexpr int PastTheTutorials = 99;
 
     static Driving::DriveOptions FirstTier() {
         Driving::DriveOptions options;
