@@ -68,6 +68,24 @@ TEST_F(BoardTest, ATrapPutDownInTrapModeFacesItsNearestWalkableNeighbourWithACle
     EXPECT_EQ(Tap(spikes, 4, 4), nullptr) << "The boss room";
 }
 
+TEST_F(BoardTest, ACellWhereEveryTurnWouldFaceALimitingTrapTakesNone) {
+    Testing::MapRows rows = BoardRows;
+    for (std::string& row : rows) std::replace(row.begin(), row.end(), 'B', '.');
+    Make(rows);
+    Populate();
+    // Four spikes around (4, 3), each facing away from it.
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 4, 4, 1, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 5, 3, 1, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 4, 2, 2, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 3, 3, 3, nullptr));
+    EXPECT_EQ(Tap(spikes, 4, 3), nullptr);
+    NoMoreTrapWarningImpl* warning = board->GetNoMoreTrapWarning();
+    EXPECT_EQ(warning->GetBlock(), Block(4, 3));
+    EXPECT_TRUE(warning->IsShowingTrapsInRange());
+    EXPECT_FALSE(warning->IsShowingTrapsCoveringBlock());
+    EXPECT_NE(Tap(stone, 4, 3), nullptr) << "A trap without a range still fits";
+}
+
 TEST_F(BoardTest, APlacementOverTheBudgetOrTheCountIsRefused) {
     Make();
     spikes->cost = 5;
