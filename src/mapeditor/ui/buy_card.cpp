@@ -82,22 +82,11 @@ void BuyCard::SetMapTutorial(Ingame::UseMap::MapTutorialBuyTrap* tutorial) {
 
 void BuyCard::Show() {
     if (IOutgameHub* hub = Hub()) hub->LockModeChange(this);
-    _opening = true;
-    _closeWhenOpened = false;
-    if (_popup) {
-        _popup->Show();
-    } else {
-        node()->SetActive(true);
-    }
-    _opening = false;
-    if (std::exchange(_closeWhenOpened, false)) Hide();
+    if (_popup) return _popup->Show();
+    node()->SetActive(true);
 }
 
 void BuyCard::Hide() {
-    if (_opening) {
-        _closeWhenOpened = true;
-        return;
-    }
     if (IOutgameHub* hub = Hub()) hub->UnlockModeChange(this);
     if (!_popup) return node()->SetActive(false);
     if (_popup->node()->IsActiveInTree()) _popup->Hide();

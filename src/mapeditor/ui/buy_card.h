@@ -153,9 +153,6 @@ private:
     int _selectedCount = 0;
     int _buyCardId = 0;
     Handle<Ingame::UseMap::MapTutorialBuyTrap> _mapTutorial;
-    // A pop-up that cancels itself while it is being opened closes once the opening is done.
-    bool _opening = false;
-    bool _closeWhenOpened = false;
 };
 
 // The buy button of the older card detail panel. Nothing sets it up in code; a template may wire it.
