@@ -8,9 +8,11 @@
 #include "mapeditor/handler/i_use_map_save_checker.h"
 #include "mapeditor/io_fixture.h"
 #include "mapeditor/panel/map_setting_mode.h"
+#include "mapeditor/tutorial/map_tutorial.h"
 #include "mapeditor/ui/use_map_mode_name_mngr.h"
 #include "mapeditor/ui/use_map_msg_mngr.h"
 #include "mapeditor/ui/use_map_popup_info.h"
+#include "mapeditor/ui/use_map_trap_added.h"
 #include "mapeditor/ui/use_map_trap_ctrl_info.h"
 #include "mapeditor/ui/use_map_trap_ctrl_mngr.h"
 #include "mapeditor/ui/use_map_trap_level_up_info.h"
@@ -45,6 +47,15 @@ struct FakeUnit : IUseMapUnitUI, IUseMapUnitMakerUI {
     mutable UseMapTrapName name;
     mutable UseMapTrapLevelUpInfo levelUp;
     mutable UseMapTrapCtrlInfo ctrl{entry, &levelUp};
+};
+
+// The tutorial step that counts what is placed.
+struct PlacementLog : MapTutorial {
+    void TrapAdded(int trapId, int add) override {
+        seen.push_back("trap " + std::to_string(trapId) + " x" + std::to_string(add));
+    }
+    void GroundAdded(int add) override { seen.push_back("ground x" + std::to_string(add)); }
+    std::vector<std::string> seen;
 };
 
 struct Checker : IUseMapSaveChecker, IUseMapPathChecker {
@@ -159,6 +170,25 @@ TEST_F(UiManagersTest, AWallPieceOfTheBossRoomShowsTheWaveBasesButtons) {
     controls.HandleUnitChange(Change::SetDeleteMode, nullptr, nullptr, true);
     controls.UpdateTrapCtrlButtons(panel);
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, false, false}));
+}
+
+TEST_F(UiManagersTest, PlacementsAreReportedOnceAFrameOneKindAtATime) {
+    auto* tutorial = Node::Create("Step")->AddComponent<PlacementLog>();
+    panel->SetMapTutorial(tutorial);
+    UseMapTrapAdded added;
+    for (int i = 0; i < 3; ++i) added.Add(1, true, 0);
+    added.UpdateView(panel);
+    added.Add(1, false, 3);
+    added.UpdateView(panel);
+    added.UpdateView(panel);
+    added.Add(1, false, 3);
+    added.Add(1, true, 0);
+    added.UpdateView(panel);
+    added.Add(2, false, 3);
+    added.Add(-1, false, 3);
+    added.Add(1, false, 4);
+    added.UpdateView(panel);
+    EXPECT_THAT(tutorial->seen, testing::ElementsAre("ground x3", "trap 3 x1", "ground x1", "trap 4 x1"));
 }
 
 }  // namespace

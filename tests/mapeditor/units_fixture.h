@@ -29,7 +29,7 @@ using Setting::UseMapUnitData;
 using UnitType = UseMapUnitData::UnitType;
 
 // One palette entry as a scene would give it. Trap, wave-base and death-fall entries carry battle unit data.
-struct EntrySpec {
+struct EntryShape {
     UnitType type = UnitType::Trap;
     int cost = 1;
     int maxCount = -1;
@@ -40,18 +40,18 @@ struct EntrySpec {
     int unitId = 0;
 };
 
-inline UseMapUnitData* MakeEntry(const EntrySpec& spec) {
+inline UseMapUnitData* MakeEntry(const EntryShape& shape) {
     Node* node = Node::Create("Entry");
-    node->AddComponent<Setting::UnitViewData>()->unitData.id = spec.unitId;
+    node->AddComponent<Setting::UnitViewData>()->unitData.id = shape.unitId;
     auto* data = node->AddComponent<UseMapUnitData>();
-    data->unitType = spec.type;
-    data->cost = spec.cost;
-    data->maxCount = spec.maxCount;
+    data->unitType = shape.type;
+    data->cost = shape.cost;
+    data->maxCount = shape.maxCount;
     data->onGround = true;
-    data->noMoreTrapRange = spec.range;
-    data->noMoreTrapRangeSetId = spec.setId;
-    data->exclusiveNoMoreTrapRange = spec.exclusive;
-    data->noDestroy = spec.noDestroy;
+    data->noMoreTrapRange = shape.range;
+    data->noMoreTrapRangeSetId = shape.setId;
+    data->exclusiveNoMoreTrapRange = shape.exclusive;
+    data->noDestroy = shape.noDestroy;
     return data;
 }
 
@@ -61,10 +61,10 @@ protected:
     ~UnitsTest() override { ClearTables(); }
 
     // Makes the editor with this palette, and a wave base when given; the budgets get the given maxima.
-    void MakeEditor(const std::vector<EntrySpec>& palette, int terrainMax = 100, int trapMax = 100,
-                    std::optional<EntrySpec> waveBase = std::nullopt) {
+    void MakeEditor(const std::vector<EntryShape>& palette, int terrainMax = 100, int trapMax = 100,
+                    std::optional<EntryShape> waveBase = std::nullopt) {
         std::vector<UseMapUnitData*> entries;
-        for (const EntrySpec& spec : palette) entries.push_back(MakeEntry(spec));
+        for (const EntryShape& shape : palette) entries.push_back(MakeEntry(shape));
         MakeEditorOf(entries, terrainMax, trapMax, waveBase ? MakeEntry(*waveBase) : nullptr);
     }
 

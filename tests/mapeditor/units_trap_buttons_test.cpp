@@ -37,7 +37,7 @@ protected:
                 {.type = UnitType::Trap, .unitId = 508},
                 {.type = UnitType::Trap, .unitId = 507},
             },
-            100, 100, EntrySpec{.type = UnitType::WaveBase, .unitId = 501});
+            100, 100, EntryShape{.type = UnitType::WaveBase, .unitId = 501});
     }
 
     TempFolder folder;

@@ -42,6 +42,24 @@ Vec3 ToPixel(Vec2 pos) {
     return {pos.x, pos.y, 0};
 }
 
+bool IsUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// The camera pans and turns by moving its parent. A stage that hangs it beside the board's anchors would carry them
+// along, and with them the pivot that saved maps count their blocks from: a map saved after a pan would land
+// elsewhere. Such a camera gets a parent of its own.
+void GiveCameraItsOwnRig(const Setting::UseMapSettingData* settingData) {
+    Camera* cam = settingData ? settingData->cam.get() : nullptr;
+    Node* parent = cam ? cam->node()->Parent() : nullptr;
+    if (!parent || !IsUnder(settingData->waveBasePos, parent)) return;
+    Node* rig = Node::Create("EditorCameraRig", parent);
+    cam->node()->SetParent(rig, true);
+}
+
 }  // namespace
 
 UseMapSettingHandlerImpl::UseMapSettingHandlerImpl() = default;
@@ -69,6 +87,7 @@ Task UseMapSettingHandlerImpl::InitAsync(int mapTier, Setting::MapSetting* mapSe
     _defenseSetting = defenseSetting;
     _ingameMakerObj = ingameMakerObj;
     _playButtonHandler = std::move(playButtonHandler);
+    GiveCameraItsOwnRig(settingData);
     _useMapCam = std::make_unique<UseMapCam>(settingData, nullptr, nullptr);
     _hasUiInput = false;
     _canBtnDragToCamDown = false;

@@ -37,8 +37,9 @@ BuyCard::BuyCard() = default;
 BuyCard::~BuyCard() = default;
 
 void BuyCard::OnCreate() {
-    _gridCtrl = std::make_unique<GridCtrl<CardBuyButton>>(_table.get(), _prefab.get(), false);
-    if (ScrollView* scroll = _gridCtrl->GetScroll()) {
+    // Without a table or a cell template there is no strip, and the pop-up cancels itself when it opens.
+    if (_table && _prefab) _gridCtrl = std::make_unique<GridCtrl<CardBuyButton>>(_table.get(), _prefab.get(), false);
+    if (ScrollView* scroll = _gridCtrl ? _gridCtrl->GetScroll() : nullptr) {
         scroll->onDragStarted.Add(this, [this] { OnScrollStart(); });
         scroll->onMomentumMove.Add(this, [this] { OnScrollStart(); });
         scroll->onStoppedMoving.Add(this, [this] { OnScrollEnd(); });

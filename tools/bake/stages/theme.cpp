@@ -24,9 +24,11 @@ Json MeshNode(std::string name, const Json& mesh, const Vec3& at = kZero3, float
     return node;
 }
 
-// A block's node is stretched to the block's size, which the models already have.
+// A block's node is stretched to the block's size, which the models already have. A piece waits hidden until a block
+// takes a copy of it: the map editor keeps a copy of the whole theme in its scene.
 Json AsPiece(Json node) {
     node.Set("scale", VectorJson({1 / kBlockLength, 1, 1 / kBlockLength}));
+    node.Set("active", false);
     return node;
 }
 

@@ -1,0 +1,184 @@
+// The map editor opened from --stage on a racing tier, played by real touches.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "engine/base/json.h"
+#include "engine/base/temp_folder.h"
+#include "mapeditor/handler/use_map_setting_handler.h"
+#include "mapeditor/handler/use_map_working_data.h"
+#include "support/tables.h"
+
+namespace Ostrevan::Testing {
+
+namespace {
+
+using Ingame::UseMap::IUseMapSettingHandler;
+using Ingame::UseMap::UseMapSettingHandler;
+using Ingame::UseMap::UseMapWorkingData;
+
+// A block of the first tier's path, as the editor's camera first shows it.
+constexpr const char* kPathBlock = "958 539";
+constexpr const char* kWarning = "Messages/Warning";
+constexpr const char* kUnsaved = "This map has changes that are not saved.";
+
+class EditorTest : public testing::Test {
+protected:
+    EditorTest() {
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .stage = "racing:1"}}, output);
+        Run("wait-for Bar/Column/Test 20");
+        Run("wait 1");
+    }
+    ~EditorTest() override {
+        driver.reset();
+        ClearTables();
+    }
+
+    void Run(const std::string& line) { driver->RunLine(line); }
+    bool Shows(const std::string& name) {
+        try {
+            Run("expect-no " + name);
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+    bool Reads(const std::string& name, const std::string& text) {
+        try {
+            Run(fmt::format("expect {} {}", name, text));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    // Whether the widget is shown and takes touches.
+    bool Tappable(std::string_view path) {
+        output.str("");
+        Run("widgets");
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (widget && (*widget)["path"].AsString().ends_with(path)) return (*widget)["tappable"].AsBool();
+        }
+        return false;
+    }
+    // In floor mode, a finger that goes down on the path block and moves so far before it lifts.
+    void RaiseWithAStroke(int moved) {
+        Run("tap Heights/Raise");
+        Run("wait 0.5");
+        Run(fmt::format("press 0 {}", kPathBlock));
+        Run("move 0 958 " + std::to_string(539 + moved / 2));
+        Run("move 0 958 " + std::to_string(539 + moved));
+        Run("release 0 958 " + std::to_string(539 + moved));
+        Run("wait 0.5");
+    }
+
+    TempFolder folder;
+    std::ostringstream output;
+    std::optional<Driving::Driver> driver;
+};
+
+TEST_F(EditorTest, AStrokeWithinFortyPixelsIsATapAndOneBeyondIsNot) {
+    RaiseWithAStroke(60);
+    EXPECT_FALSE(Reads(kWarning, kUnsaved)) << "a drag pans the view and raises nothing";
+    RaiseWithAStroke(-60);  // the mode was turned off by the second press of its button
+    RaiseWithAStroke(30);
+    EXPECT_TRUE(Reads(kWarning, kUnsaved)) << "a short stroke is a tap on the block";
+}
+
+TEST_F(EditorTest, AMapWithoutAPathIsNeitherSavedNorPlayed) {
+    Run("tap Palette/Delete");
+    Run("wait 0.5");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.5");
+    ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
+    for (const char* button : {"Column/Save", "Column/Test"}) {
+        Run(fmt::format("tap {}", button));
+        Run("wait 1");
+        EXPECT_TRUE(Shows("Dialogs/NoPath/Window")) << button;
+        EXPECT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60")) << "nothing is destroyed";
+        Run("tap NoPath/Window/Body/Ok");
+        Run("wait 1");
+    }
+    EXPECT_FALSE(Shows("Controls/Attack"));
+    EXPECT_TRUE(UseMapSettingHandler::instance());
+}
+
+TEST_F(EditorTest, SavingAChangedMapTurnsTheSaveButtonOff) {
+    EXPECT_FALSE(Tappable("Column/Save")) << "the stage's own layout has nothing to save";
+    RaiseWithAStroke(0);
+    Run("tap Bar/Back");
+    ASSERT_TRUE(Tappable("Column/Save"));
+    Run("tap Column/Save");
+    Run("wait 0.5");
+    EXPECT_FALSE(Tappable("Column/Save"));
+    EXPECT_FALSE(UseMapWorkingData::instance()->HasData());
+}
+
+TEST_F(EditorTest, ResetPutsBackTheMapThatTheEditorOpenedWith) {
+    Run("tap Palette/Delete");
+    Run("wait 0.5");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.5");
+    Run("tap Palette/Delete");
+    ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
+    ASSERT_TRUE(Tappable("Column/Save"));
+    Run("tap Column/Reset");
+    Run("wait 1");
+    EXPECT_FALSE(Reads(kWarning, kUnsaved));
+    EXPECT_FALSE(Tappable("Column/Save"));
+    EXPECT_TRUE(Reads("Budgets/Terrain/Bar/Label", "13 / 60"));
+}
+
+TEST_F(EditorTest, ATestPlayWithdrawsTheEditorAndTheNextOneTakesItsPlace) {
+    IUseMapSettingHandler* first = UseMapSettingHandler::instance();
+    ASSERT_TRUE(first);
+    RaiseWithAStroke(0);
+    Run("tap Bar/Back");
+    Run("tap Column/Test");
+    EXPECT_FALSE(UseMapSettingHandler::instance()) << "the panel no longer reaches the editor that leaves";
+    Run("wait-for Controls/Attack 30");
+    EXPECT_FALSE(UseMapSettingHandler::instance());
+    ASSERT_TRUE(UseMapWorkingData::instance()->HasData());
+    EXPECT_EQ(UseMapWorkingData::instance()->GetMapTier(), 1);
+
+    Run("wait 1");
+    Run("tap Status/Pause");
+    Run("wait 1");
+    Run("tap Buttons/GiveUp");
+    Run("wait-for Ending/Buttons/Exit 10");
+    Run("wait 3");
+    Run("tap Ending/Buttons/Exit");
+    Run("wait-for Bar/Column/Test 30");
+    Run("wait 1");
+    EXPECT_TRUE(UseMapSettingHandler::instance());
+    EXPECT_TRUE(Reads(kWarning, kUnsaved));
+}
+
+TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
+    RaiseWithAStroke(0);
+    Run("tap Bar/Back");
+    Run("tap Column/Tier");
+    Run("wait-for Tiers/Window 2");
+    Run("tap Grid/T3");
+    EXPECT_FALSE(UseMapSettingHandler::instance());
+    ASSERT_TRUE(UseMapWorkingData::instance()->HasData());
+    EXPECT_EQ(UseMapWorkingData::instance()->GetMapTier(), 3);
+    Run("wait-for Bar/Column/Tier 30");
+    Run("wait 1");
+    EXPECT_TRUE(UseMapSettingHandler::instance());
+    EXPECT_TRUE(Reads(kWarning, kUnsaved));
+
+    Run("tap Bar/Back");
+    Run("wait-for Dialogs/Unsaved/Window 2");
+    Run("tap Unsaved/Window/Body/Leave");
+    EXPECT_FALSE(UseMapWorkingData::instance()->HasData()) << "leaving drops the unsaved edit";
+    Run("wait-for Welcome/Window/Body/Collect 20");
+    EXPECT_FALSE(UseMapSettingHandler::instance());
+    EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
+}
+
+}  // namespace
+
+}  // namespace Ostrevan::Testing
