@@ -44,7 +44,11 @@ void MapTutorialLvUp::UpdateArrow(Node* onPopup) {
 
 void MapTutorialLvUp::PopupChanged(Node* onPopup) {
     if (!_on) return;
-    if (_lvUpPopupOn && !onPopup) return End();
+    if (_lvUpPopupOn && !onPopup) {
+        // Closed without a level-up: the unit that opened it is put back, as the step that closes it would.
+        if (_mode && !_mode->IsDraggingBossRoom()) _mode->ClearPopupUnit();
+        return End();
+    }
     if (onPopup && onPopup == _lvUpPopup.get()) _lvUpPopupOn = true;
     UpdateArrow(onPopup);
 }

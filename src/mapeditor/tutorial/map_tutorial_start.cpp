@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 #include "mapeditor/panel/map_setting_mode.h"
 #include "mapeditor/tutorial/listed_field.h"
@@ -75,11 +76,18 @@ void MapTutorialStart::InitTutorial() {
         _mode->TutorialButtonsOnOff(false);
         _mode->TutorialTrapButtonsOnOff(false, nullptr);
     }
-    if (_ui && !_messageSwitched) SwitchMessagePos();
+    // The overlay's line is laid out only from the next frame on, so the exchange waits for it.
+    _messageSwitchPending = _ui && !_messageSwitched;
+}
+
+void MapTutorialStart::OnLateUpdate() {
+    if (!std::exchange(_messageSwitchPending, false)) return;
+    if (_on && !_messageSwitched) SwitchMessagePos();
 }
 
 void MapTutorialStart::StopTutorial() {
     _on = false;
+    _messageSwitchPending = false;
     OutgameTutorial::StopTutorial();
     if (_mode) {
         if (_ui && _messageSwitched) SwitchMessagePos();
@@ -111,7 +119,10 @@ void MapTutorialStart::SwitchWidgetVerticalPos(Node* a, Node* b) {
         widgetB->UpdateAnchors();
         return;
     }
-    // Widgets placed by their position rather than by side anchors trade their heights instead.
+    // Widgets placed by their position rather than by side anchors trade their heights instead, as laid out now.
+    for (Node* node : {a, b}) {
+        if (Anchor* anchor = node->GetComponent<Anchor>()) anchor->Apply();
+    }
     Vec3 posA = a->Position();
     Vec3 posB = b->Position();
     std::swap(posA.y, posB.y);

@@ -29,12 +29,14 @@ public:
     OSV_DERIVED_FIELDS(OutgameTutorial, Optional(_mode), Optional(_ui))
 
 private:
+    void OnLateUpdate() override;
     void SwitchMessagePos();
 
     Handle<MapSettingMode> _mode;
     Handle<Outgame::OutgameTutorialUI> _ui;
     bool _on = false;
     bool _messageSwitched = false;  // so that a stop puts back only what a start exchanged
+    bool _messageSwitchPending = false;
     bool _hasMinMaxTutorialIds = false;
     int _minTutorialId = 0;
     int _maxTutorialId = 0;
