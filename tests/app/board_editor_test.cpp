@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "app/in_game.h"
 #include "drive/driver.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -104,19 +105,23 @@ TEST_F(BoardEditor, TheRotateButtonTurnsTheLiftedRoomAboutItsWaveBase) {
     EXPECT_TRUE(selector->IsAttached());
 }
 
-// The palette's maker is chosen in code: the rule under test is what a tap on the board does in trap mode.
+// A palette entry fully shown in the strip, of a trap with a range, and a ground cell that takes it.
 TEST_F(BoardEditor, ATapInTrapModePutsATrapOnAGroundPiece) {
     UseMapUnitMaker* trap = nullptr;
     UseMapBlock* target = nullptr;
+    std::string entry;
     for (int btnId = 0; UseMapUnitMaker* maker = board().GetBtnUnitMaker(btnId); ++btnId) {
         if (!maker->IsUnitType(UseMapUnitMaker::Type_Trap) || maker->NoDestroy() || !maker->GetNoMoreTrapRange(0)) {
             continue;
         }
+        entry = fmt::format("Grid/{}/Entry/Icon", maker->GetTrapId());
+        const std::optional<Json> shown = Outgame::FindShownWidget(driver, output, entry);
+        if (!shown || (*shown)["rect"].At(2).AsFloat() < 100) continue;
         for (const auto& block : board().GetBlockArr()->GetBlocks()) {
             const Vec3 screen =
                 Camera::main()->WorldToScreenPoint(board().GetGeo()->GetBlockCenterPos(block->GetX(), block->GetZ()));
-            // Clear of the panel's columns and bars.
-            const bool open = screen.x > 700 && screen.x < 1500 && screen.y > 300 && screen.y < 800;
+            // Clear of the panel's columns, bars and the trap's control buttons.
+            const bool open = screen.x > 700 && screen.x < 1150 && screen.y > 450 && screen.y < 800;
             if (open && block->GetTerrainUnit() && !block->IsInBossRoomWall() && block->CanBeAllocTo(maker, false) &&
                 block->CanPayCost(maker)) {
                 trap = maker;
@@ -127,7 +132,8 @@ TEST_F(BoardEditor, ATapInTrapModePutsATrapOnAGroundPiece) {
         if (trap) break;
     }
     ASSERT_NE(target, nullptr) << "The first tier offers a trap with a range that a ground piece takes";
-    board().SwitchTrapMode(trap);
+    Run({"tap " + entry, "wait 0.5"});
+    ASSERT_EQ(board().GetModeMaker(), trap);
     const Vec3 at =
         Camera::main()->WorldToScreenPoint(board().GetGeo()->GetBlockCenterPos(target->GetX(), target->GetZ()));
     Run({fmt::format("tap {} {}", at.x, at.y), "wait 1"});
