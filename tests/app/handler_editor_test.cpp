@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "battle/setup/scenes/scene_mngr.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
@@ -25,8 +26,8 @@ constexpr const char* kUnsaved = "This map has changes that are not saved.";
 
 class EditorTest : public testing::Test {
 protected:
-    EditorTest() {
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .stage = "racing:1"}}, output);
+    explicit EditorTest(const char* stage = "racing:1") {
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .stage = stage}}, output);
         Run("wait-for Bar/Column/Test 20");
         Run("wait 1");
     }
@@ -177,6 +178,31 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     Run("wait-for Welcome/Window/Body/Collect 20");
     EXPECT_FALSE(UseMapSettingHandler::instance());
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
+}
+
+// The tutorial's tier.
+class TutorialEditorTest : public EditorTest {
+protected:
+    TutorialEditorTest() : EditorTest("racing:0") {}
+};
+
+TEST_F(TutorialEditorTest, ATestPlayOfTheTutorialComesBackToTheTutorial) {
+    using PlayType = SceneMngr::PlayType;
+    EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
+    // The tutorial holds the play button until its own steps are done; the editor takes play from it all the same.
+    ASSERT_TRUE(UseMapSettingHandler::instance());
+    UseMapSettingHandler::instance()->Play();
+    Run("wait-for Controls/Attack 30");
+    EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial_TestPlay);
+    Run("wait 1");
+    Run("tap Status/Pause");
+    Run("wait 1");
+    Run("tap Buttons/GiveUp");
+    Run("wait-for Ending/Buttons/Exit 10");
+    Run("wait 3");
+    Run("tap Ending/Buttons/Exit");
+    Run("wait-for Bar/Column/Test 30");
+    EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "mapeditor/board/no_more_trap_warning.h"
+#include "mapeditor/board/use_map_block_list.h"
+#include "mapeditor/board/use_map_detached_unit_list.h"
 #include "mapeditor/board_fixture.h"
 #include "mapeditor/ui/use_map_floor_mode.h"
 #include "mapeditor/units/use_map_unit_to_block.h"
@@ -64,6 +66,24 @@ TEST_F(BoardTest, ATrapPutDownInTrapModeFacesItsNearestWalkableNeighbourWithACle
 
     EXPECT_EQ(Tap(spikes, 0, 4), nullptr) << "A fixed wall";
     EXPECT_EQ(Tap(spikes, 4, 4), nullptr) << "The boss room";
+}
+
+TEST_F(BoardTest, ACellWhereEveryTurnWouldFaceALimitingTrapTakesNone) {
+    Testing::MapRows rows = BoardRows;
+    for (std::string& row : rows) std::replace(row.begin(), row.end(), 'B', '.');
+    Make(rows);
+    Populate();
+    // Four spikes around (4, 3), each facing away from it.
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 4, 4, 1, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 5, 3, 1, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 4, 2, 2, nullptr));
+    ASSERT_TRUE(board->MakeSavedUnit(Maker(spikes), 3, 3, 3, nullptr));
+    EXPECT_EQ(Tap(spikes, 4, 3), nullptr);
+    NoMoreTrapWarningImpl* warning = board->GetNoMoreTrapWarning();
+    EXPECT_EQ(warning->GetBlock(), Block(4, 3));
+    EXPECT_TRUE(warning->IsShowingTrapsInRange());
+    EXPECT_FALSE(warning->IsShowingTrapsCoveringBlock());
+    EXPECT_NE(Tap(stone, 4, 3), nullptr) << "A trap without a range still fits";
 }
 
 TEST_F(BoardTest, APlacementOverTheBudgetOrTheCountIsRefused) {
@@ -138,6 +158,56 @@ TEST_F(BoardTest, APickedUpTrapIsPutBackWhenAbandonedAndStaysWhereItIsConfirmed)
     EXPECT_TRUE(trap->IsAttached());
     EXPECT_EQ(Attached(2, 2), nullptr);
     EXPECT_EQ(board->GetPopupUnit(), nullptr);
+}
+
+TEST_F(BoardTest, TurningAUnitWithATurnedTwinSwapsItOnTheSameCell) {
+    Make();
+    Populate();
+    UseMapUnit* unit = Tap(gate, 2, 2);
+    ASSERT_NE(unit, nullptr);
+    board->RotateUnit(unit);
+    EXPECT_EQ(Attached(2, 2), unit) << "An attached unit does not turn";
+
+    ASSERT_TRUE(board->ClickUnit(unit));
+    board->RotateUnit(unit);
+    UseMapUnit* turned = board->GetPopupUnit();
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetMaker(), Maker(gateTurned));
+    EXPECT_EQ(turned->GetBlockX(), 2);
+    EXPECT_EQ(turned->GetBlockZ(), 2);
+    EXPECT_FALSE(unit->IsAlive() && unit->GetMaker() == Maker(gate)) << "The first one went";
+    board->AttachPopupUnit();
+    EXPECT_EQ(Attached(2, 2), turned);
+}
+
+TEST_F(BoardTest, ATouchOnALooseGroundPieceTakesTheTrapOverItAndForgetsEmptiedBlocks) {
+    Make();
+    Populate();
+    const Vec3 center = board->GetGeo()->GetBlockCenterPos(5, 2);
+    const Ray down{center + Vec3(0, 10, 0), Vec3(0, -1, 0)};
+    UseMapDetachedUnitList* loose = board->GetUnitToBlock()->GetDetachedUnits();
+
+    // The piece is made last, so it heads the list and is met first.
+    UseMapUnit* stone1 = board->MakeUnit(Maker(stone), 5, 2, nullptr, false);
+    UseMapUnit* piece = board->MakeUnit(Maker(ground), 5, 2, nullptr, false);
+    ASSERT_EQ(loose->GetHead(), piece);
+    UseMapUnit* best = nullptr;
+    float dist = std::numeric_limits<float>::max();
+    loose->GetTouchedUnit(down, best, dist);
+    EXPECT_EQ(best, stone1);
+
+    // An attached unit whose block lost it leaves the list on the way.
+    UseMapUnit* fixed = Tap(stone, 2, 2);
+    ASSERT_NE(fixed, nullptr);
+    UseMapBlockList* attached = board->GetUnitToBlock()->GetUnitAttachedBlockList();
+    EXPECT_TRUE(Block(2, 2)->IsOnUnitAttachedBlockList());
+    board->DeleteUnit(fixed);
+    best = nullptr;
+    dist = std::numeric_limits<float>::max();
+    attached->GetTouchedUnit(Ray{board->GetGeo()->GetBlockCenterPos(2, 2) + Vec3(0, 10, 0), Vec3(0, -1, 0)}, best,
+                             dist);
+    EXPECT_NE(best, fixed);
+    EXPECT_FALSE(Block(2, 2)->IsOnUnitAttachedBlockList());
 }
 
 TEST_F(BoardTest, ANewUnitThatIsNeverConfirmedGoesAway) {

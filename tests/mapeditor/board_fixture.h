@@ -120,7 +120,12 @@ protected:
         goldBox->noMoreTrapRange = {{0, 0}, {0, 1}};
         // A stone keeps nothing off.
         stone = MakeEntry("Stone", UnitType::Trap, 903);
-        settingData->deployableObjPrefabs = {ground, pit, spikes, goldBox, stone};
+        // A gate turns by swapping for its turned twin, and back.
+        gate = MakeEntry("Gate", UnitType::Trap, 904);
+        gateTurned = MakeEntry("GateTurned", UnitType::Trap, 905);
+        gate->rotatedUnitInfo = gateTurned;
+        gateTurned->rotatedUnitInfo = gate;
+        settingData->deployableObjPrefabs = {ground, pit, spikes, goldBox, stone, gate};
 
         objs = Node::Create("Objs");
         pool = std::make_unique<UseMapUnitViewPool>(objs);
@@ -163,6 +168,8 @@ protected:
     UnitData* spikes = nullptr;
     UnitData* goldBox = nullptr;
     UnitData* stone = nullptr;
+    UnitData* gate = nullptr;
+    UnitData* gateTurned = nullptr;
     Node* objs = nullptr;
     std::unique_ptr<UseMapUnitViewPool> pool;
     std::unique_ptr<UseMapBoardView> boardView;

@@ -19,6 +19,8 @@ protected:
                (Bits::Bit_Deployable | Bits::Bit_Undeployable | Bits::Bit_NoMoreTrapRange);
     }
 
+    int Placement(int x, int z) const { return Mark(x, z) & (Bits::Bit_Deployable | Bits::Bit_Undeployable); }
+
     // How many live units of this entry show the warning mark.
     int Warned(const UnitData* data) const {
         int count = 0;
@@ -63,6 +65,26 @@ TEST_F(BoardOverlaysTest, TheSelectedUnitsRangeShowsUntilItIsDraggedAndAgainWhen
     board->UpdateView();
     EXPECT_EQ(Mark(3, 2) & Bits::Bit_NoMoreTrapRange, Bits::Bit_NoMoreTrapRange) << "The range moved with it";
     EXPECT_EQ(Mark(3, 1) & Bits::Bit_NoMoreTrapRange, 0);
+}
+
+TEST_F(BoardOverlaysTest, TheLiftedRoomMarksEveryPlaceWhereItFitsButTheCornersOfEach) {
+    ASSERT_TRUE(board->ClickUnit(board->GetWaveBase()));
+    board->UpdateView();
+    // On the 9 x 9 board every 5 x 5 window fits: only the board's own corners are no window's inside.
+    EXPECT_EQ(Placement(0, 0), 0);
+    EXPECT_EQ(Placement(8, 8), 0);
+    EXPECT_EQ(Placement(1, 0), Bits::Bit_Deployable);
+    EXPECT_EQ(Placement(4, 4), Bits::Bit_Deployable);
+    board->ChangePopupUnit(nullptr);
+
+    ASSERT_NE(Tap(stone, 1, 1), nullptr);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(board->GetWaveBase()));
+    board->UpdateView();
+    EXPECT_EQ(Placement(1, 1), 0) << "No window holds the stone";
+    EXPECT_EQ(Placement(1, 0), 0);
+    EXPECT_EQ(Placement(2, 0), 0) << "Only the corner of the nearest window left";
+    EXPECT_EQ(Placement(3, 0), Bits::Bit_Deployable);
 }
 
 TEST_F(BoardOverlaysTest, AUnitCutOffFromThePathKeepsItsWarningThroughEveryRedraw) {

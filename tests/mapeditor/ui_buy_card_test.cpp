@@ -28,8 +28,8 @@ protected:
         Node* root = Instantiate(Templates::Build("buy", Json::Parse(R"({"name": "Root", "children": [
             {"name": "Cell", "active": false, "CardBuyButton": {"buttonIcon": "$Icon", "spLabel": "$Cost"},
              "children": [{"name": "Icon", "Button": {}}, {"name": "Cost", "Label": {}}]},
-            {"name": "BuyTrap", "active": false,
-             "BuyCard": {"_forTrap": true, "_byTrapSelect": true, "_table": "$Grid", "_prefab": "$../Cell",
+            {"name": "BuyTrap", "active": false, "Popup": {},
+             "BuyCard": {"_popup": "$", "_forTrap": true, "_byTrapSelect": true, "_table": "$Grid", "_prefab": "$../Cell",
                          "_cancel": "$Cancel", "_count": "$Count", "_countWarning": "$Warning",
                          "_selectEnd": "$Take"},
              "children": [{"name": "Grid", "Grid": {}}, {"name": "Cancel", "Button": {}},

@@ -5,6 +5,7 @@
 #include "battle/setup/records/use_map_unit_data.h"
 #include "mapeditor/board/use_map_block_fx.h"
 #include "mapeditor/ui/use_map_ui_mngr.h"
+#include "mapeditor/units/use_map_unit.h"
 #include "mapeditor/units/use_map_unit_counter.h"
 #include "mapeditor/units/use_map_unit_maker.h"
 #include "support/world_test.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using Change = UseMapUnitChange;
+using UnitType = Setting::UseMapUnitData::UnitType;
 
 // Hears what the UI manager passes on, in order, as the board's views do.
 struct ChangeLog : UseMapBlockFx {
@@ -35,15 +37,23 @@ class TrapModeTest : public Testing::WorldTest {
 protected:
     TrapModeTest() { ui.SetBlockFx(&log); }
 
-    UseMapUnitMaker* Entry(bool noButton = false) {
+    UseMapUnitMaker* Entry(bool noButton = false, UnitType type = UnitType::Trap) {
         auto* data = Node::Create("Entry")->AddComponent<Setting::UseMapUnitData>();
         data->noButton = noButton;
+        data->unitType = type;
         counters.push_back(std::make_unique<UseMapUnitCounter>(data, nullptr, nullptr));
         makers.push_back(std::make_unique<UseMapUnitMaker>(data, counters.back().get(), 0));
         return makers.back().get();
     }
 
+    UseMapUnit* Unit(UseMapUnitMaker* maker) {
+        units.push_back(std::make_unique<UseMapUnit>());
+        units.back()->Set(maker, {}, Quat(1, 0, 0, 0), 0, 0, nullptr);
+        return units.back().get();
+    }
+
     std::vector<std::unique_ptr<UseMapUnitCounter>> counters;
+    std::vector<std::unique_ptr<UseMapUnit>> units;
     std::vector<std::unique_ptr<UseMapUnitMaker>> makers;
     ChangeLog log;
     UseMapUiMngr ui{nullptr};
@@ -99,6 +109,28 @@ TEST_F(TrapModeTest, AnEntryWithoutAButtonNeverBecomesTheModesEntry) {
     EXPECT_THAT(log.seen, ElementsAre(ChangeLog::Seen{Change::SetTrapMode, nullptr, false}));
     EXPECT_FALSE(mode.CanSelectUnit(nullptr));
     EXPECT_FALSE(mode.TryChangeTrapMode(nullptr));
+}
+
+TEST_F(TrapModeTest, InTrapModeATapSelectsOnlyTheActiveEntrysUnitsAndTheWaveBaseEndsTheMode) {
+    UseMapUnitMaker* barricade = Entry();
+    UseMapUnit* ground = Unit(Entry(false, UnitType::Ground));
+    UseMapUnit* waveBase = Unit(Entry(false, UnitType::WaveBase));
+    UseMapUnit* wall = Unit(Entry(false, UnitType::Ground));
+    wall->SetInBossRoomWall(true);
+    mode.SwitchTrapMode(barricade);
+
+    EXPECT_TRUE(mode.CanSelectUnit(Unit(barricade)));
+    EXPECT_FALSE(mode.CanSelectUnit(ground));
+    EXPECT_FALSE(mode.CanSelectUnit(wall)) << "Never a boss-room piece in trap mode";
+
+    EXPECT_FALSE(mode.TryChangeTrapMode(ground));
+    EXPECT_EQ(mode.GetModeMaker(), barricade) << "A tap on ground keeps the mode";
+    EXPECT_TRUE(mode.TryChangeTrapMode(waveBase));
+    EXPECT_EQ(mode.GetModeMaker(), nullptr);
+    EXPECT_TRUE(mode.CanSelectUnit(waveBase));
+
+    mode.SwitchDeleteMode();
+    EXPECT_FALSE(mode.CanSelectUnit(waveBase)) << "Delete mode selects nothing";
 }
 
 }  // namespace
