@@ -1,3 +1,4 @@
+#include "battle/setup/scenes/scene_mngr.h"
 #include "core/sound_control.h"
 #include "core/tables/db_trap.h"
 #include "engine/base/json.h"
@@ -142,6 +143,9 @@ TEST_F(MapTutorialTest, TheChainStartsOnlyWithinTheIdsOfItsCompletionSteps) {
     EXPECT_FALSE(Start()->CanStart()) << "A second start while it runs does nothing";
 
     Start()->StopTutorialAll();
+    EXPECT_TRUE(Start()->CanStart());
+    Node::Create("Scenes")->AddComponent<SceneMngr>();
+    EXPECT_FALSE(Start()->CanStart()) << "Only the tutorial's own editor runs it";
     Outgame::IOutgameHub::instance = nullptr;
     EXPECT_FALSE(Start()->CanStart()) << "No outgame, no tutorial";
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/setup/scenes/scene_mngr.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
@@ -27,6 +29,9 @@ Node* MessageLabelOf(Outgame::OutgameTutorialUI* ui) {
 bool MapTutorialStart::CanStart() {
     if (_on) return false;
     if (!Outgame::IOutgameHub::instance) return false;
+    // Every tier's editor carries the chain in its panel, but it belongs to the tutorial's own board.
+    const SceneMngr* scenes = World::Exists() ? World::Current().FindComponent<SceneMngr>() : nullptr;
+    if (scenes && scenes->GetPlayType() != SceneMngr::PlayType::MapSettingTutorial) return false;
     const DataMngr* dataMngr = DataMngr::instance();
     const User* user = dataMngr ? dataMngr->user() : nullptr;
     if (!user) return false;
