@@ -9,8 +9,11 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using Placed = EditorStage::Placed;
 
-class BoardStringsTest : public UserMapTest {
+// Every case runs through the plain load and the time-sliced one.
+class BoardStringsTest : public UserMapTest, public testing::WithParamInterface<bool> {
 protected:
+    void Open(EditorStage& stage) { stage.Load(1, GetParam()); }
+
     // The player's saved map, as the data manager would keep it.
     void SaveRecord(std::string ground, std::string deathFall, std::string trap, int theme = 1) {
         CustomMap map;
@@ -26,8 +29,8 @@ protected:
     EditorStage first{"First"};
 };
 
-TEST_F(BoardStringsTest, ABoardWithNothingPlacedWritesOnlyTheWaveBaseAndTheStagesFloors) {
-    first.Load();
+TEST_P(BoardStringsTest, ABoardWithNothingPlacedWritesOnlyTheWaveBaseAndTheStagesFloors) {
+    Open(first);
     EXPECT_EQ(first.io->GetTrapString(first.map, first.board.get()), "0 0 401 0");
     EXPECT_EQ(first.io->GetFloorString(first.map), "-1 -1 5 5 2");
     EXPECT_EQ(first.io->GetSlopeString(first.map), "-2 5 1 1 1");
@@ -39,8 +42,8 @@ TEST_F(BoardStringsTest, ABoardWithNothingPlacedWritesOnlyTheWaveBaseAndTheStage
     EXPECT_FALSE(first.io->IsUseMapChanged(1, first.map, first.board.get()));
 }
 
-TEST_F(BoardStringsTest, TheWorkingCopyOfABoardRebuildsTheSameBoardOnAnotherStage) {
-    first.Load();
+TEST_P(BoardStringsTest, TheWorkingCopyOfABoardRebuildsTheSameBoardOnAnotherStage) {
+    Open(first);
     for (const auto& [x, z, turns] : {std::tuple{5, 3, 0}, {6, 4, 1}, {4, 2, 2}, {3, 3, 3}})
         ASSERT_TRUE(first.board->MakeSavedUnit(first.TrapMaker(), x, z, turns, nullptr));
     EXPECT_TRUE(first.io->IsUseMapChanged(1, first.map, first.board.get()));
@@ -56,7 +59,7 @@ TEST_F(BoardStringsTest, TheWorkingCopyOfABoardRebuildsTheSameBoardOnAnotherStag
     EditorStage second("Second");
     second.defense->castlePos->SetPosition({second.map->GetBlockCenter_x(3), 0, second.map->GetBlockCenter_z(2)});
     second.defense->castlePos->SetRotation({});
-    second.Load();
+    Open(second);
     EXPECT_EQ(second.Units(), first.Units());
     EXPECT_EQ(second.map->GetBlock(3, 1)->GetFloor(), 2);
     EXPECT_EQ(second.io->GetFloorString(second.map), copy.floor);
@@ -71,18 +74,18 @@ TEST_F(BoardStringsTest, TheWorkingCopyOfABoardRebuildsTheSameBoardOnAnotherStag
     // Once the player has left the editor, it opens the saved map again.
     UseMapWorkingData::instance()->ClearWorkingData();
     EditorStage third("Third");
-    third.Load();
+    Open(third);
     EXPECT_THAT(third.Units(), UnorderedElementsAre(Placed{5, 3, 406, 2}, Placed{2, 6, 401, 0}));
 }
 
-TEST_F(BoardStringsTest, ASavedMapIsOpenedWithoutAWorkingCopyAndComparedWithTheBoard) {
-    first.Load();
+TEST_P(BoardStringsTest, ASavedMapIsOpenedWithoutAWorkingCopyAndComparedWithTheBoard) {
+    Open(first);
     const std::string ground = first.io->GetTerrainString(Setting::MapBlockSetting::BlockType::Ground, first.map);
     SaveRecord(ground, "-5 1", "-3 3 406 0 0 0 401 0", 0);
 
     // A saved map keeps no floors: the stage's own floor 2 is flattened.
     EditorStage second("Second");
-    second.Load();
+    Open(second);
     EXPECT_THAT(second.Units(), UnorderedElementsAre(Placed{5, 3, 406, 0}, Placed{2, 6, 401, 0}));
     EXPECT_EQ(second.Types(), first.Types());
     EXPECT_EQ(second.map->GetBlock(3, 1)->GetFloor(), 0);
@@ -92,29 +95,29 @@ TEST_F(BoardStringsTest, ASavedMapIsOpenedWithoutAWorkingCopyAndComparedWithTheB
     EXPECT_TRUE(second.io->IsUseMapChanged(1, second.map, second.board.get()));
 }
 
-TEST_F(BoardStringsTest, BadRecordsInAStoredMapAreSkippedOneByOne) {
+TEST_P(BoardStringsTest, BadRecordsInAStoredMapAreSkippedOneByOne) {
     // Good traps on (5, 3) and (6, 4); then turns of -1, 4 and 1000000, an id without a maker, a piece that is no
     // number, a block outside the grid and a record cut short.
     // A block texts' piece left over is ignored, and a block listed as ground and as death fall ends a death fall.
-    first.Load();
+    Open(first);
     const std::string ground = first.io->GetTerrainString(Setting::MapBlockSetting::BlockType::Ground, first.map);
     SaveRecord(ground + " 1 5 7", "1 5 -9",
                "-3 3 406 0 -4 2 406 3 -3 2 406 -1 -3 1 406 4 -2 1 406 1000000 -2 2 999 0 -1 x 406 0 "
                "-50 2 406 0 2147483647 -2147483648 406 0 -1 1 406");
     EditorStage second("Second");
-    second.Load();
+    Open(second);
     EXPECT_THAT(second.Units(), UnorderedElementsAre(Placed{5, 3, 406, 0}, Placed{6, 4, 406, 3}, Placed{2, 6, 401, 0}));
     EXPECT_EQ(second.Types()[7], "#o......#");
 }
 
-TEST_F(BoardStringsTest, ARecordOfAnotherVersionOrKindIsNoSavedMap) {
+TEST_P(BoardStringsTest, ARecordOfAnotherVersionOrKindIsNoSavedMap) {
     SaveRecord("", "", "-3 3 406 0");
     user().maps[0].version = "0.0.1";
-    first.Load();
+    Open(first);
     EXPECT_THAT(first.Units(), ElementsAre(Placed{2, 6, 401, 0}));
 }
 
-TEST_F(BoardStringsTest, DeletingTakesTheDefenceMapsAndTheWorkingCopy) {
+TEST_P(BoardStringsTest, DeletingTakesTheDefenceMapsAndTheWorkingCopy) {
     SaveRecord("", "", "");
     user().maps.push_back(user().maps[0]);
     user().maps[1].type = 2;
@@ -124,6 +127,8 @@ TEST_F(BoardStringsTest, DeletingTakesTheDefenceMapsAndTheWorkingCopy) {
     EXPECT_EQ(user().maps[0].type, 2);
     EXPECT_FALSE(UseMapWorkingData::instance()->HasData());
 }
+
+INSTANTIATE_TEST_SUITE_P(PlainAndTimeSliced, BoardStringsTest, testing::Bool());
 
 }  // namespace
 }  // namespace Ostrevan::Ingame::UseMap

@@ -97,9 +97,14 @@ struct EditorStage {
         board = std::make_unique<UseMapBoard>(map, settings, defense, nullptr, nullptr, nullptr, nullptr);
         board->GetUnitMngr()->GetUnitMakerMngr()->MakeUnitMakers();
     }
-    void Load(int mapTier = 1) {
+    // The editor opens through the time-sliced form; a board reset runs the plain one. Both must build one board.
+    void Load(int mapTier = 1, bool timeSliced = false) {
         MakeBoard();
-        io->Load(mapTier, map, settings, defense, board.get(), nullptr);
+        if (timeSliced) {
+            RunToEnd(io->LoadAsync(mapTier, map, settings, defense, board.get(), nullptr, true, nullptr));
+        } else {
+            io->Load(mapTier, map, settings, defense, board.get(), nullptr);
+        }
         board->DataLoaded();
     }
     UseMapUnitMaker* TrapMaker() const { return board->GetUnitMngr()->GetUnitMakerMngr()->GetUnitMaker(trapEntry); }

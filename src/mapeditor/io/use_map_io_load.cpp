@@ -67,8 +67,9 @@ void UseMapIO::Load(int mapTier, MapSetting* mapSetting, UseMapSettingData* sett
             data ? IntArrConverter::ConvertStringToIntArr(data->waveBaseCard) : std::vector<int>();
         const std::vector<int> wyvelCardIds =
             data ? IntArrConverter::ConvertStringToIntArr(data->wyvelCard) : std::vector<int>();
-        panel->SetWaveBaseCardIds(data ? &waveBaseCardIds : nullptr, interval, sp);
-        panel->SetWyvelCardId(data ? &wyvelCardIds : nullptr);
+        // An empty card text reads as no ids, as when there is no data.
+        panel->SetWaveBaseCardIds(waveBaseCardIds.empty() ? nullptr : &waveBaseCardIds, interval, sp);
+        panel->SetWyvelCardId(wyvelCardIds.empty() ? nullptr : &wyvelCardIds);
     }
 
     mapSetting->ResetAllBlockViews();
