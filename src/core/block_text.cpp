@@ -1,5 +1,7 @@
 #include "core/block_text.h"
 
+#include <limits>
+
 #include "core/int_arr_converter.h"
 #include "core/parse.h"
 
@@ -15,6 +17,13 @@ std::vector<std::optional<int>> ParsePieces(std::string_view text) {
 
 bool AllParsed(std::span<const std::optional<int>> pieces) {
     return std::ranges::find(pieces, std::optional<int>()) == pieces.end();
+}
+
+// Pivot minus stored, when it is an int.
+std::optional<int> BlockFromStored(int pivot, int stored) {
+    const int64_t block = int64_t{pivot} - stored;
+    if (block < std::numeric_limits<int>::min() || block > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(block);
 }
 
 }  // namespace
@@ -40,10 +49,14 @@ bool BlockRecordReader::TryReadRecord(std::initializer_list<int*> fields, bool& 
     const auto record = std::span(_pieces).subspan(_strIndex, _fieldCount);
     _strIndex += _fieldCount;
     if (!AllParsed(record)) return false;
+    // A stored text is outside input: a block that no int can name is skipped like a piece that does not parse.
+    const std::optional<int> blockX = BlockFromStored(_pivotBlockX, *record[0]);
+    const std::optional<int> blockZ = BlockFromStored(_pivotBlockZ, *record[1]);
+    if (!blockX || !blockZ) return false;
 
     const std::span outputs(fields);
-    *outputs[0] = _pivotBlockX - *record[0];
-    *outputs[1] = _pivotBlockZ - *record[1];
+    *outputs[0] = *blockX;
+    *outputs[1] = *blockZ;
     for (size_t i = 2; i < outputs.size(); ++i) *outputs[i] = *record[i];
     return true;
 }
@@ -65,10 +78,18 @@ BlockFloorReader::BlockFloorReader(std::string_view floorData, int pivotBlockX, 
         _pieces.clear();
         return;
     }
-    _minX = pivotBlockX - *_pieces[0];
-    _maxX = pivotBlockX - *_pieces[1];
-    _minZ = pivotBlockZ - *_pieces[2];
-    _maxZ = pivotBlockZ - *_pieces[3];
+    const std::optional<int> minX = BlockFromStored(pivotBlockX, *_pieces[0]);
+    const std::optional<int> maxX = BlockFromStored(pivotBlockX, *_pieces[1]);
+    const std::optional<int> minZ = BlockFromStored(pivotBlockZ, *_pieces[2]);
+    const std::optional<int> maxZ = BlockFromStored(pivotBlockZ, *_pieces[3]);
+    if (!minX || !maxX || !minZ || !maxZ) {
+        _pieces.clear();
+        return;
+    }
+    _minX = *minX;
+    _maxX = *maxX;
+    _minZ = *minZ;
+    _maxZ = *maxZ;
     Rewind();
 }
 

@@ -129,9 +129,15 @@ TEST_F(WaveBasePosTest, ASavedBlockCarriesTheRoomThere) {
 }
 
 TEST_F(WaveBasePosTest, OnlyTheFirstWaveBaseRecordThatParsesWithATurnOfZeroToThreeCounts) {
-    // Other traps, a record that does not parse and turns out of range are passed over.
-    Apply("-1 -1 406 0 -6 x 401 3 -6 -3 401 -1 -6 -3 401 4 -6 -3 401 3 -1 -1 401 3");
+    // Other traps, a record that does not parse, a block that no int can name and turns out of range are passed over.
+    Apply("-1 -1 406 0 -6 x 401 3 0 -2147483648 401 3 -6 -3 401 -1 -6 -3 401 4 -6 -3 401 3 -1 -1 401 3");
     ExpectNear(anchor->Position(), Center(6, 3, 2));
+}
+
+TEST_F(WaveBasePosTest, ASavedBlockFarOutsideTheGridTakesTheRoomOffTheGrid) {
+    Apply("-2147483647 -7 401 3");
+    EXPECT_GT(anchor->Position().x, Center(9, 7).x);
+    EXPECT_THAT(Room(), testing::Each(testing::Not(testing::HasSubstr("B"))));
 }
 
 TEST_F(WaveBasePosTest, NothingMovesWithoutARecordOfTheWaveBaseOrWithoutABossRoom) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/use_map_unit_data.h"
 #include "core/trap_pos_text.h"
@@ -12,11 +15,19 @@ struct BlockRange {
 
     int CenterX() const { return (minX + maxX) >> 1; }
     int CenterZ() const { return (minZ + maxZ) >> 1; }
-    void Shift(int dx, int dz) {
-        minX += dx;
-        maxX += dx;
-        minZ += dz;
-        maxZ += dz;
+    // A saved block may lie far outside the grid; the range then stays well inside what an int holds, for the
+    // block-data calls ignore every block beyond the grid anyway.
+    void Shift(int64_t dx, int64_t dz) {
+        minX = Clamp(minX + dx);
+        maxX = Clamp(maxX + dx);
+        minZ = Clamp(minZ + dz);
+        maxZ = Clamp(maxZ + dz);
+    }
+
+private:
+    static int Clamp(int64_t id) {
+        constexpr int64_t kFar = int64_t{1} << 30;
+        return static_cast<int>(std::clamp(id, -kFar, kFar));
     }
 };
 
@@ -116,7 +127,7 @@ void UseMapIO::ApplyWaveBasePosString(Setting::MapSetting* mapSetting, Setting::
             if (Node* obj = settingData->objsForBossRoom[i]) obj->SetPosition(obj->Position() + move);
         }
         selectorPos += move;
-        range.Shift(savedX - blockX, savedZ - blockZ);
+        range.Shift(int64_t{savedX} - blockX, int64_t{savedZ} - blockZ);
         pos.x = mapSetting->GetBlockCenter_x(savedX);
         pos.z = mapSetting->GetBlockCenter_z(savedZ);
     }
