@@ -89,6 +89,14 @@ TEST_F(BattleMapTest, ASavedMapIsPlacedFlatInItsThemeWithItsBossAndWaveBaseFirst
     EXPECT_FALSE(stage.settings->startPoint->node()->IsActive());
 }
 
+TEST_F(BattleMapTest, TheThemesTemplatesNameTheTrapsWhereTheStageHasNoPalette) {
+    user().maps = {MakeRecord(2)};
+    EditorStage stage("Stage");
+    stage.settings->deployableObjPrefabs.clear();
+    Place(stage, false);
+    EXPECT_THAT(Mobs(stage), testing::Contains(Mob{416, 5, 3, 2, false, false}));
+}
+
 TEST_F(BattleMapTest, WithoutTheThemeTheStoredUnitsArePlaced) {
     user().maps = {MakeRecord(2)};
     EditorStage stage("Stage");

@@ -232,7 +232,8 @@ Task UseMapIO::ApplyTrapStringToIngameAsync(MapSetting* mapSetting, UseMapSettin
                                             IntCallback addUsedTrapUid, CoroutineTimer* timer) {
     const Handle<MapSetting> map = mapSetting;
     const Handle<Node> monsterRoot = monsterRootTr;
-    if (!ResLoader::instance() || !map || !settingData || settingData->deployableObjPrefabs.empty()) co_return;
+    // The theme's templates name the traps; only without a converter do the stage's own entries.
+    if (!ResLoader::instance() || !map || !settingData) co_return;
     if (!trapPosReader || !trapPosReader->HasData()) co_return;
     const SliceTimer slice(timer);
     co_await slice->YieldIfTimeOver();
