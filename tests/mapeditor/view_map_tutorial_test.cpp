@@ -21,6 +21,7 @@
 #include "mapeditor/panel/trap_tooltip.h"
 #include "mapeditor/panel/wave_base_card_select.h"
 #include "mapeditor/tutorial/map_tutorial_button.h"
+#include "mapeditor/tutorial/map_tutorial_buy_trap.h"
 #include "mapeditor/tutorial/map_tutorial_card_select.h"
 #include "mapeditor/tutorial/map_tutorial_lv_up.h"
 #include "mapeditor/tutorial/map_tutorial_placement.h"
@@ -95,6 +96,8 @@ protected:
             {"name": "Save", "Button": {}}, {"name": "Quit", "Button": {}},
             {"name": "LvUpPopup", "active": false, "children": [{"name": "Yes", "Button": {}}, {"name": "No", "Button": {}}]},
             {"name": "Other", "active": false},
+            {"name": "Offer", "active": false, "BuyCard": {"_cancel": "$OfferCancel", "_selectEnd": "$OfferEnd"},
+             "children": [{"name": "OfferCancel", "Button": {}}, {"name": "OfferEnd", "at": [300, 0], "Button": {}}]},
             {"name": "Palette", "Grid": {}, "children": [
                 {"name": "E0", "at": [-200, -300], "TrapButton": {"button": "$B0"}, "children": [{"name": "B0", "Button": {}}]},
                 {"name": "E1", "at": [0, -300], "TrapButton": {"button": "$B1"}, "children": [{"name": "B1", "Button": {}}]}]},
@@ -324,6 +327,43 @@ TEST_F(MapTutorialPlacementTest, AHiddenEntrySkipsItsStep) {
     Start()->StartTutorial();
     panel->GroundAdded(3);
     EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+}
+
+class MapTutorialBuyTrapTest : public MapTutorialTest {
+protected:
+    MapTutorialBuyTrapTest() {
+        MakeChain(
+            R"({"name": "First", "MapTutorialBuyTrap": {"_mode": "$Panel", "_buyTrap": "$Offer", "_messageLocalId": 0, "_nextTutorial": "$End"}},
+                     {"name": "End", "MapTutorialQuit": {"_tutorialId": 1, "_mode": "$Panel", "_button": "$Quit"}})");
+        user().tutorial = 1;
+    }
+    MapTutorialBuyTrap* Step() const { return Part<MapTutorialBuyTrap>("First"); }
+};
+
+TEST_F(MapTutorialBuyTrapTest, NoFreeTrapsSkipsTheStep) {
+    user().trapSelect = 0;
+    Start()->StartTutorial();
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+}
+
+TEST_F(MapTutorialBuyTrapTest, ThePicksLeadToTheEndButtonAndFreeTheCancel) {
+    user().trapSelect = 2;
+    Start()->StartTutorial();
+    ASSERT_EQ(panel->GetMapTutorial(), Step());
+    EXPECT_EQ(Part<Outgame::Legacy::BuyCard>("Offer")->GetMapTutorial(), Step());
+    EXPECT_FALSE(Part<Button>("OfferCancel")->IsEnabled()) << "The picks come first";
+
+    Step()->SetSelectedCount(1);
+    EXPECT_FALSE(root->FindDeep("Arrow")->IsActive());
+    EXPECT_FALSE(Part<Button>("OfferCancel")->IsEnabled());
+    Step()->SetSelectedCount(2);
+    EXPECT_TRUE(PointsAt("OfferEnd"));
+    // The selection may never be answered; the player can still cancel.
+    EXPECT_TRUE(Part<Button>("OfferCancel")->IsEnabled());
+
+    Step()->BuyCompleted();
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+    EXPECT_EQ(Part<Outgame::Legacy::BuyCard>("Offer")->GetMapTutorial(), nullptr);
 }
 
 TEST(MapTutorialCardSelect, TheStartWaveLeavesTheFirstFittingCardOutAndTakesThreeAtMost) {
