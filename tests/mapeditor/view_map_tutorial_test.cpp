@@ -1,3 +1,4 @@
+#include "battle/setup/records/use_map_unit_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/sound_control.h"
 #include "core/tables/db_trap.h"
@@ -20,8 +21,10 @@
 #include "mapeditor/panel/trap_tooltip.h"
 #include "mapeditor/panel/wave_base_card_select.h"
 #include "mapeditor/tutorial/map_tutorial_button.h"
+#include "mapeditor/tutorial/map_tutorial_buy_trap.h"
 #include "mapeditor/tutorial/map_tutorial_card_select.h"
 #include "mapeditor/tutorial/map_tutorial_lv_up.h"
+#include "mapeditor/tutorial/map_tutorial_placement.h"
 #include "mapeditor/tutorial/map_tutorial_start.h"
 #include "mapeditor/ui/buy_card.h"
 #include "mapeditor/ui/theme_select.h"
@@ -88,12 +91,19 @@ protected:
     // `steps`, the first of which is "First".
     void MakeChain(std::string_view steps) {
         const std::string json = R"({"children": [
-            {"name": "Panel", "MapSettingMode": {"save": "$Save", "cancel": "$Quit", "_tutorial": "$Start"}},
+            {"name": "Panel", "MapSettingMode": {"save": "$Save", "cancel": "$Quit", "trapGrid": "$Palette", "trapMode": "$Piece", "_tutorial": "$Start"}},
+            {"name": "Piece", "active": false, "TrapButton": {}},
             {"name": "Save", "Button": {}}, {"name": "Quit", "Button": {}},
             {"name": "LvUpPopup", "active": false, "children": [{"name": "Yes", "Button": {}}, {"name": "No", "Button": {}}]},
             {"name": "Other", "active": false},
+            {"name": "Offer", "active": false, "BuyCard": {"_cancel": "$OfferCancel", "_selectEnd": "$OfferEnd"},
+             "children": [{"name": "OfferCancel", "Button": {}}, {"name": "OfferEnd", "at": [300, 0], "Button": {}}]},
+            {"name": "Palette", "Grid": {}, "children": [
+                {"name": "E0", "at": [-200, -300], "TrapButton": {"button": "$B0"}, "children": [{"name": "B0", "Button": {}}]},
+                {"name": "E1", "at": [0, -300], "TrapButton": {"button": "$B1"}, "children": [{"name": "B1", "Button": {}}]}]},
             {"name": "Arrow", "active": false},
-            {"name": "Overlay", "active": false, "OutgameTutorialUI": {"_arrowTr": "$Arrow"}},
+            {"name": "Message", "active": false, "Label": {}},
+            {"name": "Overlay", "active": false, "OutgameTutorialUI": {"_arrowTr": "$Arrow", "_messageLabel": "$Message"}},
             {"name": "Start", "active": false, "MapTutorialStart": {"_mode": "$Panel", "_ui": "$Overlay", "_nextTutorial": "$First"},
              "children": [)" + std::string(steps) +
                                  "]}]}";
@@ -256,6 +266,104 @@ TEST_F(MapTutorialLvUpTest, ThePopupOpenAtTheStartEndsTheStepWhenItCloses) {
     EXPECT_TRUE(PointsAt("Yes"));
     ShowPopup("LvUpPopup", false);
     EXPECT_EQ(Current(), Part<MapTutorial>("End"));
+}
+
+// A palette with a ground entry and a barricade entry, as the editor's makers would lay it.
+class MapTutorialPlacementTest : public MapTutorialTest {
+protected:
+    MapTutorialPlacementTest() {
+        MakeChain(
+            R"({"name": "First", "MapTutorialGround": {"_mode": "$Panel", "_totalCount": 3, "_messageLocalId": 0, "_nextTutorial": "$Traps"}},
+                     {"name": "Traps", "MapTutorialTrap": {"_mode": "$Panel", "_trapId": 2, "_totalCount": 1, "_messageLocalId": 0, "_nextTutorial": "$End"}},
+                     {"name": "End", "MapTutorialQuit": {"_tutorialId": 1, "_mode": "$Panel", "_button": "$Quit"}})");
+        ground = Node::Create("Ground")->AddComponent<Setting::UseMapUnitData>();
+        ground->unitType = Setting::UseMapUnitData::UnitType::Ground;
+        barricade = Node::Create("Barricade")->AddComponent<Setting::UseMapUnitData>();
+        for (const auto& [slot, trapId, data] : {std::tuple(0, 0, ground), std::tuple(1, 2, barricade)}) {
+            Node* entry = root->FindDeep("E" + std::to_string(slot));
+            entry->GetComponent<TrapButton>()->Set(trapId, data, nullptr);
+        }
+        panel->MakeTrapButton(0, 0, ground, nullptr);
+        panel->MakeTrapButton(1, 2, barricade, nullptr);
+        user().tutorial = 1;
+    }
+    MapTutorialPlacement* Ground() const { return Part<MapTutorialPlacement>("First"); }
+    std::string Message() const { return Part<Label>("Message")->text(); }
+
+    Setting::UseMapUnitData* ground = nullptr;
+    Setting::UseMapUnitData* barricade = nullptr;
+};
+
+TEST_F(MapTutorialPlacementTest, GroundCountsPlacementsAndRemovalsButNeverBelowZero) {
+    Start()->StartTutorial();
+    ASSERT_EQ(panel->GetMapTutorial(), Ground());
+    EXPECT_TRUE(PointsAt("E0")) << "Not yet in the ground's mode";
+    EXPECT_FALSE(Part<Button>("B1")->IsEnabled());
+    EXPECT_TRUE(Part<Button>("B0")->IsEnabled());
+
+    std::vector<int> counts;
+    for (const int add : {-1, 1, 1, -1, 1}) {
+        panel->GroundAdded(add);
+        counts.push_back(Ground()->GetCount());
+    }
+    EXPECT_THAT(counts, ElementsAre(0, 1, 2, 1, 2));
+    EXPECT_EQ(Message(), "Ground (2/3)");
+    panel->TrapAdded(2, 5);
+    EXPECT_EQ(Ground()->GetCount(), 2) << "Traps are not ground";
+    panel->GroundAdded(1);
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("Traps"));
+    EXPECT_TRUE(Part<Button>("B1")->IsEnabled());
+    EXPECT_FALSE(Part<Button>("B0")->IsEnabled());
+    EXPECT_EQ(Message(), "Trap (0/1)");
+
+    panel->TrapAdded(3, 1);
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("Traps")) << "Another trap does not count";
+    panel->TrapAdded(2, 1);
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+}
+
+TEST_F(MapTutorialPlacementTest, AHiddenEntrySkipsItsStep) {
+    root->FindDeep("E1")->SetActive(false);
+    Start()->StartTutorial();
+    panel->GroundAdded(3);
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+}
+
+class MapTutorialBuyTrapTest : public MapTutorialTest {
+protected:
+    MapTutorialBuyTrapTest() {
+        MakeChain(
+            R"({"name": "First", "MapTutorialBuyTrap": {"_mode": "$Panel", "_buyTrap": "$Offer", "_messageLocalId": 0, "_nextTutorial": "$End"}},
+                     {"name": "End", "MapTutorialQuit": {"_tutorialId": 1, "_mode": "$Panel", "_button": "$Quit"}})");
+        user().tutorial = 1;
+    }
+    MapTutorialBuyTrap* Step() const { return Part<MapTutorialBuyTrap>("First"); }
+};
+
+TEST_F(MapTutorialBuyTrapTest, NoFreeTrapsSkipsTheStep) {
+    user().trapSelect = 0;
+    Start()->StartTutorial();
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+}
+
+TEST_F(MapTutorialBuyTrapTest, ThePicksLeadToTheEndButtonAndFreeTheCancel) {
+    user().trapSelect = 2;
+    Start()->StartTutorial();
+    ASSERT_EQ(panel->GetMapTutorial(), Step());
+    EXPECT_EQ(Part<Outgame::Legacy::BuyCard>("Offer")->GetMapTutorial(), Step());
+    EXPECT_FALSE(Part<Button>("OfferCancel")->IsEnabled()) << "The picks come first";
+
+    Step()->SetSelectedCount(1);
+    EXPECT_FALSE(root->FindDeep("Arrow")->IsActive());
+    EXPECT_FALSE(Part<Button>("OfferCancel")->IsEnabled());
+    Step()->SetSelectedCount(2);
+    EXPECT_TRUE(PointsAt("OfferEnd"));
+    // The selection may never be answered; the player can still cancel.
+    EXPECT_TRUE(Part<Button>("OfferCancel")->IsEnabled());
+
+    Step()->BuyCompleted();
+    EXPECT_EQ(panel->GetMapTutorial(), Part<MapTutorial>("End"));
+    EXPECT_EQ(Part<Outgame::Legacy::BuyCard>("Offer")->GetMapTutorial(), nullptr);
 }
 
 TEST(MapTutorialCardSelect, TheStartWaveLeavesTheFirstFittingCardOutAndTakesThreeAtMost) {

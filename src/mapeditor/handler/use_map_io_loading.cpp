@@ -206,6 +206,7 @@ Task UseMapIO::ApplyWaveBaseCardsToIngame(MapSetting* mapSetting, UseMapSettingD
     const Handle<MapSetting> map = mapSetting;
     const Handle<UseMapSettingData> settings = settingData;
     const bool monsterAdFxOn = entry->monsterAdFxOn;
+    const bool hasSpawner = unitData->hasSpawner;
     const Vec3 pos = waveBasePos->Position();
     const Quat rot = waveBasePos->Rotation();
     if (!ResLoader::instance()->IsUnitPrefabLoaded(id)) {
@@ -220,7 +221,7 @@ Task UseMapIO::ApplyWaveBaseCardsToIngame(MapSetting* mapSetting, UseMapSettingD
     if (map) map->ChangeTrapOnOffData(pos, true);
     AddStartTrigger(mob, false);
 
-    if (!unitData->hasSpawner || !settings) co_return;
+    if (!hasSpawner || !settings) co_return;
     int sp = 0, interval = 0;
     UseMapDataResolver::GetWaveBaseSpAndInterval(enemyData, settings, sp, interval);
     mob->SetUseMapSpawnData(std::move(waveBaseCardPrefabs), static_cast<float>(interval));
