@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/stats/attack_range_spec.h"
+#include "battle/model/units/sp.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/tutorial_data.h"
 #include "core/tables/db_ability.h"

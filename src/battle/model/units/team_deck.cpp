@@ -1,7 +1,7 @@
 // A team's count of the units of each deck card, and the settings that it passes on to its data reader.
 
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/stats/unit_data_reader.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
