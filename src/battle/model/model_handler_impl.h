@@ -145,6 +145,7 @@ public:
     void SetTimeScale(float scale) override;
     bool IsCardSummonTutorialOn() const override;
     int GetCardSummonTutorial() const override;
+    int GetProgressLevel() const override;
     UserInputCache* GetUserInputCache() override;
     bool IsPressingAttackButton() const override;
 

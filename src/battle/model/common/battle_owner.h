@@ -23,6 +23,9 @@ public:
     virtual bool HasPlayerData() const = 0;
     virtual bool HasProfile() const = 0;
 
+    // The level up to which the player has cleared the stages; 0 without a profile.
+    virtual int GetProgressLevel() const = 0;
+
     virtual bool IsOnline() = 0;
     virtual bool IsOnTowerSeason() const = 0;
     virtual bool IsOnSprintSeason() const = 0;

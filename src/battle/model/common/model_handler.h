@@ -39,6 +39,8 @@ public:
     virtual void SetTimeScale(float scale) = 0;
     virtual bool IsCardSummonTutorialOn() const = 0;
     virtual int GetCardSummonTutorial() const = 0;
+    // The level up to which the player has cleared the stages, from the battle's owner; 0 without one.
+    virtual int GetProgressLevel() const = 0;
     virtual UserInputCache* GetUserInputCache() = 0;
     virtual bool IsPressingAttackButton() const = 0;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/stats/boss_time_buff_type.h"
 #include "battle/model/stats/team_spec.h"
 #include "battle/model/stats/unit_spec.h"
-#include "player/boss_time_buff_type.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -4,6 +4,7 @@
 #include "battle/setup/builder/network_fail_dialog.h"
 #include "player/data_mngr.h"
 #include "player/league.h"
+#include "player/profile_owner.h"
 #include "player/reward_figure.h"
 #include "player/user.h"
 
@@ -15,6 +16,11 @@ class Owner final : public Model::IBattleOwner {
 public:
     bool HasPlayerData() const override { return DataMngr::instance(); }
     bool HasProfile() const override { return DataMngr::instance() && DataMngr::instance()->user(); }
+
+    int GetProgressLevel() const override {
+        const Progress* progress = CurrentUser() ? CurrentUser()->GetProgress() : nullptr;
+        return progress ? progress->level : 0;
+    }
 
     bool IsOnline() override { return Data().CheckInternetReachable(/*showError=*/false); }
     bool IsOnTowerSeason() const override { return Data().user()->IsOnInfiniteTowerSeason(); }
