@@ -146,6 +146,7 @@ public:
     bool IsCardSummonTutorialOn() const override;
     int GetCardSummonTutorial() const override;
     int GetProgressLevel() const override;
+    std::shared_ptr<const ISideProfile> GetPlayerProfile() const override;
     UserInputCache* GetUserInputCache() override;
     bool IsPressingAttackButton() const override;
 

@@ -2,6 +2,7 @@
 
 #include "battle/model/common/battle_owner.h"
 #include "battle/setup/builder/network_fail_dialog.h"
+#include "battle/setup/builder/side_profile_reader.h"
 #include "player/data_mngr.h"
 #include "player/league.h"
 #include "player/profile_owner.h"
@@ -20,6 +21,10 @@ public:
     int GetProgressLevel() const override {
         const Progress* progress = CurrentUser() ? CurrentUser()->GetProgress() : nullptr;
         return progress ? progress->level : 0;
+    }
+
+    std::shared_ptr<const Model::ISideProfile> GetPlayerProfile() const override {
+        return MakeSideProfile(CurrentUser());
     }
 
     bool IsOnline() override { return Data().CheckInternetReachable(/*showError=*/false); }
