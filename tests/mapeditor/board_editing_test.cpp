@@ -180,6 +180,27 @@ TEST_F(BoardTest, TurningAUnitWithATurnedTwinSwapsItOnTheSameCell) {
     EXPECT_EQ(Attached(2, 2), turned);
 }
 
+TEST_F(BoardTest, AbandoningASwappedTwinPutsItBackOnTheCellItWasPickedUpFrom) {
+    Make();
+    Populate();
+    UseMapUnit* unit = Tap(gate, 2, 2);
+    ASSERT_NE(unit, nullptr);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(unit));
+    board->MoveUnit(unit, 6, 2, false);
+    board->RotateUnit(unit);
+    UseMapUnit* turned = board->GetPopupUnit();
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetBlockX(), 6);
+
+    board->ChangePopupUnit(nullptr);
+    ASSERT_NE(Attached(2, 2), nullptr) << "Not deleted";
+    EXPECT_EQ(Attached(2, 2), turned);
+    EXPECT_TRUE(turned->IsAttached());
+    EXPECT_EQ(Attached(6, 2), nullptr);
+    EXPECT_FALSE(Block(6, 2)->HasDetachedUnits());
+}
+
 TEST_F(BoardTest, ATouchOnALooseGroundPieceTakesTheTrapOverItAndForgetsEmptiedBlocks) {
     Make();
     Populate();

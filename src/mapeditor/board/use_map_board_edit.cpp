@@ -130,6 +130,10 @@ UseMapUnit* UseMapBoard::PopPopupUnit() {
 }
 
 void UseMapBoard::AttachPopupUnit() {
+    // A room that does not fit where it is stays lifted with its pop-up open: setting it down there would leave the
+    // pieces off the board behind, carried for good, and destroy the traps under it.
+    UseMapUnit* popup = _unitMngr->GetPopupUnit();
+    if (popup && popup->IsInBossRoomWall() && !_bossRoom->IsAttached() && !_bossRoom->CanAttach(false)) return;
     UseMapUnit* unit = PopPopupUnit();
     if (!unit) return;
     if (unit->IsInBossRoomWall()) {
@@ -177,9 +181,21 @@ void UseMapBoard::ChangeUnit(UseMapUnit* unit, UseMapUnitMaker* changedMaker) {
     int rotationCount = unit->GetRotationCount();
     bool paid = unit->IsPaid();
     bool popup = unit == _unitMngr->GetPopupUnit();
+    // A picked-up unit's twin keeps the cell it came from, so that abandoning the swap puts it back there instead of
+    // deleting it.
+    bool canRollback = unit->CanRollback();
+    int rollbackBlockX = unit->GetRollbackBlockX();
+    int rollbackBlockZ = unit->GetRollbackBlockZ();
+    int rollbackRotCount = unit->GetRollbackRotCount();
     _unitToBlock->DestroyUnit(unit);
     UseMapUnit* changed = MakeUnit(changedMaker, pos, blockX, blockZ, nullptr, true);
     if (changed) {
+        if (canRollback) {
+            changed->SetBlock(rollbackBlockX, rollbackBlockZ);
+            changed->SetRotationCount(rollbackRotCount);
+            changed->RecordRollbackInfo();
+            changed->SetBlock(blockX, blockZ);
+        }
         changed->SetRotationCount(rotationCount);
         if (paid) changed->Pay(true);
         if (popup) ChangePopupUnit(changed);
