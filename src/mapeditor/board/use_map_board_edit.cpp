@@ -27,7 +27,11 @@ void UseMapBoard::SetTouchedUnit(UseMapUnit* unit) {
         if (!unit || !unit->IsInBossRoomWall()) _bossRoom->Rollback();
         return;
     }
-    if (dragging != unit) _unitToBlock->DestroyUnit(dragging);
+    if (dragging == unit) return;
+    // A drag cut short by a new touch is abandoned like any pick-up: a unit that had a cell goes back to it, and only
+    // a new one that never had a cell goes away.
+    _unitMngr->SetDraggingUnit(nullptr);
+    RollbackUnit(dragging);
 }
 
 void UseMapBoard::ClearTouchedUnit() {
