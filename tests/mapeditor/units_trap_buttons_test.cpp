@@ -1,7 +1,9 @@
+#include "battle/ui/manager/ui_mngr.h"
 #include "core/tables/db_racing.h"
 #include "core/tables/db_trap.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/data_folder.h"
+#include "mapeditor/panel/map_setting_mode.h"
 #include "mapeditor/units_fixture.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
@@ -65,6 +67,26 @@ TEST_F(UseMapTrapButtonsTest, WithoutAPanelANewWaveBaseLevelIsTakenInPlace) {
     EXPECT_EQ(maker(UnitTrap)->GetData()->maxCount, 8);
     EXPECT_FALSE(maker(UnitTrap)->HasTrap()) << "No longer owned";
     EXPECT_TRUE(maker(Owned)->HasTrap());
+}
+
+// With the editor's panel up, a wave base levelled up outside start-up is a new map tier: the editor is left for it,
+// so nothing of this one is updated on the way.
+TEST_F(UseMapTrapButtonsTest, WithThePanelANewWaveBaseLevelLeavesTheButtonsAsTheyWere) {
+    UI::UIMngr* ui = Node::Create("UI")->AddComponent<UI::UIMngr>();
+    ui->SetEnabled(false);
+    ui->mapSetting = Node::Create("Panel");
+    ui->mapSetting->AddComponent<MapSettingMode>();
+    MakeEditor({{.type = UnitType::Trap, .unitId = 503}, {.type = UnitType::Trap, .unitId = 507}}, 100, 100,
+               EntryShape{.type = UnitType::WaveBase, .unitId = 501});
+    makers()->UpdateTrapButtons(true);
+    EXPECT_EQ(makers()->GetWaveBaseMaker()->GetLevel(), 2) << "Start-up takes the new level in place";
+
+    data->user()->traps = {{1, 3}, {3, 5}};
+    makers()->UpdateTrapButtons(false);
+    EXPECT_EQ(makers()->GetWaveBaseMaker()->GetLevel(), 2);
+    EXPECT_EQ(maker(0)->GetLevel(), 4);
+    EXPECT_TRUE(maker(1)->HasTrap()) << "Though no longer owned";
+    EXPECT_EQ(maker(1)->GetData()->maxCount, 6);
 }
 
 }  // namespace

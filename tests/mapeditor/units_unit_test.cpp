@@ -1,9 +1,17 @@
+#include "battle/ui/manager/ui_mngr.h"
 #include "core/tables/db_racing.h"
 #include "core/trap_pos_text.h"
+#include "engine/base/json.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/components.h"
+#include "mapeditor/components.h"
+#include "mapeditor/panel/map_setting_mode.h"
 #include "mapeditor/ui/use_map_popup_info.h"
 #include "mapeditor/units/no_more_trap_range.h"
 #include "mapeditor/units/use_map_unit_list.h"
 #include "mapeditor/units_fixture.h"
+#include "outgame/shell/widgets/components.h"
 
 namespace Ostrevan::Ingame::UseMap::Testing {
 
@@ -207,6 +215,33 @@ TEST_F(UseMapUnitTest, AGoneUnitIsForgottenEverywhereAndGoesBackToThePool) {
     EXPECT_EQ(Make(Trap, 1, 1), unit) << "The record is used again, where it was";
     EXPECT_TRUE(unit->IsAlive());
     EXPECT_EQ(unitMngr->PopPopupUnit(), nullptr);
+}
+
+// The wave base's panel button looks held while the finger is on the wave base, and lets go when the piece goes.
+TEST_F(UseMapUnitTest, ATouchedWaveBaseHoldsItsPanelButtonUntilItIsReleasedOrGone) {
+    RegisterUiComponents();
+    Outgame::RegisterWidgetComponents();
+    RegisterEditorPanelComponents();
+    Node* root = Instantiate(Templates::Build("panel", Json::Parse(R"({"name": "Root", "children": [
+        {"name": "Panel", "MapSettingMode": {"waveBaseButton": "$WaveBase"},
+         "children": [{"name": "WaveBase", "Widget": {}, "Button": {}}]}]})")
+                                                           .value()));
+    UI::UIMngr* ui = Node::Create("UI")->AddComponent<UI::UIMngr>();
+    ui->SetEnabled(false);
+    ui->mapSetting = root->Find("Panel");
+    MakeEditor({{.type = UnitType::Trap}}, 100, 100, EntryShape{.type = UnitType::WaveBase, .unitId = 50});
+    const Button* button = root->FindDeep("WaveBase")->GetComponent<Button>();
+
+    UseMapUnit* waveBase = unitMngr->MakeUnit(makers()->GetWaveBaseMaker(), Vec3(0), 0, 0, nullptr);
+    UseMapUnit* trap = Make(0, 1, 1);
+    unitMngr->SetTouchedUnit(waveBase);
+    EXPECT_EQ(button->state(), Button::State::Pressed);
+    unitMngr->SetTouchedUnit(trap);
+    EXPECT_EQ(button->state(), Button::State::Normal);
+    unitMngr->SetTouchedUnit(waveBase);
+    unitMngr->DestroyUnit(waveBase);
+    EXPECT_EQ(button->state(), Button::State::Normal);
+    EXPECT_EQ(unitMngr->GetTouchedUnit(), nullptr);
 }
 
 TEST_F(UseMapUnitTest, TheUnitListRemovesFromAnywhereAndResetDestroysThroughTheManager) {

@@ -61,6 +61,8 @@ public:
     UseMapUnitMaker* GetCastleMaker() const { return _castleMaker; }
     UseMapUnitMaker* GetHeroMaker() const { return _heroMaker; }
     UseMapCostChecker* GetCostChecker() const { return _costChecker.get(); }
+    // The editor's panel as the battle interface held it when the editor opened; null outside a battle scene.
+    MapSettingMode* GetMapSettingMode() const { return _mapSettingMode; }
 
     // Null when there is no maker. The preset makers are left out.
     std::unique_ptr<std::map<int, UseMapUnitMaker*>> MakeUnitIdToMakerDic() const;

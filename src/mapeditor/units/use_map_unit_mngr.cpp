@@ -1,6 +1,5 @@
 #include "mapeditor/units/use_map_unit_mngr.h"
 
-#include "battle/ui/manager/ui_mngr.h"
 #include "engine/scene/node.h"
 #include "mapeditor/panel/map_setting_mode.h"
 #include "mapeditor/ui/use_map_ui_mngr.h"
@@ -10,22 +9,11 @@
 
 namespace Ostrevan::Ingame::UseMap {
 
-namespace {
-
-// The editor's panel hangs in the battle interface's layout; none outside a battle scene.
-MapSettingMode* FindMapSettingMode() {
-    const UI::UIMngr* uiMngr = UI::UIMngr::instance();
-    Node* node = uiMngr ? uiMngr->mapSetting.get() : nullptr;
-    return node ? node->GetComponent<MapSettingMode>() : nullptr;
-}
-
-}  // namespace
-
 UseMapUnitMngr::UseMapUnitMngr(Setting::UseMapSettingData* settingData, Setting::DefenseSetting* defenseSetting,
                                UseMapUnitView* unitView, UseMapUiMngr* uiMngr, Setting::StageMapIO* stageMapIO)
     : _unitMakerMngr(std::make_unique<UseMapUnitMakerMngr>(settingData, defenseSetting, unitView, uiMngr, stageMapIO)),
       _unitView(unitView),
-      _mapSettingMode(FindMapSettingMode()),
+      _mapSettingMode(_unitMakerMngr->GetMapSettingMode()),
       _uiMngr(uiMngr) {}
 
 UseMapUnitMngr::~UseMapUnitMngr() = default;
