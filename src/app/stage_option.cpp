@@ -26,8 +26,6 @@ constexpr float kLoadingFrame = 1.0f / 60;
 constexpr int kMostLoadingFrames = 10000;
 // The league whose defence map the editor opens: the one kind of map a player keeps.
 constexpr int kEditorLeagueType = 1;
-// The profile's tutorial counter stands here until the player has been through the editor's tutorial.
-constexpr int kEditorTutorialId = 1;
 // The time that a floor climbed past on the way to the one asked for counts in the run. No time passes on the way,
 // and the server takes no floor that lasted longer than the time since its start.
 constexpr int kClimbSecondsAFloor = 1;
@@ -117,11 +115,6 @@ void StageOption::GiveEditorTraps(User& user) {
     }
 }
 
-// A tier's board is the editor itself; only tier 0 teaches it.
-void StageOption::PassEditorTutorial(User& user) {
-    user.tutorial = std::max(user.tutorial, kEditorTutorialId + 1);
-}
-
 std::optional<StageOption> StageOption::Parse(std::string_view text) {
     const std::vector<std::string_view> words = Split(text, ':');
     const std::optional<Kind> kind = ParseEnum<Kind>(words.front());
@@ -142,10 +135,7 @@ std::optional<std::string> StageOption::Open() const {
         const DbStage& stages = *DbStage::instance();
         data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
     }
-    if (kind == Kind::Racing && data->user()) {
-        GiveEditorTraps(*data->user());
-        if (id > 0) PassEditorTutorial(*data->user());
-    }
+    if (kind == Kind::Racing && data->user()) GiveEditorTraps(*data->user());
     if (kind == Kind::Tower) StartTowerRun(*data, id - DbStageTower::instance()->GetMinId() + 1);
     scenes->UpdateBuffed();
     Request(*scenes);

@@ -22,8 +22,6 @@ struct StageOption {
 
     // A profile without a wave base gets one at level 1, with every trap of the editor's palette at level 1.
     static void GiveEditorTraps(User& user);
-    // On a tier above 0 the editor opens without its tutorial.
-    static void PassEditorTutorial(User& user);
 
     Kind kind = Kind::Stage;
     int id = 0;

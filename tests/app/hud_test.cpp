@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_phy.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"

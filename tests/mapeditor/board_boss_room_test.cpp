@@ -97,6 +97,33 @@ TEST_F(BoardBossRoomTest, ATrapUnderTheTargetCellsOrAnEdgeOfTheBoardKeepsTheRoom
     EXPECT_TRUE(room->CanAttach(false));
 }
 
+TEST_F(BoardBossRoomTest, ConfirmingARoomThatDoesNotFitKeepsItUpAndSparesTheTrapInTheWay) {
+    UseMapUnit* trap = Tap(spikes, 4, 2);
+    ASSERT_NE(trap, nullptr);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(waveBase));
+    board->MoveUnit(waveBase, 4, 3, false);
+    board->AttachPopupUnit();
+    EXPECT_FALSE(room->IsAttached()) << "Over a trap";
+    EXPECT_EQ(board->GetPopupUnit(), waveBase) << "The pop-up stays open";
+    EXPECT_EQ(Attached(4, 2), trap);
+    EXPECT_TRUE(trap->IsAlive());
+
+    board->MoveUnit(waveBase, 4, 7, false);
+    board->AttachPopupUnit();
+    EXPECT_FALSE(room->IsAttached()) << "Partly off the board";
+    room->Attach();
+    EXPECT_FALSE(room->IsAttached());
+
+    board->MoveUnit(waveBase, 4, 5, false);
+    board->AttachPopupUnit();
+    EXPECT_TRUE(room->IsAttached());
+    EXPECT_EQ(board->GetPopupUnit(), nullptr);
+    EXPECT_EQ(Attached(4, 5), waveBase);
+    EXPECT_EQ(Attached(4, 2), trap);
+    EXPECT_TRUE(board->GetPathMngr()->HasPath());
+}
+
 TEST_F(BoardTest, AMapWithoutABossRoomHasNoneToMove) {
     Testing::MapRows rows = BoardRows;
     for (std::string& row : rows) std::replace(row.begin(), row.end(), 'B', '.');

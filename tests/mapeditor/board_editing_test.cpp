@@ -180,6 +180,72 @@ TEST_F(BoardTest, TurningAUnitWithATurnedTwinSwapsItOnTheSameCell) {
     EXPECT_EQ(Attached(2, 2), turned);
 }
 
+TEST_F(BoardTest, AbandoningASwappedTwinPutsItBackOnTheCellItWasPickedUpFrom) {
+    Make();
+    Populate();
+    UseMapUnit* unit = Tap(gate, 2, 2);
+    ASSERT_NE(unit, nullptr);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(unit));
+    board->MoveUnit(unit, 6, 2, false);
+    board->RotateUnit(unit);
+    UseMapUnit* turned = board->GetPopupUnit();
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->GetBlockX(), 6);
+
+    board->ChangePopupUnit(nullptr);
+    ASSERT_NE(Attached(2, 2), nullptr) << "Not deleted";
+    EXPECT_EQ(Attached(2, 2), turned);
+    EXPECT_TRUE(turned->IsAttached());
+    EXPECT_EQ(Attached(6, 2), nullptr);
+    EXPECT_FALSE(Block(6, 2)->HasDetachedUnits());
+}
+
+TEST_F(BoardTest, OnlyThePickedUpUnitIsDraggedAndADragCutShortPutsItBack) {
+    Make();
+    Populate();
+    UseMapUnit* trap = Tap(spikes, 2, 2);
+    UseMapUnit* other = Tap(spikes, 6, 2);
+    ASSERT_NE(trap, nullptr);
+    ASSERT_NE(other, nullptr);
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(trap));
+    board->SetTouchedUnit(other);
+    board->StartDragUnit();
+    EXPECT_EQ(board->GetDraggingUnit(), nullptr) << "Not the pop-up unit";
+
+    board->SetTouchedUnit(trap);
+    board->StartDragUnit();
+    ASSERT_EQ(board->GetDraggingUnit(), trap);
+    EXPECT_EQ(board->GetPopupUnit(), nullptr);
+    board->MoveUnit(trap, 2, 4, false);
+    board->SetTouchedUnit(other);
+    EXPECT_EQ(board->GetDraggingUnit(), nullptr);
+    EXPECT_TRUE(trap->IsAlive());
+    EXPECT_EQ(Attached(2, 2), trap) << "Back on its cell, not deleted";
+
+    board->ClearTouchedUnit();
+    EXPECT_FALSE(board->StopDragUnit());
+}
+
+TEST_F(BoardTest, DraggingTheWaveBaseCarriesTheWholeRoom) {
+    Make();
+    Populate();
+    UseMapUnit* waveBase = board->GetWaveBase();
+    ASSERT_TRUE(board->ClickUnit(waveBase));
+    board->SetTouchedUnit(board->GetWyvelSelector());
+    board->StartDragUnit();
+    ASSERT_EQ(board->GetDraggingUnit(), board->GetWyvelSelector()) << "Any piece of the lifted room drags it";
+    board->MoveUnit(board->GetWyvelSelector(), 4, 5, false);
+    EXPECT_EQ(waveBase->GetBlockZ(), 4);
+    EXPECT_EQ(board->GetBossRoom()->GetBlockRangeMin_z(), 2);
+    EXPECT_TRUE(board->StopDragUnit());
+    EXPECT_EQ(board->GetPopupUnit(), board->GetWyvelSelector());
+    board->AttachPopupUnit();
+    EXPECT_EQ(Attached(4, 4), waveBase);
+    EXPECT_TRUE(board->GetPathMngr()->HasPath());
+}
+
 TEST_F(BoardTest, ATouchOnALooseGroundPieceTakesTheTrapOverItAndForgetsEmptiedBlocks) {
     Make();
     Populate();

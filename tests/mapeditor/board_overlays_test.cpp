@@ -1,3 +1,4 @@
+#include "mapeditor/board/use_map_block_pointer.h"
 #include "mapeditor/board_fixture.h"
 #include "mapeditor/view/use_map_unit_view_unit.h"
 
@@ -44,6 +45,23 @@ TEST_F(BoardOverlaysTest, TrapModeMarksWhereThePieceMayGoAndWhereItIsKeptOut) {
     board->SwitchTrapMode(nullptr);
     board->UpdateView();
     EXPECT_EQ(Mark(2, 2), 0);
+}
+
+TEST_F(BoardOverlaysTest, TheTutorialPointerGivesTheFirstListedCellThatTakesThePaletteUnit) {
+    settingData->trapableBlocks = {{0, 3}, {2, 2}, {6, 2}};
+    UseMapBlockPointerImpl pointer(settingData, board->GetUnitMngr(), board->GetModeCtrl(), board->GetBlockArr(),
+                                   board->GetGeo());
+    EXPECT_EQ(pointer.GetNextAllocableBlockTr(), nullptr) << "No palette unit";
+    board->SwitchTrapMode(Maker(spikes));
+    EXPECT_EQ(pointer.GetNextAllocableBlockTr(), map->GetBlock(2, 2)->node()) << "The wall refuses spikes";
+    UseMapUnit* trap = Tap(spikes, 2, 2);
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(pointer.GetNextAllocableBlockTr(), map->GetBlock(6, 2)->node()) << "Taken cells are passed over";
+
+    board->SwitchTrapMode(nullptr);
+    ASSERT_TRUE(board->ClickUnit(trap));
+    board->SwitchTrapMode(Maker(spikes));
+    EXPECT_EQ(pointer.GetNextAllocableBlockTr(), nullptr) << "A pop-up is open";
 }
 
 TEST_F(BoardOverlaysTest, TheSelectedUnitsRangeShowsUntilItIsDraggedAndAgainWhenDropped) {

@@ -59,6 +59,9 @@ TEST_F(TrapButtonTest, ShowsTheEntryOrNothingWithoutOne) {
     EXPECT_FALSE(Part("Level")->IsActive());
     EXPECT_FALSE(Part("Range")->GetComponent<Sprite>()->IsEnabled());
     EXPECT_FALSE(button->HasTrapTooltip());
+
+    button->SetStack(13, -1);
+    EXPECT_EQ(Text("Stack"), "13") << "A piece with no limit shows only how many stand";
 }
 
 TEST_F(TrapButtonTest, GreyShowsTheOffIconAndHiddenKeepsTheHolderOff) {

@@ -16,7 +16,8 @@ namespace {
 
 using testing::ElementsAre;
 
-// Trap 2 is an ordinary trap, trap 1 the wave base; both stop at level 3.
+// Trap 2 is an ordinary trap paid in tokens and gold, trap 1 the wave base, paid in gold alone; both stop at level 3.
+// Trap 3 is of the type whose level follows the wave base's.
 class TrapLevelUpTest : public IoTest {
 protected:
     TrapLevelUpTest() {
@@ -24,7 +25,7 @@ protected:
         Outgame::RegisterWidgetComponents();
         RegisterEditorPanelComponents();
         RegisterEditorUiComponents();
-        LoadTable<DbTrap>("id,type,tokenType,name\n1,4,0,901\n2,5,7,902");
+        LoadTable<DbTrap>("id,type,tokenType,name\n1,4,0,901\n2,5,7,902\n3,8,0,903");
         LoadTable<DbLvTrap>(R"(id,type,level,cost,token
                                1,4,1,100,0
                                2,4,2,100,0
@@ -32,7 +33,7 @@ protected:
                                4,5,1,1500,10
                                5,5,2,2500,20
                                6,5,3,0,0)");
-        LoadTexts("id,english\n901,Fort\n902,Turret\n5014,Picks:\n192,Levelled elsewhere");
+        LoadTexts("id,english\n901,Fort\n902,Turret\n903,Sentry\n5014,Picks:\n192,Levelled elsewhere");
         StartData();
         const std::string label = R"({"name": "%", "Label": {}})";
         std::string labels;
@@ -108,13 +109,24 @@ TEST_F(TrapLevelUpTest, TheLevelUpNeedsTokensAndGoldAndShowsThePriceGrouped) {
     EXPECT_FALSE(YesEnabled());
 }
 
-TEST_F(TrapLevelUpTest, TheWaveBaseIsLevelledElsewhere) {
-    user().traps.push_back({1, 1});
-    Show(1, true);
+TEST_F(TrapLevelUpTest, ATrapThatFollowsTheWaveBaseIsLevelledElsewhere) {
+    user().traps.push_back({1, 2});
+    user().traps.push_back({3, 1});
+    Show(3, true);
     EXPECT_TRUE(Shown("Elsewhere"));
     EXPECT_EQ(Text("Elsewhere"), "Levelled elsewhere");
     EXPECT_TRUE(Shown("Yes"));
     EXPECT_FALSE(YesEnabled());
+}
+
+TEST_F(TrapLevelUpTest, TheWaveBaseLevelsUpForGoldAloneWithNoTokenBar) {
+    user().traps.push_back({1, 1});
+    user().gold = 100;
+    Show(1, true);
+    EXPECT_FALSE(Shown("Elsewhere"));
+    EXPECT_EQ(Text("TokenLabel"), "") << "No token type: no 0/0 count";
+    EXPECT_EQ(Text("Cost"), "100");
+    EXPECT_TRUE(YesEnabled());
 }
 
 TEST_F(TrapLevelUpTest, CloseWorksWhileARequestIsOut) {

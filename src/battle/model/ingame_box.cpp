@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "player/reward_figure.h"
-
 namespace Ostrevan::Ingame::Model {
-
-IngameBox::IngameBox(std::shared_ptr<const RewardFigure> reward) : _reward(std::move(reward)), _gold(_reward->gold) {}
 
 bool IngameBox::OpenBox(int time) {
     if (IsOpened()) return false;
@@ -25,7 +21,8 @@ void IngameBoxMngr::MakeBoxs(const StageGoals* rewards, const std::vector<int>& 
 void IngameBoxMngr::MakeBoxs(const StageGoals& rewards) {
     _boxGolds.clear();
     _boxs.clear();
-    for (const auto& reward : rewards) _boxs.push_back(reward ? std::optional(IngameBox(reward)) : std::nullopt);
+    for (const BoxReward& reward : rewards)
+        _boxs.push_back(reward.reward ? std::optional(IngameBox(reward)) : std::nullopt);
     if (!HasNotOpenedBox()) _boxs.clear();
 }
 

@@ -10,13 +10,19 @@ struct RewardFigure;
 
 namespace Ostrevan::Ingame::Model {
 
-// The rewards of a stage's boxes, by box index; an entry may be null.
-using StageGoals = std::vector<std::shared_ptr<const RewardFigure>>;
+// A box's reward as the battle holds it: the goods, which it only hands on, and the gold among them.
+struct BoxReward {
+    std::shared_ptr<const RewardFigure> reward;
+    int gold = 0;
+};
+
+// The rewards of a stage's boxes, by box index; an entry without goods stands for no box.
+using StageGoals = std::vector<BoxReward>;
 
 // A reward box of the stage, and when it was opened.
 class IngameBox {
 public:
-    explicit IngameBox(std::shared_ptr<const RewardFigure> reward);
+    explicit IngameBox(const BoxReward& reward) : _reward(reward.reward), _gold(reward.gold) {}
     explicit IngameBox(int gold) : _gold(gold) {}
 
     // False when it is open already. The time is whole seconds of play, and counts as at least 1.

@@ -145,6 +145,8 @@ public:
     void SetTimeScale(float scale) override;
     bool IsCardSummonTutorialOn() const override;
     int GetCardSummonTutorial() const override;
+    int GetProgressLevel() const override;
+    std::shared_ptr<const ISideProfile> GetPlayerProfile() const override;
     UserInputCache* GetUserInputCache() override;
     bool IsPressingAttackButton() const override;
 

@@ -2,7 +2,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 

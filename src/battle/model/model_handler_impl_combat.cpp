@@ -2,7 +2,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

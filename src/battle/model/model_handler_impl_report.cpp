@@ -12,6 +12,14 @@ IBattleOwner* ModelHandlerImpl::PlayerData() const {
     return _owner && _owner->HasPlayerData() ? _owner : nullptr;
 }
 
+int ModelHandlerImpl::GetProgressLevel() const {
+    return _owner ? _owner->GetProgressLevel() : 0;
+}
+
+std::shared_ptr<const ISideProfile> ModelHandlerImpl::GetPlayerProfile() const {
+    return _owner ? _owner->GetPlayerProfile() : nullptr;
+}
+
 // True when the result has to wait for the answer.
 bool ModelHandlerImpl::ReportMimic(bool win, const ResultResponse& resultResponse) {
     if (!_result.mimicObtained || _result.mimicSent) return false;

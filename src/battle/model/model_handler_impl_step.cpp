@@ -4,9 +4,9 @@
 
 #include <functional>
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/i_skill_ctrl.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/summon/summon_to_input.h"
+#include "battle/model/units/i_skill_ctrl.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"
 #include "battle/view/effects/fx_dup_handler.h"

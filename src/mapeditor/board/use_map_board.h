@@ -6,6 +6,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/task.h"
+#include "mapeditor/ui/use_map_floor_mode.h"
 
 namespace Ostrevan::inline Engine {
 class Camera;
@@ -25,10 +26,6 @@ class UseMapSettingData;
 }  // namespace Ostrevan::Ingame::Setting
 
 namespace Ostrevan::Ingame::UseMap {
-
-enum class FloorModeType;
-enum class FloorSlopeDirType;
-enum class FloorUpDownType;
 
 class IUseMapSaveChecker;
 class NoMoreTrapRangeChecker;

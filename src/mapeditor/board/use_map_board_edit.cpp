@@ -27,7 +27,11 @@ void UseMapBoard::SetTouchedUnit(UseMapUnit* unit) {
         if (!unit || !unit->IsInBossRoomWall()) _bossRoom->Rollback();
         return;
     }
-    if (dragging != unit) _unitToBlock->DestroyUnit(dragging);
+    if (dragging == unit) return;
+    // A drag cut short by a new touch is abandoned like any pick-up: a unit that had a cell goes back to it, and only
+    // a new one that never had a cell goes away.
+    _unitMngr->SetDraggingUnit(nullptr);
+    RollbackUnit(dragging);
 }
 
 void UseMapBoard::ClearTouchedUnit() {
@@ -130,6 +134,10 @@ UseMapUnit* UseMapBoard::PopPopupUnit() {
 }
 
 void UseMapBoard::AttachPopupUnit() {
+    // A room that does not fit where it is stays lifted with its pop-up open: setting it down there would leave the
+    // pieces off the board behind, carried for good, and destroy the traps under it.
+    UseMapUnit* popup = _unitMngr->GetPopupUnit();
+    if (popup && popup->IsInBossRoomWall() && !_bossRoom->IsAttached() && !_bossRoom->CanAttach(false)) return;
     UseMapUnit* unit = PopPopupUnit();
     if (!unit) return;
     if (unit->IsInBossRoomWall()) {
@@ -177,9 +185,21 @@ void UseMapBoard::ChangeUnit(UseMapUnit* unit, UseMapUnitMaker* changedMaker) {
     int rotationCount = unit->GetRotationCount();
     bool paid = unit->IsPaid();
     bool popup = unit == _unitMngr->GetPopupUnit();
+    // A picked-up unit's twin keeps the cell it came from, so that abandoning the swap puts it back there instead of
+    // deleting it.
+    bool canRollback = unit->CanRollback();
+    int rollbackBlockX = unit->GetRollbackBlockX();
+    int rollbackBlockZ = unit->GetRollbackBlockZ();
+    int rollbackRotCount = unit->GetRollbackRotCount();
     _unitToBlock->DestroyUnit(unit);
     UseMapUnit* changed = MakeUnit(changedMaker, pos, blockX, blockZ, nullptr, true);
     if (changed) {
+        if (canRollback) {
+            changed->SetBlock(rollbackBlockX, rollbackBlockZ);
+            changed->SetRotationCount(rollbackRotCount);
+            changed->RecordRollbackInfo();
+            changed->SetBlock(blockX, blockZ);
+        }
         changed->SetRotationCount(rotationCount);
         if (paid) changed->Pay(true);
         if (popup) ChangePopupUnit(changed);

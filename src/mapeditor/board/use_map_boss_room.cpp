@@ -215,7 +215,9 @@ void UseMapBossRoom::UpdateAttachable() {
 }
 
 void UseMapBossRoom::Attach() {
-    if (_roomBlockCount <= 0 || _attached) return;
+    // Never set down where it does not fit: the pieces off the board would stay carried and the traps under it would
+    // be destroyed.
+    if (_roomBlockCount <= 0 || _attached || !CanAttach(false)) return;
     _attached = true;
     InitBossRoomViews();
     if (_unitToBlock && _unitToBlock->GetDetachedUnits()) _unitToBlock->GetDetachedUnits()->PopUnitsInBossRoomWall();

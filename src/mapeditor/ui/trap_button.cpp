@@ -38,8 +38,11 @@ void TrapButton::CostOnOff(bool onOff) {
     SetActive(cost.get(), onOff);
 }
 
+// A piece without a limit (a negative maximum) shows only how many stand; "13 / -1" would read as nonsense.
 void TrapButton::SetStack(int curStack, int maxStack) {
-    if (stack) stack->SetText(std::to_string(curStack) + " / " + std::to_string(maxStack));
+    if (!stack) return;
+    if (maxStack < 0) return stack->SetText(std::to_string(curStack));
+    stack->SetText(std::to_string(curStack) + " / " + std::to_string(maxStack));
 }
 
 void TrapButton::SetLevel(int levelNum) {

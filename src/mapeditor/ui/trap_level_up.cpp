@@ -28,6 +28,7 @@ struct TrapLevelUp::Shown {
     const Trap* owned = nullptr;
     bool isWaveBaseType = false;
     int level = 1;
+    int tokenType = 0;
     int ownedTokens = 0;
     bool hasNextLevel = false;
     int nextLevel = 1;
@@ -146,7 +147,7 @@ void TrapLevelUp::UpdateView() {
     PlayLvUpTween(_lvUped);
 
     const DbTrap* table = DbTrap::instance();
-    const DbTrap::Row row = table->GetRecord(_trapId);
+    const DbTrap::Row row = table ? table->GetRecord(_trapId) : nullptr;
     if (table && row) {
         if (_lvUped) {
             table->SetNameAndLevelUp(_nameLabel, row);
@@ -162,15 +163,16 @@ void TrapLevelUp::UpdateView() {
     shown.owned = FindTrap(shown.user, _trapId);
     const int type = table ? table->GetInt(row, DbTrap_Int::type) : 0;
     Trap* waveBase = shown.user ? shown.user->waveBase() : nullptr;
-    if (shown.owned && type == static_cast<int>(DbTrap_Type::Racing)) {
+    // A trap of type 8 follows the wave base's level; the wave base itself (type 4) levels up like any trap.
+    if (shown.owned && type == static_cast<int>(DbTrap_Type::Trap8)) {
         shown.isWaveBaseType = true;
         shown.level = waveBase ? waveBase->level : 1;
     } else if (shown.owned) {
         shown.level = shown.owned->level;
     }
-    if (shown.user && row) {
-        const int tokenType = table->GetInt(row, DbTrap_Int::tokenType);
-        if (const Token* token = FindStack(shown.user->tokens, tokenType)) shown.ownedTokens = token->stack;
+    if (row) shown.tokenType = table->GetInt(row, DbTrap_Int::tokenType);
+    if (shown.user && shown.tokenType > 0) {
+        if (const Token* token = FindStack(shown.user->tokens, shown.tokenType)) shown.ownedTokens = token->stack;
     }
     if (shown.isWaveBaseType) {
         shown.hasNextLevel = waveBase && table->HasNextTrapLevel(waveBase->trap_id, shown.level);
@@ -240,11 +242,15 @@ void TrapLevelUp::ShowWaveBaseView() {
 void TrapLevelUp::ShowLevelUpView(const Shown& shown) {
     const DbTrap* table = DbTrap::instance();
     const int needed = table ? table->GetTrapLevelUpTokenCount(_trapId, shown.level) : 0;
+    // A trap with no token type pays in gold alone: a bar of "0/0" tokens would only puzzle the player.
+    const bool paysTokens = shown.tokenType > 0;
     if (_tokenGague) {
-        _tokenGague->node()->SetActive(true);
+        _tokenGague->node()->SetActive(paysTokens);
         _tokenGague->SetValue(needed < 1 ? 0.0f : static_cast<float>(shown.ownedTokens) / static_cast<float>(needed));
     }
-    if (_tokenLabel) _tokenLabel->SetText(std::to_string(shown.ownedTokens) + "/" + std::to_string(needed));
+    if (_tokenLabel) {
+        _tokenLabel->SetText(paysTokens ? std::to_string(shown.ownedTokens) + "/" + std::to_string(needed) : "");
+    }
     SetActive(buttonBuy.get(), false);
     SetActive(_buyCost.get(), false);
     SetActive(_trapSelectCount.get(), false);

@@ -1,6 +1,6 @@
 #include "battle/combat/combat_fixture.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
+#include "battle/model/units/buff_id_maker.h"
 #include "battle/view/alerts/alert_sector.h"
 #include "core/go_pool.h"
 #include "engine/scene/register_components.h"

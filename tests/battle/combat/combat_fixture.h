@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "battle/battle_fixture.h"
-#include "battle/model/targeting/i_targeting.h"
 #include "battle/model/units/dealer.h"
+#include "battle/model/units/i_targeting.h"
 #include "battle/setup/records/model_event_param.h"
 
 namespace Ostrevan::Ingame::Model {

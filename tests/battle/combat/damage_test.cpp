@@ -1,5 +1,5 @@
 #include "battle/combat/combat_fixture.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 
 namespace Ostrevan::Ingame::Model {
 

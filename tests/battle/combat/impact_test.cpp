@@ -1,6 +1,6 @@
 #include "battle/combat/combat_fixture.h"
-#include "battle/model/skills/atk_success_sp_up_checker.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/atk_success_sp_up_checker.h"
+#include "battle/model/units/sp.h"
 
 namespace Ostrevan::Ingame::Model {
 

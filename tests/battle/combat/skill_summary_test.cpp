@@ -1,4 +1,4 @@
-#include "battle/model/skills/skill_summary.h"
+#include "battle/model/units/skill_summary.h"
 
 #include <gtest/gtest.h>
 

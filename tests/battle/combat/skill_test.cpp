@@ -1,9 +1,9 @@
 #include <set>
 
 #include "battle/combat/combat_fixture.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
 #include "battle/model/skills/skill_random_start_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::Model {

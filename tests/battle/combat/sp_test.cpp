@@ -1,8 +1,8 @@
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/model/skills/atk_success_sp_up_checker.h"
+#include "battle/model/units/atk_success_sp_up_checker.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,4 +1,4 @@
-#include "battle/model/targeting/targeting_history.h"
+#include "battle/model/units/targeting_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "battle/control/control_fixture.h"
 #include "battle/model/control/action_ctrl.h"
-#include "battle/model/control/cool.h"
 #include "battle/model/control/detector_ctrl.h"
+#include "battle/model/skills/cool.h"
 #include "battle/model/stage/play_time.h"
 #include "battle/view/alerts/alert_rectangle.h"
 

@@ -5,7 +5,7 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/trigger_data.h"
 #include "battle/view/units/unit_view.h"

@@ -1,5 +1,5 @@
 #include "battle/control/control_fixture.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_card.h"

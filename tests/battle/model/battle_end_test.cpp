@@ -54,7 +54,8 @@ protected:
 TEST_F(BattleEndTest, TheBossesDeathWinsOnceWithTheBoxesOpenedBeforeIt) {
     Start();
     const auto reward = std::make_shared<RewardFigure>();
-    const StageGoals goals = {reward, nullptr, reward, reward};
+    const BoxReward box{reward, reward->gold};
+    const StageGoals goals = {box, {}, box, box};
     model->SetGoals(&goals, {});
     model->GetBoxReward(0, kZero3);
     RunSteps(70);

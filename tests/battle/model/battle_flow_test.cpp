@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/view/units/unit_view.h"
 #include "support/allocation_counter.h"
 

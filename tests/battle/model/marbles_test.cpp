@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Ingame::Model {

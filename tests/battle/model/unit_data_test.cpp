@@ -1,6 +1,7 @@
 #include "battle/battle_fixture.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/stats/attack_range_spec.h"
+#include "battle/model/units/sp.h"
+#include "battle/setup/builder/side_profile_reader.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/tutorial_data.h"
 #include "core/tables/db_ability.h"
@@ -76,7 +77,7 @@ TEST_F(UnitDataTest, ACardsUnitSpawnsAtTheCardsLevelWithTheSkillsOfItsRow) {
     UnitKit knight = Kit(kKnight, {5001, 6001, 7001});
     knight.AddDeal(UnitKit::Impact(ImpactType::TrueDamage, 1));
     Start();
-    players->SetUser(&user);
+    players->SetProfile(MakeSideProfile(&user));
     Unit* unit = Spawn(knight, kPlayers, kZero3);
 
     EXPECT_EQ(unit->GetUnitData()->level, 3);
@@ -99,7 +100,7 @@ TEST_F(UnitDataTest, AbilitiesApplyOnceHoweverOftenTheObjectLives) {
         knight.params().dealParams[deal].impactArea = {.radiusOrLength = 3, .runeToRadiusOrLength = marked};
     }
     Start();
-    players->SetUser(&user);
+    players->SetProfile(MakeSideProfile(&user));
 
     for (int life = 0; life < 2; ++life) {
         Unit* unit = Spawn(knight, kPlayers, kZero3);
@@ -124,7 +125,7 @@ TEST_F(UnitDataTest, AnItemUnlocksItsRuneSkillAfterTheUnitsOwn) {
     knight.viewData().runeSkillData = knight.node()->AddComponent<RuneSkillData>();
     knight.viewData().runeSkillData->skillData = Kit(kKnight, {7001, 8001}).data().skillData;
     Start();
-    players->SetUser(&user);
+    players->SetProfile(MakeSideProfile(&user));
 
     const std::vector<SkillData>& skills = *Spawn(knight, kPlayers, kZero3)->GetSkillData();
     ASSERT_EQ(skills.size(), 3u);
@@ -160,7 +161,7 @@ TEST_F(UnitDataTest, ALimitBindsOnlyRegisteredUnitsAndOwnedTrapsKeepTheirLevel) 
     const UnitKit spikes = Kit(kSpikes, {100001});
     Start();
     monsters->SetTowerId(1, 2, /*levelAdd=*/3);
-    players->SetUser(&user);
+    players->SetProfile(MakeSideProfile(&user));
     players->SetTowerId(1, 2, /*levelAdd=*/3);
     EXPECT_EQ(SpawnData(spikes, kMonsters).skillData[0].cool, 5);
     EXPECT_EQ(SpawnData(spikes, kPlayers).skillData[0].cool, 4);
@@ -174,7 +175,7 @@ TEST_F(UnitDataTest, TheLeadersSpComesFromItsLevel) {
     LoadTable<DbLvLeader>("id,spMax,spTick,spRecovery\n3,140,1,2");
     Start();
     EXPECT_EQ(SpawnLeader(Kit(kOrc), kZero3)->GetSp()->GetMaxSp(), 100);
-    players->SetUser(&user);
+    players->SetProfile(MakeSideProfile(&user));
     EXPECT_EQ(SpawnLeader(Kit(kKnight), kZero3)->GetSp()->GetSp(), 140);
 }
 

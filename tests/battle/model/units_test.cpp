@@ -1,6 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/units/unit_view.h"

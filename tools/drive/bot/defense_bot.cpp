@@ -1,6 +1,6 @@
 #include "drive/bot/defense_bot.h"
 
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_setting.h"

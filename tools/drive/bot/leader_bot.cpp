@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numbers>
 
-#include "battle/model/control/cool.h"
 #include "battle/model/control/user_input_cache.h"
+#include "battle/model/skills/cool.h"
 #include "battle/model/skills/skill_ctrl.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/skill_summary.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
-#include "battle/model/spawn/i_squad.h"
 #include "battle/model/summon/summon_to_input.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/defense_setting.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/model/buffs/i_berserker.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_berserker.h"
 
 namespace Ostrevan::Ingame::Model {
 

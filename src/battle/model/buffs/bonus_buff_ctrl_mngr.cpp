@@ -1,7 +1,7 @@
 #include "battle/model/buffs/bonus_buff_ctrl_mngr.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
+#include "battle/model/units/buff_id_maker.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/model/buffs/i_bonus_buff_ctrl.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_bonus_buff_ctrl.h"
 
 namespace Ostrevan::Ingame::Model {
 

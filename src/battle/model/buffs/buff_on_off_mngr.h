@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/model/buffs/buff_icon_on_off.h"
-#include "battle/model/buffs/i_buff_on_off.h"
 #include "battle/model/common/pooled.h"
-#include "battle/model/processors/sound_on_off.h"
 #include "battle/model/units/fx_on_off.h"
+#include "battle/model/units/i_buff_on_off.h"
+#include "battle/model/units/sound_on_off.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,8 +2,8 @@
 
 #include "battle/model/buffs/buff_icon_on_off.h"
 #include "battle/model/buffs/buff_up_down_value.h"
-#include "battle/model/processors/sound_on_off.h"
 #include "battle/model/units/fx_on_off.h"
+#include "battle/model/units/sound_on_off.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,6 +1,6 @@
 #include "battle/model/buffs/buff_up_down_stat.h"
 
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/buffs/buff_up_down_value.h"
-#include "battle/model/buffs/i_buff_up_down.h"
+#include "battle/model/units/i_buff_up_down.h"
 
 namespace Ostrevan::Ingame::Model {
 

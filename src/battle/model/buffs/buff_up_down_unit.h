@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/model/buffs/buff_up_down_stat.h"
-#include "battle/model/buffs/i_buff_up_down.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_buff_up_down.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,8 +1,8 @@
 #include "battle/model/combat/damage.h"
 
-#include "battle/model/buffs/i_buff_up_down.h"
 #include "battle/model/common/model_handler.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_buff_up_down.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/marble_unit.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"

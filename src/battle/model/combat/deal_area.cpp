@@ -6,7 +6,7 @@
 #include "battle/model/geometry/arc.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/rectangle.h"
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/history_recorder.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"

@@ -1,8 +1,8 @@
 #include "battle/model/combat/deal_mngr.h"
 
-#include "battle/model/buffs/i_buff_up_down.h"
 #include "battle/model/combat/impact_rules.h"
 #include "battle/model/common/model_handler.h"
+#include "battle/model/units/i_buff_up_down.h"
 #include "battle/model/units/i_deal_on_hit.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"

@@ -1,7 +1,7 @@
 #include "battle/model/combat/deal_on_hit.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
+#include "battle/model/units/buff_id_maker.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/processors/sound_on_off.h"
 #include "battle/model/units/fx_on_off.h"
 #include "battle/model/units/i_deal_on_hit.h"
+#include "battle/model/units/sound_on_off.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct DealParam;

@@ -1,7 +1,7 @@
 #include "battle/model/units/dealer.h"
 
-#include "battle/model/skills/atk_success_sp_up_checker.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/atk_success_sp_up_checker.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 

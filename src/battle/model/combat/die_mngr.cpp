@@ -1,7 +1,7 @@
 #include "battle/model/combat/die_mngr.h"
 
-#include "battle/model/buffs/i_berserker.h"
 #include "battle/model/common/model_handler.h"
+#include "battle/model/units/i_berserker.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

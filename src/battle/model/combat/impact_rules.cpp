@@ -1,6 +1,6 @@
 #include "battle/model/combat/impact_rules.h"
 
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"
 #include "battle/view/common/view_handler.h"

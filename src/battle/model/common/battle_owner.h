@@ -11,6 +11,8 @@ class RewardFigure;
 
 namespace Ostrevan::Ingame::Model {
 
+class ISideProfile;
+
 // What the battle asks of whoever started it: the player's profile, which keeps the results, and the dialogs for a
 // result that did not reach the server. The owner supplies it through ModelHandlerImpl::SetOwner; without one, or
 // without a profile, a battle keeps nothing and simply quits where it would have asked.
@@ -22,6 +24,11 @@ public:
     // Whether the player's data is there to keep a result; the profile may still be missing.
     virtual bool HasPlayerData() const = 0;
     virtual bool HasProfile() const = 0;
+
+    // The level up to which the player has cleared the stages; 0 without a profile.
+    virtual int GetProgressLevel() const = 0;
+    // The player's cards, traps and talents; null without a profile.
+    virtual std::shared_ptr<const ISideProfile> GetPlayerProfile() const = 0;
 
     virtual bool IsOnline() = 0;
     virtual bool IsOnTowerSeason() const = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
+
+class ISideProfile;
 
 // Told whether a battle's result was recorded.
 using ResultResponse = std::function<void(bool success)>;
@@ -39,6 +42,10 @@ public:
     virtual void SetTimeScale(float scale) = 0;
     virtual bool IsCardSummonTutorialOn() const = 0;
     virtual int GetCardSummonTutorial() const = 0;
+    // The level up to which the player has cleared the stages, from the battle's owner; 0 without one.
+    virtual int GetProgressLevel() const = 0;
+    // The player's own profile, from the battle's owner; null without one.
+    virtual std::shared_ptr<const ISideProfile> GetPlayerProfile() const = 0;
     virtual UserInputCache* GetUserInputCache() = 0;
     virtual bool IsPressingAttackButton() const = 0;
 

@@ -1,11 +1,11 @@
 #include "battle/model/control/ai_boss.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/skills/i_skill_ctrl.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
+#include "battle/model/units/i_targeting.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/model/control/unit_ai.h"
+#include "battle/model/units/unit_ai.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/control/unit_ai.h"
+#include "battle/model/units/unit_ai.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

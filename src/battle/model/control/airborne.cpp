@@ -5,7 +5,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/geometry/pos_range_xz.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/impact_data.h"
 #include "battle/setup/records/shared_system_data.h"

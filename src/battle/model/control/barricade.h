@@ -2,18 +2,9 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_barricade.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// What makes a unit block the map for other alliances.
-class IBarricade {
-public:
-    virtual BarricadeRange* GetBarricadeRange() const = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~IBarricade() = default;
-};
 
 // Ties a fence or gate to the rectangle that the tile map keeps for it.
 class Barricade final : public Pooled<Barricade>, public IBarricade {

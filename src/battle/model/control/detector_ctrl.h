@@ -2,27 +2,9 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_detector_ctrl.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// The sweep of a unit's detect arcs. Angles are degrees from the unit's facing.
-class IDetectorCtrl {
-public:
-    virtual bool IsOnCtrl() const = 0;
-    // The angle at the unit's last decision.
-    virtual float GetLastAngle() const = 0;
-    // The angle at the end of this step.
-    virtual float GetNextAngle() const = 0;
-    virtual void ClearRotationHistory() = 0;
-    // Switches the detector off for this long.
-    virtual void ResvStart(float delay) = 0;
-    virtual void UpdatePhy(float interval) = 0;
-    virtual void UpdateView(float timeRatio) = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~IDetectorCtrl() = default;
-};
 
 // Turns the detect arcs through the unit's list of rotation segments, and the shown range with them.
 class DetectorCtrl final : public Pooled<DetectorCtrl>, public IDetectorCtrl {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/following_mode.h"
 #include "battle/model/control/unit_actions.h"
+#include "battle/model/units/i_following_mode.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"

@@ -2,25 +2,10 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_followed_mode.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// A leader's call to its followers, which the player switches on and off.
-class IFollowedMode {
-public:
-    virtual bool IsActivated() const = 0;
-    virtual void Activate(bool onOff) = 0;
-    virtual Vec3 GetPos() const = 0;
-    virtual bool HasSelectingRange() const = 0;
-    virtual float GetSelectingRange() const = 0;
-    virtual float GetMeetingRange() const = 0;
-    virtual float GetMaxAwayRange() const = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~IFollowedMode() = default;
-};
 
 // While it is on, the leader's team moves with its follow stats and gathers round the leader.
 class FollowedMode final : public Pooled<FollowedMode>, public IFollowedMode {

@@ -1,10 +1,10 @@
 #include "battle/model/control/following_mode.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/followed_mode.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 

@@ -2,21 +2,10 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_following_mode.h"
 #include "battle/model/units/unit_cache.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// A unit's answer to its leader's call.
-class IFollowingMode {
-public:
-    // True when following took the decision; false leaves it to the unit.
-    virtual bool TryFollow() = 0;
-    virtual void SetHoldFireOnOff(bool onOff) = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~IFollowingMode() = default;
-};
 
 // Keeps a unit within reach of its leader, and at the leader's side while the leader calls.
 class FollowingMode final : public Pooled<FollowingMode>, public IFollowingMode {

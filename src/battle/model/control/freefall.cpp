@@ -1,7 +1,7 @@
 #include "battle/model/control/freefall.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/alert_ctrl.h"
+#include "battle/model/units/i_alert_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
-#include "battle/model/control/i_roaming.h"
+#include "battle/model/units/i_roaming.h"
 #include "battle/model/units/unit_cache.h"
 #include "engine/math/math.h"
 

@@ -1,8 +1,8 @@
 #include "battle/model/control/unit_actions.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "engine/math/random.h"
 

@@ -1,7 +1,7 @@
 #include "battle/model/map/roaming.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/model/units/unit.h"
 #include "engine/scene/node.h"
 

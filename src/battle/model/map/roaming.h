@@ -4,7 +4,7 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
-#include "battle/model/control/i_roaming.h"
+#include "battle/model/units/i_roaming.h"
 #include "battle/setup/records/field_mob.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -4,7 +4,7 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/marbles/marble_summary.h"
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/common/view_handler.h"
 #include "battle/view/units/unit_view.h"

@@ -1,9 +1,9 @@
 #include "battle/model/missiles/missile.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/buff_id_maker.h"
+#include "battle/model/units/history_recorder.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_data.h"
 #include "battle/setup/records/missile_param.h"

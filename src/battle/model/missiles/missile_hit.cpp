@@ -4,7 +4,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/missiles/missile.h"
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/history_recorder.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/missile_param.h"

@@ -1,6 +1,6 @@
 #include "battle/model/processors/crowd_control.h"
 
-#include "battle/model/control/action_ctrl.h"
+#include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/model/processors/sound_on_off.h"
 #include "battle/model/units/fx_on_off.h"
+#include "battle/model/units/sound_on_off.h"
 
 namespace Ostrevan::Ingame::Model {
 

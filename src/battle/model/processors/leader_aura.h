@@ -2,18 +2,9 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_leader_aura_ctrl.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// Gives a team's leader an aura when enough of its cards have living units.
-class ILeaderAuraCtrl {
-public:
-    virtual void MakeAura() = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~ILeaderAuraCtrl() = default;
-};
 
 // Makes the aura zone once for every change of the count.
 class LeaderAuraCtrl final : public Pooled<LeaderAuraCtrl>, public ILeaderAuraCtrl {

@@ -1,10 +1,10 @@
 #include "battle/model/processors/leap_attack.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/alert_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/units/buff_id_maker.h"
+#include "battle/model/units/i_alert_ctrl.h"
+#include "battle/model/units/i_targeting.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/floor_info.h"
 #include "battle/setup/records/model_event_param.h"

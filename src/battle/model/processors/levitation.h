@@ -3,22 +3,10 @@
 #include "battle/model/buffs/buff_icon_on_off.h"
 #include "battle/model/common/pooled.h"
 #include "battle/model/processors/fx_and_sound.h"
+#include "battle/model/units/i_levitation.h"
 #include "battle/model/units/unit_flag.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// A lasting effect that lifts a unit, which meanwhile moves like a flyer.
-class ILevitation {
-public:
-    virtual void StartDown() = 0;
-    virtual void Add(const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId) = 0;
-    virtual void UpdatePhy(float interval) = 0;
-    virtual void CountTimer(float elapsedTime) = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~ILevitation() = default;
-};
 
 // Rises, holds and sinks. Only the view is lifted; the model position stays on the ground.
 class Levitation final : public Pooled<Levitation>, public ILevitation {

@@ -1,9 +1,9 @@
 #include "battle/model/processors/move.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,7 +1,7 @@
 #include "battle/model/processors/move_front_rear.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/alert_ctrl.h"
+#include "battle/model/units/i_alert_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/view/units/unit_view.h"

@@ -1,7 +1,7 @@
 #include "battle/model/processors/move_into_field.h"
 
 #include "battle/model/geometry/plane.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,8 +1,8 @@
 #include "battle/model/processors/move_to_input.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

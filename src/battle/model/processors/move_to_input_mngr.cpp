@@ -1,10 +1,10 @@
 #include "battle/model/processors/move_to_input_mngr.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/processors/move_to_input.h"
 #include "battle/model/processors/touch_reader.h"
-#include "battle/model/spawn/i_spawner.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_move_to_input.h"
+#include "battle/model/units/i_spawner.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_block_setting.h"

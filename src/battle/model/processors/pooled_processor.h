@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/processors/unit_processor.h"
+#include "battle/model/units/unit_processor.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,6 +1,6 @@
 #include "battle/model/processors/stun.h"
 
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 

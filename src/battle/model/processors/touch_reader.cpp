@@ -1,8 +1,8 @@
 #include "battle/model/processors/touch_reader.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/barricade.h"
 #include "battle/model/tilemap/tile_ranges.h"
+#include "battle/model/units/i_barricade.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/trap.h"
 #include "battle/model/units/unit.h"

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/alert_ctrl.h"
 #include "battle/model/geometry/line.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/model/geometry/quadrangle.h"
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/buff_id_maker.h"
 #include "battle/model/units/dealer.h"
+#include "battle/model/units/history_recorder.h"
+#include "battle/model/units/i_alert_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"

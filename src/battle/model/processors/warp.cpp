@@ -1,9 +1,9 @@
 #include "battle/model/processors/warp.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/geometry/plane.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 

@@ -1,8 +1,8 @@
 #include "battle/model/skills/skill.h"
 
-#include "battle/model/control/cool.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/skills/cool.h"
 #include "battle/model/skills/skill_random_start_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/skill_data.h"
 #include "engine/math/random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/control/cool.h"
+#include "battle/model/skills/cool.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct SkillData;

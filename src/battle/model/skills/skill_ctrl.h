@@ -4,8 +4,8 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
+#include "battle/model/units/i_skill_ctrl.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct TargetingData;

@@ -1,12 +1,12 @@
 // Choosing, starting and ending skills.
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/action_ctrl.h"
-#include "battle/model/control/alert_ctrl.h"
 #include "battle/model/skills/skill_ctrl.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/spawn/i_monster_group.h"
-#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/units/i_action_ctrl.h"
+#include "battle/model/units/i_alert_ctrl.h"
+#include "battle/model/units/i_monster_group.h"
+#include "battle/model/units/i_targeting.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/common/view_handler.h"

@@ -1,10 +1,10 @@
 // The player's attack and card buttons.
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/cool.h"
+#include "battle/model/skills/cool.h"
 #include "battle/model/skills/skill_ctrl.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/skill_data.h"

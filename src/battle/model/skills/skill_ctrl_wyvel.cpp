@@ -1,11 +1,11 @@
 // The Wyvel's button. The skill is the Wyvel's, but its cost and its cool-down are on the leader's first card.
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/cool.h"
+#include "battle/model/skills/cool.h"
 #include "battle/model/skills/skill_ctrl.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/skills/sp.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/skill_summary.h"
+#include "battle/model/units/sp.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"

@@ -3,7 +3,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/common/summon_args.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/spawn/i_monster_group.h"
+#include "battle/model/units/i_monster_group.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_model_id.h"
 

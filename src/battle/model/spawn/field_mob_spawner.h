@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/units/i_field_mob_spawner.h"
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -11,22 +12,6 @@ class FieldMobSpawner;
 
 // Spawners by the scene object of their record. For look-ups only.
 using FieldMobDic = std::unordered_map<const Node*, FieldMobSpawner*>;
-
-// What a placed monster's unit and group know of the place it came from.
-class IFieldMobSpawner {
-public:
-    virtual const Setting::FieldMob* GetData() const = 0;
-    virtual ITrigger* GetSwitchOnTrigger() const = 0;
-    virtual ITrigger* GetSwitchOffTrigger() const = 0;
-    virtual void SpawnMob() = 0;
-    virtual void RespawnMob() = 0;
-    virtual void RespawnIfKilled() = 0;
-    // An earlier unit of this spawner that still exists dies at once.
-    virtual void SetUnitId(UnitId* id) = 0;
-
-protected:
-    ~IFieldMobSpawner() = default;
-};
 
 // Summons the monster of one field mob record: at the start, or when its group advances.
 class FieldMobSpawner final : public IFieldMobSpawner {

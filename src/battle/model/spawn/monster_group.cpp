@@ -2,8 +2,8 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/spawn/field_mob_spawner.h"
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_field_mob_spawner.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/view/common/unit_parts.h"

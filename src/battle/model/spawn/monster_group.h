@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_monster_group.h"
+#include "battle/model/units/i_monster_group.h"
 
 namespace Ostrevan::Ingame::Model {
 

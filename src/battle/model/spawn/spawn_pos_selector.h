@@ -3,19 +3,9 @@
 #include <deque>
 
 #include "battle/model/spawn/closest_finder.h"
+#include "battle/model/units/i_spawn_pos_selector.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// Chooses among a team's summoners that share their spawn positions.
-class ISpawnPosSelector {
-public:
-    virtual void AddSpawnPos(Unit* unit) = 0;
-    virtual Unit* GetSpawnPos() = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~ISpawnPosSelector() = default;
-};
 
 // Chooses the summoner that is closest, on foot, to an enemy leader.
 class SpawnPosSelector final : public ClosestFinder, public ISpawnPosSelector {

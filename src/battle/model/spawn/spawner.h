@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_spawner.h"
 #include "battle/model/spawn/live_wave_note.h"
 #include "battle/model/spawn/wave_warning.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/view/hud/clocks.h"
 
 namespace Ostrevan::Ingame::Model {

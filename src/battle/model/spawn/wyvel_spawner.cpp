@@ -3,7 +3,7 @@
 #include "battle/model/common/model_handler.h"
 #include "battle/model/common/summon_args.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_model_id.h"

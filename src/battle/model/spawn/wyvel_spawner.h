@@ -2,20 +2,9 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/units/i_wyvel_spawner.h"
 
 namespace Ostrevan::Ingame::Model {
-
-// Brings a team's Wyvel at the start, and again after each death.
-class IWyvelSpawner {
-public:
-    virtual void Spawn(Node* startPosTr) = 0;
-    virtual void StartRespawnCool(float cool) = 0;
-    virtual void CountTimer(float elapsedTime) = 0;
-    virtual void Destroy() = 0;
-
-protected:
-    ~IWyvelSpawner() = default;
-};
 
 // The wait itself runs on the leader's Wyvel button; this watches for its end.
 class WyvelSpawner final : public Pooled<WyvelSpawner>, public IWyvelSpawner {

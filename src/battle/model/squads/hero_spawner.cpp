@@ -5,7 +5,7 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/common/summon_args.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_model_id.h"

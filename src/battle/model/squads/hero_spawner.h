@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_hero_spawner.h"
+#include "battle/model/units/i_hero_spawner.h"
 
 namespace Ostrevan::Ingame::Model {
 

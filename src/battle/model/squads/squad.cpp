@@ -1,9 +1,9 @@
 #include "battle/model/squads/squad.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/unit_ai.h"
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/model/units/unit.h"
+#include "battle/model/units/unit_ai.h"
 
 namespace Ostrevan::Ingame::Model {
 

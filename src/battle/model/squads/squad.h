@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_squad.h"
 #include "battle/model/squads/squad_member_list.h"
 #include "battle/model/squads/squad_pos.h"
+#include "battle/model/units/i_squad.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit_cache.h"
 
 namespace Ostrevan::Ingame::Model {

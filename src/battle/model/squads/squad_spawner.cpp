@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/setup/records/unit_model_id.h"

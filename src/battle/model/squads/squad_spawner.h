@@ -2,7 +2,7 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_spawner.h"
 
 namespace Ostrevan::Ingame::Setting {
 struct SquadSpawnData;

@@ -1,7 +1,7 @@
 #include "battle/model/stage/portal_mngr.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/skills/i_skill_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/shared_system_data.h"

@@ -1,7 +1,7 @@
 #include "battle/model/stats/attack_range_spec.h"
 
 #include "battle/setup/records/model_event_param.h"
-#include "player/card_stat_calc.h"
+#include "core/tables/card_stat.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -78,7 +78,7 @@ void AttackRangeSpec::InitParam(ModelEventParam* modelEventParam) const {
     ForEachRecorded(_specs, modelEventParam, [](Reach reach, float recorded) { reach.value = recorded; });
 }
 
-void AttackRangeSpec::ApplyRune(ModelEventParam* modelEventParam, const CardStatCalcData* calcData) const {
+void AttackRangeSpec::ApplyRune(ModelEventParam* modelEventParam, const CardStat* calcData) const {
     if (!calcData) return;
     ForEachRecorded(_specs, modelEventParam, [calcData](Reach reach, float) {
         if (reach.canApplyRune) reach.value = calcData->GetAbilItemTalentStat(reach.value);

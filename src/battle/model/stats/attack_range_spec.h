@@ -5,7 +5,7 @@
 #include "battle/model/common/model_fwd.h"
 
 namespace Ostrevan {
-class CardStatCalcData;
+class CardStat;
 }
 
 namespace Ostrevan::Ingame::Model {
@@ -21,7 +21,7 @@ public:
 
     void InitParam(Setting::ModelEventParam* modelEventParam) const;
     // Adds the bonus to the values whose author has marked them for it.
-    void ApplyRune(Setting::ModelEventParam* modelEventParam, const CardStatCalcData* calcData) const;
+    void ApplyRune(Setting::ModelEventParam* modelEventParam, const CardStat* calcData) const;
 
 private:
     // One list for each kind of value, parallel to the parameter list it was read from.

@@ -3,9 +3,9 @@
 #include "battle/model/stats/skill_changes.h"
 #include "battle/setup/records/skill_data.h"
 #include "battle/setup/records/tutorial_data.h"
+#include "core/tables/card_stat.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_trap_skill.h"
-#include "player/card_stat_calc.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -104,7 +104,7 @@ bool CardSkillSpec::HaveSkillLevel() const {
     return _dbCardSkill && _dbCardSkill->GetBool(DbCardSkill_Bool::haveSkillLevel);
 }
 
-void CardSkillSpec::WriteSkillData(SkillData* skillData, ModelEventParam* p, const CardStatCalcData* atkRangeCalcData,
+void CardSkillSpec::WriteSkillData(SkillData* skillData, ModelEventParam* p, const CardStat* atkRangeCalcData,
                                    const TutorialData* tutorialData) const {
     if (!skillData || !_dbCardSkill) return;
     const DbCardSkill_Record& row = *_dbCardSkill;

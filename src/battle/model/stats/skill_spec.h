@@ -3,7 +3,7 @@
 #include "battle/model/common/model_fwd.h"
 
 namespace Ostrevan {
-class CardStatCalcData;
+class CardStat;
 class DbCardSkill_Record;
 class DbTrapSkill_Record;
 }  // namespace Ostrevan
@@ -18,8 +18,8 @@ public:
 
     // Whether the skill has a row for each level, under consecutive ids.
     bool HaveSkillLevel() const;
-    void WriteSkillData(Setting::SkillData* skillData, Setting::ModelEventParam* p,
-                        const CardStatCalcData* atkRangeCalcData, const Setting::TutorialData* tutorialData) const;
+    void WriteSkillData(Setting::SkillData* skillData, Setting::ModelEventParam* p, const CardStat* atkRangeCalcData,
+                        const Setting::TutorialData* tutorialData) const;
 
 private:
     const DbCardSkill_Record* _dbCardSkill = nullptr;

@@ -3,10 +3,10 @@
 #include <ranges>
 
 #include "battle/model/stats/boss_time_buff.h"
+#include "battle/model/stats/boss_time_buff_type.h"
 #include "battle/model/stats/stat_value.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/units/unit_view.h"
-#include "player/boss_time_buff_type.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,20 +1,17 @@
 #pragma once
 
-namespace Ostrevan {
-class Card;
-class User;
-}  // namespace Ostrevan
-
 namespace Ostrevan::Ingame::Model {
+
+class ISideProfile;
 
 // What the player's talents and deck cards give to the whole side.
 class TeamSpec {
 public:
-    explicit TeamSpec(const User* user);
+    explicit TeamSpec(const ISideProfile* profile);
 
-    void AddDeckCardItems(const Card* card, const User* user);
+    void AddDeckCardItems(int cardId, const ISideProfile& profile);
     // The higher the floor and the tier, the less an SP orb is worth.
-    void SetSpUpInTower(const User* user, int stageId);
+    void SetSpUpInTower(const ISideProfile* profile, int stageId);
 
     bool TryGetMaxSpUp(float& value) const { return _maxSpUp.TryGet(value); }
     bool TryGetMarbleSpUpRatio(float& value) const { return _marbleSpUpRatio.TryGet(value); }

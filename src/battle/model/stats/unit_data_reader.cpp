@@ -31,7 +31,7 @@ bool AnswersFor(const SkillData& skill, int skillId) {
 
 }  // namespace
 
-int UnitDataReader::GetUnitLevel(int unitDataId, bool isBoss, const Card*& card, bool& isCardMainUnit) const {
+int UnitDataReader::GetUnitLevel(int unitDataId, bool isBoss, const ProfileCard*& card, bool& isCardMainUnit) const {
     card = nullptr;
     isCardMainUnit = false;
     const auto found = _levelDic.find(unitDataId);
@@ -46,13 +46,14 @@ int UnitDataReader::GetUnitLevel(int unitDataId, bool isBoss, const Card*& card,
 void UnitDataReader::ResolveUnitData(UnitData* unitData, ModelEventParam* modelEventParam, RuneSkillData* runeSkillData,
                                      bool isBoss, bool isMinionTrapMob, int level, float maxHpRatio) {
     if (!unitData || unitData->id <= 0 || !DbUnit::instance()->HasData(unitData->id)) return;
-    const Card* card = nullptr;
+    const ProfileCard* card = nullptr;
     bool isCardMainUnit = false;
     if (level == 0) level = GetUnitLevel(unitData->id, isBoss, card, isCardMainUnit);
 
     ModelEventParam* runeParams = runeSkillData ? &runeSkillData->modelEventParam : nullptr;
     const UnitSpec& spec =
-        _unitSpecDic.try_emplace(unitData->id, *unitData, _owner, card, modelEventParam, runeParams).first->second;
+        _unitSpecDic.try_emplace(unitData->id, *unitData, _owner.get(), card, modelEventParam, runeParams)
+            .first->second;
     spec.WriteUnitData(*unitData,
                        {level, isBoss, isMinionTrapMob, _themeBuff, maxHpRatio, _stage.hpRatio, _stage.atkRatio},
                        modelEventParam, runeParams);
@@ -60,7 +61,7 @@ void UnitDataReader::ResolveUnitData(UnitData* unitData, ModelEventParam* modelE
     unitData->recvDmgRatioChangeOnFollow = _teamSpec ? _teamSpec->GetRecvDmgRatioChangeOnFollow() : 0;
 
     // Where two ids reach one entry the later wins: the first column over the others, then the card, then the stage.
-    const CardStatCalcData* atkRange = spec.GetAttackRangeCalcData();
+    const CardStat* atkRange = spec.GetAttackRangeCalcData();
     const auto resolve = [&](int skillId) {
         ResolveSkillData(unitData->skillData, modelEventParam, skillId, level, atkRange);
     };
@@ -79,7 +80,7 @@ void UnitDataReader::ResolveUnitData(UnitData* unitData, ModelEventParam* modelE
 }
 
 void UnitDataReader::ResolveSkillData(std::vector<SkillData>& skillDataArr, ModelEventParam* p, int skillId, int level,
-                                      const CardStatCalcData* atkRangeCalcData) const {
+                                      const CardStat* atkRangeCalcData) const {
     if (skillId <= 0) return;
     if (DbTrapSkill::IsValidId(skillId)) {
         const int levelSkillId = DbTrapSkill::GetId(skillId, level);
@@ -107,7 +108,7 @@ SpSettings UnitDataReader::GetSpSettings(const Setting::UnitData* unitData, bool
     if (_tutorialData) {
         settings = {_tutorialData->maxSp, _tutorialData->initSp, _tutorialData->spTick, _tutorialData->spUpAtTick};
     } else if (unitData) {
-        const Card* card = nullptr;
+        const ProfileCard* card = nullptr;
         bool isCardMainUnit = false;
         if (level == 0) level = GetUnitLevel(unitData->id, isBoss, card, isCardMainUnit);
         if (const DbLvLeader_Record* row = DbLvLeader::instance()->GetRecord(level)) {

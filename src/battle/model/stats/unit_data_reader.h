@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/common/side_profile.h"
+#include "battle/model/stats/boss_time_buff_type.h"
 #include "battle/model/stats/team_spec.h"
 #include "battle/model/stats/unit_spec.h"
-#include "player/boss_time_buff_type.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -32,8 +33,8 @@ public:
 
     explicit UnitDataReader(const Setting::TutorialData* tutorialData) : _tutorialData(tutorialData) {}
 
-    // Registers the user's leader and minion cards and traps at their levels.
-    void SetUser(const User* user);
+    // Registers the profile's leader and minion cards and traps at their levels.
+    void SetProfile(std::shared_ptr<const ISideProfile> profile);
 
     // Each of these four starts from `ClearDefaultValue`, and gives the traps not yet registered the stage's level.
     void SetStageId(int stageId, int unitLevel);
@@ -57,17 +58,17 @@ public:
     void RegisterCardUids(const std::vector<int>& uids, int cardLevel, int cardDotId, bool isCardMainUnit,
                           bool skipIfExist);
     void RegisterCard(int cardDotCardId, int cardDotId, int cardLevel, bool skipIfExist);
-    void RegisterCard(const Card* card);
+    void RegisterCard(const ProfileCard* card);
     void RegisterWyvelOrBossCard(int cardDotId);
     void RegisterTrap(int trapId, int trapLevel, bool skipIfExist);
     void RegisterDefaultTrapLevel(int defaultTrapLevel);
     void RegisterDefenseTraps(const Setting::DefenseSetting* defenseSetting);
 
-    void AddDeckCardItems(const Card* card);
+    void AddDeckCardItems(const ProfileCard* card);
     void SetSpUpInTower(int stageId);
     bool TryGetMarbleSpUpRatio(float& value) const;
 
-    int GetUnitLevel(int unitDataId, bool isBoss, const Card*& card, bool& isCardMainUnit) const;
+    int GetUnitLevel(int unitDataId, bool isBoss, const ProfileCard*& card, bool& isCardMainUnit) const;
     // Rewrites a unit's data, skills and effect parameters for a new life. `level` 0 asks the registry.
     // A unit that the unit table lacks keeps what its template says.
     void ResolveUnitData(Setting::UnitData* unitData, Setting::ModelEventParam* modelEventParam,
@@ -75,7 +76,7 @@ public:
                          float maxHpRatio);
     // Writes the table row of a skill, at a level, into every entry that answers for it.
     void ResolveSkillData(std::vector<Setting::SkillData>& skillDataArr, Setting::ModelEventParam* p, int skillId,
-                          int level, const CardStatCalcData* atkRangeCalcData) const;
+                          int level, const CardStat* atkRangeCalcData) const;
     // A unit's SP at the start of its life: without `unitData`, the defaults.
     SpSettings GetSpSettings(const Setting::UnitData* unitData, bool isBoss, int level) const;
     void InitBossTimeBuff(BossTimeBuff* bossTimeBuff) const;
@@ -115,12 +116,13 @@ private:
     void ReadBossBuffs(const Row& row);
     void RegisterDefenseTrap(const Setting::UnitData& trap, int trapLevel);
     void RegisterDefenseUnit(const Setting::UnitData& unit, int unitLevel);
-    const Card* FindOwnedCard(int cardDotId) const;
-    int GetCardSkillId(const Card& card) const;
+    const ProfileCard* FindOwnedCard(int cardDotId) const;
+    int GetCardSkillId(const ProfileCard& card) const;
     TeamSpec& NeedTeamSpec();
 
     const Setting::TutorialData* _tutorialData;
-    const User* _owner = nullptr;
+    std::shared_ptr<const ISideProfile> _owner;
+    std::vector<ProfileCard> _cards;  // The owner's, as they were at the start.
     std::optional<int> _testLv;
     bool _testMaxLv = false;
     StageValues _stage;

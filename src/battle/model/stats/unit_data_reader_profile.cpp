@@ -3,53 +3,53 @@
 #include <ranges>
 
 #include "battle/model/stats/unit_data_reader.h"
-#include "player/user.h"
 
 namespace Ostrevan::Ingame::Model {
 
-void UnitDataReader::SetUser(const User* user) {
-    _owner = user;
-    if (!user) return;
+void UnitDataReader::SetProfile(std::shared_ptr<const ISideProfile> profile) {
+    _owner = std::move(profile);
+    _cards.clear();
+    if (!_owner) return;
+    _cards = _owner->GetCards();
     // A side may own several mounts or bosses of one kind; the one that is played is registered on its own.
-    for (const auto& card : user->cards | std::views::reverse) {
-        if (card && (card->isLeader() || card->isMinion())) RegisterCard(card.get());
+    for (const ProfileCard& card : _cards | std::views::reverse) {
+        if (card.isLeader || card.isMinion) RegisterCard(&card);
     }
-    for (const auto& trap : user->traps | std::views::reverse)
-        RegisterTrap(trap.trap_id, trap.level, /*skipIfExist=*/false);
+    for (const ProfileTrap& trap : _owner->GetTraps() | std::views::reverse)
+        RegisterTrap(trap.tableId, trap.level, /*skipIfExist=*/false);
 }
 
-void UnitDataReader::RegisterCard(const Card* card) {
-    if (card) RegisterCard(card->card_id, card->id, card->level, /*skipIfExist=*/false);
+void UnitDataReader::RegisterCard(const ProfileCard* card) {
+    if (card) RegisterCard(card->tableId, card->id, card->level, /*skipIfExist=*/false);
 }
 
 void UnitDataReader::RegisterWyvelOrBossCard(int cardDotId) {
     if (cardDotId != NullCardDotId) RegisterCard(FindOwnedCard(cardDotId));
 }
 
-const Card* UnitDataReader::FindOwnedCard(int cardDotId) const {
-    if (!_owner) return nullptr;
-    for (const auto& card : _owner->cards) {
-        if (card && card->id == cardDotId) return card.get();
+const ProfileCard* UnitDataReader::FindOwnedCard(int cardDotId) const {
+    for (const ProfileCard& card : _cards) {
+        if (card.id == cardDotId) return &card;
     }
     return nullptr;
 }
 
-int UnitDataReader::GetCardSkillId(const Card& card) const {
-    const int skillId = card.skill();
+int UnitDataReader::GetCardSkillId(const ProfileCard& card) const {
+    const int skillId = card.skill;
     return _testMaxLv && skillId > 0 ? GetCardRandomSkillId_TestMaxLv(skillId) : skillId;
 }
 
 TeamSpec& UnitDataReader::NeedTeamSpec() {
-    if (!_teamSpec) _teamSpec.emplace(_owner);
+    if (!_teamSpec) _teamSpec.emplace(_owner.get());
     return *_teamSpec;
 }
 
-void UnitDataReader::AddDeckCardItems(const Card* card) {
-    if (card && _owner) NeedTeamSpec().AddDeckCardItems(card, _owner);
+void UnitDataReader::AddDeckCardItems(const ProfileCard* card) {
+    if (card && _owner) NeedTeamSpec().AddDeckCardItems(card->id, *_owner);
 }
 
 void UnitDataReader::SetSpUpInTower(int stageId) {
-    NeedTeamSpec().SetSpUpInTower(_owner, stageId);
+    NeedTeamSpec().SetSpUpInTower(_owner.get(), stageId);
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/model/common/side_profile.h"
 #include "battle/model/stats/skill_changes.h"
 #include "battle/model/stats/skill_event_param_writer.h"
 #include "battle/setup/records/shared_system_data.h"
@@ -11,14 +12,28 @@
 #include "core/tables/db_stat.h"
 #include "core/tables/db_theme.h"
 #include "core/tables/db_unit.h"
-#include "player/card.h"
-#include "player/card_stat_calc.h"
 
 namespace Ostrevan::Ingame::Model {
 
 using namespace Setting;
 
 namespace {
+
+// A unit that no profile owns has the stats of its table row alone.
+UnitStats MakeTableStats(int uid) {
+    const DbUnit_Record* dbUnit = uid < 0 ? nullptr : DbUnit::instance()->GetRecord(uid);
+    UnitStats unitStats;
+    unitStats.stats.reserve(CardStat::kStatCount);
+    for (int stat = 0; stat < CardStat::kStatCount; ++stat) {
+        const auto type = static_cast<DbStatType>(stat);
+        float baseStat = 0;
+        float levelUpStat = 0;
+        float levelAddStat = 0;
+        CardStat::TryGetUnitStatParam(dbUnit, type, baseStat, levelUpStat, levelAddStat);
+        unitStats.stats.emplace_back(type, baseStat, levelUpStat, levelAddStat, 0.0f, 0.0f, 0.0f);
+    }
+    return unitStats;
+}
 
 // Abilities that change a number of the unit itself.
 constexpr int kAbilRevivalCoolDown = 15;
@@ -42,8 +57,8 @@ std::pair<DbTheme_StatType, DbTheme_StatType> ThemeHpAndAtkTypes(const UnitData&
 
 }  // namespace
 
-UnitSpec::UnitSpec(const UnitData& unitData, const User* owner, const Card* card, ModelEventParam* modelEventParam,
-                   ModelEventParam* runeSkillModelEventParam)
+UnitSpec::UnitSpec(const UnitData& unitData, const ISideProfile* owner, const ProfileCard* card,
+                   ModelEventParam* modelEventParam, ModelEventParam* runeSkillModelEventParam)
     : _dbUnit(DbUnit::instance()->GetRecord(unitData.id)),
       _defaultMoveSpd(unitData.moveSpeed),
       _attackRangeSpec(modelEventParam),
@@ -54,25 +69,24 @@ UnitSpec::UnitSpec(const UnitData& unitData, const User* owner, const Card* card
         _skillIds.push_back(skillId);
     }
 
-    CardStatCalc calc = card ? CardStatCalc(card, owner) : CardStatCalc(unitData.id, owner);
-    _statCalcDatas = calc.MakeDataArr();
-    if (const auto itemSkillIds = calc.MakeItemSkillIds())
+    UnitStats unitStats = owner ? owner->MakeUnitStats(card ? card->id : -1, unitData.id) : MakeTableStats(unitData.id);
+    _statCalcDatas = std::move(unitStats.stats);
+    if (const auto& itemSkillIds = unitStats.itemSkillIds)
         _runeSkillIds.assign(itemSkillIds->begin(), itemSkillIds->end());
-    const CardStatCalcData& atkRange = _statCalcDatas[static_cast<size_t>(DbStatType::AtkRange)];
+    const CardStat& atkRange = _statCalcDatas[static_cast<size_t>(DbStatType::AtkRange)];
     _hasAttackRangeCalcData = std::abs(atkRange.GetAbilItemTalentStat(1) - 1) > FloatToler;
-    SetAbilChangeSkillValues(card);
+    if (card) SetAbilChangeSkillValues(card->tableId, unitStats.abilLevels);
 }
 
 UnitSpec::~UnitSpec() = default;
 
-void UnitSpec::SetAbilChangeSkillValues(const Card* card) {
-    if (!card) return;
-    for (int slot = static_cast<int>(card->abilLevels.size()) - 1; slot >= 0; --slot) {
-        const int abilId = DbCard::instance()->GetAbilId(card->card_id, slot);
+void UnitSpec::SetAbilChangeSkillValues(int cardTableId, const std::vector<int>& abilLevels) {
+    for (int slot = static_cast<int>(abilLevels.size()) - 1; slot >= 0; --slot) {
+        const int abilId = DbCard::instance()->GetAbilId(cardTableId, slot);
         const DbAbility_Record* ability = DbAbility::instance()->GetRecord(abilId);
-        if (!ability || card->abilLevels[slot] == 0) continue;
+        if (!ability || abilLevels[slot] == 0) continue;
 
-        const float value = ability->GetStat(card->abilLevels[slot]);
+        const float value = ability->GetStat(abilLevels[slot]);
         if (const int changeSkillType = ability->GetInt(DbAbility_Int::changeSkillType)) {
             _abilChanges.push_back({changeSkillType, std::ranges::count(kNegatedAbilIds, abilId) ? -value : value});
         } else {
@@ -97,12 +111,12 @@ float UnitSpec::GetStat(DbStatType statType, int level) const {
     return _statCalcDatas[static_cast<size_t>(statType)].GetStat(level);
 }
 
-const CardStatCalcData* UnitSpec::GetAttackRangeCalcData() const {
+const CardStat* UnitSpec::GetAttackRangeCalcData() const {
     return _hasAttackRangeCalcData ? &_statCalcDatas[static_cast<size_t>(DbStatType::AtkRange)] : nullptr;
 }
 
 float UnitSpec::WithRangeBonus(float range) const {
-    const CardStatCalcData* bonus = GetAttackRangeCalcData();
+    const CardStat* bonus = GetAttackRangeCalcData();
     return bonus ? bonus->GetAbilItemTalentStat(range) : range;
 }
 

@@ -10,11 +10,13 @@ namespace Ostrevan {
 class DbTheme_Buff;
 class DbUnit_Record;
 enum class DbStatType;
-class Card;
-class User;
+class CardStat;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::Model {
+
+class ISideProfile;
+struct ProfileCard;
 
 // All about a kind of unit that follows from the tables and the owner's collection, worked out once a battle.
 class UnitSpec {
@@ -30,7 +32,7 @@ public:
         float stageAtkRatio = 1;
     };
 
-    UnitSpec(const Setting::UnitData& unitData, const User* owner, const Card* card,
+    UnitSpec(const Setting::UnitData& unitData, const ISideProfile* owner, const ProfileCard* card,
              Setting::ModelEventParam* modelEventParam, Setting::ModelEventParam* runeSkillModelEventParam);
     ~UnitSpec();
 
@@ -40,7 +42,7 @@ public:
                            Setting::ModelEventParam* runeSkillModelEventParam) const;
 
     // Null unless the card has a range bonus.
-    const CardStatCalcData* GetAttackRangeCalcData() const;
+    const CardStat* GetAttackRangeCalcData() const;
     const std::vector<int>& GetSkillIds() const { return _skillIds; }
     const std::vector<int>& GetRuneSkillIds() const { return _runeSkillIds; }
 
@@ -54,7 +56,7 @@ private:
 
     float GetStat(DbStatType statType, int level) const;
     float WithRangeBonus(float range) const;
-    void SetAbilChangeSkillValues(const Card* card);
+    void SetAbilChangeSkillValues(int cardTableId, const std::vector<int>& abilLevels);
     void SetAbilStat(int abilId, float value);
     void WriteTraits(Setting::UnitData& unitData) const;
     void WriteStats(Setting::UnitData& unitData, const SpawnArgs& args) const;
@@ -62,7 +64,7 @@ private:
 
     const DbUnit_Record* _dbUnit;
     std::vector<int> _skillIds;
-    std::vector<CardStatCalcData> _statCalcDatas;  // By `DbStatType`.
+    std::vector<CardStat> _statCalcDatas;  // By `DbStatType`.
     bool _hasAttackRangeCalcData = false;
     std::vector<int> _runeSkillIds;
     float _defaultMoveSpd;

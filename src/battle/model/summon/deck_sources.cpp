@@ -1,26 +1,34 @@
 #include "battle/model/summon/deck_sources.h"
 
+#include "battle/model/common/model_handler.h"
 #include "battle/setup/loader/res_loader.h"
-#include "player/card_stat_calc.h"
-#include "player/profile_owner.h"
-#include "player/user.h"
 
 namespace Ostrevan::Ingame::Model::DeckSources {
 
+namespace {
+
+std::shared_ptr<const ISideProfile> PlayerProfile() {
+    const IModelHandler* model = ModelHandler::instance();
+    return model ? model->GetPlayerProfile() : nullptr;
+}
+
+}  // namespace
+
 std::optional<OwnedCard> FindProfileCard(int profileCardId) {
-    const Card* card = CurrentUser() ? CurrentUser()->FindCard(profileCardId).get() : nullptr;
+    const std::shared_ptr<const ISideProfile> profile = PlayerProfile();
+    std::optional<ProfileCard> card = profile ? profile->FindCard(profileCardId) : std::nullopt;
     if (!card) return std::nullopt;
-    return OwnedCard{card->card_id, card->grade, card->level, card};
+    return OwnedCard{card->tableId, card->grade, card->level, card};
 }
 
-const Card* FindProfileLeaderCard() {
-    const User* user = CurrentUser();
-    return user ? user->FindCard(user->leader()).get() : nullptr;
+std::optional<ProfileCard> FindProfileLeaderCard() {
+    const std::shared_ptr<const ISideProfile> profile = PlayerProfile();
+    return profile ? profile->FindCard(profile->GetLeaderCardId()) : std::nullopt;
 }
 
-int GetSpCost(const Card& card, bool isWyvel, const DbCardSkill_Record* wyvelSkill) {
-    const CardStatCalc stats(&card, CurrentUser());
-    return isWyvel ? stats.GetWyvelSkillSpCost(wyvelSkill) : stats.GetSpCost(&card);
+int GetSpCost(const ProfileCard& card, bool isWyvel, const DbCardSkill_Record* wyvelSkill) {
+    const std::shared_ptr<const ISideProfile> profile = PlayerProfile();
+    return profile ? profile->GetSpCost(card.id, isWyvel, wyvelSkill) : 0;
 }
 
 Task LoadUnits(std::vector<int> unitIds, Setting::UnitPrefab& units) {

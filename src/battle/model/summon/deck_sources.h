@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/common/side_profile.h"
 #include "engine/scene/task.h"
 
 namespace Ostrevan {
 class DbCardSkill_Record;
-class Card;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::Model {
@@ -21,14 +21,14 @@ struct OwnedCard {
     int tableId = 0;
     int grade = 0;
     int level = 1;
-    const Card* profileCard = nullptr;
+    std::optional<ProfileCard> profileCard;
 };
 
 // None without a profile, or without such a card in it.
 std::optional<OwnedCard> FindProfileCard(int profileCardId);
-const Card* FindProfileLeaderCard();
+std::optional<ProfileCard> FindProfileLeaderCard();
 // What playing the card costs after equipment and talents.
-int GetSpCost(const Card& card, bool isWyvel, const DbCardSkill_Record* wyvelSkill);
+int GetSpCost(const ProfileCard& card, bool isWyvel, const DbCardSkill_Record* wyvelSkill);
 
 // Loads those that are not loaded yet and fills `units` with the ones that exist.
 Task LoadUnits(std::vector<int> unitIds, Setting::UnitPrefab& units);

@@ -1,7 +1,7 @@
 #include "battle/model/summon/hero_info.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/spawn/i_hero_spawner.h"
+#include "battle/model/units/i_hero_spawner.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/defense_deck.h"
 #include "battle/setup/records/defense_setting.h"

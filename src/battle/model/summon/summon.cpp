@@ -1,7 +1,7 @@
 #include "battle/model/summon/summon.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "battle/setup/records/unit_data.h"

@@ -43,7 +43,7 @@ Task SummonDeck::InitAsync(const Deck* deck, int playerTeamId, std::vector<Handl
     co_await slice.Yield();
     Team* team = ModelHandler::instance()->GetTeam(playerTeamId);
     if (team && _deck.isServerMode()) {
-        if (const Card* leaderCard = DeckSources::FindProfileLeaderCard()) team->AddDeckCardItems(leaderCard);
+        if (const auto leaderCard = DeckSources::FindProfileLeaderCard()) team->AddDeckCardItems(&*leaderCard);
     }
     _deckCards = MakeDeckCards(team, tutorialData);
 
@@ -97,7 +97,7 @@ std::optional<Deck::Card> SummonDeck::MakeDeckCard(int cardId, Team* team,
                                                    const Setting::TutorialData* tutorialData) const {
     const std::optional<OwnedCard> owned = FindCard(_deck, cardId);
     if (!owned) return std::nullopt;
-    if (team && owned->profileCard) team->AddDeckCardItems(owned->profileCard);
+    if (team && owned->profileCard) team->AddDeckCardItems(&*owned->profileCard);
 
     const DbCard_Record* row = DbCard::instance()->GetRecord(owned->tableId);
     const bool isWyvel = row && row->GetInt(DbCard_Int::type) == static_cast<int>(CardType::Wyvel);

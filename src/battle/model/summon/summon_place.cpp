@@ -2,9 +2,9 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/control/unit_actions.h"
-#include "battle/model/spawn/field_mob_spawner.h"
 #include "battle/model/summon/summon.h"
-#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/units/i_field_mob_spawner.h"
+#include "battle/model/units/i_targeting.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"

@@ -9,7 +9,7 @@
 #include "battle/model/geometry/arc.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/targeting/candidate_list.h"
-#include "battle/model/targeting/i_targeting.h"
+#include "battle/model/units/i_targeting.h"
 #include "battle/model/units/unit_flag.h"
 
 namespace Ostrevan::Ingame::Model {

@@ -1,9 +1,9 @@
 // What the AI asks: whom to walk to, and whether there is a fight at all.
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/spawn/i_monster_group.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/i_monster_group.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {

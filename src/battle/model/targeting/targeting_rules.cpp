@@ -2,8 +2,8 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/circle.h"
-#include "battle/model/skills/skill_summary.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 

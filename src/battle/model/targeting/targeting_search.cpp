@@ -3,12 +3,12 @@
 #include <typeinfo>
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/detector_ctrl.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/hit_circle.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/targeting/history_recorder.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/history_recorder.h"
+#include "battle/model/units/i_detector_ctrl.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"

@@ -1,7 +1,7 @@
 // Choosing the target of a skill.
 
-#include "battle/model/control/action_ctrl.h"
 #include "battle/model/targeting/targeting.h"
+#include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/model_event_param.h"
 #include "engine/math/random.h"

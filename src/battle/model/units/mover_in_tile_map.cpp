@@ -1,7 +1,7 @@
 #include "battle/model/units/mover_in_tile_map.h"
 
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_squad.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/view/units/unit_view.h"

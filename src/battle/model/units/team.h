@@ -13,16 +13,14 @@
 #include "battle/model/units/unit_pool.h"
 #include "battle/view/units/anim_event_recver.h"
 
-namespace Ostrevan {
-struct Card;
-struct User;
-}  // namespace Ostrevan
-
 namespace Ostrevan::Ingame::View {
 class TeamResource;
 }
 
 namespace Ostrevan::Ingame::Model {
+
+class ISideProfile;
+struct ProfileCard;
 
 class UnitCounter;
 class UnitCounterMngr;
@@ -86,13 +84,13 @@ public:
     void SetBadBattleUnitCount() { _badBattleUnitCount = true; }
 
     // Settings of the side; `UnitDataReader` says what each means.
-    void SetUser(User* user);
+    void SetProfile(std::shared_ptr<const ISideProfile> profile);
     void SetStageId(int stageId, int unitLevel);
     void SetRacingId(int racingId);
     void SetTowerId(int towerId, int unitLevel, int levelAdd);
     void SetSprintId(int sprintId, int unitLevel);
     void SetThemeId(int themeId);
-    void AddDeckCardItems(const Card* card);
+    void AddDeckCardItems(const ProfileCard* card);
     void SetSpUpInTower(int stageId);
     bool TryGetMarbleSpUpRatio(float& value) const;
     void RegisterWyvelOrBossCard(int cardDotId);

@@ -1,7 +1,7 @@
 // A team's count of the units of each deck card, and the settings that it passes on to its data reader.
 
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/stats/unit_data_reader.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
@@ -62,8 +62,8 @@ std::vector<int> Team::GetSummonCumCounts() const {
     return counts;
 }
 
-void Team::SetUser(User* user) {
-    _dataReader->SetUser(user);
+void Team::SetProfile(std::shared_ptr<const ISideProfile> profile) {
+    _dataReader->SetProfile(std::move(profile));
 }
 
 void Team::SetStageId(int stageId, int unitLevel) {
@@ -86,7 +86,7 @@ void Team::SetThemeId(int themeId) {
     _dataReader->SetThemeId(themeId);
 }
 
-void Team::AddDeckCardItems(const Card* card) {
+void Team::AddDeckCardItems(const ProfileCard* card) {
     _dataReader->AddDeckCardItems(card);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/model/units/unit_mngr.h"
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/skills/skill_summary.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_counter.h"
 #include "battle/view/common/view_handler.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "battle/model/control/detector_ctrl.h"
-#include "battle/model/control/unit_ai.h"
-#include "battle/model/processors/leader_aura.h"
-#include "battle/model/skills/i_skill_ctrl.h"
-#include "battle/model/spawn/i_spawner.h"
-#include "battle/model/spawn/i_squad.h"
+#include "battle/model/units/i_detector_ctrl.h"
+#include "battle/model/units/i_leader_aura_ctrl.h"
+#include "battle/model/units/i_skill_ctrl.h"
+#include "battle/model/units/i_spawner.h"
+#include "battle/model/units/i_squad.h"
 #include "battle/model/units/unit.h"
+#include "battle/model/units/unit_ai.h"
 #include "battle/model/units/unit_mngr.h"
 #include "battle/view/common/view_handler.h"
 

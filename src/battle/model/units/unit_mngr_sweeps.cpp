@@ -1,10 +1,10 @@
 // The unit manager's queries and orders that cover the whole battle.
 
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/detector_ctrl.h"
-#include "battle/model/control/i_roaming.h"
-#include "battle/model/spawn/i_monster_group.h"
-#include "battle/model/spawn/i_spawner.h"
+#include "battle/model/units/i_detector_ctrl.h"
+#include "battle/model/units/i_monster_group.h"
+#include "battle/model/units/i_roaming.h"
+#include "battle/model/units/i_spawner.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_mngr.h"
 #include "battle/setup/records/unit_data.h"

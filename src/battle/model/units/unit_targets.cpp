@@ -1,8 +1,8 @@
 // Whom a unit aims at.
 
 #include "battle/model/geometry/plane.h"
-#include "battle/model/skills/skill_summary.h"
-#include "battle/model/targeting/targeting_history.h"
+#include "battle/model/units/skill_summary.h"
+#include "battle/model/units/targeting_history.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 

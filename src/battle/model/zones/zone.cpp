@@ -1,10 +1,10 @@
 #include "battle/model/zones/zone.h"
 
-#include "battle/model/buffs/buff_id_maker.h"
 #include "battle/model/common/model_handler.h"
-#include "battle/model/skills/i_skill_ctrl.h"
 #include "battle/model/skills/skill.h"
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/buff_id_maker.h"
+#include "battle/model/units/history_recorder.h"
+#include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/zones/zone_shape.h"

@@ -2,10 +2,10 @@
 
 #include "battle/model/combat/area_bounds.h"
 #include "battle/model/common/model_handler.h"
-#include "battle/model/control/i_roaming.h"
 #include "battle/model/geometry/arc.h"
 #include "battle/model/geometry/circle.h"
 #include "battle/model/geometry/rectangle.h"
+#include "battle/model/units/i_roaming.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/model/zones/zone.h"

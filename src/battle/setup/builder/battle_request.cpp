@@ -68,7 +68,7 @@ BattleRequest PrepareSingleBattle(const SceneMngr* scenes) {
     if (const Progress* progress = user ? user->GetProgress(scenes->GetSceneType()) : nullptr) {
         request.stageGoals.emplace();
         for (const RewardFigure& goal : progress->goals)
-            request.stageGoals->push_back(std::make_shared<RewardFigure>(goal));
+            request.stageGoals->push_back({std::make_shared<RewardFigure>(goal), goal.gold});
     }
     return request;
 }

@@ -6,6 +6,7 @@
 #include "battle/setup/builder/battle_rules.h"
 #include "battle/setup/builder/player_battle_owner.h"
 #include "battle/setup/builder/scene_encoder.h"
+#include "battle/setup/builder/side_profile_reader.h"
 #include "battle/setup/builder/sprint_setup.h"
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/records/defense_setting.h"
@@ -197,7 +198,7 @@ IngameMaker::Teams IngameMaker::MakeTeams() {
 
     Model::Team* mine = _model->MakeTeam(kWorldMask, kMyTeamId, kMyTeamId, TeamType::MyTeam, false, "Players");
     if (testMax) mine->SetTestMaxLevel();
-    mine->SetUser(CurrentUser());
+    mine->SetProfile(MakeSideProfile(CurrentUser()));
     AddTeamBuffs(*mine, _request.tutorialBuffs, _model->GetBuffIdMaker());
 
     Model::Team* monsters =
@@ -207,7 +208,7 @@ IngameMaker::Teams IngameMaker::MakeTeams() {
     } else if (scenes && scenes->GetUnitLvType() == SceneMngr::UnitLvType::Fixed) {
         monsters->SetTestLvForRacing(scenes->GetSceneLevel());
     }
-    monsters->SetUser(_request.enemy.get());
+    monsters->SetProfile(MakeSideProfile(_request.enemy.get()));
     AddMonsterTeamDebuffs(*monsters, _request.enemy.get(), _model->GetBuffIdMaker());
 
     SetUnitLevels(*mine, *monsters, CurrentUser());

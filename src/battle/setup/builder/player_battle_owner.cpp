@@ -2,8 +2,10 @@
 
 #include "battle/model/common/battle_owner.h"
 #include "battle/setup/builder/network_fail_dialog.h"
+#include "battle/setup/builder/side_profile_reader.h"
 #include "player/data_mngr.h"
 #include "player/league.h"
+#include "player/profile_owner.h"
 #include "player/reward_figure.h"
 #include "player/user.h"
 
@@ -15,6 +17,15 @@ class Owner final : public Model::IBattleOwner {
 public:
     bool HasPlayerData() const override { return DataMngr::instance(); }
     bool HasProfile() const override { return DataMngr::instance() && DataMngr::instance()->user(); }
+
+    int GetProgressLevel() const override {
+        const Progress* progress = CurrentUser() ? CurrentUser()->GetProgress() : nullptr;
+        return progress ? progress->level : 0;
+    }
+
+    std::shared_ptr<const Model::ISideProfile> GetPlayerProfile() const override {
+        return MakeSideProfile(CurrentUser());
+    }
 
     bool IsOnline() override { return Data().CheckInternetReachable(/*showError=*/false); }
     bool IsOnTowerSeason() const override { return Data().user()->IsOnInfiniteTowerSeason(); }

@@ -1,4 +1,4 @@
-#include "battle/model/skills/sp.h"
+#include "battle/model/units/sp.h"
 
 #include "battle/view/common/view_handler.h"
 

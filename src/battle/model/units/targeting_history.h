@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/history_recorder.h"
 
 namespace Ostrevan::Ingame::Model {
 

@@ -1,4 +1,4 @@
-#include "battle/model/targeting/history_recorder.h"
+#include "battle/model/units/history_recorder.h"
 
 namespace Ostrevan::Ingame::Model {
 

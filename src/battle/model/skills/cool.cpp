@@ -1,4 +1,4 @@
-#include "battle/model/control/cool.h"
+#include "battle/model/skills/cool.h"
 
 #include "battle/view/common/view_handler.h"
 #include "engine/math/math.h"

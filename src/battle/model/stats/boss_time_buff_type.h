@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Ostrevan {
+namespace Ostrevan::Ingame::Model {
 
 // The stat of a boss that grows with play time.
 enum class BossTimeBuffType { None, Atk, DamageReduction, Size };
@@ -14,4 +14,4 @@ public:
     }
 };
 
-}  // namespace Ostrevan
+}  // namespace Ostrevan::Ingame::Model

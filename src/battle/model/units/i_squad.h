@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/common/model_fwd.h"
-#include "battle/model/spawn/i_monster_group.h"
+#include "battle/model/units/i_monster_group.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::Model {

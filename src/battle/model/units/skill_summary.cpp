@@ -1,6 +1,5 @@
-#include "battle/model/skills/skill_summary.h"
+#include "battle/model/units/skill_summary.h"
 
-#include "battle/model/targeting/targeting.h"
 #include "battle/setup/records/model_event_param.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -63,7 +62,9 @@ void SkillSummary::ReadSkills(const std::vector<SkillData>& skillData) {
 }
 
 void SkillSummary::ReadTeammateReach(const Setting::TargetingData& rule) {
-    if (Targeting::IsTeammateRule(rule)) maxDistEndToTeammates = std::max(maxDistEndToTeammates, rule.distEnd);
+    // A rule that aims at teammates.
+    if (rule.toMinHpRatioTeammate || rule.onlyToFriendlyLeaderOrBoss)
+        maxDistEndToTeammates = std::max(maxDistEndToTeammates, rule.distEnd);
 }
 
 void SkillSummary::CopyFrom(const SkillSummary* src) {

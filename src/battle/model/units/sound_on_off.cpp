@@ -1,4 +1,4 @@
-#include "battle/model/processors/sound_on_off.h"
+#include "battle/model/units/sound_on_off.h"
 
 #include "battle/model/units/unit.h"
 #include "battle/view/common/view_handler.h"
