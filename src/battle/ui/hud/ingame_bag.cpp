@@ -44,7 +44,7 @@ void IngameBag::AddToBag(Vec3 worldPos, const RewardFigure* reward) {
 
 Node* IngameBag::GetParticleStartPos(Vec3 worldPos) {
     if (_particleStartPos && Camera::main() && View::GetHudCamera()) {
-        _particleStartPos->SetPosition(View::WorldToHudPos(worldPos));
+        _particleStartPos->SetPosition(View::WorldToHudPos(worldPos) + Vec3(0, _particleLift, 0));
     }
     return _particleStartPos;
 }

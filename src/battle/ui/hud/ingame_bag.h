@@ -39,8 +39,10 @@ public:
     Helper::AbsorberParam _particleAbsorbParam;
     std::vector<Handle<IngameBagSlot>> _slots;
     Handle<Node> _particleStartPos;
+    // How far above the place of the pick-up the icons set off, so that they fly clear of the leader who took it.
+    float _particleLift = 0;
     OSV_FIELDS(Optional(_particleSystem), _particleMoveParam, _particleAbsorbParam, Optional(_slots),
-               Optional(_particleStartPos))
+               Optional(_particleStartPos), _particleLift)
 
 private:
     struct Pile {
