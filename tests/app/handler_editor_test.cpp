@@ -132,6 +132,34 @@ TEST_F(EditorTest, ResetPutsBackTheMapThatTheEditorOpenedWith) {
     EXPECT_TRUE(Reads("Budgets/Terrain/Bar/Label", "13 / 60"));
 }
 
+// The back key undoes one thing at a time: first an open pop-up, then the edit mode, and only then the editor.
+TEST_F(EditorTest, BackClosesThePopupThenEndsTheModeThenAsksBeforeLeaving) {
+    Run("tap Grid/2/Entry/Icon");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.2");
+    Run("tap Grid/2/Entry/Icon");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.2");
+    ASSERT_TRUE(Shows("UnitPopups/TrapPopup/Ok"));
+
+    Run("tap Bar/Back");
+    Run("wait 0.5");
+    EXPECT_FALSE(Shows("UnitPopups/TrapPopup/Ok"));
+    EXPECT_TRUE(Reads("Budgets/Traps/Bar/Label", "2 / 30")) << "the barricade went back where it stood";
+
+    Run("tap Grid/2/Entry/Icon");
+    ASSERT_TRUE(Reads("Messages/ModeName", "Barricade Lv. 1 (1/12)"));
+    Run("tap Bar/Back");
+    Run("wait 0.5");
+    EXPECT_FALSE(Shows("Dialogs/Unsaved/Window"));
+    EXPECT_FALSE(Reads("Messages/ModeName", "Barricade Lv. 1 (1/12)")) << "the mode is off";
+
+    Run("tap Bar/Back");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("Dialogs/Unsaved/Window"));
+    EXPECT_TRUE(UseMapSettingHandler::instance());
+}
+
 TEST_F(EditorTest, ATestPlayWithdrawsTheEditorAndTheNextOneTakesItsPlace) {
     IUseMapSettingHandler* first = UseMapSettingHandler::instance();
     ASSERT_TRUE(first);

@@ -111,6 +111,15 @@ TEST(StageBake, RefusesARacingBoardThatTheEditorWouldMisread) {
          "there is no template \"units/goblin_chief\""},
         {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Explorer: {UseMapSettingData: {deployableObjPrefabs: []}}}",
          "the editor needs a palette"},
+        // The editor finds the castle and the hero only through the builder's defence setting.
+        {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Maker: {IngameMaker: {_defenseSetting: null}}}",
+         "needs the builder's DefenseSetting"},
+        {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Maker: {DefenseSetting: {heroPos: $Start}}}",
+         "the defence setting's heroPos must be $Hero"},
+        {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Castle: {UseMapUnitData: {unitType: Hero}}}",
+         "Castle must be a Castle piece with noDestroy"},
+        {kBoard, "racing: {traps: {X: units/mine}}\nwith: {Hero: {UseMapUnitData: {noDestroy: false}}}",
+         "Hero must be a Hero piece with noDestroy"},
     };
     for (const auto& [rows, more, problem] : cases) {
         const std::string text = more.empty() ? "racing: {traps: {X: units/mine}}\n" : std::string(more) + "\n";
@@ -146,6 +155,17 @@ TEST(StageBake, RacingBoardBindsTheEditorToTheMap) {
     EXPECT_LT(start.At(2).AsFloat(), waveBase["at"].At(2).AsFloat());
     EXPECT_EQ(waveBase["rotation"], Json::List({0, 180, 0}));
 
+    // The castle stands on the start and the hero one block north of it, both named by the defence setting.
+    const Json& maker = *FindNamed(stage, "Maker");
+    EXPECT_EQ(maker["DefenseSetting"]["castlePos"].AsString(), "$Castle");
+    EXPECT_EQ(maker["DefenseSetting"]["heroPos"].AsString(), "$Hero");
+    EXPECT_FALSE(maker["IngameMaker"]["_defenseSetting"].IsNull());
+    EXPECT_TRUE(maker["DefenseWaveData"].IsNull());
+    EXPECT_EQ((*FindNamed(explorer, "Castle"))["at"], start);
+    const Json& hero = (*FindNamed(explorer, "Hero"))["at"];
+    EXPECT_EQ(hero.At(0), start.At(0));
+    EXPECT_GT(hero.At(2).AsFloat(), start.At(2).AsFloat());
+
     std::set<std::pair<int, int>> listed;
     for (const Json& block : settings["groundableBlocks"].Elements())
         listed.emplace(block["idX"].AsInt(), block["idZ"].AsInt());
@@ -169,6 +189,29 @@ TEST(StageBake, RacingBoardBindsTheEditorToTheMap) {
         }
     }
     EXPECT_GT(fixed, 0);
+    ClearTables();
+}
+
+// A battle on a user map makes a stored trap only when the theme's row of the trap table names its unit, so every
+// trap that a racing board starts with, gold boxes among them, must be there in every theme.
+TEST(StageBake, RacingBoardTrapsStandInTheTrapTableOfEveryTheme) {
+    ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    Baking::Bake bake(kSources, {});
+    std::set<int> unitIds;
+    for (int tier = 0; tier <= 21; ++tier) {
+        const Json stage = Baking::DescribeStage(bake, fmt::format("stages/racing/{}.yaml", tier));
+        for (const Json& trap : (*FindNamed(stage, "Explorer"))["UseMapSettingData"]["initTraps"].Elements())
+            unitIds.insert(bake.LoadExpanded(trap["prefab"].AsString() + ".yaml")["unit"]["id"].AsInt());
+    }
+    ASSERT_TRUE(unitIds.contains(402));
+    ResLoader::LoadClientDb(DbTheme::instance());
+    ResLoader::LoadClientDb(DbTrap::instance());
+    ASSERT_FALSE(DbTheme::instance()->GetKeys().empty());
+    for (const int themeId : DbTheme::instance()->GetKeys()) {
+        const std::vector<int>& uids = DbTheme::instance()->GetAllTrapUids(themeId);
+        for (const int unitId : unitIds)
+            EXPECT_NE(std::ranges::find(uids, unitId), uids.end()) << "unit " << unitId << ", theme " << themeId;
+    }
     ClearTables();
 }
 

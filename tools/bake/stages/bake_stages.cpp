@@ -179,7 +179,7 @@ public:
         layout.Describe(Part("Layout"));
         Dress(grid, _root.Take("theme"));
         grid.Describe(Part("Map"));
-        if (board) board->Describe(Part("Explorer"), Part("Map"));
+        if (board) board->Describe(Part("Maker"), Part("Explorer"), Part("Map"));
         return std::move(_root);
     }
 

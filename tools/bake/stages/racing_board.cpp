@@ -32,6 +32,13 @@ Json* FindChild(Json& node, std::string_view name) {
     return nullptr;
 }
 
+const Json* FindChild(const Json& node, std::string_view name) {
+    for (const Json& child : node["children"].Elements()) {
+        if (child["name"].AsString() == name) return &child;
+    }
+    return nullptr;
+}
+
 Json BlockJson(BlockId block) {
     return Json::Object({{"idX", block.x}, {"idZ", block.y}});
 }
@@ -106,6 +113,25 @@ void RacingBoard::CheckEntry(const Json& name, bool isTrap) const {
                    fmt::format("{} names no unit with an id, which the editor and the battle place", name.AsString()));
 }
 
+// The editor places the castle and the hero from the nodes of the defence setting, and only a piece of the right kind
+// that the player cannot remove keeps the board whole.
+void RacingBoard::CheckDefense(const Json& maker, const Json& explorer) const {
+    const Json& defense = maker["DefenseSetting"];
+    if (!defense.IsObject() || maker["IngameMaker"]["_defenseSetting"].IsNull())
+        _bake.Fail(maker, "a racing map needs the builder's DefenseSetting, with the castle and the hero of its board");
+    const auto check = [&](const char* field, std::string_view name, std::string_view unitType) {
+        if (defense[field].AsString() != '$' + std::string(name))
+            _bake.Fail(defense, fmt::format("the defence setting's {} must be ${}", field, name));
+        const Json* node = FindChild(explorer, name);
+        if (!node) _bake.Fail(explorer, fmt::format("the editor's settings need a child {}", name));
+        const Json& data = (*node)["UseMapUnitData"];
+        if (data["unitType"].AsString() != unitType || !data["noDestroy"].AsBool())
+            _bake.Fail(*node, fmt::format("{} must be a {} piece with noDestroy", name, unitType));
+    };
+    check("castlePos", "Castle", "Castle");
+    check("heroPos", "Hero", "Hero");
+}
+
 void RacingBoard::HideSymbols(Json& legend) const {
     for (const char symbol : {kOpenWall, kWaveBase, kSelector}) legend.Set(std::string(1, symbol), ".");
     for (const InitTrap& trap : _traps) legend.Set(std::string(1, trap.symbol), ".");
@@ -125,7 +151,8 @@ float RacingBoard::WaveBaseTurn() const {
     return 0;
 }
 
-void RacingBoard::Describe(Json& explorer, Json& mapNode) const {
+void RacingBoard::Describe(Json& maker, Json& explorer, Json& mapNode) const {
+    CheckDefense(maker, explorer);
     Json& settings = explorer.Edit("UseMapSettingData");
     CheckEntry(settings["waveBasePrefab"], false);
     if (settings["deployableObjPrefabs"].Size() == 0) _bake.Fail(explorer, "the editor needs a palette");
@@ -143,6 +170,8 @@ void RacingBoard::Describe(Json& explorer, Json& mapNode) const {
     settings.Set("startPoint", place("Start", _start, 0));
     settings.Set("wyvelSelector", place("Selector", _selector, kFacingSouth));
     settings.Set("waveBasePos", place("WaveBasePos", _waveBase, WaveBaseTurn()));
+    place("Castle", _start, 0);
+    place("Hero", _start + BlockId(0, 1), 0);
     AddChild(explorer, NodeJson("BossRoomTrigger", _grid.Center(*_grid.BossRoom())));
     settings.Set("bossRoomTrigger", "$BossRoomTrigger");
     settings.Set("objsForBossRoom", Json::List({"$Arena"}));

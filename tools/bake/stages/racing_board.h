@@ -20,7 +20,8 @@ class Bake;
 //   W   the wave base, alone in the room's door
 //
 // and `racing: {traps: {X: units/gold_box_1}}` names the traps that stand on a new board. The walls around the room
-// and the room itself may change too: the player moves the room with its wave base.
+// and the room itself may change too: the player moves the room with its wave base. The castle stands on the start
+// and the hero just north of it, and the editor finds both through the stage's defence setting.
 class RacingBoard {
 public:
     static constexpr char kOpenWall = '+';
@@ -32,9 +33,9 @@ public:
 
     // The symbols of the board, which the layout treats as plain ground.
     void HideSymbols(Json& legend) const;
-    // Binds the editor's settings under `explorer` to the places of the map, and marks the blocks under `mapNode`
-    // that the player may not change.
-    void Describe(Json& explorer, Json& mapNode) const;
+    // Binds the editor's settings under `explorer` to the places of the map, puts the castle and the hero that the
+    // defence setting under `maker` names, and marks the blocks under `mapNode` that the player may not change.
+    void Describe(Json& maker, Json& explorer, Json& mapNode) const;
 
 private:
     struct InitTrap {
@@ -45,6 +46,7 @@ private:
     void CheckBossRoom(const Json& where);
     void CheckStart(const Json& where);
     void CheckEntry(const Json& name, bool isTrap) const;
+    void CheckDefense(const Json& maker, const Json& explorer) const;
     BlockId One(char symbol, const Json& where) const;
     bool IsFixed(BlockId block) const;
     float WaveBaseTurn() const;

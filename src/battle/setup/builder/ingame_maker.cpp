@@ -181,7 +181,10 @@ Task IngameMaker::BuildBattleAsync(CoroutineTimer& timer) {
 void IngameMaker::MakeModelHandler(std::shared_ptr<View::ViewHandlerImpl> view) {
     const SceneMngr* scenes = SceneMngr::instance();
     _model = Node::Create("ModelHandler", node())->AddComponent<Model::ModelHandlerImpl>();
-    _model->Init(std::move(view), _mapSetting, _useMapSettingData, _defenseSetting, _tutorialData,
+    // A stage that hosts user maps keeps a defence setting only to say where the board's castle and hero stand; the
+    // battle is a defence only when the stage also sends defence waves.
+    Setting::DefenseSetting* defense = _defenseWaveData ? _defenseSetting.get() : nullptr;
+    _model->Init(std::move(view), _mapSetting, _useMapSettingData, defense, _tutorialData,
                  scenes && scenes->IsOnSprint());
     _model->SetOwner(&PlayerBattleOwner());
     const int timeLimit = _tutorialData ? _tutorialData->timeLimit : GetTimeLimit();
