@@ -1,8 +1,10 @@
+#include "engine/services/device.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "outgame/shell/overlays/gdpr_ctrl_v2.h"
 #include "outgame/shell/overlays/more_game_ctrl_v2.h"
 #include "outgame/shell/overlays/palunex_ctrl_v2.h"
+#include "outgame/shell/overlays/palunex_mngr.h"
 #include "publisher/consent/gdpr_mngr.h"
 #include "support/world_test.h"
 
@@ -114,6 +116,24 @@ TEST_F(PublisherCtrlTest, TheConsentIsAskedInTheEuUntilItIsGiven) {
     EXPECT_EQ(Preferences::GetInt("GDPR_AGREE"), 1);
     EXPECT_FALSE(consent.checkGdprOn());
     EXPECT_TRUE(Palunex::GdprMngr().isEu) << "the settings still offer the consent";
+}
+
+// The sequence without a logo or terms view reports its end a frame later, and only once; a later start does too.
+TEST_F(PublisherCtrlTest, TheSequenceReportsTheAgreementAfterTheEntry) {
+    Device::SetLocale("ko_KR");
+    Node* node = Node::Create("Palunex", world.AddSceneRoot("scene"));
+    PalunexMngr* startUp = node->AddComponent<PalunexMngr>();
+    int agreed = 0;
+    startUp->SetCallback([&] { ++agreed; }, {});
+    for (int start = 0; start < 2; ++start) {
+        startUp->Start();
+        EXPECT_EQ(agreed, start) << "not inside the start";
+        RunFrames(2);
+        EXPECT_EQ(agreed, start + 1);
+    }
+    EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1) << "without a terms view the terms count as agreed";
+    PalunexMngr::ClearAgree();
+    EXPECT_FALSE(Preferences::HasKey("PLX_AGREE_INFO"));
 }
 
 }  // namespace
