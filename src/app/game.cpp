@@ -72,7 +72,7 @@ void Game::StartOwnServer() {
         if (const std::optional<std::string> failure = _server->Start({folder})) Log::Warning("{}", *failure);
         Settings::Set("gameServer", _server->Address());
     }
-    for (const char* key : {"timeServer", "publisherServer"}) {
+    for (const char* key : {"timeServer", "publisherServer", "contentServer"}) {
         if (Settings::Get(key).AsString().empty()) Settings::Set(key, Settings::Get("gameServer"));
     }
 }

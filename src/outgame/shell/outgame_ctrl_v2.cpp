@@ -28,6 +28,8 @@ void OutgameCtrlV2::Init() {
     _curPriorityMode = PriorityMode::None;
 
     InitGdpr();
+    InitMoreGame();
+    InitPalunex();
     InitLobby();
     InitDeck();
     InitPackageShop();
@@ -54,7 +56,7 @@ void OutgameCtrlV2::Init() {
     InitButtons();
     InitTutorial();
 
-    ChangeMode(Mode::Lobby);
+    ChangeMode(FirstMode());
     InitHub();
     FilterSet::SetLocalIds(_filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId,
                            _filterArmorLocalId, _filterAccessoryLocalId);

@@ -14,6 +14,7 @@
 #include "core/text/localization.h"
 #include "outgame/screens/i_mode_ctrl_v2.h"
 #include "outgame/screens/modes.h"
+#include "outgame/shell/overlays/palunex_mngr.h"
 #include "outgame/shell/widgets/dialog_view_v2.h"
 #include "outgame/shell/widgets/widget_util.h"
 #include "player/ad.h"
@@ -287,7 +288,7 @@ public:
                _systemDialogView, _attendView, _preRegisterView, _cloudView, _adView, _adNotice, _gemAdTimer,
                _timeRewardView, Optional(_rewardParticles), _menuTween, Optional(_fx_bgClick), Optional(_fx_bgOn),
                _filterAllLocalId, _filterMinionLocalId, _filterWyvelLocalId, _filterWeaponLocalId, _filterArmorLocalId,
-               _filterAccessoryLocalId, Optional(_sprintView), Optional(_towerView))
+               _filterAccessoryLocalId, Optional(_sprintView), Optional(_towerView), Optional(_palunex))
     OSV_METHODS(MenuHide, OnTowerClicked, OnSprintClicked, ClearPreRegister)
 
 private:
@@ -407,6 +408,10 @@ private:
     void CompleteTutorialResponse(bool success, int gem, int key);
 
     void InitGdpr();
+    void InitMoreGame();
+    void InitPalunex();
+    // The publisher's start-up screen when the scene holds its view, else the lobby.
+    Mode FirstMode() const { return _palunex ? Mode::LegalAgree : Mode::Lobby; }
     void InitSetting();
     void InitReward();
     void InitAttendance();
@@ -477,6 +482,7 @@ private:
     std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(Mode::Size)> _modeCtrls;
     std::array<std::shared_ptr<IModeCtrlV2>, static_cast<int>(PriorityMode::Size)> _priorityModeCtrls;
     LobbyCtrlV2* _lobbyCtrl = nullptr;
+    Handle<PalunexMngr> _palunex;
     DeckCtrlV2* _deckCtrl = nullptr;
     CharacterCtrlV2* _characterCtrl = nullptr;
     TalentModeCtrlV2* _talentCtrl = nullptr;

@@ -125,7 +125,7 @@ void OutgameCtrlV2::Restart() {
     for (auto overlay = _priorityModeCtrls.rbegin(); overlay != _priorityModeCtrls.rend(); ++overlay) {
         if (*overlay) (*overlay)->Exit(false);
     }
-    ChangeMode(Mode::Lobby);
+    ChangeMode(FirstMode());
     Init();
     ShowLoading(1, true);
 }
