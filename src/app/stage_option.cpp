@@ -141,8 +141,11 @@ std::optional<std::string> StageOption::Open() const {
     }
     if (kind == Kind::Racing && data->user()) {
         GiveEditorTraps(*data->user());
-        // Tier 0 is the editor's tutorial, which a profile reaches only after the lobby's.
-        if (id == 0) data->user()->tutorial = std::max(data->user()->tutorial, kMapTutorialId);
+        // Tier 0 is the editor's tutorial, which a profile reaches only after the lobby's. A tier above opens the
+        // editor itself, so a profile that has come to the editor's tutorial is taken past it.
+        int& counter = data->user()->tutorial;
+        if (id == 0) counter = std::max(counter, kMapTutorialId);
+        if (id > 0 && counter == kMapTutorialId) counter = kMapTutorialId + 1;
     }
     if (kind == Kind::Tower) StartTowerRun(*data, id - DbStageTower::instance()->GetMinId() + 1);
     scenes->UpdateBuffed();
