@@ -1,5 +1,7 @@
 #include "app/stage_option.h"
 
+#include <algorithm>
+
 #include "battle/setup/loader/res_loader.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/ui/manager/ui_mngr.h"
@@ -26,6 +28,8 @@ constexpr float kLoadingFrame = 1.0f / 60;
 constexpr int kMostLoadingFrames = 10000;
 // The league whose defence map the editor opens: the one kind of map a player keeps.
 constexpr int kEditorLeagueType = 1;
+// The tutorial counter at which the map editor's tutorial plays, after the lobby's.
+constexpr int kMapTutorialId = 5;
 // The time that a floor climbed past on the way to the one asked for counts in the run. No time passes on the way,
 // and the server takes no floor that lasted longer than the time since its start.
 constexpr int kClimbSecondsAFloor = 1;
@@ -135,7 +139,14 @@ std::optional<std::string> StageOption::Open() const {
         const DbStage& stages = *DbStage::instance();
         data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
     }
-    if (kind == Kind::Racing && data->user()) GiveEditorTraps(*data->user());
+    if (kind == Kind::Racing && data->user()) {
+        GiveEditorTraps(*data->user());
+        // Tier 0 is the editor's tutorial, which a profile reaches only after the lobby's. A tier above opens the
+        // editor itself, so a profile that has come to the editor's tutorial is taken past it.
+        int& counter = data->user()->tutorial;
+        if (id == 0) counter = std::max(counter, kMapTutorialId);
+        if (id > 0 && counter == kMapTutorialId) counter = kMapTutorialId + 1;
+    }
     if (kind == Kind::Tower) StartTowerRun(*data, id - DbStageTower::instance()->GetMinId() + 1);
     scenes->UpdateBuffed();
     Request(*scenes);

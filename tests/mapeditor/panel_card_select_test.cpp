@@ -1,4 +1,5 @@
 #include "core/tables/db_card.h"
+#include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
@@ -69,8 +70,9 @@ protected:
     }
 
     // A selector of three slots over a list; it wakes hidden, as the panel keeps it.
-    WaveBaseCardSelect* Make(const Ids* ids, bool forBoss, int maxSp) {
-        Node* root = Instantiate(Templates::Build("made", Json::Parse(R"({"name": "Panel", "children": [
+    WaveBaseCardSelect* Make(const Ids* ids, bool forBoss, int maxSp,
+                             std::string_view list = R"({"name": "List", "Grid": {}})") {
+        Node* root = Instantiate(Templates::Build("made", Json::Parse(ReplaceAll(R"({"name": "Panel", "children": [
             {"name": "Templates", "active": false, "children": [
                 {"name": "Card", "Widget": {"size": [120, 160]}, "Button": {},
                  "WaveCardButton": {"button": "$Templates/Card", "sp": "$Templates/Card/Sp",
@@ -84,11 +86,12 @@ protected:
                 {"name": "Slots", "Grid": {}, "children": [{"name": "S0", "WaveDeckSlot": {}},
                                                          {"name": "S1", "WaveDeckSlot": {}},
                                                          {"name": "S2", "WaveDeckSlot": {}}]},
-                {"name": "List", "Grid": {}},
+                LIST,
                 {"name": "Total", "Label": {}},
                 {"name": "Bar", "Widget": {}, "ProgressBar": {}},
                 {"name": "Exit", "Widget": {}, "Button": {}},
-                {"name": "Auto", "Widget": {}, "Button": {}}]}]})")
+                {"name": "Auto", "Widget": {}, "Button": {}}]}]})",
+                                                                                 "LIST", list))
                                                               .value()));
         selectorNode = root->Find("Selector");
         auto* selector = selectorNode->GetComponent<WaveBaseCardSelect>();
@@ -212,6 +215,16 @@ TEST_F(CardSelectTest, AutoFillAddsWhatFitsOneCardAtATime) {
     EXPECT_FALSE(selector->IsAutoAdding());
     EXPECT_EQ(SpText(), "9 / 10");
     EXPECT_TRUE(ExitEnabled());
+}
+
+TEST_F(CardSelectTest, TheTutorialsFirstCardIsTheOneAtTheWindowsLeftEdge) {
+    Own({{kFour1, 201}, {kSix1, 202}, {kThree, 203}});
+    // The cards stand at -200, 0 and 200 in a window from -200 to 200 around the list's node.
+    WaveBaseCardSelect* selector = Make(nullptr, false, 20, R"({"name": "View", "Widget": {"size": [400, 160]},
+        "Panel": {"clips": true, "clipSize": [400, 160]}, "ScrollView": {"movement": "horizontal"},
+        "children": [{"name": "List", "Grid": {"cell": [200, 160], "pivot": "center"}}]})");
+    ASSERT_THAT(ListIds(selector), ElementsAre(kFour1, kSix1, kThree));
+    EXPECT_EQ(selector->GetFirstCardTr(), Listed(selector, kFour1)->node());
 }
 
 TEST_F(CardSelectTest, TheBackKeyFirstDropsTheChoice) {

@@ -65,6 +65,8 @@ struct Hub : Component, Outgame::IOutgameHub {
     void UpdateExp(bool) override {}
     void UpdateGold() override {}
     void UpdateGem() override {}
+    bool IsTutorialOff() const override { return tutorialOff; }
+    bool tutorialOff = false;
 };
 
 class MapTutorialTest : public Testing::WorldTest {
@@ -80,7 +82,8 @@ protected:
         LoadTable<DbTrap>("id,type\n1,4");
         user().traps = {Trap{1, 1}};
         EXPECT_NE(user().waveBase(), nullptr);
-        Outgame::IOutgameHub::instance = Node::Create("Hub")->AddComponent<Hub>();
+        hub = Node::Create("Hub")->AddComponent<Hub>();
+        Outgame::IOutgameHub::instance = hub;
     }
     ~MapTutorialTest() override {
         Outgame::IOutgameHub::instance = nullptr;
@@ -131,6 +134,7 @@ protected:
     User& user() { return *data->user(); }
 
     TempFolder folder;
+    Hub* hub = nullptr;
     DataMngr* data;
     Node* root = nullptr;
     MapSettingMode* panel = nullptr;
@@ -154,8 +158,10 @@ TEST_F(MapTutorialTest, TheChainStartsOnlyWithinTheIdsOfItsCompletionSteps) {
 
     Start()->StopTutorialAll();
     EXPECT_TRUE(Start()->CanStart());
-    Node::Create("Scenes")->AddComponent<SceneMngr>();
-    EXPECT_FALSE(Start()->CanStart()) << "Only the tutorial's own editor runs it";
+    hub->tutorialOff = true;
+    EXPECT_FALSE(Start()->CanStart()) << "Tutorials switched off, whatever the counter";
+    hub->tutorialOff = false;
+    EXPECT_TRUE(Start()->CanStart());
     Outgame::IOutgameHub::instance = nullptr;
     EXPECT_FALSE(Start()->CanStart()) << "No outgame, no tutorial";
 }

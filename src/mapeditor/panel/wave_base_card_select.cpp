@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "mapeditor/panel/wave_card_button.h"
@@ -477,9 +478,11 @@ Node* WaveBaseCardSelect::GetFirstCardTr() const {
     for (WaveCardButton* button : _selectorGridCtrl->GetItems()) {
         if (!button || !button->node()->IsActive()) continue;
         float x = button->node()->Position().x;
+        // Measured from the window's left edge, so that the card nearest it wins wherever the list's node stands.
         if (scrollView) {
-            x = scrollView->node()->InverseTransformPoint(button->node()->Position()).x +
-                scrollView->node()->LocalPosition().x;
+            const Panel* panel = scrollView->panel();
+            const float left = panel ? panel->finalClipRegion().min.x : 0;
+            x = scrollView->node()->InverseTransformPoint(button->node()->Position()).x - left;
         }
         if (best && std::fabs(x) >= bestDist) continue;
         best = button->node();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/setup/scenes/scene_mngr.h"
-#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
@@ -28,10 +26,7 @@ Node* MessageLabelOf(Outgame::OutgameTutorialUI* ui) {
 
 bool MapTutorialStart::CanStart() {
     if (_on) return false;
-    if (!Outgame::IOutgameHub::instance) return false;
-    // Every tier's editor carries the chain in its panel, but it belongs to the tutorial's own board.
-    const SceneMngr* scenes = World::Exists() ? World::Current().FindComponent<SceneMngr>() : nullptr;
-    if (scenes && scenes->GetPlayType() != SceneMngr::PlayType::MapSettingTutorial) return false;
+    if (!Outgame::IOutgameHub::instance || Outgame::IOutgameHub::instance->IsTutorialOff()) return false;
     const DataMngr* dataMngr = DataMngr::instance();
     const User* user = dataMngr ? dataMngr->user() : nullptr;
     if (!user) return false;

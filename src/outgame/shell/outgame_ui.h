@@ -148,6 +148,7 @@ public:
     void ShowError_EnemyHasNoMap() {}
     void ShowError_NoMoreDefenseReward() {}
     bool IsMoreGameReady() override { return false; }
+    bool IsTutorialOff() const override { return tutorialOff; }
 
     Handle<Label> userName;
     Handle<ExpBar> exp;

@@ -42,6 +42,8 @@ public:
     virtual void UpdateExp(bool showLevelUpPopup) = 0;
     virtual void UpdateGold() = 0;
     virtual void UpdateGem() = 0;
+    // The player has switched the map editor's tutorials off.
+    virtual bool IsTutorialOff() const { return false; }
 
 protected:
     ~IOutgameHub() = default;
