@@ -71,8 +71,8 @@ void SetNumbers(Json& json, int64_t value, int oneIn) {
 }
 
 TEST_F(SaveTest, StartUpFillsTheBarAndCompletesANewProfile) {
-    ASSERT_EQ(ui->loading.size(), 43u);
-    EXPECT_FLOAT_EQ(ui->loading[41], 41.0f / 42);
+    ASSERT_EQ(ui->loading.size(), 46u);
+    EXPECT_FLOAT_EQ(ui->loading[44], 44.0f / 45);
     EXPECT_EQ(ui->loading.back(), 1);
     EXPECT_EQ(user().uuid, Palunex::SupportTools::UUID_LONG());
     EXPECT_EQ(user().ads.size(), 16u);

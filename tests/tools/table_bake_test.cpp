@@ -80,8 +80,7 @@ TEST_F(TableBake, EveryColumnOfEveryTableReachesItsTypedCell) {
     sources["tables/card_skill/types.csv"] = "id,type,level\n3,1,2\n4,2,1\n5,2,2";
     sources["tables/racing/tutorial.csv"] = "id\n0";
     ASSERT_EQ(BakeAndLoad(sources), "");
-    EXPECT_EQ(DbTables::Client().size(), 40u);
-    EXPECT_EQ(DbTables::All().size(), 43u);
+    EXPECT_EQ(DbTables::Client().size(), 43u);
 
     for (const DbTableBase* table : DbTables::All()) {
         SCOPED_TRACE(table->schema().className);

@@ -49,7 +49,8 @@ namespace Ostrevan {
 std::vector<DbTableBase*> DbTables::Client() {
     return {DbAbility::instance(),      DbAd::instance(),
             DbAttendance::instance(),   DbAttendanceReward::instance(),
-            DbBuff::instance(),         DbCard::instance(),
+            DbBox::instance(),          DbBuff::instance(),
+            DbCard::instance(),         DbCouponType::instance(),
             DbCardSkill::instance(),    DbChest::instance(),
             DbGrade::instance(),        DbIngameRule::instance(),
             DbItem::instance(),         DbItemSecondary::instance(),
@@ -66,13 +67,12 @@ std::vector<DbTableBase*> DbTables::Client() {
             DbTalent::instance(),       DbTalentType::instance(),
             DbTheme::instance(),        DbTier::instance(),
             DbTrap::instance(),         DbTrapSkill::instance(),
-            DbTutorial::instance(),     DbUnit::instance()};
+            DbTutorial::instance(),     DbUnit::instance(),
+            DbRune::instance()};
 }
 
 std::vector<DbTableBase*> DbTables::All() {
-    std::vector<DbTableBase*> tables = Client();
-    tables.insert(tables.end(), {DbBox::instance(), DbCouponType::instance(), DbRune::instance()});
-    return tables;
+    return Client();
 }
 
 void DbTables::ClearAll() {

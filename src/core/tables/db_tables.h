@@ -11,7 +11,7 @@ class DbTables {
 public:
     // Those that the game loads, in loading order.
     static std::vector<DbTableBase*> Client();
-    // Those, and the three that the game leaves empty.
+    // Every table that the bake writes: the same list.
     static std::vector<DbTableBase*> All();
     // Also the text table.
     static void ClearAll();
