@@ -4,6 +4,7 @@ namespace Ostrevan::Outgame {
 
 void RegisterCompetitiveComponents() {
     RegisterSprintComponents();
+    RegisterLeagueBattleComponents();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -6,5 +6,7 @@ namespace Ostrevan::Outgame {
 void RegisterCompetitiveComponents();
 
 void RegisterSprintComponents();
+// The league's battles: the opponent's preview, the revenge list and the small pop-ups around the panel.
+void RegisterLeagueBattleComponents();
 
 }  // namespace Ostrevan::Outgame
