@@ -76,6 +76,7 @@ void LegalAgree::CloseNotificationAgreed() {
 void PalunexMngr::OnCreate() {
     Palunex::MoreGameMngr::instance()->Init();
     if (legalAgree) legalAgree->SetAgreed(Bind(this, &PalunexMngr::LegalAgreed));
+    if (gdprAgree) gdprAgree->SetAgreed(Bind(this, &PalunexMngr::GdprAgreed));
 }
 
 void PalunexMngr::SetCallback(std::function<void()> legalAgreed, std::function<void()> gdprAgreed) {
