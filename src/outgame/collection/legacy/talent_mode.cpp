@@ -1,5 +1,6 @@
 #include "outgame/collection/legacy/talent_mode.h"
 
+#include "core/tables/db_sprite_util.h"
 #include "core/tables/db_talent.h"
 #include "core/tables/db_talent_type.h"
 #include "engine/scene/templates.h"
@@ -48,7 +49,7 @@ void TalentMode::UpdateTalents() {
 
     const DbTalent& talents = *DbTalent::instance();
     const DbTalent::Row current(user->talent);
-    talents.SetIntLabel(_talentUpCost, current, DbTalent::Int::cost);
+    DbLabelUtil::ShowText(_talentUpCost, current ? std::to_string(current->GetInt(DbTalent::Int::cost)) : "");
     Outgame::SetEnabled(_talentUpCost, true);
     Outgame::SetEnabled(_maxTalent, levelReached && talents.GetInt(current, DbTalent::Int::cost) == 0);
 
