@@ -78,7 +78,7 @@ protected:
     void Run(std::initializer_list<const char*> lines) {
         for (const char* line : lines) driver->RunLine(line);
     }
-    void EndTitle() { Run({"tap TitleEnd", "wait 1"}); }
+    void EndTitle() { Run({"tap TitleEnd", "wait 2.5"}); }
     void OpenSettings() { Run({"tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4"}); }
     void ExpectBareLobby() {
         EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
