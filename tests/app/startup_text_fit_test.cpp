@@ -21,7 +21,7 @@ protected:
 TEST_P(StartUpTextFit, OnEveryStartUpScreenAtBothSizes) {
     driver.RunLine("wait-for TapToStart");
     fit.LookAtAllOf(*driver.FindNodes("Screens/Palunex", true).at(0));
-    fit.LookAtAllOf(*driver.FindNodes("Settings/Window/Body/Entries/ToConsent", true).at(0));
+    fit.LookAtAllOf(*driver.FindNodes("Settings/Window/Body/ToConsent", true).at(0));
     EXPECT_EQ(fit.faults(), 0);
 }
 
