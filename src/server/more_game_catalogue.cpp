@@ -124,10 +124,10 @@ std::string ShortName(const char* package) {
     return name.substr(name.rfind('.') + 1);
 }
 
-std::string Category(const std::string& address) {
+std::string Category(const std::string& address, int rate) {
     const std::string base = address + "/moregame/img/";
     Json category = Json::Object({{"DENY_APPID", ""},
-                                  {"RATE", 100},
+                                  {"RATE", rate},
                                   {"BG_IMG_URL_ROW", base + "background"},
                                   {"BG_IMG_URL_COL", base + "background_tall"},
                                   {"GOTIT_IMG_URL", base + "got_it"},
@@ -146,7 +146,7 @@ std::string Category(const std::string& address) {
 
 }  // namespace
 
-std::optional<std::string> MoreGameFile(std::string_view name, const std::string& address) {
+std::optional<std::string> MoreGameFile(std::string_view name, const std::string& address, int rate) {
     if (name == "main.json") {
         Json apps = Json::Object();
         for (const Game& game : kGames) apps.Set(game.package, kCategory);
@@ -154,7 +154,7 @@ std::optional<std::string> MoreGameFile(std::string_view name, const std::string
                              {"CATEGORYS", Json::Object({{kCategory, address + "/moregame/" + kCategory + ".json"}})}})
             .Dump();
     }
-    if (name == std::string(kCategory) + ".json") return Category(address);
+    if (name == std::string(kCategory) + ".json") return Category(address, rate);
     if (name == "img/background.png") return Background();
     if (name == "img/got_it.png") return GotIt();
     if (name == "img/icon_back.png") return Tile();

@@ -87,5 +87,28 @@ TEST_F(MoreGameScreen, OneAppShortTheScreenClosesItselfAndTheLobbyGoesOn) {
     EXPECT_FALSE(screen().node()->IsActiveInTree()) << "and again at the next try";
 }
 
+// The start offers the other games once the catalogue is cached and its rate allows, never at the very first start.
+class MoreGameAtStart : public InGame {
+protected:
+    MoreGameAtStart() {
+        std::filesystem::create_directories(folder.path() / "server");
+        Files::Replace(folder.path() / "server" / "server.json", Json::Object({{"moreGameRate", 100}}).Dump());
+    }
+    bool Shows(std::string_view name) const { return !driver->FindNodes(name).empty(); }
+};
+
+TEST_F(MoreGameAtStart, TheSecondStartShowsThemAndTheirStartButtonOpensTheLobby) {
+    Launch();
+    Run({"tap TitleEnd", "wait 4"});
+    EXPECT_FALSE(Shows("Screens/MoreGame")) << "the first start of an installation";
+    Run({"wait-for Offers/MoreGames 10"});
+
+    Launch();
+    Run({"tap TitleEnd", "wait-for Screens/MoreGame 10", "tap MoreGame/Start", "wait 1"});
+    EXPECT_FALSE(Shows("Screens/MoreGame"));
+    EXPECT_TRUE(Shows("Screens/Lobby"));
+    EXPECT_EQ(World::Current().FindComponent<OutgameCtrlV2>(true)->GetPriorityMode(), PriorityMode::None);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame
