@@ -74,6 +74,25 @@ protected:
         Run("release 0 958 " + std::to_string(539 + moved));
         Run("wait 0.5");
     }
+    // Delete mode's tap on the path block; `leaveMode` taps the mode's button again.
+    void DeleteThePathBlock(bool leaveMode) {
+        Run("tap Palette/Delete");
+        Run("wait 0.5");
+        Run(fmt::format("tap {}", kPathBlock));
+        Run("wait 0.5");
+        if (leaveMode) Run("tap Palette/Delete");
+    }
+    // Gives the test play up, and comes back to the editor from its result.
+    void GiveUpTheTestPlay() {
+        Run("wait 1");
+        Run("tap Status/Pause");
+        Run("wait 1");
+        Run("tap Buttons/GiveUp");
+        Run("wait-for Ending/Buttons/Exit 10");
+        Run("wait 3");
+        Run("tap Ending/Buttons/Exit");
+        Run("wait-for Bar/Column/Test 30");
+    }
 
     TempFolder folder;
     std::ostringstream output;
@@ -89,10 +108,7 @@ TEST_F(EditorTest, AStrokeWithinFortyPixelsIsATapAndOneBeyondIsNot) {
 }
 
 TEST_F(EditorTest, AMapWithoutAPathIsNeitherSavedNorPlayed) {
-    Run("tap Palette/Delete");
-    Run("wait 0.5");
-    Run(fmt::format("tap {}", kPathBlock));
-    Run("wait 0.5");
+    DeleteThePathBlock(false);
     ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
     for (const char* button : {"Column/Save", "Column/Test"}) {
         Run(fmt::format("tap {}", button));
@@ -118,11 +134,7 @@ TEST_F(EditorTest, SavingAChangedMapTurnsTheSaveButtonOff) {
 }
 
 TEST_F(EditorTest, ResetPutsBackTheMapThatTheEditorOpenedWith) {
-    Run("tap Palette/Delete");
-    Run("wait 0.5");
-    Run(fmt::format("tap {}", kPathBlock));
-    Run("wait 0.5");
-    Run("tap Palette/Delete");
+    DeleteThePathBlock(true);
     ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
     ASSERT_TRUE(Tappable("Column/Save"));
     Run("tap Column/Reset");
@@ -172,14 +184,7 @@ TEST_F(EditorTest, ATestPlayWithdrawsTheEditorAndTheNextOneTakesItsPlace) {
     ASSERT_TRUE(UseMapWorkingData::instance()->HasData());
     EXPECT_EQ(UseMapWorkingData::instance()->GetMapTier(), 1);
 
-    Run("wait 1");
-    Run("tap Status/Pause");
-    Run("wait 1");
-    Run("tap Buttons/GiveUp");
-    Run("wait-for Ending/Buttons/Exit 10");
-    Run("wait 3");
-    Run("tap Ending/Buttons/Exit");
-    Run("wait-for Bar/Column/Test 30");
+    GiveUpTheTestPlay();
     Run("wait 1");
     EXPECT_TRUE(UseMapSettingHandler::instance());
     EXPECT_TRUE(Reads(kWarning, kUnsaved));
@@ -222,14 +227,7 @@ TEST_F(TutorialEditorTest, ATestPlayOfTheTutorialComesBackToTheTutorial) {
     UseMapSettingHandler::instance()->Play();
     Run("wait-for Controls/Attack 30");
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial_TestPlay);
-    Run("wait 1");
-    Run("tap Status/Pause");
-    Run("wait 1");
-    Run("tap Buttons/GiveUp");
-    Run("wait-for Ending/Buttons/Exit 10");
-    Run("wait 3");
-    Run("tap Ending/Buttons/Exit");
-    Run("wait-for Bar/Column/Test 30");
+    GiveUpTheTestPlay();
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
 }
 
