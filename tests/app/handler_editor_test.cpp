@@ -1,6 +1,7 @@
 // The map editor opened from --stage on a racing tier, played by real touches.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "battle/setup/scenes/scene_mngr.h"
@@ -26,8 +27,11 @@ constexpr const char* kUnsaved = "This map has changes that are not saved.";
 
 class EditorTest : public testing::Test {
 protected:
-    explicit EditorTest(const char* stage = "racing:1") {
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .stage = stage}}, output);
+    explicit EditorTest(const char* stage = "racing:1", int width = 1920, int height = 1080) {
+        driver.emplace(
+            Driving::DriveOptions{
+                .game = {.dataFolder = folder.path(), .stage = stage}, .width = width, .height = height},
+            output);
         Run("wait-for Bar/Column/Test 20");
         Run("wait 1");
     }
@@ -63,6 +67,19 @@ protected:
             if (widget && (*widget)["path"].AsString().ends_with(path)) return (*widget)["tappable"].AsBool();
         }
         return false;
+    }
+    // A shown widget's rectangle on the screen, in pixels: left, bottom, width, height.
+    std::optional<std::array<float, 4>> RectOf(std::string_view path) {
+        output.str("");
+        Run("widgets");
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (!widget || !(*widget)["path"].AsString().ends_with(path)) continue;
+            const Json& rect = (*widget)["rect"];
+            return std::array{rect.At(0).AsFloat(), rect.At(1).AsFloat(), rect.At(2).AsFloat(), rect.At(3).AsFloat()};
+        }
+        return std::nullopt;
     }
     // In floor mode, a finger that goes down on the path block and moves so far before it lifts.
     void RaiseWithAStroke(int moved) {
@@ -211,6 +228,27 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     Run("wait-for Welcome/Window/Body/Collect 20");
     EXPECT_FALSE(UseMapSettingHandler::instance());
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
+}
+
+// A 4:3 screen, on which the panels along the left edge take more of the width.
+class NarrowEditorTest : public EditorTest {
+protected:
+    NarrowEditorTest() : EditorTest("racing:1", 1024, 768) {}
+};
+
+TEST_F(NarrowEditorTest, TheBossRoomsSignsStandClearOfThePanels) {
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    };
+    for (const char* sign : {"Signs/Wyvel", "Signs/WaveBase"}) {
+        const std::optional<std::array<float, 4>> signRect = RectOf(sign);
+        ASSERT_TRUE(signRect) << sign;
+        for (const char* panel : {"MapSetting/Floors", "Budgets/Traps", "Budgets/Terrain"}) {
+            const std::optional<std::array<float, 4>> panelRect = RectOf(panel);
+            ASSERT_TRUE(panelRect) << panel;
+            EXPECT_FALSE(overlap(*signRect, *panelRect)) << sign << " under " << panel;
+        }
+    }
 }
 
 // The tutorial's tier.
