@@ -4,10 +4,12 @@
 #include <array>
 #include <sstream>
 
+#include "battle/setup/records/use_map_unit_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
+#include "engine/render/camera.h"
 #include "mapeditor/handler/use_map_setting_handler.h"
 #include "mapeditor/handler/use_map_working_data.h"
 #include "support/tables.h"
@@ -228,6 +230,30 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     Run("wait-for Welcome/Window/Body/Collect 20");
     EXPECT_FALSE(UseMapSettingHandler::instance());
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
+}
+
+// The castle stands on the start's cell, under the theme sign that the start carries; the view pans the board's near
+// edge clear of the palette.
+TEST_F(EditorTest, TheCastleShowsBelowTheThemeSignOncePannedInto) {
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        Run("press 0 1000 300");
+        for (const int y : {450, 600, 780}) Run(fmt::format("move 0 1000 {}", y));
+        Run("release 0 1000 780");
+        Run("wait 1");
+    }
+    const Node* castle = nullptr;
+    for (const Node* node : driver->FindNodes("Castle")) {
+        const auto* data = node->GetComponent<Ingame::Setting::UseMapUnitData>();
+        if (data && data->unitType == Ingame::Setting::UseMapUnitData::UnitType::Castle) castle = node;
+    }
+    ASSERT_TRUE(castle && Camera::main());
+    const Vec3 top = Camera::main()->WorldToScreenPoint(castle->Position() + Vec3(0, 2, 0));
+    const std::optional<std::array<float, 4>> sign = RectOf("Signs/Theme");
+    const std::optional<std::array<float, 4>> palette = RectOf("Lower/Palette/Strip");
+    ASSERT_TRUE(sign && palette);
+    EXPECT_LT(top.y, (*sign)[1]) << "the sign stands clear above the castle's roof";
+    EXPECT_GT(Camera::main()->WorldToScreenPoint(castle->Position()).y, (*palette)[1] + (*palette)[3])
+        << "the castle's foot is above the palette";
 }
 
 // A 4:3 screen, on which the panels along the left edge take more of the width.
