@@ -16,6 +16,7 @@
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/view_handler_impl.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/render/watch.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_root.h"
 #include "support/allocation_counter.h"
@@ -111,6 +112,8 @@ void RunBattle(benchmark::State& state, bool mortal) {
     if (const auto problem = game.Start({.scene = "root"})) return state.SkipWithError(problem->c_str());
     RunToEnd(ResLoader::instance()->LoadingAllClientDb(nullptr, nullptr));
     View::IBattleUi::SetInstance(nullptr);
+    // Nothing is drawn, and the work for the eye is skipped as in every run that draws nothing.
+    Watch::Set(false);
     for (UiRoot* screen : game.world().FindComponents<UiRoot>()) screen->node()->SetActive(false);
     const int unitCount = static_cast<int>(state.range(0));
     const ModelHandlerImpl& model = MakeBattle(unitCount, mortal);
@@ -152,7 +155,15 @@ void BattleMortal(benchmark::State& state) {
 }
 
 BENCHMARK(Battle)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleMortal)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleMortal)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Arg(3200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

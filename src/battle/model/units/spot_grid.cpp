@@ -60,6 +60,9 @@ void SpotGrid::Build(std::span<const Entry> entries) {
         _rows = ToInt((maxZ - _minZ) / _cellSize) + 1;
     }
 
+    // Room for the most cells that this many units may have, so that an army on the move never grows the grid.
+    _cellStarts.reserve(static_cast<size_t>(cellBudget) + 1);
+    _fill.reserve(static_cast<size_t>(cellBudget));
     _cellStarts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
     _cellOfSlot.assign(entries.size(), -1);
     for (size_t slot = 0; slot < entries.size(); ++slot) {

@@ -72,7 +72,8 @@ const SpotGrid& UnitList::GetSpotGrid() const {
     _gridEntries.resize(spots.size());
     for (size_t slot = 0; slot < spots.size(); ++slot) {
         const bool present = _units[slot] != nullptr;
-        _gridEntries[slot] = {.pos = spots[slot].rootPos, .boundingRadius = spots[slot].boundingRadius, .present = present};
+        _gridEntries[slot] = {
+            .pos = spots[slot].rootPos, .boundingRadius = spots[slot].boundingRadius, .present = present};
     }
     _grid.Build(_gridEntries);
     return _grid;
