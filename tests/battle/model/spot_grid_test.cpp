@@ -27,8 +27,9 @@ bool MayReach(const Entry& entry, const Vec3& center, float range) {
     return !(dx * dx + dz * dz > reach * reach);
 }
 
-// Against a scan of every slot, over crowds of many sizes and spreads: nothing that the scan keeps is left out, and
-// the slots come from the highest down, each once, as the scan meets them.
+// Against a scan of every slot, over crowds of many sizes and spreads: nothing that the scan keeps is left out, the
+// slots come from the highest down, each once, as the scan meets them, and a small sight in a wide army is spared most
+// of it.
 TEST(SpotGridTest, WalksEverySlotThatAScanKeepsInTheScansOrder) {
     std::mt19937 random(7);
     for (const auto& [count, spread] : {std::pair{3, 2.0f}, {70, 10.0f}, {300, 40.0f}, {1600, 200.0f}}) {
@@ -45,7 +46,9 @@ TEST(SpotGridTest, WalksEverySlotThatAScanKeepsInTheScansOrder) {
             const std::vector<int> walked = Walked(grid.SlotsNear(center, range));
             EXPECT_TRUE(std::is_sorted(walked.rbegin(), walked.rend()) &&
                         std::adjacent_find(walked.begin(), walked.end()) == walked.end());
-            for (int slot : walked) EXPECT_TRUE(entries[slot].present) << slot;
+            if (count == 1600 && range < 1) {
+                EXPECT_LT(walked.size(), entries.size() / 10);
+            }
             for (size_t slot = 0; slot < entries.size(); ++slot) {
                 if (!entries[slot].present || !MayReach(entries[slot], center, range)) continue;
                 EXPECT_THAT(walked, testing::Contains(static_cast<int>(slot)))
@@ -74,7 +77,7 @@ TEST(SpotGridTest, KeepsStraysAndFarFlungUnits) {
     EXPECT_THAT(Walked(grid.SlotsNear({1e30f, 0, -1e30f}, 1, /*extraSlot=*/1)), testing::Contains(1));
     EXPECT_THAT(Walked(grid.SlotsNear({1e30f, 0, -1e30f}, 1)), testing::Contains(3));
     // No distance to a place that is not a number rules anyone out.
-    EXPECT_THAT(Walked(grid.SlotsNear({kNaN, 0, 0}, 1)), testing::ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_THAT(Walked(grid.SlotsNear({kNaN, 0, 0}, 1)), testing::ElementsAre(5, 4, 3, 2, 1, 0));
 
     grid.Build({});
     EXPECT_THAT(Walked(grid.SlotsNear({0, 0, 0}, 100)), testing::IsEmpty());

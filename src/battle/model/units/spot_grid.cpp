@@ -13,6 +13,8 @@ constexpr int64_t kMinCells = 64;
 // Widens a query's square past the callers' own margins, so that rounding never leaves out a slot they would keep.
 constexpr float kPad = 0.5f;
 constexpr float kRelativePad = 1e-3f;
+// A query over more than this share of the cells scans the whole team instead.
+constexpr int64_t kMostCoveredShare = 2;
 
 }  // namespace
 
@@ -90,25 +92,29 @@ void SpotGrid::Build(std::span<const Entry> entries) {
 }
 
 SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlot) const {
+    const int slotCount = static_cast<int>(_cellOfSlot.size());
+    const float reach = range + _maxBoundingRadius;
+    const float halfSide = reach + kPad + std::abs(reach) * kRelativePad;
+    // A distance to a place that is not a number rules nobody out, and a square over most of the army spares too
+    // little to pay for the marking: the caller then scans every slot.
+    if (_columns == 0 || std::isnan(center.x) || std::isnan(center.z) || std::isnan(halfSide))
+        return {nullptr, slotCount};
+    const int firstColumn = ColumnOf(center.x - halfSide);
+    const int lastColumn = ColumnOf(center.x + halfSide);
+    const int firstRow = RowOf(center.z - halfSide);
+    const int lastRow = RowOf(center.z + halfSide);
+    const int64_t covered = int64_t{lastColumn - firstColumn + 1} * (lastRow - firstRow + 1);
+    if (covered * kMostCoveredShare >= int64_t{_columns} * _rows) return {nullptr, slotCount};
+
     std::fill(_found.begin(), _found.end(), 0);
     const auto mark = [&](int slot) { _found[slot >> 6] |= uint64_t{1} << (slot & 63); };
     for (int slot : _strays) mark(slot);
-    if (extraSlot >= 0 && extraSlot < std::ssize(_cellOfSlot)) mark(extraSlot);
-    if (_columns > 0) {
-        const float reach = range + _maxBoundingRadius;
-        const float halfSide = reach + kPad + std::abs(reach) * kRelativePad;
-        // A distance to a place that is not a number rules nobody out, so such a query takes every cell.
-        const bool anywhere = std::isnan(center.x) || std::isnan(center.z) || std::isnan(halfSide);
-        const int firstColumn = anywhere ? 0 : ColumnOf(center.x - halfSide);
-        const int lastColumn = anywhere ? _columns - 1 : ColumnOf(center.x + halfSide);
-        const int firstRow = anywhere ? 0 : RowOf(center.z - halfSide);
-        const int lastRow = anywhere ? _rows - 1 : RowOf(center.z + halfSide);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int end = _cellStarts[CellOf(lastColumn, row) + 1];
-            for (int index = _cellStarts[CellOf(firstColumn, row)]; index < end; ++index) mark(_cellSlots[index]);
-        }
+    if (extraSlot >= 0 && extraSlot < slotCount) mark(extraSlot);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int end = _cellStarts[CellOf(lastColumn, row) + 1];
+        for (int index = _cellStarts[CellOf(firstColumn, row)]; index < end; ++index) mark(_cellSlots[index]);
     }
-    return {_found.data(), static_cast<int>(_cellOfSlot.size())};
+    return {_found.data(), slotCount};
 }
 
 }  // namespace Ostrevan::Ingame::Model
