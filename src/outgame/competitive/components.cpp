@@ -5,6 +5,7 @@ namespace Ostrevan::Outgame {
 void RegisterCompetitiveComponents() {
     RegisterLeagueComponents();
     RegisterSprintComponents();
+    RegisterLeagueBattleComponents();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -9,5 +9,7 @@ void RegisterLeagueComponents();
 void RegisterCompetitiveComponents();
 
 void RegisterSprintComponents();
+// The league's battles: the opponent's preview, the revenge list and the small pop-ups around the panel.
+void RegisterLeagueBattleComponents();
 
 }  // namespace Ostrevan::Outgame

@@ -68,8 +68,8 @@ void Minimap::InitIconsRoot() {
         _iconSize = std::min(sizeX, sizeY);
     }
     // The integer span is negated first and then halved, which centres the grid on the root.
-    _iconPosMin = Vec3(static_cast<float>(-(_iconSize * (nx - 1))) * 0.5f,
-                       static_cast<float>(-(_iconSize * (ny - 1))) * 0.5f, 0);
+    _iconPosMin =
+        Vec3(static_cast<float>(-(_iconSize * (nx - 1))) * 0.5f, static_cast<float>(-(_iconSize * (ny - 1))) * 0.5f, 0);
 }
 
 void Minimap::SetTerrain(int x, int y, const IconData* iconData) {
@@ -223,7 +223,8 @@ Vec3 Minimap::GetIconPos(float x, float y) const {
 Sprite* Minimap::MakeIcon(float x, float y, const IconData* iconData) {
     if (!iconData) return nullptr;
     Sprite* icon = nullptr;
-    if (_iconPool && _iconPool->ChildCount() > 0) icon = _iconPool->Child(_iconPool->ChildCount() - 1)->GetComponent<Sprite>();
+    if (_iconPool && _iconPool->ChildCount() > 0)
+        icon = _iconPool->Child(_iconPool->ChildCount() - 1)->GetComponent<Sprite>();
     if (!icon) icon = Instantiate(_iconPrefab, _iconsRoot);
     if (!icon) return nullptr;
 
