@@ -24,7 +24,7 @@ struct LeagueLoan {
     int goldPerHourInChest = 0;  // Gold a second, despite the name.
     int maxGoldInChest = 0;      // Of one box.
     int boxKeyMax = 0;
-    int boxKeyRechargeRestTime = 0;  // To the next key, while keys are below the most.
+    int boxKeyRechargeRestTime = 0;   // To the next key, while keys are below the most.
     LeagueLog* attackInfo = nullptr;  // The opponent that the last search found.
 };
 

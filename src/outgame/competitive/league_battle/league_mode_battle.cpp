@@ -6,6 +6,7 @@
 // once it is up, takes it again on the return, and gives both back when the announcements are over.
 #include <algorithm>
 
+#include "battle/ui/manager/outgame_shell.h"
 #include "outgame/competitive/league/league_mode.h"
 #include "outgame/competitive/league_battle/minimap_mode.h"
 #include "outgame/competitive/league_battle/multi_open.h"
@@ -13,7 +14,6 @@
 #include "outgame/competitive/league_battle/set_enemy_tag.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "outgame/shell/widgets/sound_mngr.h"
-#include "battle/ui/manager/outgame_shell.h"
 #include "player/data_mngr.h"
 #include "player/data_mngr_ui.h"
 #include "player/league.h"
@@ -198,9 +198,10 @@ void LeagueMode::OnEnemyFounded(bool done, bool revenge, PlayType playType, int 
     }
     if (log) {
         MinimapMode::Action newEnemy;
-        if (canTryNewEnemy) newEnemy = [self] {
-            if (self) self->FindNewEnemy();
-        };
+        if (canTryNewEnemy)
+            newEnemy = [self] {
+                if (self) self->FindNewEnemy();
+            };
         _minimapMode->Show(log, canGetReward, canTryNewEnemy, std::move(newEnemy), std::move(startAction), [self] {
             if (self) self->CancelMinimap();
         });
