@@ -3,6 +3,7 @@
 namespace Ostrevan::Outgame {
 
 void RegisterCompetitiveComponents() {
+    RegisterLeagueComponents();
     RegisterSprintComponents();
     RegisterLeagueBattleComponents();
 }

@@ -2,6 +2,9 @@
 
 namespace Ostrevan::Outgame {
 
+// The league's panel, its tiers, gold chest and reward boxes.
+void RegisterLeagueComponents();
+
 // The sprint season's screens.
 void RegisterCompetitiveComponents();
 

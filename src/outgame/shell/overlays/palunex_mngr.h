@@ -71,10 +71,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { StopAllSteps(); }
+    void OnEnable() override;
+    void OnDisable() override;
     Task StartGame();
 
     std::function<void()> _legalAgreed, _gdprAgreed;
+    // Asked to start, and the sequence has not yet passed its logo; running while its step is alive.
+    bool _starting = false, _running = false;
 };
 
 }  // namespace Ostrevan::Outgame
