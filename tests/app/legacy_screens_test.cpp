@@ -149,6 +149,13 @@ TEST_F(LegacyScreens, TheRuneScreenChoosesARuneAndOpensItsUpgradeAndTheSlotsUneq
     driver->RunFrames(30);
     EXPECT_FALSE(Shown("RuneUnequip/Window"));
     EXPECT_EQ(CurrentUser()->runes.back().card_id, CurrentUser()->cards.front()->id) << "nothing is taken off";
+
+    // The back key first lets the chosen slot go, then leaves the screen.
+    driver->RunLine("key escape");
+    EXPECT_EQ(screen->selectedRuneOfCard(), nullptr);
+    EXPECT_TRUE(screen->node()->IsActiveInTree());
+    driver->RunLine("key escape");
+    EXPECT_FALSE(screen->node()->IsActiveInTree());
 }
 
 TEST_F(LegacyScreens, TheRuneScreensWarningAndFlightAndTheSmallerPiecesShow) {
