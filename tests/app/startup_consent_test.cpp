@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "core/text/local_mngr.h"
 #include "drive/driver.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
@@ -104,6 +105,26 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
          "wait-for LobbyBar 0"});
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// The consent's country also picks the European kinds of Portuguese and Spanish.
+TEST_F(StartUpSequence, PlayersInTheEuReadTheEuropeanPortugueseAndSpanish) {
+    const struct {
+        const char* locale;
+        Localization language;
+        bool consent;
+    } cases[] = {{"pt_PT", Localization::portuguese_european, true},
+                 {"pt_BR", Localization::portuguese_brazilian, false},
+                 {"es_ES", Localization::spanish_europe, true},
+                 {"es_MX", Localization::spanish_america, false}};
+    for (const auto& [locale, language, consent] : cases) {
+        driver.reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        Launch({fmt::format("locale={}", locale)});
+        EXPECT_EQ(LocalMngr::instance()->GetLocalType(), language) << locale;
+        EXPECT_EQ(driver->FindNodes("Consent/Window/Body/FirstAgree").empty(), !consent) << locale;
+    }
 }
 
 }  // namespace
