@@ -107,6 +107,35 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
 }
 
+// The start-up journeys set the phone's language and country; a setting that the game lacks, or a value of another
+// kind, stops the drive before the game starts.
+TEST(StartUpSettings, AreTakenOnlyWhereTheGameHasThemAndOfTheirKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"country=DE", ""},
+        {"requestTimeout=5", ""},
+        {"installedApps=[\"com.palunex.tidewatch\"]", ""},
+        {"countryCode=DE", "'countryCode=DE' names no setting"},
+        {"country", "'country' names no setting"},
+        {"requestTimeout=soon", "'requestTimeout' must be a value like 10"},
+        {"installedApps=com.palunex.tidewatch", "'installedApps' must be a value like []"},
+    };
+    for (const auto& [setting, failure] : cases) {
+        std::ostringstream output;
+        std::string said;
+        try {
+            Driving::Driver driver(Driving::DriveOptions{.game = {.settings = {setting}}}, output);
+        } catch (const Driving::DriveError& error) {
+            said = error.what();
+        }
+        if (*failure == 0) {
+            EXPECT_EQ(said, "") << setting;
+        } else {
+            EXPECT_THAT(said, testing::HasSubstr(failure)) << setting;
+        }
+    }
+    ClearTables();
+}
+
 // The consent's country also picks the European kinds of Portuguese and Spanish.
 TEST_F(StartUpSequence, PlayersInTheEuReadTheEuropeanPortugueseAndSpanish) {
     const struct {
