@@ -24,6 +24,7 @@
 #include "outgame/shell/overlays/ad_view_v2.h"
 #include "outgame/shell/overlays/cloud_view_v2.h"
 #include "outgame/shell/overlays/gdpr_agree.h"
+#include "outgame/shell/overlays/more_game.h"
 #include "outgame/shell/overlays/palunex_mngr.h"
 #include "outgame/shell/overlays/pre_register.h"
 #include "outgame/shell/settings/setting_mode.h"
@@ -47,6 +48,7 @@ void RegisterShellComponents() {
                        SystemDialogViewV2, SettingMode, SetUserName, CountrySelector, CountryButton, HelpViewV2,
                        CloudViewV2, PreRegisterViewV2, AdViewV2, AdNotice, PalunexMngr, LegalAgree>();
     RegisterComponents<GdprAgree>();
+    RegisterComponents<MoreGame, MoreGamePackage>();
 }
 
 }  // namespace Ostrevan::Outgame
