@@ -162,6 +162,20 @@ TEST_F(LeagueScreens, TheChestAndTheSeasonRewardsOpenFromThePanel) {
     Shot("league_season_rewards");
 }
 
+TEST_F(LeagueScreens, TheDefenceLogAndTheTagPopupOpenFromThePanel) {
+    auto* panel = Open<LeagueMode>("league");
+    driver->RunLine("tap League/Body/Ways/Revenge");
+    driver->RunFrames(30);
+    EXPECT_TRUE(Shown(panel, "League/Body/RevengeMode"));
+    driver->RunLine("tap League/Body/RevengeMode/Window/Header/Close");
+    driver->RunFrames(30);
+    EXPECT_FALSE(Shown(panel, "League/Body/RevengeMode"));
+
+    driver->RunLine("tap League/Body/Ways/EnemyTag");
+    driver->RunFrames(30);
+    EXPECT_TRUE(Shown(panel, "League/Body/SetEnemyTag"));
+}
+
 TEST_F(LeagueScreens, TheRewardBoxesCountTheKeys) {
     CurrentUser()->boxKey = 250;
     CurrentUser()->goldKey = 7;
