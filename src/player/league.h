@@ -12,6 +12,7 @@
 
 namespace Ostrevan {
 
+class LeagueLog;
 class User;
 
 // This build keeps no league record and its league limits are 0, for no server serves the league. A rehearsal of the
@@ -23,7 +24,8 @@ struct LeagueLoan {
     int goldPerHourInChest = 0;  // Gold a second, despite the name.
     int maxGoldInChest = 0;      // Of one box.
     int boxKeyMax = 0;
-    int boxKeyRechargeRestTime = 0;  // To the next key, while keys are below the most.
+    int boxKeyRechargeRestTime = 0;   // To the next key, while keys are below the most.
+    LeagueLog* attackInfo = nullptr;  // The opponent that the last search found.
 };
 
 class League {

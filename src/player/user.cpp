@@ -163,6 +163,10 @@ League* User::GetLeague(int type) const {
     return found == leagues.end() ? nullptr : const_cast<League*>(&*found);
 }
 
+LeagueLog* User::attackInfo() const {
+    return LeagueLoan::current ? LeagueLoan::current->attackInfo : nullptr;
+}
+
 int User::GoldPerHourInChest() const {
     return LeagueLoan::current ? LeagueLoan::current->goldPerHourInChest : 0;
 }

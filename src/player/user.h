@@ -160,7 +160,7 @@ public:
 
     // The league is switched off: none of these finds a record or a limit unless a `LeagueLoan` lends them.
     League* GetLeague(int type) const;
-    LeagueLog* attackInfo() const { return nullptr; }
+    LeagueLog* attackInfo() const;
     int maxTier() const { return 1; }
     int GoldPerHourInChest() const;
     int MaxGoldInChest() const;

@@ -14,7 +14,7 @@ namespace Ostrevan::Outgame::Legacy {
 // One row of a level-up: a stat (or the level) before, after, and what was gained.
 class LevelUpStat : public Component {
 public:
-    void Set(int cardDotCardId, UnitStatType statType, int beforeStat, int afterStat);
+    void Set(int cardDotCardId, UnitStatType statType, float beforeStat, float afterStat);
     void SetLevel(int beforeLevel, int afterLevel);
     void Show();
     void Hide();

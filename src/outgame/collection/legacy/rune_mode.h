@@ -104,7 +104,7 @@ public:
                Optional(_runeOfCardUpgrade), Optional(_runeOfCardUnequip), Optional(_runeEquip), Optional(_runeSell),
                Optional(_runeUpgrade), Optional(_runeUnequip), Optional(_runeTooltip), Optional(_newRuneFxPlayed),
                Optional(_backKey))
-    OSV_METHODS(OnClickRecycleBin, OnClickRuneOfCardUpgrade, OnClickRuneOfCardUnequip, ClearSelection)
+    OSV_METHODS(OnClickRecycleBin, OnClickRuneOfCardUpgrade, OnClickRuneOfCardUnequip, OnClickCardRune, ClearSelection)
 
 protected:
     void OnCreate() override;

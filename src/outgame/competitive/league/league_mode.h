@@ -190,8 +190,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     Task UpdatingTimes();
-    void RegisterUpdaters(bool onOff);
     void UpdateButtonsForTutorial();
+    bool HasDefenseLogs() const;
     bool IsRevengeListOn() const;
     bool IsSeasonRewardOn() const;
     bool IsSetEnemyTagOn() const;

@@ -41,6 +41,7 @@ private:
         float moveDuration = 0;
         float backDuration = 0;
         bool tierUp = false;
+        Callback onFinished;
     };
 
     void OnEnable() override;

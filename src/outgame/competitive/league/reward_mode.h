@@ -7,8 +7,6 @@
 
 namespace Ostrevan::Outgame {
 
-class QuestButton;
-
 // The older league screen of reward boxes: the common box opens with box keys and the big box with gold keys. Each
 // button shows how many boxes the keys pay for and how far they are towards the next. The reward tutorial may attach
 // itself to walk the player through one box; it then lends the keys of that box and restricts the taps to it.
@@ -31,7 +29,6 @@ public:
     void BoxRewardResponse(bool success, int gemUp);
     void GemUpdate();
     static int GetParticleCount(int amount) { return amount < 11 ? amount : amount / 10; }
-    static const Node* GetParticleStart(const QuestButton* questButton);
 
     // IGuidedScreen
     void SetTutorial(TutorialRole role, Component* step) override;
@@ -40,9 +37,9 @@ public:
 
     OSV_FIELDS(Optional(_openBox), Optional(_boxButton), Optional(_bigBoxButton), Optional(_questRestTime),
                Optional(_boxName), Optional(_bigBoxName), Optional(_particle), Optional(_bigParticle))
-    OSV_METHODS(OnBoxOpen, OnBigBoxOpen)
 
 private:
+    void OnCreate() override;
     void OnEnable() override { UpdateRewardMode(); }
     void OnDisable() override;
     void Open(BoxType type);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/ui/sprite.h"
+#include "outgame/shell/tutorial/guided_screen.h"
 
 namespace Ostrevan::Outgame {
 
 // What a league tutorial step gives, shown beside it: a card or a trap the player has not got yet, else one currency.
-class MultiTutorialReward : public Component {
+class MultiTutorialReward : public Component, public ITutorialRewardPreview {
 public:
-    void Set(int tutorialId);
+    void Set(int tutorialId) override;
     void Show();
-    void Hide();
+    void Hide() override;
     static bool CanGetCard(int card_id);
     static bool CanGetTrap(int trap_id);
     bool SetCard(int cardDotCardId);

@@ -52,6 +52,14 @@ void RevengeMode::ClearRevengeTutorial(OutgameTutorialRevenge* revengeTutorial) 
     if (IsOn()) UpdateSlots();
 }
 
+void RevengeMode::SetTutorial(TutorialRole role, Component* step) {
+    if (role == TutorialRole::Revenge) SetRevengeTutorial(dynamic_cast<OutgameTutorialRevenge*>(step));
+}
+
+void RevengeMode::ClearTutorial(TutorialRole role, const Component* step) {
+    if (role == TutorialRole::Revenge && step && step == _revengeTutorial.get()) ClearRevengeTutorial(_revengeTutorial);
+}
+
 void RevengeMode::OnLeagueDefenseLogUpdated() {
     if (_canUpdateDefenseLogs && IsOn()) UpdateSlots();
 }

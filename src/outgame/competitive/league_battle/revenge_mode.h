@@ -8,6 +8,7 @@
 
 #include "engine/ui/grid.h"
 #include "outgame/competitive/league_battle/revenge_slot.h"
+#include "outgame/shell/tutorial/guided_screen.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
 #include "outgame/shell/widgets/popup.h"
 
@@ -22,7 +23,7 @@ namespace Ostrevan::Outgame::Legacy {
 // The league's defence log: one row a battle in which another player attacked the player's map, newest first. The
 // league panel opens it and starts the revenge that a row asks for; the revenge tutorial attaches itself to show a
 // scripted pair of rows in place of the profile's.
-class RevengeMode : public Component {
+class RevengeMode : public Component, public IGuidedScreen {
 public:
     using Action = std::function<void()>;
     using StartRevengeHandler = std::function<void(const LeagueLog*)>;
@@ -39,6 +40,9 @@ public:
     void UpdateSlots();
     void OnClickRevenge(RevengeSlot* slot);
     void ShowSkillTooltip(CardSkill* skill);
+    // The revenge tutorial attaches itself through these.
+    void SetTutorial(TutorialRole role, Component* step) override;
+    void ClearTutorial(TutorialRole role, const Component* step) override;
 
     int _leagueType = 1;  // Racing
     OSV_FIELDS(_leagueType, Optional(_popup), Optional(_grid), Optional(_slotPrefab), _defenceWinColor,
