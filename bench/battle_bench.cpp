@@ -1,4 +1,5 @@
-// Two equal armies on open ground: model, animators and views, without screens and without drawing.
+// Two equal armies on open ground: model, animators and views, without screens and without drawing. In `Battle` nobody
+// dies, so the count holds for the whole run; in `BattleMortal` the armies wear each other down as in a real fight.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/view_handler_impl.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/render/watch.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_root.h"
 #include "support/allocation_counter.h"
@@ -31,8 +33,9 @@ constexpr int kWarmUpSeconds = 10;
 constexpr int kMeasuredSeconds = 30;
 constexpr int kRanks = 5;  // The last is of archers.
 constexpr float kSpacing = 1.2f;
-// Nobody dies, so the count holds for the whole run.
 constexpr float kHpBuff = 1000;
+// Ground beyond each end of the line, in blocks.
+constexpr int kSideBlocks = 20;
 
 void Summon(ModelHandlerImpl& model, int teamId, Node* prefab, const Vec3& pos, RoleType role = RoleType::None) {
     const Setting::UnitPrefab prefabs{{prefab}};
@@ -40,12 +43,12 @@ void Summon(ModelHandlerImpl& model, int teamId, Node* prefab, const Vec3& pos, 
     model.ResvSummon({.pos = pos, .forward = {0, 0, -pos.z}, .modelId = modelId, .teamId = teamId, .roleType = role});
 }
 
-void MakeArmy(ModelHandlerImpl& model, int teamId, int unitCount) {
+void MakeArmy(ModelHandlerImpl& model, int teamId, int unitCount, bool mortal) {
     const bool monster = teamId != 0;
     Team* team =
         model.MakeTeam(kWorld, teamId, teamId, monster ? TeamType::MyMainEnemyTeam : TeamType::MyTeam, monster, "Army");
     team->SetTeamBuffCtrl(std::make_unique<TeamBuffCtrl>(team, model.GetBuffIdMaker()));
-    team->GetTeamBuffCtrl()->AddBuff(Setting::ImpactType::Hp, kHpBuff);
+    if (!mortal) team->GetTeamBuffCtrl()->AddBuff(Setting::ImpactType::Hp, kHpBuff);
     const int files = unitCount / kRanks;
     for (int i = 0; i < unitCount; ++i) {
         const int rank = i / files;
@@ -56,12 +59,18 @@ void MakeArmy(ModelHandlerImpl& model, int teamId, int unitCount) {
     }
 }
 
-ModelHandlerImpl& MakeBattle(int unitCount) {
+// The ground is as deep as ever and wide enough for the longest line, with room to spare at both ends.
+ModelHandlerImpl& MakeBattle(int unitCount, bool mortal) {
     Node* root = Node::Create("Battle");
-    Setting::MapSetting* map =
-        Testing::MakeTestMap(Testing::MapRows(kBlocks, std::string(kBlocks, '.')), kTilesPerBlock);
+    const int lineBlocks = CeilToInt(static_cast<float>(unitCount / 2 / kRanks) * kSpacing / kTilesPerBlock);
+    const int width = std::max(kBlocks, lineBlocks + 2 * kSideBlocks);
+    Setting::MapSetting* map = Testing::MakeTestMap(Testing::MapRows(kBlocks, std::string(width, '.')), kTilesPerBlock);
     auto* mapData = root->AddComponent<Setting::MapData>();
-    mapData->battleAreaRadius = kBlocks;
+    mapData->battleAreaRadius = static_cast<float>(width);
+    if (width > kBlocks) {
+        mapData->battleAreaIsRect = true;
+        mapData->battleAreaHalfLength = kBlocks;
+    }
     const auto view = std::make_shared<View::ViewHandlerImpl>(map, root);
     auto* model = root->AddComponent<ModelHandlerImpl>();
     model->Init(view, map, nullptr, nullptr, nullptr, false);
@@ -69,10 +78,18 @@ ModelHandlerImpl& MakeBattle(int unitCount) {
     auto* updater = root->AddComponent<IngameUpdater>();
     updater->SetModelHandler(model);
     RunToEnd(updater->ResetUpdaterAsync(nullptr));
-    for (int teamId : {0, 1}) MakeArmy(*model, teamId, unitCount / 2);
+    for (int teamId : {0, 1}) MakeArmy(*model, teamId, unitCount / 2, mortal);
     view->SetMyTeamPoolSet(model->GetMyTeam()->GetPoolSet());
     RunToEnd(model->GetMngrs().summonMngr.ApplySummonsAsync(nullptr));
     return *model;
+}
+
+int CountUnits(const IModelHandler& model) {
+    int count = 0;
+    for (const Team* team : LastToFirst(model.GetTeams())) {
+        for (const Unit* unit : LastToFirst(team->GetUnits())) count += !unit->IsFlagOn(UnitFlag::State_DieOrVegetable);
+    }
+    return count;
 }
 
 double ShareInCombat(const IModelHandler& model, int unitCount) {
@@ -90,14 +107,16 @@ double ThreadMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void Battle(benchmark::State& state) {
+void RunBattle(benchmark::State& state, bool mortal) {
     Game game;
     if (const auto problem = game.Start({.scene = "root"})) return state.SkipWithError(problem->c_str());
     RunToEnd(ResLoader::instance()->LoadingAllClientDb(nullptr, nullptr));
     View::IBattleUi::SetInstance(nullptr);
+    // Nothing is drawn, and the work for the eye is skipped as in every run that draws nothing.
+    Watch::Set(false);
     for (UiRoot* screen : game.world().FindComponents<UiRoot>()) screen->node()->SetActive(false);
     const int unitCount = static_cast<int>(state.range(0));
-    const ModelHandlerImpl& model = MakeBattle(unitCount);
+    const ModelHandlerImpl& model = MakeBattle(unitCount, mortal);
     const auto runFrame = [&] { game.world().RunFrame(1.0f / kFramesPerSecond); };
     runFrame();
     AudioListener::SetPaused(false);
@@ -122,8 +141,29 @@ void Battle(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / (model.GetStepCount() - firstStep);
     state.counters["share_in_combat"] = ShareInCombat(model, unitCount);
+    const int steps = model.GetStepCount() - firstStep;
+    state.counters["us_per_unit_step"] = totalMs * 1e3 / (static_cast<double>(steps) * unitCount);
+    if (mortal) state.counters["share_alive"] = static_cast<double>(CountUnits(model)) / unitCount;
 }
-BENCHMARK(Battle)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void Battle(benchmark::State& state) {
+    RunBattle(state, /*mortal=*/false);
+}
+
+void BattleMortal(benchmark::State& state) {
+    RunBattle(state, /*mortal=*/true);
+}
+
+BENCHMARK(Battle)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleMortal)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Arg(3200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

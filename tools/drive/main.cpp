@@ -1,10 +1,37 @@
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "drive/clock_option.h"
 #include "drive/driver.h"
+#include "engine/render/watch.h"
 
 using namespace Ostrevan::Driving;
+
+namespace {
+
+// Whether a script, or one that it includes, takes a picture or counts what is drawn. Only such a run does the work
+// that shows on screen alone.
+bool Draws(const std::filesystem::path& file, int depth = 0) {
+    constexpr int kDeepestInclude = 16;
+    std::ifstream script(file);
+    for (std::string line; std::getline(script, line);) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (name == "shot" || name == "stats") return true;
+        std::string included;
+        if (name == "include" && depth < kDeepestInclude && words >> std::quoted(included) &&
+            Draws(file.parent_path() / included, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     DriveOptions options;
@@ -15,6 +42,8 @@ int main(int argc, char** argv) {
     command.add_option("--seed", options.game.seed, "The seed of the random source");
     AddClockOption(command, options.clock);
     command.add_option("--language", options.game.language, "The language to play in")->type_name("NAME");
+    command.add_option("--setting", options.game.settings, "Lays a value over a setting, as the player's own would")
+        ->type_name("KEY=VALUE");
     command
         .add_option_function<std::string>(
             "--fps",
@@ -29,6 +58,8 @@ int main(int argc, char** argv) {
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 
+    // Lines from standard input are not known ahead, so such a run does it all.
+    Ostrevan::Watch::Set(script == "-" || Draws(script));
     try {
         Driver driver(options, std::cout);
         if (script == "-") {

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/render/watch.h"
+
 #include "engine/render/draw_list.h"
 #include "engine/render/scatter.h"
 #include "engine/scene/node.h"
@@ -73,7 +75,11 @@ void ParticleSystem::OnLateUpdate() {
     const double from = _time;
     _time += (realTime ? Time::RealDeltaTime() : Time::DeltaTime()) + (_isFresh && prewarm ? life.y : 0);
     std::erase_if(_births, [&](const Birth& birth) { return _time - birth.time >= life.y; });
-    if (_isEmitting && _time > from) Emit(from, _time);
+    if (!_isEmitting || _time <= from) return;
+    if (Watch::IsOn()) return Emit(from, _time);
+    // Unseen, the system only keeps its rounds, so that it ends when it would have.
+    _isFresh = false;
+    _isEmitting = loop || _time < std::max(duration, kShortestRound);
 }
 
 // Notes the births from `from` up to but not at `to`, spread along the way the node went meanwhile.

@@ -1,5 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
+#include "engine/render/watch.h"
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -26,6 +28,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::OnLateUpdate() {
+    if (!Watch::IsOn()) return;
     for (Point& point : _points) point.age += Time::DeltaTime();
     std::erase_if(_points, [&](const Point& point) { return point.age >= time; });
 

@@ -1,5 +1,7 @@
 #include "engine/render/weapon_trail.h"
 
+#include "engine/render/watch.h"
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -82,7 +84,8 @@ void WeaponTrail::OnLateUpdate() {
     // Every sample ages alike, so those too old are the first ones.
     while (sampleCount() > 0 && AgeOf(0) >= time) ++_oldest;
     if (_samples.size() - _oldest == kMostSamples) ++_oldest;
-    Record(deltaTime);
+    // Recording takes the figure's pose, which nobody will draw.
+    if (Watch::IsOn()) Record(deltaTime);
 }
 
 void WeaponTrail::Record(float deltaTime) {

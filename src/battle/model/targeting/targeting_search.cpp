@@ -9,6 +9,7 @@
 #include "battle/model/units/history_recorder.h"
 #include "battle/model/units/i_detector_ctrl.h"
 #include "battle/model/units/skill_summary.h"
+#include "battle/model/units/spot_grid.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
@@ -93,7 +94,18 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
         const std::vector<Unit*>& unitList = team->GetUnits();
         Unit* const* units = unitList.data();
         const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
-        for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) {
+        // Away from the leader's fallback, the team's grid hands over the slots that the spots could keep, in the order
+        // of the scan; the spots still decide.
+        SpotGrid::Walk walk(nullptr, static_cast<int>(unitList.size()));
+        if (spots && !leaderFallback) {
+            const UnitId* lastId = lastEnemy ? lastEnemy->GetId() : nullptr;
+            const int lastSlot = lastId && lastId->recordId >= 0 && lastId->recordId < std::ssize(unitList) &&
+                                         units[lastId->recordId] == lastEnemy
+                                     ? lastId->recordId
+                                     : -1;
+            walk = team->GetSpotGrid().SlotsNear(center, range, lastSlot);
+        }
+        for (int slot = walk.First(); slot >= 0; slot = walk.Next(slot)) {
             Unit* unit = units[slot];
             if (spots && !leaderFallback &&
                 IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)

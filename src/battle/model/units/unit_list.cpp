@@ -46,6 +46,7 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     const uint64_t rootMoveCount = UnitPhy::GetRootMoveCount();
     if (!std::exchange(_badSpots, false) && _spotsRootMoveCount == rootMoveCount) return _spots;
     _spotsRootMoveCount = rootMoveCount;
+    _badGrid = true;
     _spots.resize(_units.size());
     for (size_t slot = 0; slot < _units.size(); ++slot) {
         Unit* unit = _units[slot];
@@ -63,6 +64,19 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
         spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
     }
     return _spots;
+}
+
+const SpotGrid& UnitList::GetSpotGrid() const {
+    const std::vector<Spot>& spots = GetSpots();
+    if (!std::exchange(_badGrid, false)) return _grid;
+    _gridEntries.resize(spots.size());
+    for (size_t slot = 0; slot < spots.size(); ++slot) {
+        const bool present = _units[slot] != nullptr;
+        _gridEntries[slot] = {
+            .pos = spots[slot].rootPos, .boundingRadius = spots[slot].boundingRadius, .present = present};
+    }
+    _grid.Build(_gridEntries);
+    return _grid;
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "battle/model/units/spot_grid.h"
 #include "battle/model/units/unit_id.h"
 #include "engine/math/math.h"
 
@@ -72,6 +73,8 @@ public:
         bool zeroRadius = false;
     };
     const std::vector<Spot>& GetSpots() const;
+    // The spots filed by place, made again with them.
+    const SpotGrid& GetSpotGrid() const;
 
 private:
     int _worldMask;
@@ -83,6 +86,9 @@ private:
     mutable std::vector<Spot> _spots;
     mutable uint64_t _spotsRootMoveCount = 0;
     mutable bool _badSpots = true;
+    mutable SpotGrid _grid;
+    mutable std::vector<SpotGrid::Entry> _gridEntries;
+    mutable bool _badGrid = true;
 };
 
 }  // namespace Ostrevan::Ingame::Model

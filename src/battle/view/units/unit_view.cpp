@@ -8,6 +8,7 @@
 #include "battle/view/sound/ingame_sound_ctrl.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/watch.h"
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::View {
@@ -160,7 +161,7 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
     if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
         UpdatePosOnGround(bodyRadius, timeRatio);
     }
-    if (Node* shadow = _unitViewData->shadow) UpdateShadow(*shadow);
+    if (Node* shadow = _unitViewData->shadow; shadow && Watch::IsOn()) UpdateShadow(*shadow);
 }
 
 float UnitView::DifferentiatePosY(Vec3 forwardNorm, float posY) {

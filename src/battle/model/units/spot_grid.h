@@ -1,0 +1,85 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace Ostrevan::Ingame::Model {
+
+// A uniform grid over where a team's units stand, so that a search around one place visits the units near it and
+// not the whole army.
+//
+// It is filed anew with the team's spots, once a step in a battle, in time that grows with the units: the cells are
+// counted, then each slot is written into its cell's run, and the grid needs no memory of its own once it has seen its
+// largest team. A query marks the slots of the cells that a square around the place touches in a bit set, which the
+// caller walks from the last slot to the first, the order of a scan over the team's list, without sorting them. It
+// is a sieve and not an answer: the caller still tests each slot as the scan would.
+class SpotGrid {
+public:
+    // What the grid is told of a slot: where its unit stands and how far its body reaches, or that the slot is empty.
+    struct Entry {
+        Vec3 pos{};
+        float boundingRadius = 0;
+        bool present = false;
+    };
+
+    void Clear();
+    // `entries[slot]` describes the slot.
+    void Build(std::span<const Entry> entries);
+
+    // The slots of a query, walked from the highest to the lowest. A walk without bits visits every slot.
+    class Walk {
+    public:
+        Walk(const uint64_t* bits, int slotCount) : _bits(bits), _slotCount(slotCount) {}
+
+        int First() const { return Next(_slotCount); }
+        // The highest slot in the walk below `slot`, or -1.
+        int Next(int slot) const {
+            if (!_bits) return slot - 1;
+            while (--slot >= 0) {
+                const uint64_t below = _bits[slot >> 6] & (~uint64_t{0} >> (63 - (slot & 63)));
+                if (below) return (slot & ~63) + 63 - std::countl_zero(below);
+                slot &= ~63;
+            }
+            return -1;
+        }
+
+    private:
+        const uint64_t* _bits;
+        int _slotCount;
+    };
+
+    // Every filled slot whose unit may come within `range` of `center`, its body's reach counted, and `extraSlot` when
+    // it is one. The walk lasts until the next query.
+    Walk SlotsNear(const Vec3& center, float range, int extraSlot = -1) const;
+
+    float GetMaxBoundingRadius() const { return _maxBoundingRadius; }
+    float GetCellSize() const { return _cellSize; }
+
+private:
+    // Small enough that a unit's sight covers a few cells; the grid grows its cells when an army spreads too thin.
+    static constexpr float kCellSize = 4;
+
+    int CellOf(int column, int row) const { return row * _columns + column; }
+    int ColumnOf(float x) const;
+    int RowOf(float z) const;
+
+    float _cellSize = kCellSize;
+    float _minX = 0;
+    float _minZ = 0;
+    int _columns = 0;
+    int _rows = 0;
+    float _maxBoundingRadius = 0;
+    std::vector<int> _cellStarts;  // One past the cells: a cell's slots run from its start to the next one's.
+    std::vector<int> _cellSlots;
+    std::vector<int> _cellOfSlot;  // -1 for an empty slot and for a stray.
+    // Slots whose place is not a number, which no square can hold; every query hands them back.
+    std::vector<int> _strays;
+    std::vector<int> _fill;
+    mutable std::vector<uint64_t> _found;
+};
+
+}  // namespace Ostrevan::Ingame::Model
