@@ -232,6 +232,15 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
 }
 
+TEST_F(EditorTest, TheTrapTooltipShowsTheAreaThatTheTrapStrikes) {
+    Run("tap Grid/3/Entry/Icon");
+    Run("tap UnitButtons/LevelUp");
+    Run("wait 1");
+    ASSERT_TRUE(Reads("TrapTip/TipName", "Turret"));
+    EXPECT_TRUE(Shows("TrapTip/TipArea/Ranged"));
+    EXPECT_FALSE(Shows("TrapTip/TipArea/Around"));
+}
+
 // The castle stands on the start's cell, under the theme sign that the start carries; the view pans the board's near
 // edge clear of the palette.
 TEST_F(EditorTest, TheCastleShowsBelowTheThemeSignOncePannedInto) {
