@@ -232,6 +232,16 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
 }
 
+// The current piece is a copy of its palette entry taken when the mode began, so it shows no count to go stale.
+TEST_F(EditorTest, ThePlacedCountStandsInTheNameLineAndNotOnTheCurrentPiece) {
+    Run("tap Grid/2/Entry/Icon");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.3");
+    ASSERT_TRUE(Reads("Messages/ModeName", "Barricade Lv. 1 (1/12)"));
+    EXPECT_TRUE(Shows("Modes/Piece/Icon"));
+    EXPECT_FALSE(Shows("Modes/Piece/Stack"));
+}
+
 TEST_F(EditorTest, TheTrapTooltipShowsTheAreaThatTheTrapStrikes) {
     Run("tap Grid/3/Entry/Icon");
     Run("tap UnitButtons/LevelUp");
