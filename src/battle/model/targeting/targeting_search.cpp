@@ -103,27 +103,28 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                                          units[lastId->recordId] == lastEnemy
                                      ? lastId->recordId
                                      : -1;
-            walk = team->GetSpotGrid().SlotsNear(center, range, lastSlot);
+            walk = team->SlotsNear(center, range, lastSlot);
         }
-        for (int slot = walk.First(); slot >= 0; slot = walk.Next(slot)) {
+        // Inlined into both walks below, so that the scan of a whole team stays the plain loop it was.
+        const auto visit = [&](int slot) __attribute__((always_inline)) {
             Unit* unit = units[slot];
             if (spots && !leaderFallback &&
                 IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)
-                continue;
-            if (!unit) continue;
-            if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
-            if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
+                return;
+            if (!unit) return;
+            if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) return;
+            if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) return;
             if (filtered && filter.Rejects(*unit)) {
                 _hasIgnoredCandidates = true;
                 leaderFallback = false;
-                continue;
+                return;
             }
 
             const bool known = inBossRoom || unit == lastEnemy;
             const bool evenIfUnseen = known || leaderFallback;
-            // The spot knows the unit's body and data without a visit to them; the colliders are asked for still, as
-            // that places them, but their list is read only where the body is not a lone circle, so that the loop does
-            // not carry it.
+            // The spot knows the unit's body and data without a visit to them; the colliders are asked for still,
+            // as that places them, but their list is read only where the body is not a lone circle, so that the
+            // loop does not carry it.
             UnitPhy& phy = *unit->GetPhy();
             const GeoMath::HitCircle* circle = nullptr;
             if (spots) {
@@ -150,6 +151,13 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 closestUnseen = unit;
                 closestUnseenDist = dist;
             }
+        };
+        if (walk.IsWhole()) {
+            for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) visit(slot);
+            continue;
+        }
+        for (int word = walk.WordCount() - 1; word >= 0; --word) {
+            for (uint64_t bits = walk.Word(word); bits;) visit(SpotGrid::Walk::PopHighest(bits, word));
         }
     }
     if (leaderFallback && closestUnseen) MakeCandidate(*closestUnseen, closestUnseenDist);
