@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::inline Engine {
 
@@ -15,10 +16,11 @@ constexpr float kMargin = 3;
 }  // namespace
 
 void Watch::AddView(const Mat4& worldToClip, int frame) {
-    if (frame != _viewFrame) _views.clear();
-    _viewFrame = frame;
+    Views& views = World::Current().Service<Views>();
+    if (frame != views.frame) views.planes.clear();
+    views.frame = frame;
     const Mat4 rows = glm::transpose(worldToClip);
-    Planes& planes = _views.emplace_back();
+    auto& planes = views.planes.emplace_back();
     for (int axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = rows[3] + rows[axis];
         planes[2 * axis + 1] = rows[3] - rows[axis];
@@ -32,9 +34,10 @@ void Watch::AddView(const Mat4& worldToClip, int frame) {
 
 bool Watch::Sees(const Vec3& center, float radius) {
     if (!_on) return false;
-    if (_viewFrame != Time::FrameCount() - 1 || _views.empty()) return true;
+    const Views& views = World::Current().Service<Views>();
+    if (views.frame != Time::FrameCount() - 1 || views.planes.empty()) return true;
     const float reach = radius + kMargin;
-    return std::ranges::any_of(_views, [&](const Planes& planes) {
+    return std::ranges::any_of(views.planes, [&](const auto& planes) {
         return std::ranges::all_of(planes,
                                    [&](const Vec4& plane) { return Dot(Vec3(plane), center) + plane.w >= -reach; });
     });

@@ -25,11 +25,13 @@ public:
     static bool Sees(const Vec3& center, float radius);
 
 private:
-    using Planes = std::array<Vec4, 6>;
+    // The current world's views, which end with it.
+    struct Views {
+        std::vector<std::array<Vec4, 6>> planes;
+        int frame = -1;
+    };
 
     static inline bool _on = true;
-    static inline std::vector<Planes> _views;
-    static inline int _viewFrame = -1;
 };
 
 }  // namespace Ostrevan::inline Engine
