@@ -208,7 +208,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 }
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
-    if (!_candidates) _candidates = _candidatePool->MakeItem();
+    if (!_candidates) _candidates = Own(_ownCandidates);
     _candidates->Add(unit, unit.GetId(), dist, dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
@@ -216,7 +216,7 @@ inline void Targeting::MakeCandidate(Unit& unit, float dist) {
 }
 
 void Targeting::MakeTeammate(Unit& unit, float dist) {
-    if (!_teammates) _teammates = _candidatePool->MakeItem();
+    if (!_teammates) _teammates = Own(_ownTeammates);
     _teammates->Add(unit, unit.GetId(), dist, unit.GetStat()->GetHpRatio());
     _distTeammates.Update(dist);
     if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);
