@@ -190,19 +190,34 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
     const Vec3 center = _owner->GetPhy()->GetRootPos();
     const float range = _owner->GetSkillSummary()->maxDistEndToTeammates;
     const GeoMath::Circle circle(center, range);
-    for (Unit* unit : LastToFirst(team->GetUnits())) {
-        if (unit == _owner) {
-            MakeTeammate(*unit, 0);
-            continue;
-        }
-        if (!filter.IsSet() && IsSurelyBeyond(*unit, center, range)) continue;
-        if (!CanTargeting(_owner, unit, nullptr)) continue;
+    const auto visit = [&](Unit * unit) __attribute__((always_inline)) {
+        if (unit == _owner) return MakeTeammate(*unit, 0);
+        if (!filter.IsSet() && IsSurelyBeyond(*unit, center, range)) return;
+        if (!CanTargeting(_owner, unit, nullptr)) return;
 
         float dist = 0;
         if (filter.Rejects(*unit)) {
             _hasIgnoredTeammates = true;
         } else if (circle.DoesOverlap(unit->GetPhy()->GetHitColliders(), !unit->GetUnitData()->hasHitRadius, dist)) {
             MakeTeammate(*unit, dist);
+        }
+    };
+
+    // Without a filter the team's grid spares the far ones, the owner always among those it hands over.
+    const std::vector<Unit*>& units = team->GetUnits();
+    const UnitId* ownId = _owner->GetId();
+    const int ownSlot =
+        ownId && ownId->recordId >= 0 && ownId->recordId < std::ssize(units) && units[ownId->recordId] == _owner
+            ? ownId->recordId
+            : -1;
+    const SpotGrid::Walk walk = filter.IsSet() ? SpotGrid::Walk(nullptr, 0) : team->SlotsNear(center, range, ownSlot);
+    if (walk.IsWhole()) {
+        for (Unit* unit : LastToFirst(units)) visit(unit);
+        return;
+    }
+    for (int word = walk.WordCount() - 1; word >= 0; --word) {
+        for (uint64_t bits = walk.Word(word); bits;) {
+            if (Unit* unit = units[SpotGrid::Walk::PopHighest(bits, word)]) visit(unit);
         }
     }
 }
