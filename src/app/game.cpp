@@ -14,6 +14,7 @@
 #include "engine/services/device.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
+#include "publisher/consent/gdpr_mngr.h"
 
 namespace Ostrevan {
 
@@ -26,6 +27,23 @@ bool ChooseLanguage(std::string_view name) {
     Preferences::SetInt(LocalMngr::SL_CHECKED, 1);
     Preferences::SetInt(LocalMngr::LOCALKEY, static_cast<int>(*language));
     return true;
+}
+
+// A text setting takes the value as it stands; any other kind is written as JSON.
+std::optional<std::string> ChooseSetting(std::string_view assignment) {
+    const size_t equals = assignment.find('=');
+    const std::string_view key = assignment.substr(0, equals);
+    const Json& current = Settings::Get(key);
+    if (equals == assignment.npos || current.IsNull())
+        return fmt::format("'{}' names no setting: write KEY=VALUE with a key of settings.json.", assignment);
+    const std::string_view text = assignment.substr(equals + 1);
+    std::optional<Json> value = current.IsString() ? Json(text) : Json::Parse(text);
+    if (!value || value->IsString() != current.IsString() || value->IsNumber() != current.IsNumber() ||
+        value->IsBool() != current.IsBool() || value->IsArray() != current.IsArray() ||
+        value->IsObject() != current.IsObject())
+        return fmt::format("The setting '{}' must be a value like {}.", key, current.Dump());
+    Settings::Set(key, std::move(*value));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,10 +67,15 @@ std::optional<std::string> Game::Start(const GameOptions& options) {
         if (std::optional<std::string> failure = DataFolder::Open(options.dataFolder)) return failure;
     }
     Settings::Override(DataFolder::Get() / "settings.json");
+    for (const std::string& assignment : options.settings) {
+        if (std::optional<std::string> failure = ChooseSetting(assignment)) return failure;
+    }
     Preferences::Open(DataFolder::Get() / "preferences.json");
     if (!options.language.empty() && !ChooseLanguage(options.language))
         return fmt::format("There is no language '{}': write one of {}.", options.language,
                            fmt::join(kLanguageNames, ", "));
+    // Players in the EU read the European kinds of Portuguese and Spanish.
+    LocalMngr::hooks().isEuCountry = [] { return Palunex::GdprMngr::Instance().isEu; };
     Random::Seed(options.seed);
     RegisterAllComponents();
     StartOwnServer();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,8 @@ struct GameOptions {
     std::string scene = "title";
     // A column of the text table, such as "french"; empty for the player's choice or the system's language.
     std::string language;
+    // "KEY=VALUE" each, laid over the settings as the player's own copy would be.
+    std::vector<std::string> settings;
     uint64_t seed = 1;
 };
 

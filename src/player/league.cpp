@@ -21,8 +21,11 @@ const ServerTimeUtil& Clock() {
     return *ServerTimeUtil::instance();
 }
 
+// The search climbs or falls from the tier last found; a record not yet placed starts at the lowest tier.
 int UpdateTier(int& cached, int point) {
-    return cached = DbTier::instance()->UpdateTierId(cached, point);
+    const DbTier& tiers = *DbTier::instance();
+    if (!tiers.HasData(cached) && !tiers.GetKeys().empty()) cached = tiers.GetKeys().front();
+    return cached = tiers.UpdateTierId(cached, point);
 }
 
 }  // namespace

@@ -12,7 +12,21 @@
 
 namespace Ostrevan {
 
+class LeagueLog;
 class User;
+
+// This build keeps no league record and its league limits are 0, for no server serves the league. A rehearsal of the
+// league's screens (the tests and the drive's league fixture) lends the profile what that server would keep: the
+// profile's own `leagues` are then found by their type, and these limits hold. The game itself never lends any.
+struct LeagueLoan {
+    static inline const LeagueLoan* current = nullptr;
+
+    int goldPerHourInChest = 0;  // Gold a second, despite the name.
+    int maxGoldInChest = 0;      // Of one box.
+    int boxKeyMax = 0;
+    int boxKeyRechargeRestTime = 0;   // To the next key, while keys are below the most.
+    LeagueLog* attackInfo = nullptr;  // The opponent that the last search found.
+};
 
 class League {
 public:

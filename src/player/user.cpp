@@ -1,5 +1,7 @@
 #include "player/user.h"
 
+#include <algorithm>
+
 #include "core/tables/db_trap.h"
 #include "engine/base/field_types.h"
 #include "engine/services/wall_clock.h"
@@ -155,15 +157,47 @@ bool User::CanFreeLevelUpTrap(int trapId) {
     return _realWaveBaseLevel > 0 && base && base->trap_id == trapId && base->level < _realWaveBaseLevel;
 }
 
+League* User::GetLeague(int type) const {
+    if (!LeagueLoan::current) return nullptr;
+    const auto found = std::ranges::find(leagues, type, &League::type);
+    return found == leagues.end() ? nullptr : const_cast<League*>(&*found);
+}
+
+LeagueLog* User::attackInfo() const {
+    return LeagueLoan::current ? LeagueLoan::current->attackInfo : nullptr;
+}
+
+int User::GoldPerHourInChest() const {
+    return LeagueLoan::current ? LeagueLoan::current->goldPerHourInChest : 0;
+}
+
+int User::MaxGoldInChest() const {
+    return LeagueLoan::current ? LeagueLoan::current->maxGoldInChest : 0;
+}
+
+int User::GetBoxKeyLimit() const {
+    int max = 0, rechargeNextTime = 0, rechargeRestTime = 0;
+    bool onRecharging = false, hasRechargeRestTime = false;
+    return GetBoxKeyLimit(max, onRecharging, rechargeNextTime, hasRechargeRestTime, rechargeRestTime);
+}
+
 int User::GetBoxKeyLimit(int& max, bool& onRecharging, int& rechargeNextTime, bool& hasRechargeRestTime,
                          int& rechargeRestTime) const {
     onRecharging = hasRechargeRestTime = false;
-    return max = rechargeNextTime = rechargeRestTime = 0;
+    max = rechargeNextTime = rechargeRestTime = 0;
+    const LeagueLoan* loan = LeagueLoan::current;
+    if (!loan) return 0;
+    max = loan->boxKeyMax;
+    onRecharging = boxKey < max;
+    hasRechargeRestTime = onRecharging && loan->boxKeyRechargeRestTime > 0;
+    if (hasRechargeRestTime) rechargeRestTime = loan->boxKeyRechargeRestTime;
+    return boxKey;
 }
 
 int User::GetGoldKeyLimit(int& max, bool& onRecharging, int& rechargeNextTime, bool& hasRechargeRestTime,
                           int& rechargeRestTime) const {
-    return GetBoxKeyLimit(max, onRecharging, rechargeNextTime, hasRechargeRestTime, rechargeRestTime);
+    onRecharging = hasRechargeRestTime = false;
+    return max = rechargeNextTime = rechargeRestTime = 0;
 }
 
 }  // namespace Ostrevan

@@ -158,14 +158,14 @@ public:
     void SetTrapsForTutorial();
     bool CanFreeLevelUpTrap(int trapId);
 
-    // The league is switched off.
-    League* GetLeague(int /*type*/) const { return nullptr; }
-    LeagueLog* attackInfo() const { return nullptr; }
+    // The league is switched off: none of these finds a record or a limit unless a `LeagueLoan` lends them.
+    League* GetLeague(int type) const;
+    LeagueLog* attackInfo() const;
     int maxTier() const { return 1; }
-    int GoldPerHourInChest() const { return 0; }
-    int MaxGoldInChest() const { return 0; }
+    int GoldPerHourInChest() const;
+    int MaxGoldInChest() const;
     void UpdateWinRatio() {}
-    int GetBoxKeyLimit() const { return 0; }
+    int GetBoxKeyLimit() const;
     int GetBoxKeyLimit(int& max, bool& onRecharging, int& rechargeNextTime, bool& hasRechargeRestTime,
                        int& rechargeRestTime) const;
     int GetGoldKeyLimit(int& max, bool& onRecharging, int& rechargeNextTime, bool& hasRechargeRestTime,

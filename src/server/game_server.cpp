@@ -179,12 +179,12 @@ void GameServer::AddRoutes() {
     });
 
     _http->Get("/", [](const httplib::Request&, httplib::Response& response) { Send({}, response); });
-    _http->Get(R"(/moregame/([a-z_/]+\.(json|png)))",
-               [this](const httplib::Request& http, httplib::Response& response) {
-                   const std::optional<std::string> file = MoreGameFile(http.matches[1].str(), _address);
-                   if (!file) return Send(Reply{.status = 404}, response);
-                   response.set_content(*file, http.matches[2] == "png" ? "image/png" : "application/json");
-               });
+    _http->Get(R"(/moregame/([a-z_/]+\.(json|png)))", [this](const httplib::Request& http,
+                                                             httplib::Response& response) {
+        const std::optional<std::string> file = MoreGameFile(http.matches[1].str(), _address, _settings.moreGameRate);
+        if (!file) return Send(Reply{.status = 404}, response);
+        response.set_content(*file, http.matches[2] == "png" ? "image/png" : "application/json");
+    });
     _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         // The library would read these without limit, even on a path that we do not serve.
         const bool unstated =

@@ -34,7 +34,10 @@ struct ServerSettings {
     std::vector<SupportReward> supportRewards;
     std::vector<std::string> computerNames;
     ConnectionGate::Limits limits;
-    OSV_FIELDS(appVersion, seasonDays, sprintParSeconds, coupons, supportRewards, computerNames, limits)
+    // The chance in percent that the cross-promotion catalogue offers its screen at the first ask of a run.
+    int moreGameRate = 0;
+    OSV_FIELDS(appVersion, seasonDays, sprintParSeconds, coupons, supportRewards, computerNames, limits,
+               Optional(moreGameRate))
 };
 
 // What the server needs of the game's tables, copied out so that its threads never touch them.

@@ -32,7 +32,7 @@ protected:
         Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
         CurrentUser()->tutorial = 99;
         CurrentUser()->attendance.Attend();
-        Run({"tap TitleEnd", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5"});
     }
     ~CollectionFilters() override {
         driver.reset();

@@ -36,7 +36,7 @@ protected:
         EndTitle();
     }
 
-    void EndTitle() { Run({"tap TitleEnd", "wait 1"}); }
+    void EndTitle() { Run({"tap TitleEnd", "wait 2.5"}); }
     static User& user() { return *CurrentUser(); }
     static DataMngr& data() { return *DataMngr::instance(); }
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }

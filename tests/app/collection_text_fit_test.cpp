@@ -36,7 +36,7 @@ protected:
         User& user = *CurrentUser();
         user.tutorial = kPastTheTutorials;
         user.attendance.Attend();
-        Run({"tap TitleEnd", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5"});
         // Levelled swords, so that the forge asks before using them up; one is worn by the first minion, so that a
         // second one opens the two details side by side. Two Wyvels of a grade for the nest.
         DataMngr& data = *DataMngr::instance();
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, CollectionTextFit, testing::ValuesIn(kLangua
 TEST(CollectionTextFitCheck, ReportsALabelThatOverflows) {
     std::ostringstream output;
     Driving::Driver driver{{.game = {.language = "english"}}, output};
-    for (std::string_view line : {"wait-for TapToStart", "tap TitleEnd", "wait 1", "wait-for ToCharacter 5"})
+    for (std::string_view line : {"wait-for TapToStart", "tap TitleEnd", "wait 2.5", "wait-for ToCharacter 5"})
         driver.RunLine(line);
     Label* label = driver.FindNode("ToCharacter").GetComponentInChildren<Label>();
     ASSERT_NE(label, nullptr);

@@ -1,5 +1,5 @@
-// The racing boards in the map editor: every tier's board opens, and every theme finds its own pieces for the board's
-// blocks, its ground and its wave base.
+// The racing boards in the map editor: every tier's board opens, every theme finds its own pieces for the board's
+// blocks, its ground and its wave base, and a theme that the player's league owns is chosen by touch.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "mapeditor/handler/use_map_setting_handler.h"
+#include "player/data_mngr.h"
+#include "support/league_fixture.h"
 #include "support/tables.h"
 
 namespace Ostrevan::Testing {
@@ -107,6 +109,29 @@ TEST_F(EditorBoard, EachThemeShowsItsOwnPieces) {
         EXPECT_EQ(CountShownUnits(waveBaseId), 1) << "theme " << themeId;
         EXPECT_GT(CountShownMeshes(ground), 0) << "theme " << themeId;
     }
+}
+
+// The selector offers what the league record owns: Meadow and Frost here, not Ember.
+TEST_F(EditorBoard, AThemeThatTheLeagueOwnsIsChosenByTouch) {
+    ASSERT_TRUE(Open(1));
+    League racing = LentLeague::Racing();
+    racing.theme = 0b011;
+    const LentLeague lent(*DataMngr::instance()->user(), racing);
+
+    driver->RunLine("tap Signs/Theme");
+    driver->RunSeconds(1);
+    driver->RunLine("tap Ember/Picture");
+    driver->RunSeconds(1);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Map()->mapBlockMaker->themeId, 1) << "a locked theme takes no tap";
+
+    driver->RunLine("tap Frost/Picture");
+    driver->RunSeconds(2);
+    driver->RunLine("expect-no ThemeSelector/Window");
+    EXPECT_EQ(Map()->mapBlockMaker->themeId, 2);
+    EXPECT_EQ(CountShownUnits(412), 1) << "the wave base takes the theme's piece";
+    EXPECT_GT(CountShownMeshes("use_map_ground_frost"), 0);
+    EXPECT_EQ(CountShownMeshes("use_map_ground_meadow"), 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class DeckScreenInGame : public InGame {
 protected:
     DeckScreenInGame() {
         Launch();
-        Run({"tap TitleEnd", "wait 1", "tap Collection/ToDeck", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5", "tap Collection/ToDeck", "wait 1"});
     }
 
     static User& user() { return *CurrentUser(); }

@@ -26,7 +26,7 @@ protected:
         Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
         CurrentUser()->tutorial = kPastTheTutorials;
         CurrentUser()->attendance.Attend();
-        for (std::string_view line : {"tap TitleEnd", "wait 1"}) driver.RunLine(line);
+        for (std::string_view line : {"tap TitleEnd", "wait 2.5"}) driver.RunLine(line);
     }
 
     std::ostringstream output;

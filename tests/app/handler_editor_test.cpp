@@ -1,12 +1,15 @@
 // The map editor opened from --stage on a racing tier, played by real touches.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
+#include "battle/setup/records/use_map_unit_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
+#include "engine/render/camera.h"
 #include "mapeditor/handler/use_map_setting_handler.h"
 #include "mapeditor/handler/use_map_working_data.h"
 #include "support/tables.h"
@@ -26,8 +29,11 @@ constexpr const char* kUnsaved = "This map has changes that are not saved.";
 
 class EditorTest : public testing::Test {
 protected:
-    explicit EditorTest(const char* stage = "racing:1") {
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .stage = stage}}, output);
+    explicit EditorTest(const char* stage = "racing:1", int width = 1920, int height = 1080) {
+        driver.emplace(
+            Driving::DriveOptions{
+                .game = {.dataFolder = folder.path(), .stage = stage}, .width = width, .height = height},
+            output);
         Run("wait-for Bar/Column/Test 20");
         Run("wait 1");
     }
@@ -64,6 +70,19 @@ protected:
         }
         return false;
     }
+    // A shown widget's rectangle on the screen, in pixels: left, bottom, width, height.
+    std::optional<std::array<float, 4>> RectOf(std::string_view path) {
+        output.str("");
+        Run("widgets");
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> widget = Json::Parse(line);
+            if (!widget || !(*widget)["path"].AsString().ends_with(path)) continue;
+            const Json& rect = (*widget)["rect"];
+            return std::array{rect.At(0).AsFloat(), rect.At(1).AsFloat(), rect.At(2).AsFloat(), rect.At(3).AsFloat()};
+        }
+        return std::nullopt;
+    }
     // In floor mode, a finger that goes down on the path block and moves so far before it lifts.
     void RaiseWithAStroke(int moved) {
         Run("tap Heights/Raise");
@@ -73,6 +92,25 @@ protected:
         Run("move 0 958 " + std::to_string(539 + moved));
         Run("release 0 958 " + std::to_string(539 + moved));
         Run("wait 0.5");
+    }
+    // Delete mode's tap on the path block; `leaveMode` taps the mode's button again.
+    void DeleteThePathBlock(bool leaveMode) {
+        Run("tap Palette/Delete");
+        Run("wait 0.5");
+        Run(fmt::format("tap {}", kPathBlock));
+        Run("wait 0.5");
+        if (leaveMode) Run("tap Palette/Delete");
+    }
+    // Gives the test play up, and comes back to the editor from its result.
+    void GiveUpTheTestPlay() {
+        Run("wait 1");
+        Run("tap Status/Pause");
+        Run("wait 1");
+        Run("tap Buttons/GiveUp");
+        Run("wait-for Ending/Buttons/Exit 10");
+        Run("wait 3");
+        Run("tap Ending/Buttons/Exit");
+        Run("wait-for Bar/Column/Test 30");
     }
 
     TempFolder folder;
@@ -89,10 +127,7 @@ TEST_F(EditorTest, AStrokeWithinFortyPixelsIsATapAndOneBeyondIsNot) {
 }
 
 TEST_F(EditorTest, AMapWithoutAPathIsNeitherSavedNorPlayed) {
-    Run("tap Palette/Delete");
-    Run("wait 0.5");
-    Run(fmt::format("tap {}", kPathBlock));
-    Run("wait 0.5");
+    DeleteThePathBlock(false);
     ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
     for (const char* button : {"Column/Save", "Column/Test"}) {
         Run(fmt::format("tap {}", button));
@@ -118,11 +153,7 @@ TEST_F(EditorTest, SavingAChangedMapTurnsTheSaveButtonOff) {
 }
 
 TEST_F(EditorTest, ResetPutsBackTheMapThatTheEditorOpenedWith) {
-    Run("tap Palette/Delete");
-    Run("wait 0.5");
-    Run(fmt::format("tap {}", kPathBlock));
-    Run("wait 0.5");
-    Run("tap Palette/Delete");
+    DeleteThePathBlock(true);
     ASSERT_TRUE(Reads("Budgets/Terrain/Bar/Label", "12 / 60"));
     ASSERT_TRUE(Tappable("Column/Save"));
     Run("tap Column/Reset");
@@ -172,14 +203,7 @@ TEST_F(EditorTest, ATestPlayWithdrawsTheEditorAndTheNextOneTakesItsPlace) {
     ASSERT_TRUE(UseMapWorkingData::instance()->HasData());
     EXPECT_EQ(UseMapWorkingData::instance()->GetMapTier(), 1);
 
-    Run("wait 1");
-    Run("tap Status/Pause");
-    Run("wait 1");
-    Run("tap Buttons/GiveUp");
-    Run("wait-for Ending/Buttons/Exit 10");
-    Run("wait 3");
-    Run("tap Ending/Buttons/Exit");
-    Run("wait-for Bar/Column/Test 30");
+    GiveUpTheTestPlay();
     Run("wait 1");
     EXPECT_TRUE(UseMapSettingHandler::instance());
     EXPECT_TRUE(Reads(kWarning, kUnsaved));
@@ -208,6 +232,51 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
 }
 
+// The castle stands on the start's cell, under the theme sign that the start carries; the view pans the board's near
+// edge clear of the palette.
+TEST_F(EditorTest, TheCastleShowsBelowTheThemeSignOncePannedInto) {
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        Run("press 0 1000 300");
+        for (const int y : {450, 600, 780}) Run(fmt::format("move 0 1000 {}", y));
+        Run("release 0 1000 780");
+        Run("wait 1");
+    }
+    const Node* castle = nullptr;
+    for (const Node* node : driver->FindNodes("Castle")) {
+        const auto* data = node->GetComponent<Ingame::Setting::UseMapUnitData>();
+        if (data && data->unitType == Ingame::Setting::UseMapUnitData::UnitType::Castle) castle = node;
+    }
+    ASSERT_TRUE(castle && Camera::main());
+    const Vec3 top = Camera::main()->WorldToScreenPoint(castle->Position() + Vec3(0, 2, 0));
+    const std::optional<std::array<float, 4>> sign = RectOf("Signs/Theme");
+    const std::optional<std::array<float, 4>> palette = RectOf("Lower/Palette/Strip");
+    ASSERT_TRUE(sign && palette);
+    EXPECT_LT(top.y, (*sign)[1]) << "the sign stands clear above the castle's roof";
+    EXPECT_GT(Camera::main()->WorldToScreenPoint(castle->Position()).y, (*palette)[1] + (*palette)[3])
+        << "the castle's foot is above the palette";
+}
+
+// A 4:3 screen, on which the panels along the left edge take more of the width.
+class NarrowEditorTest : public EditorTest {
+protected:
+    NarrowEditorTest() : EditorTest("racing:1", 1024, 768) {}
+};
+
+TEST_F(NarrowEditorTest, TheBossRoomsSignsStandClearOfThePanels) {
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    };
+    for (const char* sign : {"Signs/Wyvel", "Signs/WaveBase"}) {
+        const std::optional<std::array<float, 4>> signRect = RectOf(sign);
+        ASSERT_TRUE(signRect) << sign;
+        for (const char* panel : {"MapSetting/Floors", "Budgets/Traps", "Budgets/Terrain"}) {
+            const std::optional<std::array<float, 4>> panelRect = RectOf(panel);
+            ASSERT_TRUE(panelRect) << panel;
+            EXPECT_FALSE(overlap(*signRect, *panelRect)) << sign << " under " << panel;
+        }
+    }
+}
+
 // The tutorial's tier.
 class TutorialEditorTest : public EditorTest {
 protected:
@@ -222,14 +291,7 @@ TEST_F(TutorialEditorTest, ATestPlayOfTheTutorialComesBackToTheTutorial) {
     UseMapSettingHandler::instance()->Play();
     Run("wait-for Controls/Attack 30");
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial_TestPlay);
-    Run("wait 1");
-    Run("tap Status/Pause");
-    Run("wait 1");
-    Run("tap Buttons/GiveUp");
-    Run("wait-for Ending/Buttons/Exit 10");
-    Run("wait 3");
-    Run("tap Ending/Buttons/Exit");
-    Run("wait-for Bar/Column/Test 30");
+    GiveUpTheTestPlay();
     EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
 }
 

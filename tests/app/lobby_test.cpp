@@ -20,7 +20,7 @@ namespace {
 using namespace Driving;
 using namespace Outgame;
 
-constexpr std::string_view kTitle = "wait-for TitleEnd\nwait 1\ntap TitleEnd\nwait 1";
+constexpr std::string_view kTitle = "wait-for TitleEnd\nwait 1\ntap TitleEnd\nwait 2.5";
 
 class Lobby : public testing::Test {
 protected:

@@ -78,7 +78,7 @@ protected:
     void Run(std::initializer_list<const char*> lines) {
         for (const char* line : lines) driver->RunLine(line);
     }
-    void EndTitle() { Run({"tap TitleEnd", "wait 1"}); }
+    void EndTitle() { Run({"tap TitleEnd", "wait 2.5"}); }
     void OpenSettings() { Run({"tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4"}); }
     void ExpectBareLobby() {
         EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
@@ -204,7 +204,9 @@ TEST_F(Shell, AnAdPaysOnlyWhenWatchedToItsEnd) {
     Run({"expect-no AdBreak", "expect-no AppExit"});
     EXPECT_EQ(user().gem, 0);
 
-    Run({"tap GemAd", "wait 0.4", "tap Watch", "wait-for Rewarded 5", "wait 0.4", "expect LobbyBar/Currencies/Gem 0"});
+    // The advert that was broken off is loaded anew before the offer comes back.
+    Run({"wait-for GemAd 5", "tap GemAd", "wait 0.4", "tap Watch", "wait-for Rewarded 5", "wait 0.4",
+         "expect LobbyBar/Currencies/Gem 0"});
     ASSERT_GT(user().gem, 0);
     Run({"tap Collect", "wait 3"});
     driver->RunLine(fmt::format("expect LobbyBar/Currencies/Gem {}", user().gem));

@@ -9,7 +9,7 @@ namespace Ostrevan::Outgame {
 
 inline void PlayPastTheWelcome(Driving::Driver& driver) {
     for (std::string_view line :
-         {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 1", "tap Welcome/Window/Body/Collect", "wait 1",
+         {"wait-for TitleEnd 20", "wait 1", "tap TitleEnd", "wait 2.5", "tap Welcome/Window/Body/Collect", "wait 1",
           "key escape", "wait 1", "key escape", "wait 2"})
         driver.RunLine(line);
 }

@@ -105,7 +105,7 @@ TEST_P(QuestLooks, TheQuestScreenAndTheOlderPickersFitTheirTexts) {
     user().tutorial = kPastTheTutorials;
     user().attendance.Attend();
     DataMngr::instance()->AddCard(Card(202, 1), false);
-    Run({"tap TitleEnd", "wait 1", "tap LobbyBar/Menu", "wait 1"});
+    Run({"tap TitleEnd", "wait 2.5", "tap LobbyBar/Menu", "wait 1"});
     TextFitCheck fit(*driver);
     fit.Look(driver->FindNode("SideMenu"));
     Run({"tap Slide/ToQuest", "wait 1"});

@@ -52,7 +52,7 @@ TEST_F(LoginRewardInGame, TheMonthlyPassesDayComesAsAMessageAndThenTheBox) {
 // tap after the last page closes the box.
 TEST_F(LoginRewardInGame, ASummaryOnlyBoxTurnsItsPagesByTaps) {
     Launch();
-    Run({"tap TitleEnd", "wait 1"});
+    Run({"tap TitleEnd", "wait 2.5"});
     CurrentUser()->gem = 1000;
     bool bought = false;
     DataMngr::instance()->Buy(503, [&](bool success) { bought = success; });
@@ -85,7 +85,7 @@ TEST_F(LoginRewardInGame, ASummaryOnlyBoxTurnsItsPagesByTaps) {
 // An owned card shows its skills once it has arrived; a tap on one opens its tooltip and leaves the box where it is.
 TEST_F(LoginRewardInGame, AnOwnedCardShowsItsSkillsAndTheirTooltip) {
     Launch();
-    Run({"tap TitleEnd", "wait 1"});
+    Run({"tap TitleEnd", "wait 2.5"});
     DataMngr::instance()->rewards = {{.type = RewardType::Unit, .id = CurrentUser()->cards.back()->id, .count = 1},
                                      {.type = RewardType::Gem, .id = 0, .count = 5}};
     box().Open(BoxType::CommonBox, false, nullptr, false);
@@ -102,7 +102,7 @@ TEST_F(LoginRewardInGame, AnOwnedCardShowsItsSkillsAndTheirTooltip) {
 // Without a pass the title ends straight into the lobby.
 TEST_F(LoginRewardInGame, WithoutAPassNothingIsShown) {
     Launch();
-    Run({"tap TitleEnd", "wait 1"});
+    Run({"tap TitleEnd", "wait 2.5"});
     EXPECT_TRUE(login().done());
     EXPECT_FALSE(box().node()->IsActiveInTree());
     Run({"expect-no MonthReward/Window"});

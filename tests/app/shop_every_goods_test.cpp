@@ -18,7 +18,7 @@ class EveryGoods : public InGame {
 protected:
     EveryGoods() {
         Launch();
-        Run({"tap TitleEnd", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5"});
         CurrentUser()->gem = 1'000'000;
         CurrentUser()->gold = 10'000'000;
     }

@@ -18,7 +18,7 @@ class Shops : public InGame {
 protected:
     Shops() {
         Launch();
-        Run({"tap TitleEnd", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5"});
     }
 
     static OutgameCtrlV2& ctrl() { return *World::Current().FindComponent<OutgameCtrlV2>(true); }

@@ -25,7 +25,7 @@ protected:
         Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
         CurrentUser()->tutorial = kPastTheTutorials;
         CurrentUser()->attendance.Attend();
-        Run({"tap TitleEnd", "wait 1"});
+        Run({"tap TitleEnd", "wait 2.5"});
     }
 
     void Run(std::initializer_list<std::string_view> lines) {

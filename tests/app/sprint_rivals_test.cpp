@@ -34,7 +34,7 @@ using namespace Driving;
 // From the title to a lobby that no tutorial covers, as the journeys go there.
 constexpr std::string_view kToLobby = R"(wait-for TapToStart
 tap TitleEnd
-wait 0.5
+wait 2
 tap Collect
 wait 0.5
 tap FirstWeek/Window/Body/Get

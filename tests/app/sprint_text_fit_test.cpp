@@ -28,7 +28,7 @@ protected:
         user.tutorial = kPastTheTutorials;
         user.attendance.Attend();
         user.nameChanged = true;
-        Run({"tap TitleEnd", "wait 1", "tap Lobby/PlayModes/0", "wait 0.3"});
+        Run({"tap TitleEnd", "wait 2.5", "tap Lobby/PlayModes/0", "wait 0.3"});
         Look();
         Run({"tap Lobby/PlayModes/1", "wait-for Sprint/Body/Card 3", "wait 0.5"});
     }

@@ -52,7 +52,9 @@ protected:
             hint->SetTextId(text);
             Look("Loading");
         }
-        Visit("TitleEnd", "Screens/Welcome");
+        Run("tap TitleEnd\nwait 1.8");
+        Look("Screens/Welcome");
+        Run("key escape\nwait 0.3");
         for (int list = 0; list < 2; ++list) {
             Look("Screens/Attendance");
             Run("key escape\nwait 2");

@@ -1,6 +1,7 @@
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/components.h"
+#include "engine/ui/label.h"
 #include "outgame/shell/tutorial/components.h"
 #include "outgame/shell/tutorial/league_tutorials.h"
 #include "outgame/shell/tutorial/outgame_tutorial_start.h"
@@ -132,6 +133,67 @@ TEST_F(TutorialSteps, ACompletionThatIsRefusedStillHandsOnAndAnswersTheScreen) {
     EXPECT_THAT(answers, ElementsAre(false));
     Part<OutgameTutorialReward>("Box")->BoxClosed();
     EXPECT_FALSE(root->Find("Head")->IsActive());
+}
+
+TEST_F(TutorialSteps, APlayStepHoldsTheCounterWithinItsRange) {
+    MakeChain(R"(
+        {"name": "First", "OutgameTutorialPlay": {"_tutorialIdMin": 10, "_tutorialIdMax": 12, "_leagueMode": "$Screen",
+                                                  "_nextTutorial": "$Last"}},
+        {"name": "Last", "OutgameTutorialCharacter": {"_buttonInfos": [{}]}})");
+    auto* head = Part<OutgameTutorialStart>("Head");
+    EXPECT_EQ(head->GetMinTutorialId(), 10);
+    EXPECT_EQ(head->GetMaxTutorialId(), 12);
+    // Played whatever the counter, as a chain that was started elsewhere would be.
+    const std::tuple<int, const char*, bool> cases[] = {
+        {9, "", false}, {10, "First", true}, {12, "First", true}, {13, "", false}};
+    for (const auto& [counter, registered, running] : cases) {
+        profile.user.tutorial = counter;
+        head->PlayTutorial();
+        const std::vector<std::string> expected =
+            *registered ? std::vector<std::string>{registered} : std::vector<std::string>{};
+        EXPECT_EQ(Registered(), expected) << counter;
+        EXPECT_EQ(root->Find("Head")->IsActive(), running) << counter;
+        if (running) {
+            EXPECT_EQ(Part<OutgameTutorial>("First")->GetTutorialId(), counter);
+        }
+        head->StopTutorialAll();
+    }
+}
+
+TEST_F(TutorialSteps, AChainWithoutIdsStartsOnlyBeforeAnyAndEveryCardMayBeClickedUntilOneIsHandedIn) {
+    MakeChain(
+        R"({"name": "First", "OutgameTutorialCharacter": {"_deckMode": "$Screen", "_cardButtonIndex": 1, "_levelUpButtonIndex": 2,
+                  "_buttonInfos": [{"button": "$Near"}, {}, {"button": "$Far"}]}})");
+    EXPECT_FALSE(Start(1));
+    ASSERT_TRUE(Start(0));
+    auto* step = Part<OutgameTutorialCharacter>("First");
+    EXPECT_TRUE(step->CanClickCardButton(Part<Button>("Near")));
+    EXPECT_TRUE(step->CanClickCardButton(Part<Button>("Far")));
+    step->SetCardButton(Part<Button>("Far"));
+    EXPECT_FALSE(step->CanClickCardButton(Part<Button>("Near")));
+    EXPECT_TRUE(step->CanClickCardButton(Part<Button>("Far")));
+
+    Part<Button>("Far")->onClick.Invoke();  // The level-up button.
+    EXPECT_THAT(Registered(), IsEmpty());
+    EXPECT_TRUE(step->CanClickCardButton(Part<Button>("Near"))) << "once it is over";
+}
+
+TEST_F(TutorialSteps, TheOverlaysMessageCountsItsProgress) {
+    MakeChain(R"({"name": "First", "children": [{"name": "Message", "Label": {}}]},
+                 {"name": "Counted", "OutgameTutorialUI": {"_messageLabel": "$First/Message"}})");
+    auto* overlay = Part<OutgameTutorialUI>("Counted");
+    const auto shown = [&] { return root->Find("First")->Find("Message")->GetComponent<Label>()->text(); };
+    overlay->ShowMessage(0, "Lay ground");
+    overlay->InitCount(3);
+    EXPECT_EQ(shown(), "Lay ground (0/3)");
+    overlay->SetCount(1);
+    overlay->SetCount(2);
+    EXPECT_EQ(shown(), "Lay ground (2/3)");
+    EXPECT_FALSE(overlay->IsCountEnd());
+    overlay->SetCount(3);
+    EXPECT_TRUE(overlay->IsCountEnd());
+    overlay->Hide();
+    EXPECT_FALSE(root->Find("First")->Find("Message")->IsActive());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/tables/db_coupon_type.h"
 #include "core/tables/db_encoder.h"
 #include "core/text/db_local.h"
 #include "engine/base/content.h"
+#include "engine/base/temp_folder.h"
+#include "player/reward_figure.h"
+#include "server/server_rules.h"
 
 namespace Ostrevan {
 namespace {
@@ -22,6 +26,26 @@ TEST(CouponWordsTest, ACodeOfTheWrongLengthIsToldItsLengthInEveryLanguage) {
     }
     DbLocal::instance()->Clear();
     DbLocal::instance()->SetLocal(Localization::english);
+}
+
+// Each coupon that the shipped server accepts names a row of the game's coupon table, or the player would be told that
+// the code did not work after the server had used it up.
+TEST(CouponWordsTest, EveryCouponOfTheServerGrantsARowOfTheTable) {
+    const std::optional<std::string> stored = Content::Read(DbCouponType::instance()->GetClientFilePath());
+    ASSERT_TRUE(stored) << "the coupon table is baked";
+    DbCouponType::instance()->Read(DbEncoder::DecodeDb(*stored), true);
+    const TempFolder serverFolder;
+    const Server::ServerSettings settings = Server::ServerSettings::Load(serverFolder.path());
+    ASSERT_FALSE(settings.coupons.empty());
+    for (const Server::ServerSettings::Coupon& coupon : settings.coupons) {
+        EXPECT_EQ(coupon.code.size(), 16u) << coupon.code;
+        const DbCouponType_Record* row = DbCouponType::instance()->GetRecord(coupon.type);
+        ASSERT_TRUE(row) << coupon.code;
+        const std::shared_ptr<RewardFigure> reward =
+            RewardFigure::MakeFromDbJson(row->GetStr(DbCouponType_Str::reward));
+        EXPECT_TRUE(reward && reward->hasNonZero()) << coupon.code;
+    }
+    DbCouponType::instance()->Clear();
 }
 
 }  // namespace

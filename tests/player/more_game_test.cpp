@@ -31,6 +31,8 @@ protected:
         _server.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(_mutex);
             ++asked[request.path];
+            if (const auto hop = redirects.find(request.path); hop != redirects.end())
+                return response.set_redirect(hop->second);
             const auto file = files.find(request.path);
             if (file == files.end()) {
                 response.status = 404;
@@ -73,6 +75,10 @@ protected:
                   .Dump());
         Serve("/moregame/games.json", category.Dump());
     }
+    void Redirect(const std::string& path, std::string to) {
+        const std::lock_guard lock(_mutex);
+        redirects[path] = std::move(to);
+    }
     void Serve(const std::string& path, std::string body) {
         const std::lock_guard lock(_mutex);
         files[path] = std::move(body);
@@ -104,6 +110,7 @@ protected:
     std::string root;
     std::map<std::string, std::string> files;
     std::map<std::string, int> asked;
+    std::map<std::string, std::string> redirects;
 
 private:
     std::mutex _mutex;
@@ -192,6 +199,19 @@ TEST_F(MoreGameTest, PicturesThatNameAnotherFileOrAnotherSchemeFail) {
     EXPECT_TRUE(Files::Exists(DataFolder::Get() / "profile.png"));
 }
 
+// A server may send the client on to another address, but only to another web address.
+TEST_F(MoreGameTest, RedirectsAreFollowedOnlyToWebAddresses) {
+    Files::Replace(DataFolder::Get() / "profile.png", Png());
+    const std::string elsewhere = "file://" + (DataFolder::Get() / "profile.png").string();
+    Redirect("/img/icon0.png", elsewhere);
+    Redirect("/img/icon1.png", root + "/img/icon2.png");
+    Publish(Category(12));
+    EXPECT_FALSE(Load().IsReady());
+    EXPECT_EQ(MoreGameMngr::instance()->data()->m_downloadedIconCnt, 11) << "the hop to another web address is taken";
+    EXPECT_FALSE(Files::Exists(Palunex::MoreGameCacheFolder() / "icon0.png"));
+    EXPECT_TRUE(Files::Exists(Palunex::MoreGameCacheFolder() / "icon1.png"));
+}
+
 TEST_F(MoreGameTest, AnEmptyOrCutOffPictureIsFetchedAgainNextRun) {
     Publish(Category(12));
     const Path cache = Palunex::MoreGameCacheFolder();
@@ -223,6 +243,7 @@ class BrokenCatalogue : public MoreGameTest, public testing::WithParamInterface<
 TEST_P(BrokenCatalogue, LeavesNoCategory) {
     std::string main = GetParam();
     for (size_t at; (at = main.find("{root}")) != std::string::npos;) main.replace(at, 6, root);
+    Redirect("/hop.json", "file:///etc/passwd");
     Publish(Category(12));
     if (main == "absent") {
         files.erase("/moregame/main.json");
@@ -246,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"APPS": {"com.palunex.ostrevan": "none"}, "CATEGORYS": {"none": "{root}/moregame/games.json"}})",
         R"({"APPS": {"com.palunex.ostrevan": "games"}, "CATEGORYS": {"games": "none"}})",
         R"({"APPS": {"com.palunex.ostrevan": "games"}, "CATEGORYS": {"games": "file:///etc/passwd"}})",
+        R"({"APPS": {"com.palunex.ostrevan": "games"}, "CATEGORYS": {"games": "{root}/hop.json"}})",
         R"({"APPS": {"com.palunex.ostrevan": "games"}, "CATEGORYS": {"games": "{root}/missing.json"}})"));
 
 TEST_F(MoreGameTest, ACategoryWithoutAppsOrThatDoesNotParseNeverCompletes) {

@@ -36,6 +36,9 @@ TEST(MoreGameCatalogue, ListsTheGameWithTwelveOthersWhosePicturesAllDecode) {
     }
     EXPECT_GE(icons.size(), 13u) << "the game and twelve others, each with an icon of its own";
     EXPECT_FALSE(MoreGameFile("img/icon_unknown.png", kAddress));
+    EXPECT_EQ((*games)["RATE"].AsInt(), 0) << "offered at the start only where the server's settings say";
+    const std::string categoryFile = category + ".json";
+    EXPECT_EQ(Json::Parse(MoreGameFile(categoryFile, kAddress, 40).value_or("")).value_or(Json())["RATE"].AsInt(), 40);
 }
 
 }  // namespace

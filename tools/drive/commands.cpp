@@ -5,6 +5,7 @@
 #include "drive/fight_record.h"
 #include "drive/picture_commands.h"
 #include "drive/player_commands.h"
+#include "drive/publisher_commands.h"
 #include "drive/sound_commands.h"
 #include "drive/widget_commands.h"
 
@@ -15,6 +16,7 @@ void AddAllCommands(Driver& driver) {
     AddFightRecordCommands(driver);
     AddPictureCommands(driver);
     AddPlayerCommands(driver);
+    AddPublisherCommands(driver);
     AddSoundCommands(driver);
     AddWidgetCommands(driver);
 }

@@ -74,6 +74,7 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
     Device::SetLocale("en_US");
     Device::SetUrlOpener([this](const std::string& url) {
         Print("open " + url);
+        _opened.push_back(url);
         return true;
     });
     AddBasicCommands();

@@ -92,6 +92,9 @@ public:
     // that a journey which plays on there finds them.
     const std::map<std::string, int64_t, std::less<>>& Notes() const { return _notes; }
     void Note(const std::string& key, int64_t number);
+    // The addresses that the game handed to the system's opener, oldest first.
+    const std::vector<std::string>& Opened() const { return _opened; }
+    void ForgetOpened() { _opened.clear(); }
 
 private:
     void AddBasicCommands();
@@ -109,6 +112,7 @@ private:
     std::vector<std::string> _allowedLog;
     std::map<std::string, int64_t, std::less<>> _notes;
     std::vector<std::string> _loggedProblems;
+    std::vector<std::string> _opened;
     std::mutex _logMutex;
     LogSink _sink;
     std::optional<Game> _game;

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     command.add_option("--seed", options.game.seed, "The seed of the random source");
     AddClockOption(command, options.clock);
     command.add_option("--language", options.game.language, "The language to play in")->type_name("NAME");
+    command.add_option("--setting", options.game.settings, "Lays a value over a setting, as the player's own would")
+        ->type_name("KEY=VALUE");
     command
         .add_option_function<std::string>(
             "--fps",

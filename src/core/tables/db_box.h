@@ -18,7 +18,7 @@ public:
     }
 };
 
-// The looks of reward boxes, by BoxType. The game does not load this table.
+// The looks of reward boxes, by BoxType.
 class DbBox : public DbTable<DbBox, DbBox_Record> {
 public:
     // -1 for a box that keys do not open.

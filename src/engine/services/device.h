@@ -8,7 +8,8 @@
 
 namespace Ostrevan::inline Engine::Device {
 
-// The user's first language as a code with an optional country: "en", "pt_BR", "zh_TW".
+// The user's first language as a code with an optional country: "en", "pt_BR", "zh_TW"; the setting "locale" when it
+// names one.
 std::string Locale();
 // Two capital letters from the setting "country" or else the locale; empty when neither says.
 std::string Country();

@@ -37,6 +37,7 @@ bool HasScheme(std::string_view url) {
 }  // namespace
 
 std::string Locale() {
+    if (const std::string& chosen = Settings::Get("locale").AsString(); !chosen.empty()) return chosen;
     if (!TheState().locale.empty()) return TheState().locale;
     const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
     if (!locales || !locales->language) return "en";

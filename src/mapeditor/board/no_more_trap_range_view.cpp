@@ -1,5 +1,6 @@
 #include "mapeditor/board/no_more_trap_range_view.h"
 
+#include "mapeditor/board/board_overlay_stale.h"
 #include "mapeditor/board/use_map_block.h"
 #include "mapeditor/board/use_map_block_arr.h"
 #include "mapeditor/board/use_map_boss_room.h"
@@ -13,14 +14,7 @@
 namespace Ostrevan::Ingame::UseMap {
 
 void NoMoreTrapRangeView::HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI*, IUseMapUnitMakerUI*, bool) {
-    switch (changeType) {
-        case UseMapUnitChange::SetDraggingUnit:
-        case UseMapUnitChange::SetPopupUnit:
-        case UseMapUnitChange::MoveUnit:
-        case UseMapUnitChange::RotateUnit:
-        case UseMapUnitChange::ChangeUnit: SetBadSelectedUnit(); break;
-        default: break;
-    }
+    if (StaleOverlays(changeType) & Stale_RangeSelectedUnit) SetBadSelectedUnit();
 }
 
 void NoMoreTrapRangeView::HideRange() {
@@ -29,15 +23,11 @@ void NoMoreTrapRangeView::HideRange() {
 }
 
 bool NoMoreTrapRangeView::PopBadView() {
-    bool bad = _badView;
-    _badView = false;
-    return bad;
+    return PopStale(_badView);
 }
 
 bool NoMoreTrapRangeView::PopBadSelectedUnit() {
-    bool bad = _badSelectedUnit;
-    _badSelectedUnit = false;
-    return bad;
+    return PopStale(_badSelectedUnit);
 }
 
 NoMoreTrapRangeViewImpl::NoMoreTrapRangeViewImpl(UseMapUnitMngr* unitMngr, UseMapBlockArr* blockArr,

@@ -1,5 +1,6 @@
 #include "mapeditor/board/no_more_trap_warning.h"
 
+#include "mapeditor/board/board_overlay_stale.h"
 #include "mapeditor/board/use_map_block.h"
 #include "mapeditor/board/use_map_block_arr.h"
 #include "mapeditor/board/use_map_boss_room.h"
@@ -13,23 +14,9 @@
 namespace Ostrevan::Ingame::UseMap {
 
 void NoMoreTrapWarning::HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI*, IUseMapUnitMakerUI*, bool) {
-    switch (changeType) {
-        case UseMapUnitChange::AttachUnit:
-        case UseMapUnitChange::DetachUnit:
-            SetBadSelectedUnit();
-            SetBadWarning();
-            break;
-        case UseMapUnitChange::SetDraggingUnit:
-        case UseMapUnitChange::SetPopupUnit:
-        case UseMapUnitChange::SetTrapMode:
-        case UseMapUnitChange::SetDeleteMode:
-        case UseMapUnitChange::SetFloorMode:
-        case UseMapUnitChange::DestroyUnit:
-        case UseMapUnitChange::MoveUnit:
-        case UseMapUnitChange::RotateUnit:
-        case UseMapUnitChange::ChangeUnit: SetBadSelectedUnit(); break;
-        default: break;
-    }
+    const int stale = StaleOverlays(changeType);
+    if (stale & Stale_WarningSelectedUnit) SetBadSelectedUnit();
+    if (stale & Stale_Warning) SetBadWarning();
 }
 
 void NoMoreTrapWarning::HideWarning() {
@@ -44,15 +31,11 @@ void NoMoreTrapWarning::SetBadSelectedUnit() {
 }
 
 bool NoMoreTrapWarning::PopBadWarning() {
-    bool bad = _badWarning;
-    _badWarning = false;
-    return bad;
+    return PopStale(_badWarning);
 }
 
 bool NoMoreTrapWarning::PopBadSelectedUnit() {
-    bool bad = _badSelectedUnit;
-    _badSelectedUnit = false;
-    return bad;
+    return PopStale(_badSelectedUnit);
 }
 
 NoMoreTrapWarningImpl::NoMoreTrapWarningImpl(UseMapUnitMngr* unitMngr, UseMapBlockArr* blockArr,

@@ -1,6 +1,7 @@
 #include "mapeditor/board/use_map_block_fx.h"
 
 #include "battle/setup/records/map_block_setting.h"
+#include "mapeditor/board/board_overlay_stale.h"
 #include "mapeditor/board/use_map_block.h"
 #include "mapeditor/board/use_map_block_arr.h"
 #include "mapeditor/board/use_map_boss_room.h"
@@ -15,24 +16,11 @@
 namespace Ostrevan::Ingame::UseMap {
 
 void UseMapBlockFx::HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI*, IUseMapUnitMakerUI*, bool) {
-    switch (changeType) {
-        case UseMapUnitChange::SetDraggingUnit:
-        case UseMapUnitChange::SetPopupUnit:
-        case UseMapUnitChange::SetTrapMode:
-        case UseMapUnitChange::SetDeleteMode:
-        case UseMapUnitChange::SetFloorMode:
-        case UseMapUnitChange::AttachUnit:
-        case UseMapUnitChange::DestroyUnit:
-        case UseMapUnitChange::RotateUnit:
-        case UseMapUnitChange::ChangeUnit: SetBadView(); break;
-        default: break;
-    }
+    if (StaleOverlays(changeType) & Stale_BlockFx) SetBadView();
 }
 
 bool UseMapBlockFx::PopBadView() {
-    bool bad = _badView;
-    _badView = false;
-    return bad;
+    return PopStale(_badView);
 }
 
 UseMapBlockFxImpl::UseMapBlockFxImpl(UseMapUnitMngr* unitMngr, UseMapTrapMode* modeCtrl, UseMapBlockArr* blockArr,

@@ -3,6 +3,7 @@
 #include "battle/setup/records/map_block_setting.h"
 #include "battle/setup/records/use_map_setting_data.h"
 #include "engine/scene/node.h"
+#include "mapeditor/board/board_overlay_stale.h"
 #include "mapeditor/board/use_map_block.h"
 #include "mapeditor/board/use_map_block_arr.h"
 #include "mapeditor/board/use_map_block_geo.h"
@@ -14,22 +15,11 @@
 namespace Ostrevan::Ingame::UseMap {
 
 void UseMapBlockPointer::HandleUnitChange(UseMapUnitChange changeType, IUseMapUnitUI*, IUseMapUnitMakerUI*, bool) {
-    switch (changeType) {
-        case UseMapUnitChange::SetDraggingUnit:
-        case UseMapUnitChange::SetPopupUnit:
-        case UseMapUnitChange::SetTrapMode:
-        case UseMapUnitChange::SetDeleteMode:
-        case UseMapUnitChange::SetFloorMode:
-        case UseMapUnitChange::AttachUnit:
-        case UseMapUnitChange::DestroyUnit: SetBadPointer(); break;
-        default: break;
-    }
+    if (StaleOverlays(changeType) & Stale_Pointer) SetBadPointer();
 }
 
 bool UseMapBlockPointer::PopBadPointer() {
-    bool bad = _badPointer;
-    _badPointer = false;
-    return bad;
+    return PopStale(_badPointer);
 }
 
 void UseMapBlockPointer::UpdateView(MapSettingMode* mapSettingMode) {

@@ -1,5 +1,7 @@
 #include "mapeditor/camera/use_map_cam.h"
 
+#include <cmath>
+
 #include "battle/setup/records/map_setting.h"
 
 namespace Ostrevan::Ingame::UseMap {
@@ -50,6 +52,22 @@ void UseMapCam::SetBoardBounds(float minX, float maxX, float, float, float minZ,
         _cameraZoom.SetWorldBounds(&*_worldBounds);
     }
     _worldBounds->SetBoardBounds({{minX, minZ}, {maxX, maxZ}});
+}
+
+void UseMapCam::FrameForNarrowScreen() {
+    const Camera* cam = GetCamera3d();
+    if (!cam || cam->orthographic || cam->pixelHeight() <= 0) return;
+    // The screen's middle stands this many screen heights nearer the left edge than on the framed screen.
+    const float shift = (FramedAspect - cam->aspect()) / 2.0f;
+    const Node* camTr = cam->node();
+    if (shift <= 0 || RayHit::IsLevel(camTr->Forward())) return;
+    const Vec3 lookAt = RayHit::GetHitOnGround(camTr->Position(), camTr->Forward());
+    const float heightThere =
+        2.0f * glm::distance(camTr->Position(), lookAt) * std::tan(glm::radians(cam->fieldOfView / 2.0f));
+    Vec3 right = camTr->Right();
+    right.y = 0;
+    if (glm::length(right) < 1e-4f) return;
+    _cameraPhy.Move(-glm::normalize(right) * (shift * heightThere));
 }
 
 void UseMapCam::UpdateBounds() {

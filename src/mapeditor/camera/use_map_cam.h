@@ -18,6 +18,8 @@ namespace Ostrevan::Ingame::UseMap {
 class UseMapCam {
 public:
     using RayHit = UseMap::RayHit;
+
+    static constexpr float FramedAspect = 16.0f / 9.0f;
     using FloatCallback = CameraPhy::FloatCallback;
 
     // Each argument may be absent. See CameraPhy for the last two.
@@ -53,6 +55,10 @@ public:
     // The nearest pixel inside the screen's margins.
     Vec2 GetInBoundsPixel(const Vec2& pixel);
     void Rotate() { _cameraPhy.Rotate(); }
+    // The panels stand against the screen's edges and scale with its height, and a stage frames its board for a 16:9
+    // screen: on a narrower one the board's left part, where the boss room stands, would lie under the left panels.
+    // The view starts panned so that the board keeps its distance from the screen's left edge.
+    void FrameForNarrowScreen();
     void Zoom(float dist) { _cameraPhy.ZoomByDist(Clamp(dist, _zoomDist.GetMin(), _zoomDist.GetMax())); }
 
 private:

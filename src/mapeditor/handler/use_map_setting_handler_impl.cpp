@@ -123,6 +123,7 @@ Task UseMapSettingHandlerImpl::InitAsync(int mapTier, Setting::MapSetting* mapSe
     _canClick = _onDragging = false;
     if (const UseMapBlockGeo* geo = _board->GetGeo())
         _useMapCam->SetBoardBounds(geo->minPos_x, geo->maxPos_x, 0, 4, geo->minPos_z, geo->maxPos_z);
+    _useMapCam->FrameForNarrowScreen();
     _canMoveCam = true;
     UseMapSettingHandler::SetInstance(this);
     co_await slice.YieldIfTimeOver();

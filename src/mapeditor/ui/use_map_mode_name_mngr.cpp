@@ -48,11 +48,7 @@ void UseMapModeNameMngr::HandleUnitChange(UseMapUnitChange changeType, IUseMapUn
 
 void UseMapModeNameMngr::UpdateModeName(MapSettingMode* panel) {
     if (!panel) return;
-    IUseMapUnitMakerUI* subject = _trapMode;
-    if (IUseMapUnitUI* unit = _draggingUnit ? _draggingUnit : _popupUnit) {
-        if (unit->IsInBossRoomWall() && _waveBase) unit = _waveBase;
-        subject = dynamic_cast<IUseMapUnitMakerUI*>(unit);
-    }
+    IUseMapUnitMakerUI* subject = PanelSubject(_draggingUnit ? _draggingUnit : _popupUnit, _trapMode, _waveBase);
     UseMapTrapName* name = subject ? subject->GetTrapName() : nullptr;
     const Setting::UseMapUnitData* data = subject ? subject->GetData() : nullptr;
     if (!_badModeName && !(name && name->IsBadText())) return;

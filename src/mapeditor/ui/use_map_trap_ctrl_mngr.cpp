@@ -40,16 +40,9 @@ void UseMapTrapCtrlMngr::HandleUnitChange(UseMapUnitChange changeType, IUseMapUn
 
 void UseMapTrapCtrlMngr::UpdateTrapCtrlButtons(MapSettingMode* panel) {
     if (!panel) return;
-    IUseMapUnitMakerUI* subject = nullptr;
+    // A unit in hand has no buttons.
     const bool isSelected = !_hasDraggingUnit && _popupUnit;
-    if (_hasDraggingUnit) {
-        subject = nullptr;
-    } else if (_popupUnit) {
-        IUseMapUnitUI* unit = _popupUnit->IsInBossRoomWall() && _waveBase ? _waveBase : _popupUnit;
-        subject = dynamic_cast<IUseMapUnitMakerUI*>(unit);
-    } else {
-        subject = _trapMode;
-    }
+    IUseMapUnitMakerUI* subject = _hasDraggingUnit ? nullptr : PanelSubject(_popupUnit, _trapMode, _waveBase);
     UseMapTrapCtrlInfo* info = subject ? subject->GetTrapCtrlInfo() : nullptr;
     const Setting::UseMapUnitData* data = subject ? subject->GetData() : nullptr;
 

@@ -52,6 +52,14 @@ protected:
     ~IUseMapUnitMakerUI() = default;
 };
 
+// What the panel names and gives control buttons to: the unit in hand or in the pop-up, else the palette entry of trap
+// mode. A cell of the boss room's wall stands for the wave base.
+inline IUseMapUnitMakerUI* PanelSubject(IUseMapUnitUI* unit, IUseMapUnitMakerUI* trapMode, IUseMapUnitUI* waveBase) {
+    if (!unit) return trapMode;
+    if (unit->IsInBossRoomWall() && waveBase) unit = waveBase;
+    return dynamic_cast<IUseMapUnitMakerUI*>(unit);
+}
+
 // Hears of every change of a unit or of the edit mode. A unit that is both passes itself in both arguments.
 class IUseMapUnitChangeCallback {
 public:

@@ -3,7 +3,9 @@
 namespace Ostrevan::Outgame {
 
 void RegisterCompetitiveComponents() {
+    RegisterLeagueComponents();
     RegisterSprintComponents();
+    RegisterLeagueBattleComponents();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -23,6 +23,8 @@
 #include "outgame/shell/overlays/ad_notice.h"
 #include "outgame/shell/overlays/ad_view_v2.h"
 #include "outgame/shell/overlays/cloud_view_v2.h"
+#include "outgame/shell/overlays/gdpr_agree.h"
+#include "outgame/shell/overlays/more_game.h"
 #include "outgame/shell/overlays/palunex_mngr.h"
 #include "outgame/shell/overlays/pre_register.h"
 #include "outgame/shell/settings/setting_mode.h"
@@ -45,6 +47,8 @@ void RegisterShellComponents() {
     RegisterComponents<MainTitle, OpenEventUrl, OutgameUI, OutgameCtrlV2, DigitCtrl, TapButton, DestroyByTime,
                        SystemDialogViewV2, SettingMode, SetUserName, CountrySelector, CountryButton, HelpViewV2,
                        CloudViewV2, PreRegisterViewV2, AdViewV2, AdNotice, PalunexMngr, LegalAgree>();
+    RegisterComponents<GdprAgree>();
+    RegisterComponents<MoreGame, MoreGamePackage>();
 }
 
 }  // namespace Ostrevan::Outgame

@@ -24,6 +24,7 @@ constexpr int kNoAdText = 3053;
 
 void OutgameCtrlV2::InitGdpr() {
     GdprCtrlV2::Args args;
+    if (_palunex) args.view = _palunex->gdprAgree;
     args.onEnter = [this] { OnPriorityModeOpened(PriorityMode::GDPR); };
     args.onExit = [this] { OnPriorityModeClosed(PriorityMode::GDPR); };
     args.onDisagree = [this] { ShowDialog(DialogType::AppExit); };

@@ -5,9 +5,10 @@
 
 namespace Ostrevan::Outgame {
 
-// The scene holds no cross-promotion view yet, so the overlay cannot open.
+// The cross-promotion screen is the one that the start-up view holds.
 void OutgameCtrlV2::InitMoreGame() {
     MoreGameCtrlV2::Args args;
+    if (_palunex) args.view = _palunex->moreGame;
     args.onEnter = [this] { OnPriorityModeOpened(PriorityMode::MoreGame); };
     args.onExit = [this] { OnPriorityModeClosed(PriorityMode::MoreGame); };
     AddOverlay<MoreGameCtrlV2>(PriorityMode::MoreGame, std::move(args));

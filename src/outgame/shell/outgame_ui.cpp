@@ -7,6 +7,7 @@
 #include "outgame/shell/loaded_user.h"
 #include "outgame/shell/widgets/exp_bar.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
+#include "publisher/catalogue/more_game_mngr.h"
 
 namespace Ostrevan::Outgame {
 
@@ -238,6 +239,11 @@ void OutgameUI::ShowLoading(float progress, bool titleOn) {
 void OutgameUI::ShowLoading(bool onOff) {
     if (onOff) return ShowLoading(0, false);
     HideDialog(Type::Loading, nullptr);
+}
+
+// The first ask of a run spends the category's chance, whoever asks.
+bool OutgameUI::IsMoreGameReady() {
+    return Palunex::MoreGameMngr::instance()->IsReady();
 }
 
 }  // namespace Ostrevan::Outgame

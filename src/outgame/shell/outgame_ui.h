@@ -147,7 +147,7 @@ public:
     void ShowError_InvalidEnemyTag() {}
     void ShowError_EnemyHasNoMap() {}
     void ShowError_NoMoreDefenseReward() {}
-    bool IsMoreGameReady() override { return false; }
+    bool IsMoreGameReady() override;
     bool IsTutorialOff() const override { return tutorialOff; }
 
     Handle<Label> userName;

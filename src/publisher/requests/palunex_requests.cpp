@@ -12,11 +12,15 @@ namespace {
 
 constexpr float kRewardTimeout = 5;
 
-HttpRequest PostTo(const std::string& page) {
+HttpRequest PostTo(std::string url) {
     HttpRequest request;
-    request.url = Settings::Get("publisherServer").AsString() + "/PalunexGameData/" + page;
+    request.url = std::move(url);
     request.method = "POST";
     return request;
+}
+
+std::string GameDataPage(std::string_view page) {
+    return Settings::Get("publisherServer").AsString() + "/PalunexGameData/" + std::string(page);
 }
 
 // Empty on failure.
@@ -28,9 +32,21 @@ std::string ReplyOf(const HttpResponse& response) {
 
 }  // namespace
 
+std::string PalunexCoupon::SERVER_URL_PREFIX() {
+    return GameDataPage("CouponCheck.aspx");
+}
+
+std::string PalunexDoor::SERVER_URL() {
+    return GameDataPage("GameReward.aspx");
+}
+
+std::string PalunexDoor::GAMEID() {
+    return Settings::Get("publisherGameId").AsString();
+}
+
 Task PalunexCoupon::HttpPost(std::string coupon_code, std::string player,
                              std::function<void(bool, const std::string&)> callback) {
-    HttpRequest request = PostTo("CouponCheck.aspx?coupon=" + Http::EscapeQueryValue(coupon_code));
+    HttpRequest request = PostTo(SERVER_URL_PREFIX() + "?coupon=" + Http::EscapeQueryValue(coupon_code));
     request.headers.push_back("X-Player: " + Http::EscapeQueryValue(player));
     HttpResponse response;
     co_await Http::Fetch(std::move(request), response);
@@ -38,10 +54,9 @@ Task PalunexCoupon::HttpPost(std::string coupon_code, std::string player,
 }
 
 Task PalunexDoor::HttpPost(std::string player, std::function<void(const std::string&)> callback) {
-    HttpRequest request = PostTo("GameReward.aspx");
+    HttpRequest request = PostTo(SERVER_URL());
     request.headers.emplace_back("Content-Type: application/x-www-form-urlencoded");
-    request.body = fmt::format("idx={}&gameid={}", Http::EscapeQueryValue(player),
-                               Http::EscapeQueryValue(Settings::Get("publisherGameId").AsString()));
+    request.body = fmt::format("idx={}&gameid={}", Http::EscapeQueryValue(player), Http::EscapeQueryValue(GAMEID()));
     request.timeout = kRewardTimeout;
     HttpResponse response;
     co_await Http::Fetch(std::move(request), response);

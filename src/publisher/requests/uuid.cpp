@@ -1,8 +1,11 @@
 #include "publisher/requests/uuid.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/math/math.h"
 #include "engine/math/random.h"
@@ -17,8 +20,8 @@ namespace {
 constexpr double kTicksPerSecond = 1e7;
 constexpr uint64_t kTicksFrom1582To1970 = 122192928000000000;
 constexpr uint64_t kVersion1 = 0x1000;
-constexpr uint64_t kVariant = 0x8000;
-constexpr uint64_t kRandomNodeBit = 0x0100'0000'0000;
+constexpr uint64_t kVariant = 0x80;
+constexpr size_t kNodeBytes = 6;
 
 double LocalNow() {
     const std::time_t now = ToInt64(WallClock::Now());
@@ -27,14 +30,25 @@ double LocalNow() {
     return WallClock::Now() + static_cast<double>(date.tm_gmtoff);
 }
 
-uint64_t ClockSequence(uint64_t seed) {
-    return ((seed * 214013 + 2531011) >> 16) & 0x3FFF;
+// One step of the generator, which keeps 15 bits of its state.
+uint64_t NextClockSequence() {
+    UUID::g_nSeed = UUID::g_nSeed * 214013 + 2531011;
+    return (UUID::g_nSeed >> 16) & 0x7FFF;
 }
 
-uint64_t RandomNode() {
-    uint64_t node = 0;
-    for (int pair = 0; pair < 3; ++pair) node = node << 16 | Random::Range(0, 0xFFFF);
-    return node | kRandomNodeBit;
+// Seven draws fill a buffer two bytes at a time, low byte first; the first six bytes are the node, the first of them
+// odd, which marks a node that is no network address.
+std::array<uint8_t, kNodeBytes> RandomNode() {
+    std::array<uint8_t, 16> buffer{};
+    for (int pair = 0; pair < 7; ++pair) {
+        const int draw = Random::Range(0, 0xFFFF);
+        buffer[2 * pair] = static_cast<uint8_t>(draw & 0xFF);
+        buffer[2 * pair + 1] = static_cast<uint8_t>(draw >> 8);
+    }
+    buffer[0] |= 1;
+    std::array<uint8_t, kNodeBytes> node{};
+    std::copy_n(buffer.begin(), kNodeBytes, node.begin());
+    return node;
 }
 
 }  // namespace
@@ -42,8 +56,12 @@ uint64_t RandomNode() {
 std::string UUID::M_Create_UUID() {
     const double now = LocalNow();
     const uint64_t ticks = ToInt64(now * kTicksPerSecond) + kTicksFrom1582To1970;
-    return fmt::format("{:08X}-{:04X}-{:04X}-{:04X}-{:012X}", ticks & 0xFFFF'FFFF, (ticks >> 32) & 0xFFFF,
-                       (ticks >> 48) | kVersion1, ClockSequence(ToInt64(now)) | kVariant, RandomNode());
+    const std::array<uint8_t, kNodeBytes> node = RandomNode();
+    g_nSeed = ToInt64(now);
+    const uint64_t sequence = NextClockSequence();
+    return fmt::format("{:08X}-{:04X}-{:04X}-{:02X}{:02X}-{:02X}", ticks & 0xFFFF'FFFF, (ticks >> 32) & 0xFFFF,
+                       (ticks >> 48) | kVersion1, ((sequence >> 8) & 0x3F) | kVariant, sequence & 0xFF,
+                       fmt::join(node, ""));
 }
 
 }  // namespace Palunex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Palunex {
@@ -9,6 +10,9 @@ class UUID {
 public:
     // 36 characters, in capitals.
     static std::string M_Create_UUID();
+
+    // The state of the clock sequence's generator, seeded anew from the clock for each identifier.
+    static inline uint64_t g_nSeed = 0;
 };
 
 }  // namespace Palunex

@@ -250,6 +250,7 @@ void CheckTables(const TableSet& tables) {
     CheckShop(tables);
     CheckProgression(tables);
     CheckLeague(tables);
+    CheckLegacy(tables);
 }
 
 }  // namespace Ostrevan::Baking

@@ -36,5 +36,7 @@ void CheckTables(const TableSet& tables);
 void CheckProgression(const TableSet& tables);
 // Refuses league tiers, racing levels and themes that the league and the map editor would misread.
 void CheckLeague(const TableSet& tables);
+// Refuses runes and reward boxes that the older screens would show wrong.
+void CheckLegacy(const TableSet& tables);
 
 }  // namespace Ostrevan::Baking

@@ -6,20 +6,19 @@
 
 namespace Ostrevan::Ingame::UI {
 
-void IngameBagSlot::Show(const Outgame::SpriteParticleSystem::ParticleParam* particleParam,
+void IngameBagSlot::Show(const Outgame::SpriteParticleSystem::IParticleParam* particleParam,
                          const std::string& iconSpriteName, int count) {
-    if (!particleParam) return;
-    if (_icon) {
+    if (_icon && particleParam) {
         const auto& param = *particleParam;
-        _icon->SetAtlas(param.atlas);
-        _icon->SetSpriteName(iconSpriteName.empty() ? param.defaultIcon : iconSpriteName);
-        if (param.hasWidthHeight) {
-            _icon->SetSize(Vec2(param.width, param.height));
+        _icon->SetAtlas(param.GetAtlas());
+        _icon->SetSpriteName(iconSpriteName.empty() ? param.GetDefaultIcon() : iconSpriteName);
+        if (param.HasWidthHeight()) {
+            _icon->SetSize(Vec2(param.GetWidth(), param.GetHeight()));
         } else {
             _icon->MakePixelPerfect();
         }
-        _icon->node()->SetLocalScale(Vec3(param.hasWidthHeight ? 1 : param.iconScale));
-        if (param.depth) _icon->depth = *param.depth;
+        _icon->node()->SetLocalScale(Vec3(param.HasWidthHeight() ? 1 : param.GetIconScale()));
+        if (param.HasDepth()) _icon->depth = param.GetDepth();
     }
     if (count > 0) SetText(_label, std::to_string(count));
     UI::SetEnabled(_label, count > 0);
@@ -65,7 +64,7 @@ void IngameBag::OnParticleAbsorbed(const Helper::RewardInfo& rewardInfo) {
 void IngameBag::Add(Pile& pile, const Helper::RewardInfo& rewardInfo) {
     while (!pile.slot && _nextSlotIndex < _slots.size()) pile.slot = _slots[_nextSlotIndex++];
     pile.count += rewardInfo.count;
-    if (pile.slot) pile.slot->Show(&rewardInfo.particleParam, rewardInfo.iconSpriteName, pile.count);
+    if (pile.slot) pile.slot->Show(rewardInfo.particleParam, rewardInfo.iconSpriteName, pile.count);
 }
 
 }  // namespace Ostrevan::Ingame::UI

@@ -13,7 +13,8 @@ namespace Ostrevan::Ingame::UI {
 // One kind of reward in the bag, with its total.
 class IngameBagSlot : public Component {
 public:
-    void Show(const Outgame::SpriteParticleSystem::ParticleParam* particleParam, const std::string& iconSpriteName,
+    // Without parameters the icon stays as it is.
+    void Show(const Outgame::SpriteParticleSystem::IParticleParam* particleParam, const std::string& iconSpriteName,
               int count);
     void Hide() { node()->SetActive(false); }
 

@@ -240,6 +240,14 @@ void DeckMode::ClearCharacterTutorial(OutgameTutorialCharacter* tutorial) {
     if (_characterTutorial.get() == tutorial) _characterTutorial = nullptr;
 }
 
+void DeckMode::SetTutorial(TutorialRole role, Component* step) {
+    if (role == TutorialRole::Character) SetCharacterTutorial(dynamic_cast<OutgameTutorialCharacter*>(step));
+}
+
+void DeckMode::ClearTutorial(TutorialRole role, const Component* step) {
+    if (role == TutorialRole::Character && step == _characterTutorial.get()) _characterTutorial = nullptr;
+}
+
 void DeckMode::UpdateTutorialDeckCard() {
     if (!_characterTutorial) return;
     const CardButton* cell = !_slots.empty() && _slots[0] ? _slots[0]->cardButton.get() : nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "outgame/shell/tutorial/guided_screen.h"
 
 namespace Ostrevan::inline Engine {
 class Button;
@@ -30,7 +31,7 @@ class GridCtrl;
 //
 // Its Wyvel slot is the last one, while the deck keeps the Wyvel first: slot 5 is deck entry 0, and slots 0 to 4 are
 // entries 1 to 5.
-class DeckMode : public Component {
+class DeckMode : public Component, public IGuidedScreen {
 public:
     static constexpr int WyvelIndexInDeckCards = 5;
 
@@ -42,6 +43,9 @@ public:
     void SetExitHandler(std::function<void()> exitHandler) { _exitHandler = std::move(exitHandler); }
     void SetCharacterTutorial(OutgameTutorialCharacter* tutorial);
     void ClearCharacterTutorial(OutgameTutorialCharacter* tutorial);
+    // The character tutorial registers through these.
+    void SetTutorial(TutorialRole role, Component* step) override;
+    void ClearTutorial(TutorialRole role, const Component* step) override;
     void UpdateDeckCards();
     void UpdateCards(Filter filter);
     void SelectCard(CardButton* card);

@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_receiver.h"
 #include "engine/ui/tween.h"
+#include "outgame/shell/widgets/change_digit.h"
 #include "player/card.h"
 
 namespace Ostrevan::Outgame {
@@ -62,14 +63,64 @@ public:
     void SetBlocked(bool on);
     void Rocking(bool on);
 
+    // The cell of the card-selling effect and of the older screens' templates. It knows a card by its table id and,
+    // when owned, by its instance id (-1 for none), and shows what the card's type shows.
+
+    // The empty cell for none.
+    void Set(const std::shared_ptr<Card>& cardInfo);
+    // 0 shows the empty cell; a negative id hides the cell.
+    void Set(int cardDotId);
+    // A card known only by its table id.
+    void SetCardDotCardId(int cardDotCardId, bool grey);
+    void ShowCard(CardType cardType, int cardDotCardId, int cardDotId, bool grey,
+                  const std::shared_ptr<Card>& cardInfo);
+    void HideCard();
+    // The owned card of the cell, or none.
+    std::shared_ptr<Card> GetCardData() const;
+    int GetCardDotCardId() const { return _card_id; }
+    bool HasCardDotCardId() const { return _card_id > 0; }
+    int GetCardDotId() const { return _id; }
+    bool HasCardData() const { return _hasCardData; }
+
+    void UpdateStack(CardType cardType, int cardDotCardId, int cardLevel);
+    void UpdateStack();
+    void ShowStack(CardType cardType, int cardDotCardId, int cardLevel);
+    void HideStack();
+    void ShowTokenIcon(int cardDotCardId);
+    void HideTokenIcon();
+    void ShowSkillIcons(int cardDotCardId, const std::shared_ptr<Card>& cardInfo);
+    void ShowTypeIcon(CardType cardType);
+    void HideTypeIcon();
+    // The cell shows no level: both hide the label.
+    void ShowLevel(int cardLevel);
+    void HideLevel();
+    void ShowEquippedFx(bool on);
+    // On for a card in the deck.
+    void ShowEquippedFx(const std::shared_ptr<Card>& cardInfo);
+    // "type tableId instanceId", as "1 105 -1".
+    void SetNameByTypeAndIds(CardType cardType, int cardDotCardId, int cardDotId);
+
+    Handle<Label> level;
+    Handle<ChangeBar> cardStack;
+    Handle<Label> cardStackText;
+    Handle<Sprite> tokenIcon;
+    Handle<Node> levelUpFx;
+    Handle<Button> infoButton;
+
     Handle<Button> button;  // Its target visual shows the icon.
 
     OSV_FIELDS(Optional(button), Optional(_type), Optional(_grade), Optional(_attackType), Optional(_skills),
                Optional(_cost), Optional(_costBg), Optional(_fx_new), Optional(_fx_selected), Optional(_fx_blocked),
-               Optional(_fx_equipped), Optional(_fx_rocking), Optional(_icon))
+               Optional(_fx_equipped), Optional(_fx_rocking), Optional(_icon), Optional(level), Optional(cardStack),
+               Optional(cardStackText), Optional(tokenIcon), Optional(levelUpFx), Optional(infoButton))
 
 private:
     static std::shared_ptr<Card> GetData(int id);
+    void ShowLeaderCard(int cardDotCardId, int cardDotId, bool grey, const std::shared_ptr<Card>& cardInfo);
+    void ShowMinionCard(int cardDotCardId, int cardDotId, bool grey, const std::shared_ptr<Card>& cardInfo);
+    // Wyvel and boss cells look alike.
+    void ShowSkilledCard(CardType cardType, int cardDotCardId, int cardDotId, bool grey,
+                         const std::shared_ptr<Card>& cardInfo);
 
     Handle<Sprite> _type, _grade, _attackType;
     Handle<CardSkillSet> _skills;
@@ -86,6 +137,7 @@ private:
     int _card_id = -1;
     bool _inDeck = false;
     int _inDeckIndex = 0;
+    bool _hasCardData = false;
 };
 
 }  // namespace Ostrevan::Outgame

@@ -76,6 +76,7 @@ void LegalAgree::CloseNotificationAgreed() {
 void PalunexMngr::OnCreate() {
     Palunex::MoreGameMngr::instance()->Init();
     if (legalAgree) legalAgree->SetAgreed(Bind(this, &PalunexMngr::LegalAgreed));
+    if (gdprAgree) gdprAgree->SetAgreed(Bind(this, &PalunexMngr::GdprAgreed));
 }
 
 void PalunexMngr::SetCallback(std::function<void()> legalAgreed, std::function<void()> gdprAgreed) {
@@ -83,12 +84,24 @@ void PalunexMngr::SetCallback(std::function<void()> legalAgreed, std::function<v
     _gdprAgreed = std::move(gdprAgreed);
 }
 
+// The outgame may still be hidden behind a battle that is closing: the sequence then begins when it is shown.
 void PalunexMngr::Start() {
+    _starting = true;
     if (!node()->IsActiveInTree()) node()->SetActive(true);
-    StartStep(StartGame());
+    if (node()->IsActiveInTree() && !_running) StartStep(StartGame());
+}
+
+void PalunexMngr::OnEnable() {
+    if (_starting && !_running) StartStep(StartGame());
+}
+
+void PalunexMngr::OnDisable() {
+    StopAllSteps();
+    _running = false;
 }
 
 Task PalunexMngr::StartGame() {
+    _running = true;
     Palunex::GdprMngr::Instance().checkGdprOn();
     if (ci) {
         ci->SetActive(true);
@@ -98,6 +111,7 @@ Task PalunexMngr::StartGame() {
         // The controller's owner takes the end of the sequence only once its Enter has returned.
         co_await NextFrame();
     }
+    _starting = _running = false;
     if (Preferences::GetInt(ConstantData::KEY_AGREE) == 0) {
         if (Palunex::SupportTools::IsKoreanLanguage() && legalAgree) {
             legalAgree->node()->SetActive(true);

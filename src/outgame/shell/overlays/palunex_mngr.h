@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "outgame/shell/overlays/gdpr_agree.h"
+#include "outgame/shell/overlays/more_game_ctrl_v2.h"
 #include "outgame/shell/overlays/palunex_ctrl_v2.h"
 
 namespace Ostrevan::Outgame {
@@ -49,7 +51,8 @@ private:
     std::function<void()> _agreed;
 };
 
-// Opens the outgame: the company logo, then the terms where they apply, then hands over to its controller.
+// Opens the outgame: the company logo, then the terms where they apply, then hands over to its controller. It also
+// holds the consent and cross-promotion screens, which the outgame's controllers take from it.
 class PalunexMngr : public Component, public IPalunexView {
 public:
     void SetCallback(std::function<void()> legalAgreed, std::function<void()> gdprAgreed) override;
@@ -59,17 +62,22 @@ public:
     // Forgets every answer; for support.
     static void ClearAgree();
 
-    OSV_FIELDS(Optional(ci), Optional(legalAgree))
+    OSV_FIELDS(Optional(ci), Optional(legalAgree), Optional(gdprAgree), Optional(moreGame))
 
     Handle<Node> ci;
     Handle<LegalAgree> legalAgree;
+    Handle<GdprAgree> gdprAgree;
+    Handle<IMoreGameView> moreGame;
 
 private:
     void OnCreate() override;
-    void OnDisable() override { StopAllSteps(); }
+    void OnEnable() override;
+    void OnDisable() override;
     Task StartGame();
 
     std::function<void()> _legalAgreed, _gdprAgreed;
+    // Asked to start, and the sequence has not yet passed its logo; running while its step is alive.
+    bool _starting = false, _running = false;
 };
 
 }  // namespace Ostrevan::Outgame

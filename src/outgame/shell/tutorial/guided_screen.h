@@ -8,7 +8,11 @@ namespace Ostrevan::Outgame {
 
 enum class TutorialRole { Scene, Reward, MapSetting, Play, Revenge, Character, Shop, DefLogCtrl };
 
-// Keeps one step for each role, and calls it back when the guided action has happened.
+// Keeps one step for each role, and calls it back when the guided action has happened. The league panel keeps the
+// scene, reward, map-setting, play, revenge and defence-log roles; the revenge list the revenge role; the reward box
+// screen the reward role; the rune screen and the older deck panel the character role; the older shop the shop role.
+// A step that a screen keeps is one of OutgameTutorialScene, OutgameTutorialReward, OutgameTutorialMode and the like,
+// named by its role; the defence-log role keeps an OutgameTutorialDefLogCtrl.
 class IGuidedScreen {
 public:
     virtual void SetTutorial(TutorialRole role, Component* step) = 0;
@@ -19,8 +23,10 @@ protected:
     ~IGuidedScreen() = default;
 };
 
+// The reward box screen, whose box the reward step has the player open.
 class IRewardBoxScreen : public IGuidedScreen {
 public:
+    // The button of the big box, which gold keys open, or of the box of box keys.
     virtual Button* GetBoxButton(bool bigBox) = 0;
 
 protected:

@@ -101,6 +101,7 @@ public:
     // Also after a failure to open it.
     void BoxClosed();
 
+    bool _goldKey = false;  // The big box, which gold keys open; else the box of box keys.
     OSV_DERIVED_FIELDS(NumberedTutorial, Optional(_rewardMode), _goldKey, Optional(_helpLabel), _helpLocalId,
                        Optional(_leagueMode), Optional(_newCountMngr))
 
@@ -109,7 +110,6 @@ private:
     void Guide(bool onOff) override;
 
     Handle<Node> _rewardMode;
-    bool _goldKey = false;  // The big box.
     Handle<Label> _helpLabel;
     int _helpLocalId = 0;
     Handle<Node> _leagueMode;

@@ -50,13 +50,22 @@ void OutgameTutorialButtonGem::CompleteResponse(bool /*success*/, int gemUp, int
     PlayNextTutorial();
 }
 
-// The counters take the gems when the first icon lands, or at once when none flies.
+// The counters fall back to the old amount and take the gems when the first icon lands, or at once when none flies.
 void OutgameTutorialButtonGem::ShowGems(int gemUp) {
-    const ResvKey key = MakeResvKey();
-    ReserveInCounter(RewardType::Gem, key, gemUp, false);
-    const auto landed = [key] { ApplyToCounter(RewardType::Gem, key); };
-    if (!_particle || !_particleParam || _particleCount <= 0) return landed();
-    _particle->SpreadParticles(_particleCount, "", _particleStart, &*_particleParam, nullptr, landed);
+    IOutgameHub* hub = IOutgameHub::instance;
+    if (!_particle || !_particleParam || _particleCount <= 0) {
+        if (hub) hub->UpdateGem();
+        return;
+    }
+    Callback landed;
+    if (hub) {
+        const ResvKey key = MakeResvKey();
+        hub->ResvGemUp(key, gemUp, false);
+        landed = [key] {
+            if (IOutgameHub::instance) IOutgameHub::instance->ApplyGemUp(key, false);
+        };
+    }
+    _particle->SpreadParticles(_particleCount, "", _particleStart, &*_particleParam, nullptr, std::move(landed));
 }
 
 }  // namespace Ostrevan::Outgame

@@ -25,6 +25,7 @@ public:
     void SetBadModeChange() { _badLock = true; }
     void UpdateLock();
     Button* button() const { return _button; }
+    int unlockLevel() const { return _unlockLevel; }
 
     OSV_FIELDS(_unlockLevel, Optional(_button), Optional(_noTouch), Optional(_onTouch), _modeChanger,
                _defaultInTutorial, Optional(_parent))

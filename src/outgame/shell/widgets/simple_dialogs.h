@@ -30,6 +30,7 @@ class DialogYesNo : public PopupOwner {
 public:
     void Show(std::function<void()> yesCallback, std::function<void()> noCallback);
     void SetClicked() { _clicked = true; }
+    Button* yesButton() const { return _yesButton; }
 
     OSV_DERIVED_FIELDS(PopupOwner, Optional(_yesButton), Optional(_noButton))
 

@@ -25,105 +25,190 @@ int IconCount(RewardType type, int amount) {
     return type == RewardType::Gold && amount >= 1 ? std::max(amount / kGoldAnIcon, 1) : amount;
 }
 
-const SpriteParticleIconParam* ByItemType(int type, const std::array<const SpriteParticleIconParam*, 3>& icons) {
-    return type >= 1 && type <= std::ssize(icons) ? icons[type - 1] : nullptr;
-}
+const Asset<Atlas> kNoAtlas;
+const std::string kNoIcon;
 
 }  // namespace
 
-void SpriteParticleHelper::SetIngameBagParam(const MoveParam& move, const AbsorberParam& absorber) {
-    _ingameBag = Bag{move, absorber};
+SpriteParticleHelper::MergedParam* SpriteParticleHelper::MergedParam::Make(std::shared_ptr<MergedParam>& slot,
+                                                                           const SpriteParticleIconParam* icon,
+                                                                           const AbsorberParam* absorber,
+                                                                           const MoveParam* move,
+                                                                           FxFactory* fxFactory) {
+    if (!icon || !absorber || !move) return nullptr;
+    if (!slot) slot = std::make_shared<MergedParam>();
+    slot->icon = icon;
+    slot->absorber = absorber;
+    slot->move = move;
+    slot->_fxFactory = fxFactory;
+    return slot.get();
 }
 
-const SpriteParticleIconParam* SpriteParticleHelper::IconOf(RewardType rewardType, int dbKey) const {
+const Asset<Atlas>& SpriteParticleHelper::MergedParam::GetAtlas() const {
+    return icon ? icon->atlas : kNoAtlas;
+}
+
+const std::string& SpriteParticleHelper::MergedParam::GetDefaultIcon() const {
+    return icon ? icon->defaultIcon : kNoIcon;
+}
+
+void SpriteParticleHelper::SetIngameBagParam(const MoveParam& move, const AbsorberParam& absorber) {
+    _ingameBagMoveParam = move;
+    _ingameBagAbsorberParam = absorber;
+}
+
+SpriteParticleHelper::FxFactory* SpriteParticleHelper::GetFxFactory(std::unique_ptr<FxFactory>& slot,
+                                                                    SpriteParticleFx* fx, Node* poolParentTr) {
+    if (!slot) slot = std::make_unique<FxFactory>(fx, poolParentTr);
+    return slot.get();
+}
+
+// Outgame item icons use the battle's effect pools.
+SpriteParticleHelper::Route SpriteParticleHelper::ItemRoute(int itemType, bool scroll) {
+    switch (itemType) {
+        case 1:
+            return scroll ? Route{_weaponScrollIconParam, nullptr, &_ingameBagWeaponScrollParam}
+                          : Route{_weaponIconParam, nullptr, &_ingameBagWeaponParam, &_ingameBagWeaponFxFactory,
+                                  _weaponIconFx};
+        case 2:
+            return scroll ? Route{_armorScrollIconParam, nullptr, &_ingameBagArmorScrollParam}
+                          : Route{_armorIconParam, nullptr, &_ingameBagArmorParam, &_ingameBagArmorFxFactory,
+                                  _armorIconFx};
+        case 3:
+            return scroll ? Route{_acceScrollIconParam, nullptr, &_ingameBagAcceScrollParam}
+                          : Route{_acceIconParam, nullptr, &_ingameBagAcceParam, &_ingameBagAcceFxFactory, _acceIconFx};
+        default: return {};
+    }
+}
+
+SpriteParticleHelper::Route SpriteParticleHelper::OutgameRoute(RewardType rewardType, int dbKey) {
+    const auto inven = [this](Route route) {
+        route.absorber = &_outgameInvenAbsorberParam;
+        route.slot = &_outgameInvenParam;
+        return route;
+    };
     switch (rewardType) {
-        case RewardType::Gem: return _gemIconParam;
-        case RewardType::Gold: return _goldIconParam;
-        case RewardType::Energy: return _energyIconParam;
-        case RewardType::BoxKey: return _boxKeyIconParam;
-        case RewardType::GoldKey: return _goldKeyIconParam;
-        case RewardType::Item:
-            return ByItemType(DbItem::instance()->GetInt(dbKey, DbItem_Int::type),
-                              {_weaponIconParam, _armorIconParam, _acceIconParam});
-        case RewardType::Scroll:
-            return ByItemType(dbKey, {_weaponScrollIconParam, _armorScrollIconParam, _acceScrollIconParam});
+        case RewardType::Gem: return {_gemIconParam, &_outgameGemAbsorberParam, &_outgameGemParam};
+        case RewardType::Gold: return {_goldIconParam, &_outgameGoldAbsorberParam, &_outgameGoldParam};
+        case RewardType::Energy: return {_energyIconParam, &_outgameEnergyAbsorberParam, &_outgameEnergyParam};
+        case RewardType::BoxKey: return {_boxKeyIconParam, &_outgameBoxKeyAbsorberParam, &_outgameBoxKeyParam};
+        case RewardType::GoldKey: return {_goldKeyIconParam, &_outgameGoldKeyAbsorberParam, &_outgameGoldKeyParam};
+        case RewardType::Item: {
+            const Route item = ItemRoute(DbItem::instance()->GetInt(dbKey, DbItem_Int::type), false);
+            return item.slot ? inven(item) : Route{};
+        }
+        case RewardType::Scroll: {
+            const Route scroll = ItemRoute(dbKey, true);
+            return scroll.slot ? inven(scroll) : Route{};
+        }
         case RewardType::Wyvel:
-        case RewardType::Unit: return _cardIconParam;
-        case RewardType::Token: return _tokenIconParam;
-        case RewardType::Buff: return _buffIconParam;
+        case RewardType::Unit: return inven({_cardIconParam});
+        case RewardType::Token: return inven({_tokenIconParam});
+        case RewardType::Buff: return {_buffIconParam, &_outgameUserAbsorberParam, &_outgameInvenParam};
+        default: return {};
+    }
+}
+
+SpriteParticleHelper::Route SpriteParticleHelper::IngameBagRoute(RewardType rewardType, int dbKey) {
+    switch (rewardType) {
+        case RewardType::Gem: return {_gemIconParam, nullptr, &_ingameBagGemParam};
+        case RewardType::Gold: return {_goldIconParam, nullptr, &_ingameBagGoldParam};
+        case RewardType::Energy: return {_energyIconParam, nullptr, &_ingameBagEnergyParam};
+        case RewardType::Item: return ItemRoute(DbItem::instance()->GetInt(dbKey, DbItem_Int::type), false);
+        case RewardType::Scroll: return ItemRoute(dbKey, true);
+        case RewardType::Wyvel:
+        case RewardType::Unit:
+            return {_cardIconParam, nullptr, &_ingameBagCardParam, &_ingameBagCardFxFactory, _cardIconFx};
+        case RewardType::Token: return {_tokenIconParam, nullptr, &_ingameBagTokenParam};
+        case RewardType::Buff: return {_buffIconParam, nullptr, &_ingameBagTokenParam};
+        default: return {};
+    }
+}
+
+SpriteParticleHelper::MergedParam* SpriteParticleHelper::GetMergedParam(bool forOutgame, RewardType rewardType,
+                                                                        int dbKey, int grade,
+                                                                        std::string& customIconSpriteName) {
+    customIconSpriteName.clear();
+    Route route = forOutgame ? OutgameRoute(rewardType, dbKey) : IngameBagRoute(rewardType, dbKey);
+    if (!route.slot) return nullptr;
+    if (!forOutgame) route.absorber = _ingameBagAbsorberParam ? &*_ingameBagAbsorberParam : nullptr;
+    const MoveParam* move = forOutgame ? &_outgameMoveParam : (_ingameBagMoveParam ? &*_ingameBagMoveParam : nullptr);
+    if (IsGraded(rewardType) || rewardType == RewardType::Token || rewardType == RewardType::Buff) {
+        customIconSpriteName = DbReward::instance()->GetSpriteName(rewardType, dbKey, grade);
+    }
+    FxFactory* fx = route.fxSlot ? GetFxFactory(*route.fxSlot, route.fx, node()) : nullptr;
+    return MergedParam::Make(*route.slot, route.icon, route.absorber, move, fx);
+}
+
+Callback SpriteParticleHelper::MakeOutgameGoldUpCallback(int goldUp, ResvKey resvKey) {
+    if (!IOutgameHub::instance) return nullptr;
+    if (resvKey == 0) IOutgameHub::instance->ResvGoldUp(resvKey = MakeResvKey(), goldUp, true);
+    return [resvKey] { ApplyGoldUp(resvKey); };
+}
+
+Callback SpriteParticleHelper::MakeOutgameGemUpCallback(int gemUp, ResvKey resvKey) {
+    if (!IOutgameHub::instance) return nullptr;
+    if (resvKey == 0) IOutgameHub::instance->ResvGemUp(resvKey = MakeResvKey(), gemUp, true);
+    return [resvKey] { ApplyGemUp(resvKey); };
+}
+
+Callback SpriteParticleHelper::MakeOutgameEnergyUpCallback(int energyUp, ResvKey resvKey) {
+    if (!IOutgameHub::instance) return nullptr;
+    if (resvKey == 0) IOutgameHub::instance->ResvEnergyUp(resvKey = MakeResvKey(), energyUp, true);
+    return [resvKey] { ApplyEnergyUp(resvKey); };
+}
+
+void SpriteParticleHelper::ApplyGoldUp(ResvKey resvKey) {
+    if (IOutgameHub::instance) IOutgameHub::instance->ApplyGoldUp(resvKey, false);
+}
+
+void SpriteParticleHelper::ApplyGemUp(ResvKey resvKey) {
+    if (IOutgameHub::instance) IOutgameHub::instance->ApplyGemUp(resvKey, false);
+}
+
+void SpriteParticleHelper::ApplyEnergyUp(ResvKey resvKey) {
+    if (IOutgameHub::instance) IOutgameHub::instance->ApplyEnergyUp(resvKey, false);
+}
+
+namespace {
+
+Callback MakeOutgameUpCallback(RewardType rewardType, int up, ResvKey resvKey) {
+    switch (rewardType) {
+        case RewardType::Gold: return SpriteParticleHelper::MakeOutgameGoldUpCallback(up, resvKey);
+        case RewardType::Gem: return SpriteParticleHelper::MakeOutgameGemUpCallback(up, resvKey);
+        case RewardType::Energy: return SpriteParticleHelper::MakeOutgameEnergyUpCallback(up, resvKey);
         default: return nullptr;
     }
 }
 
-const SpriteParticleHelper::AbsorberParam& SpriteParticleHelper::OutgameAbsorberOf(RewardType rewardType) const {
-    switch (rewardType) {
-        case RewardType::Gem: return _outgameGemAbsorberParam;
-        case RewardType::Gold: return _outgameGoldAbsorberParam;
-        case RewardType::Energy: return _outgameEnergyAbsorberParam;
-        case RewardType::BoxKey: return _outgameBoxKeyAbsorberParam;
-        case RewardType::GoldKey: return _outgameGoldKeyAbsorberParam;
-        case RewardType::Buff: return _outgameUserAbsorberParam;
-        default: return _outgameInvenAbsorberParam;
-    }
+int BagCount(RewardType type, int valueOrGrade) {
+    return IsGraded(type) || IsKey(type) ? 0 : valueOrGrade;
 }
 
-// Items carry an effect everywhere, cards only in battle.
-std::shared_ptr<SpriteParticleFx::Factory> SpriteParticleHelper::GetFxFactory(bool forOutgame,
-                                                                              const SpriteParticleIconParam* icon) {
-    const SpriteParticleIconParam* const icons[] = {_weaponIconParam, _armorIconParam, _acceIconParam,
-                                                    forOutgame ? nullptr : _cardIconParam.get()};
-    SpriteParticleFx* const effects[] = {_weaponIconFx, _armorIconFx, _acceIconFx, _cardIconFx};
-    const size_t kind = std::ranges::find(icons, icon) - icons;
-    if (kind == std::size(icons) || !effects[kind]) return nullptr;
-    if (!_fxFactories[kind]) _fxFactories[kind] = std::make_shared<SpriteParticleFx::Factory>(effects[kind], node());
-    return _fxFactories[kind];
-}
-
-std::optional<SpriteParticleHelper::MergedParam> SpriteParticleHelper::GetMergedParam(
-    bool forOutgame, RewardType rewardType, int dbKey, int grade, std::string& customIconSpriteName) {
-    customIconSpriteName.clear();
-    const SpriteParticleIconParam* icon = IconOf(rewardType, dbKey);
-    if (!icon || (!forOutgame && (!_ingameBag || IsKey(rewardType)))) return std::nullopt;
-    if (IsGraded(rewardType) || rewardType == RewardType::Token || rewardType == RewardType::Buff) {
-        customIconSpriteName = DbReward::instance()->GetSpriteName(rewardType, dbKey, grade);
-    }
-
-    const AbsorberParam& target = forOutgame ? OutgameAbsorberOf(rewardType) : _ingameBag->absorber;
-    MergedParam merged{forOutgame ? _outgameMoveParam : _ingameBag->move,
-                       icon->atlas,
-                       icon->defaultIcon,
-                       icon->hasWidthHeight,
-                       icon->width,
-                       icon->height};
-    merged.absorber = target.absorber;
-    merged.absorberTweens = target.absorberTweens;
-    if (icon->hasDepth) merged.depth = icon->depth;
-    if (IsGraded(rewardType)) merged.fxFactory = GetFxFactory(forOutgame, icon);
-    return merged;
-}
-
-Callback SpriteParticleHelper::MakeOutgameUpCallback(RewardType rewardType, int up, ResvKey resvKey) {
-    if (resvKey == 0) ReserveInCounter(rewardType, resvKey = MakeResvKey(), up, true);
-    return [rewardType, resvKey] { ApplyToCounter(rewardType, resvKey); };
-}
+}  // namespace
 
 void SpriteParticleHelper::SpreadParticles(RewardType rewardType, int dbKey, int valueOrGrade, const Node* startPos,
                                            bool forOutgame, BagCallback ingameBagCallback, Callback spreadOnFinished,
                                            ResvKey resvKey) {
     std::string icon;
-    const std::optional<MergedParam> param = GetMergedParam(forOutgame, rewardType, dbKey, valueOrGrade, icon);
+    MergedParam* param = GetMergedParam(forOutgame, rewardType, dbKey, valueOrGrade, icon);
     const int icons = IconCount(rewardType, valueOrGrade);
+    // A reservation that no burst will carry is released here, so that its counters do not stay behind for good.
     if (!param || !_system || icons < 1) return ApplyToCounter(rewardType, resvKey);
 
     Callback landed;
     if (ingameBagCallback) {
-        const RewardInfo info{rewardType, dbKey, IsGraded(rewardType) || IsKey(rewardType) ? 0 : valueOrGrade, *param,
-                              icon};
-        landed = [ingameBagCallback, info] { ingameBagCallback(info); };
+        RewardInfo info{rewardType, dbKey, BagCount(rewardType, valueOrGrade), nullptr, icon};
+        const std::weak_ptr<const MergedParam> slot = param->weak_from_this();
+        landed = [ingameBagCallback = std::move(ingameBagCallback), info, slot]() mutable {
+            const std::shared_ptr<const MergedParam> filled = slot.lock();
+            info.particleParam = filled.get();
+            ingameBagCallback(info);
+        };
     } else if (forOutgame) {
         landed = MakeOutgameUpCallback(rewardType, valueOrGrade, resvKey);
     }
-    _system->SpreadParticles(icons, icon, startPos, &*param, std::move(spreadOnFinished), std::move(landed));
+    _system->SpreadParticles(icons, icon, startPos, param, std::move(spreadOnFinished), std::move(landed));
 }
 
 void SpriteParticleHelper::SpreadParticles(const RewardFigure* reward, const Node* startPos, bool forOutgame,

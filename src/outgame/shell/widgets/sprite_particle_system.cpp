@@ -16,7 +16,7 @@ void SpriteParticleSystem::Init() {
 
 template <class Icon>
 Icon* SpriteParticleSystem::Take(Icon* source, Node* pool, Node* alive, const std::string& icon,
-                                 const ParticleParam& param) {
+                                 const IParticleParam& param) {
     Node* pooled = pool->Child(pool->ChildCount() - 1);
     Icon* taken = pooled ? pooled->GetComponent<Icon>() : Instantiate(source, pool);
     if (!taken) return nullptr;
@@ -25,14 +25,14 @@ Icon* SpriteParticleSystem::Take(Icon* source, Node* pool, Node* alive, const st
     if (!pooled) taken->node()->SetLayerOfTree(node()->Layer());
 
     // Sprite names are unique across atlases, so a name alone is enough.
-    const std::string& name = icon.empty() ? param.defaultIcon : icon;
+    const std::string& name = icon.empty() ? param.GetDefaultIcon() : icon;
     if (name.empty()) return taken;
-    if (param.hasWidthHeight) {
-        taken->SetIcon(param.atlas, name, param.width, param.height);
+    if (param.HasWidthHeight()) {
+        taken->SetIcon(param.GetAtlas(), name, param.GetWidth(), param.GetHeight());
     } else {
-        taken->SetIcon(param.atlas, name, param.iconScale);
+        taken->SetIcon(param.GetAtlas(), name, param.GetIconScale());
     }
-    if (param.depth) taken->SetIconDepth(*param.depth);
+    if (param.HasDepth()) taken->SetIconDepth(param.GetDepth());
     return taken;
 }
 
@@ -41,7 +41,7 @@ Vec3 SpriteParticleSystem::LocalPlaceOf(const Node* place) const {
 }
 
 void SpriteParticleSystem::SpreadParticles(int count, const std::string& icon, const Node* startPosTr,
-                                           const ParticleParam* param, Callback spreadOnFinished,
+                                           const IParticleParam* param, Callback spreadOnFinished,
                                            Callback absorbOnStarted, Callback absorbOnFinished,
                                            Callback titleAlphaOnFinished) {
     if (!param) return;
@@ -49,8 +49,9 @@ void SpriteParticleSystem::SpreadParticles(int count, const std::string& icon, c
     // A hidden system shows nothing, and so has finished at once.
     const bool shown = node()->IsActiveInTree();
     const Vec3 start = LocalPlaceOf(startPosTr);
-    SpriteParticleTitle* title =
-        shown && param->withTitle ? Take(_titleTemplate.get(), _titlePool, _aliveTitlesRoot, icon, *param) : nullptr;
+    SpriteParticleTitle* title = shown && param->IsWithTitle()
+                                     ? Take(_titleTemplate.get(), _titlePool, _aliveTitlesRoot, icon, *param)
+                                     : nullptr;
     if (title) {
         title->Set(count, start, _titlePool);
         title->SetOnFinished(std::move(titleAlphaOnFinished));
@@ -61,10 +62,10 @@ void SpriteParticleSystem::SpreadParticles(int count, const std::string& icon, c
     while (shown && std::ssize(particles) < std::min(count, MaxParticleCount)) {
         SpriteParticle* particle = Take(_template.get(), _pool, _aliveParticlesRoot, icon, *param);
         if (!particle) break;
-        flightTimes.push_back(_random.Range(param->absorbTimeMin, param->absorbTimeMax));
-        const Vec3 scatter = Vec3{_random.Value() - 0.5f, _random.Value() - 0.5f, 0} * param->spreadRange;
-        particle->Set(start, start + scatter, param->spreadTime, LocalPlaceOf(param->absorber), flightTimes.back(),
-                      _pool);
+        flightTimes.push_back(_random.Range(param->GetAbsorbTimeMin(), param->GetAbsorbTimeMax()));
+        const Vec3 scatter = Vec3{_random.Value() - 0.5f, _random.Value() - 0.5f, 0} * param->GetSpreadRange();
+        particle->Set(start, start + scatter, param->GetSpreadTime(), LocalPlaceOf(param->GetAbsorber()),
+                      flightTimes.back(), _pool);
         particles.push_back(particle);
     }
     if (shown) StartStep(StartSpread(particles, title));
@@ -75,10 +76,11 @@ void SpriteParticleSystem::SpreadParticles(int count, const std::string& icon, c
     }
     SpriteParticle* first = particles[std::ranges::min_element(flightTimes) - flightTimes.begin()];
     SpriteParticle* last = particles[std::ranges::max_element(flightTimes) - flightTimes.begin()];
-    if (param->fxFactory) param->fxFactory->MakeFx(first->node());
-    first->SetOnFinished(std::move(spreadOnFinished), std::move(absorbOnStarted), nullptr, param->absorberTweens,
-                         title);
-    last->SetOnFinished(std::move(absorbOnFinished));
+    if (SpriteParticleFx::Factory* effects = param->GetFxFactory()) effects->MakeFx(first->node());
+    // An icon that is both first and last to land carries every callback.
+    first->SetOnFinished(std::move(spreadOnFinished), std::move(absorbOnStarted),
+                         first == last ? std::move(absorbOnFinished) : nullptr, param->GetAbsorberTweens(), title);
+    if (first != last) last->SetOnFinished(std::move(absorbOnFinished));
 }
 
 Task SpriteParticleSystem::StartSpread(std::vector<Handle<SpriteParticle>> particles,

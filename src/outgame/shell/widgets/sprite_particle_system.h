@@ -20,8 +20,35 @@ public:
         OSV_FIELDS(spreadRange, spreadTime, absorbTimeMin, absorbTimeMax, withTitle)
     };
 
-    // All that describes one burst.
-    struct ParticleParam : MoveParam {
+    // All that describes one burst: how its icons look, where they fly and how long they take.
+    class IParticleParam {
+    public:
+        // None keeps the template's own sprite.
+        virtual const Asset<Atlas>& GetAtlas() const = 0;
+        virtual const std::string& GetDefaultIcon() const = 0;
+        // Without a fixed size, icons take their own times the icon scale.
+        virtual bool HasWidthHeight() const = 0;
+        virtual int GetWidth() const = 0;
+        virtual int GetHeight() const = 0;
+        virtual bool HasDepth() const = 0;
+        virtual int GetDepth() const = 0;
+        virtual float GetIconScale() const = 0;
+        virtual Node* GetAbsorber() const = 0;
+        virtual const SpriteParticle::AbsorberTweens& GetAbsorberTweens() const = 0;
+        virtual float GetSpreadRange() const = 0;
+        virtual float GetSpreadTime() const = 0;
+        virtual float GetAbsorbTimeMin() const = 0;
+        virtual float GetAbsorbTimeMax() const = 0;
+        virtual bool IsWithTitle() const = 0;
+        // The source of the effect that rides on the first icon to land; none for no effect.
+        virtual SpriteParticleFx::Factory* GetFxFactory() const = 0;
+
+    protected:
+        ~IParticleParam() = default;
+    };
+
+    // The parameters of one caller, as a scene object sets them.
+    struct ParticleParam final : MoveParam, IParticleParam {
         Asset<Atlas> atlas;
         std::string defaultIcon;  // With no name at all, the icons keep the template's sprite.
         bool hasWidthHeight = false;
@@ -33,14 +60,27 @@ public:
         OSV_DERIVED_FIELDS(MoveParam, atlas, defaultIcon, hasWidthHeight, width, height, iconScale, Optional(absorber),
                            absorberTweens)
 
-        // Set only by the reward router.
-        std::optional<int> depth;
-        std::shared_ptr<SpriteParticleFx::Factory> fxFactory;
+        const Asset<Atlas>& GetAtlas() const override { return atlas; }
+        const std::string& GetDefaultIcon() const override { return defaultIcon; }
+        bool HasWidthHeight() const override { return hasWidthHeight; }
+        int GetWidth() const override { return width; }
+        int GetHeight() const override { return height; }
+        bool HasDepth() const override { return false; }
+        int GetDepth() const override { return 0; }
+        float GetIconScale() const override { return iconScale; }
+        Node* GetAbsorber() const override { return absorber; }
+        const SpriteParticle::AbsorberTweens& GetAbsorberTweens() const override { return absorberTweens; }
+        float GetSpreadRange() const override { return spreadRange; }
+        float GetSpreadTime() const override { return spreadTime; }
+        float GetAbsorbTimeMin() const override { return absorbTimeMin; }
+        float GetAbsorbTimeMax() const override { return absorbTimeMax; }
+        bool IsWithTitle() const override { return withTitle; }
+        SpriteParticleFx::Factory* GetFxFactory() const override { return nullptr; }
     };
 
     // The callbacks run once each: when the scatter ends, when the first icon lands, when the last does, and when the
     // title has faded. Without `param` nothing happens.
-    void SpreadParticles(int count, const std::string& icon, const Node* startPosTr, const ParticleParam* param,
+    void SpreadParticles(int count, const std::string& icon, const Node* startPosTr, const IParticleParam* param,
                          Callback spreadOnFinished = {}, Callback absorbOnStarted = {}, Callback absorbOnFinished = {},
                          Callback titleAlphaOnFinished = {});
     void ClearAllParticles();
@@ -51,7 +91,7 @@ public:
 private:
     void OnDisable() override { ClearAllParticles(); }
     template <class Icon>
-    Icon* Take(Icon* source, Node* pool, Node* alive, const std::string& icon, const ParticleParam& param);
+    Icon* Take(Icon* source, Node* pool, Node* alive, const std::string& icon, const IParticleParam& param);
     Vec3 LocalPlaceOf(const Node* place) const;
     Task StartSpread(std::vector<Handle<SpriteParticle>> particles, Handle<SpriteParticleTitle> title);
 

@@ -9,12 +9,13 @@
 #include "outgame/shop/legacy/goods_button.h"
 #include "outgame/shop/legacy/goods_button_starter_pack.h"
 #include "outgame/shop/legacy/shop_mode.h"
+#include "outgame/shop/legacy/shop_tab.h"
 #include "outgame/shop/reward_msg.h"
 
 namespace Ostrevan::Outgame {
 
 void RegisterOlderShopComponents() {
-    RegisterComponents<GoodsButton, GoodsButton_StarterPack, GoToShop, ShopMode>();
+    RegisterComponents<GoodsButton, GoodsButton_StarterPack, GoToShop, ShopMode, Legacy::ShopTab>();
 }
 
 }  // namespace Ostrevan::Outgame

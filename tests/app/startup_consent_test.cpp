@@ -1,0 +1,110 @@
+// The start-up screens and the consent in the whole game, by real taps, where the game ends on the way.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "engine/base/temp_folder.h"
+#include "engine/services/preferences.h"
+#include "outgame/shell/outgame_ctrl_v2.h"
+#include "player/profile_owner.h"
+#include "player/user.h"
+#include "support/tables.h"
+
+namespace Ostrevan::Outgame {
+namespace {
+
+constexpr int kPastTheTutorials = 99;
+
+class StartUpSequence : public testing::Test {
+protected:
+    ~StartUpSequence() override {
+        driver.reset();
+        ClearTables();
+    }
+
+    // The same phone again, from what it stored; the player has seen the first lessons.
+    void Launch(std::vector<std::string> settings) {
+        driver.reset();
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .settings = std::move(settings)}},
+                       output);
+        Run({"wait-for TapToStart"});
+        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
+        CurrentUser()->tutorial = kPastTheTutorials;
+        CurrentUser()->attendance.Attend();
+        Run({"tap TitleEnd", "wait 1.7"});
+    }
+    void Run(std::initializer_list<std::string_view> lines) {
+        for (std::string_view line : lines) driver->RunLine(line);
+    }
+    // Whether the game asked to quit during these lines.
+    bool Quits(std::initializer_list<std::string_view> lines) {
+        try {
+            Run(lines);
+        } catch (const Driving::GameQuit&) {
+            return true;
+        }
+        return false;
+    }
+    void ExpectStored(int agreed, int checkOn, const char* when) {
+        EXPECT_EQ(Preferences::GetInt("GDPR_AGREE"), agreed) << when;
+        EXPECT_EQ(Preferences::GetInt("GDPR_CHECK_ON", 1), checkOn) << when;
+    }
+
+    TempFolder folder;
+    std::ostringstream output;
+    std::optional<Driving::Driver> driver;
+};
+
+TEST_F(StartUpSequence, WithdrawingTheConsentInTheSettingsEndsTheGameAndItIsAskedAgain) {
+    Launch({"country=DE"});
+    Run({"expect-no Consent/Window/Body/Disagree", "tap FirstAgree", "wait 0.5", "expect-no Consent",
+         "wait-for LobbyBar 0"});
+    ExpectStored(1, 0, "agreed at the start");
+
+    Run({"tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4", "tap ToConsent", "wait 0.4",
+         "expect-no Consent/Window/Body/FirstAgree", "tap Consent/Window/Body/Disagree", "wait 0.4",
+         "tap Refusal/Window/Body/Cancel", "wait 0.2", "expect-no Refusal"});
+    ExpectStored(1, 0, "a cancelled refusal changes nothing");
+
+    // Agreeing again from the settings closes only the consent screen.
+    Run({"tap Consent/Window/Body/Agree", "wait 0.4", "expect-no Consent", "wait-for Settings 0"});
+    ExpectStored(1, 0, "agreed again");
+
+    Run({"tap ToConsent", "wait 0.4", "tap Consent/Window/Body/Disagree", "wait 0.4", "tap Refusal/Window/Body/Confirm",
+         "wait 0.5", "wait-for Consent/Waiting 0"});
+    ExpectStored(0, 1, "refused");
+    EXPECT_TRUE(Quits({"wait 1"})) << "a second after the refusal the game ends";
+
+    Launch({"country=DE"});
+    Run({"wait-for Consent/Window/Body/FirstAgree 0"});
+}
+
+TEST_F(StartUpSequence, OnlyPlayersInTheEuAreOfferedTheConsentInTheSettings) {
+    for (const char* country : {"NO", "US"}) {
+        Launch({fmt::format("country={}", country)});
+        if (std::string_view(country) == "NO") Run({"tap FirstAgree", "wait 0.5"});
+        Run({"wait-for LobbyBar 0", "tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4"});
+        if (std::string_view(country) == "NO") {
+            Run({"wait-for ToConsent 0"});
+        } else {
+            Run({"expect-no ToConsent"});
+        }
+    }
+}
+
+// The back key on the terms ends the game unanswered: the terms come again at the next start.
+TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
+    Launch({"locale=ko_KR"});
+    Run({"wait-for Terms/Sheet 0", "tap Service"});
+    EXPECT_TRUE(Quits({"key escape", "wait 0.1"}));
+    EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 0);
+
+    Launch({"locale=ko_KR"});
+    Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
+         "wait-for LobbyBar 0"});
+    EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+}  // namespace
+}  // namespace Ostrevan::Outgame

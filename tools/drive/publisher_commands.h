@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Ostrevan::Driving {
+
+class Driver;
+
+void AddPublisherCommands(Driver& driver);
+
+}  // namespace Ostrevan::Driving
