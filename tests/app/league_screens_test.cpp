@@ -150,6 +150,19 @@ TEST_F(LeagueScreens, TheChestAndTheSeasonRewardsOpenFromThePanel) {
     driver->RunFrames(30);
     EXPECT_FALSE(Shown(panel, "GoldChest"));
 
+    // A day later yesterday's boxes are there to take, less what was stolen from them, each at most full.
+    league().stolenTime -= 86400;
+    driver->RunLine("tap League/Body/Chest/Open");
+    driver->RunFrames(30);
+    Shot("league_gold_chest_ready");
+    EXPECT_TRUE(Shown(panel, "GoldChest/Window/Body/Gold/CanGet"));
+    EXPECT_TRUE(Shown(panel, "GoldChest/Window/Body/Get/Label"));
+    EXPECT_FALSE(Shown(panel, "GoldChest/Window/Body/Rest/Time"));
+    EXPECT_EQ(Text(panel, "GoldChest/Window/Body/Gold/Amount/Label"), "150,000");
+    driver->RunLine("tap GoldChest/Window/Body/Get");  // The league's server is off: the request stays unanswered.
+    driver->RunLine("tap GoldChest/Window/Header/Close");
+    driver->RunFrames(30);
+
     driver->RunLine("tap League/Body/Ways/SeasonRewards");
     driver->RunFrames(30);
     ASSERT_TRUE(Shown(panel, "League/Body/SeasonReward"));
