@@ -210,7 +210,7 @@ private:
     Handle<ButtonLock> _singleLock;
     Handle<MultiOpen> _leagueOpen;
     Handle<OutgameTutorial> _leagueOpenTutorial;
-    int _rankNumMax = 100;  // Ranks below it read as a percentage.
+    int _rankNumMax = 100;  // Ranks above it read as a share of the league.
     Handle<OutgameTutorial> _rankStartTutorial;
     Handle<Label> _rankNum;
     Handle<Label> _attackWinCount, _attackDefeatCount, _attackWinRatio;
