@@ -7,10 +7,12 @@
 
 #include "app/in_game.h"
 #include "app/past_the_welcome.h"
+#include "app/text_fit.h"
 #include "battle/model/common/battle_owner.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/setup/builder/player_battle_owner.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "core/text/localization.h"
 #include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "outgame/collection/cards/card_skill.h"
@@ -257,6 +259,29 @@ TEST_F(LeagueBattleInGame, TheTagPopUpTestsAPlayersMap) {
     Tap("MinimapMode/Window/Body/Start");
     EXPECT_EQ(Scenes().GetPlayType(), PlayType::TestEnemyMap);
 }
+
+// In every language, every label of the league's battle screens fits its room and has its glyphs.
+class LeagueBattleLooks : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(LeagueBattleLooks, EveryScreenFitsItsTexts) {
+    std::ostringstream output;
+    Driving::Driver driver(Driving::DriveOptions{.game = {.language = std::string(GetParam())}}, output);
+    PlayPastTheWelcome(driver);
+    TextFitCheck fit(driver);
+    Node* ui = driver.FindNode("Screens").Parent();
+    for (const char* name : {"minimap_mode", "revenge_mode", "set_enemy_tag", "multi_open_single", "multi_open_league",
+                             "multi_gold_key", "multi_tutorial_reward"}) {
+        Node* screen = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
+        ASSERT_NE(screen, nullptr) << name;
+        fit.LookAtAllOf(*screen);
+        Destroy(screen);
+        driver.RunFrames(1);
+    }
+    EXPECT_EQ(fit.faults(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeagueBattleLooks, testing::ValuesIn(kLanguageNames),
+                         [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
 }  // namespace Ostrevan::Outgame
