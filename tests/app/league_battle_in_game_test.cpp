@@ -128,31 +128,13 @@ protected:
         opponent.map.trap = "-2 5 406 0 2 5 407 0 0 9 408 0 0 0 401 2";
     }
 
-    // The panel, its preview, its defence log and its tag pop-up from their templates, over the outgame.
+    // The league panel, with its preview, defence log and tag pop-up, over the outgame.
     void BuildPanel() {
-        // The parts first, so that the references inside each, which count nodes from the top, stay true.
-        Node* parts = Node::Create("LeagueBattleParts");
-        parts->SetActive(false);
-        for (const char* name : {"minimap_mode", "revenge_mode", "set_enemy_tag"}) {
-            const Node* part = Templates::Load(fmt::format("{}{}", kFolder, name));
-            ASSERT_NE(part, nullptr) << name;
-            Instantiate(part, parts);
-        }
-        Json description = Templates::Describe(*parts);
-        Destroy(parts);
-        std::erase_if(description.EditItems(), [](const Json::Member& member) { return member.first == "active"; });
-        if (!description.Has("children")) description.EditItems().emplace_back("children", Json::List());
-        description.Find("children")
-            ->Append(Json::Parse(R"({"name": "League", "Widget": {"size": [1920, 1080]}, "Panel": {"depth": 125},
-           "LeagueMode": {"start": "$Start", "mapSetting": "$Map", "matching": "$Matching",
-             "revengeMode": "$RevengeMode", "_minimapMode": "$MinimapMode", "_setEnemyTag": "$SetEnemyTag"},
-           "children": [{"name": "Start", "at": [-700, -400], "Widget": {"size": [300, 120]}, "HitBox": {}, "Button": {}},
-                        {"name": "Map", "at": [-360, -400], "Widget": {"size": [300, 120]}, "HitBox": {}, "Button": {}},
-                        {"name": "Matching", "active": false}]})")
-                         .value());
         Node* ui = driver->FindNode("Screens").Parent();
-        root = Instantiate(Templates::Build("league_battles", description), ui);
-        panel = root->GetComponentInChildren<LeagueMode>(true);
+        root = Instantiate(Templates::Load("ui/outgame/league/league"), ui);
+        ASSERT_NE(root, nullptr);
+        root->SetActive(true);
+        panel = root->GetComponent<LeagueMode>();
         driver->RunFrames(2);
         ASSERT_TRUE(panel && panel->node()->IsActiveInTree());
     }
@@ -177,7 +159,7 @@ protected:
 };
 
 TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
-    Tap("League/Start");
+    Tap("League/Body/Start");
     EXPECT_TRUE(panel->node()->FindDeep("Matching")->IsActiveInTree());
 
     // The search found the opponent.
