@@ -130,8 +130,8 @@ protected:
 
     // The league panel, with its preview, defence log and tag pop-up, over the outgame.
     void BuildPanel() {
-        Node* ui = driver->FindNode("Screens").Parent();
-        root = Instantiate(Templates::Load("ui/outgame/league/league"), ui);
+        // Among the outgame's screens, which the battle hides while it runs.
+        root = Instantiate(Templates::Load("ui/outgame/league/league"), &driver->FindNode("Screens"));
         ASSERT_NE(root, nullptr);
         root->SetActive(true);
         panel = root->GetComponent<LeagueMode>();
@@ -190,6 +190,15 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     // A raid that runs out of time may be revived once; the player declines.
     if (!driver->FindNodes("Revival").empty()) Run({"key escape", "wait 2"});
     Run({"wait-for LeagueResult 30", "wait 4", "shot /tmp/lb/league_result.png"});
+    // The one result request, of the racing league, answered by the stand-in.
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0].type, 1);
+    model = World::Current().FindComponent<Ingame::Model::ModelHandlerImpl>();
+    if (model) model->SetOwner(&Ingame::PlayerBattleOwner());
+
+    // Back in the outgame the panel takes the player again.
+    Run({"wait-for Ending/Buttons/Exit 30", "tap Ending/Buttons/Exit", "wait 4", "shot /tmp/lb/league_back.png"});
+    EXPECT_TRUE(panel->node()->IsActiveInTree());
 }
 
 TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
