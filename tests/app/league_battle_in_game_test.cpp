@@ -21,6 +21,7 @@
 #include "outgame/competitive/league/league_mode.h"
 #include "outgame/competitive/league_battle/minimap_mode.h"
 #include "outgame/competitive/league_battle/multi_open.h"
+#include "outgame/competitive/league_battle/multi_tutorial_reward.h"
 #include "outgame/competitive/league_battle/revenge_mode.h"
 #include "outgame/competitive/league_battle/set_enemy_tag.h"
 #include "outgame/shell/widgets/day_limit.h"
@@ -249,6 +250,35 @@ TEST_F(LeagueBattleInGame, TheTagPopUpTestsAPlayersMap) {
     EXPECT_EQ(Text("Reward/Gold/Label"), "0");
     Tap("MinimapMode/Window/Body/Start");
     EXPECT_EQ(Scenes().GetPlayType(), PlayType::TestEnemyMap);
+}
+
+TEST_F(LeagueBattleInGame, TheUnlockAnnouncementsAndTheSmallDisplays) {
+    MultiOpen* single = root->FindDeep("SingleOpen")->GetComponent<MultiOpen>();
+    int hidden = 0;
+    single->Show([&] { ++hidden; });
+    Run({"wait 1", "shot /tmp/lb/league_single_open.png"});
+    Tap("SingleOpen/Window/Body/Ok");
+    Run({"wait 1"});
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Shown("SingleOpen/Window/Body/Ok"));
+
+    root->FindDeep("LeagueOpen")->GetComponent<MultiOpen>()->Show(nullptr);
+    Run({"wait 1", "shot /tmp/lb/league_league_open.png"});
+    Tap("LeagueOpen/Window/Body/Ok");
+    Run({"wait 1"});
+    EXPECT_FALSE(Shown("LeagueOpen/Window/Body/Ok"));
+
+    // In front of the panel, where its start button and its tier strip stand.
+    Node* goldKey = Instantiate(Templates::Load(fmt::format("{}multi_gold_key", kFolder)), root);
+    Node* reward = Instantiate(Templates::Load(fmt::format("{}multi_tutorial_reward", kFolder)), root);
+    ASSERT_TRUE(goldKey && reward);
+    goldKey->SetLocalPosition({300, 340, 0});
+    reward->SetLocalPosition({-200, 300, 0});
+    goldKey->SetActive(true);
+    reward->GetComponent<MultiTutorialReward>()->Set(2);  // Gems and gold: the gems are shown.
+    Run({"wait 1", "shot /tmp/lb/league_small_displays.png"});
+    EXPECT_TRUE(Shown("MultiGoldKey/Ready"));
+    EXPECT_TRUE(Shown("MultiTutorialReward/Gem"));
 }
 
 // In every language, every label of the league's battle screens fits its room and has its glyphs.
