@@ -79,6 +79,8 @@ protected:
         for (const char* line : lines) driver->RunLine(line);
     }
     void EndTitle() { Run({"tap TitleEnd", "wait 2.5"}); }
+    // A start after a restart in the same run offers the publisher's other games, whose catalogue is there by then.
+    void EndTitleAgain() { Run({"tap TitleEnd", "wait-for MoreGame/Close 3", "tap MoreGame/Close", "wait 0.5"}); }
     void OpenSettings() { Run({"tap Menu", "wait 0.4", "tap ToSettings", "wait 0.4"}); }
     void ExpectBareLobby() {
         EXPECT_EQ(ctrl().GetPriorityMode(), PriorityMode::None);
@@ -111,7 +113,7 @@ TEST_F(Shell, CloudSaveComesToAFreshProfile) {
     EXPECT_NE(user().uuid, saved);
 
     Run({"tap CloudLoad", "wait-for Cloud/Window", "wait 0.4", "tap Confirm", "wait-for TapToStart 1"});
-    EndTitle();
+    EndTitleAgain();
     EXPECT_EQ(user().uuid, saved);
     Run({"expect-no Settings", "expect LobbyBar/Currencies/Gold 4,321"});
     ExpectBareLobby();
@@ -158,7 +160,7 @@ TEST_F(Shell, ReconnectBuildsANewOutgameAroundTheOldDataManager) {
     Run({"wait 0.4", "tap Confirm", "wait-for TapToStart"});
     EXPECT_FALSE(old);
     EXPECT_EQ(DataMngr::instance()->ui(), &hub());
-    EndTitle();
+    EndTitleAgain();
     Run({"expect LobbyBar/Currencies/Gold 10,000"});
 }
 
@@ -177,7 +179,7 @@ TEST_F(Shell, ALongTimeInTheBackgroundStartsTheGameOverButNotABattle) {
     Run({"tap Lobby/Start"});  // The restart must also bear a stage that is still loading.
     ASSERT_TRUE(restartsAfter("clock 1801"));
     Run({"wait-for TapToStart"});
-    EndTitle();
+    EndTitleAgain();
     Run({"tap Lobby/Start", "wait-for Controls/Attack 30"});
     EXPECT_FALSE(restartsAfter("clock 1801"));
 }

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "core/text/local_mngr.h"
 #include "drive/driver.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
@@ -104,6 +105,55 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
          "wait-for LobbyBar 0"});
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// The start-up journeys set the phone's language and country; a setting that the game lacks, or a value of another
+// kind, stops the drive before the game starts.
+TEST(StartUpSettings, AreTakenOnlyWhereTheGameHasThemAndOfTheirKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"country=DE", ""},
+        {"requestTimeout=5", ""},
+        {"installedApps=[\"com.palunex.tidewatch\"]", ""},
+        {"countryCode=DE", "'countryCode=DE' names no setting"},
+        {"country", "'country' names no setting"},
+        {"requestTimeout=soon", "'requestTimeout' must be a value like 10"},
+        {"installedApps=com.palunex.tidewatch", "'installedApps' must be a value like []"},
+    };
+    for (const auto& [setting, failure] : cases) {
+        std::ostringstream output;
+        std::string said;
+        try {
+            Driving::Driver driver(Driving::DriveOptions{.game = {.settings = {setting}}}, output);
+        } catch (const Driving::DriveError& error) {
+            said = error.what();
+        }
+        if (*failure == 0) {
+            EXPECT_EQ(said, "") << setting;
+        } else {
+            EXPECT_THAT(said, testing::HasSubstr(failure)) << setting;
+        }
+    }
+    ClearTables();
+}
+
+// The consent's country also picks the European kinds of Portuguese and Spanish.
+TEST_F(StartUpSequence, PlayersInTheEuReadTheEuropeanPortugueseAndSpanish) {
+    const struct {
+        const char* locale;
+        Localization language;
+        bool consent;
+    } cases[] = {{"pt_PT", Localization::portuguese_european, true},
+                 {"pt_BR", Localization::portuguese_brazilian, false},
+                 {"es_ES", Localization::spanish_europe, true},
+                 {"es_MX", Localization::spanish_america, false}};
+    for (const auto& [locale, language, consent] : cases) {
+        driver.reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        Launch({fmt::format("locale={}", locale)});
+        EXPECT_EQ(LocalMngr::instance()->GetLocalType(), language) << locale;
+        EXPECT_EQ(driver->FindNodes("Consent/Window/Body/FirstAgree").empty(), !consent) << locale;
+    }
 }
 
 }  // namespace
