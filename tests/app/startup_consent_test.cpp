@@ -5,6 +5,8 @@
 
 #include "core/text/local_mngr.h"
 #include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
@@ -105,6 +107,22 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
          "wait-for LobbyBar 0"});
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// A Korean phone in the EU, with a server that always offers the publisher's other games: the first start asks for
+// everything but shows no other games; the second asks for nothing and shows them, and their close button opens the
+// lobby.
+TEST_F(StartUpSequence, TheSecondStartAsksNothingAndOffersTheOtherGames) {
+    std::filesystem::create_directories(folder.path() / "server");
+    Files::Replace(folder.path() / "server" / "server.json", Json::Object({{"moreGameRate", 100}}).Dump());
+    const std::vector<std::string> koreanInGermany = {"locale=ko_KR", "country=DE"};
+    Launch(koreanInGermany);
+    Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "tap FirstAgree", "wait 1",
+         "expect-no Screens/MoreGame", "wait-for LobbyBar 0"});
+
+    Launch(koreanInGermany);
+    Run({"expect-no Terms", "expect-no Consent", "wait-for Screens/MoreGame 3", "tap MoreGame/Close", "wait 0.5",
+         "expect-no Screens/MoreGame", "wait-for LobbyBar 0"});
 }
 
 // The start-up journeys set the phone's language and country; a setting that the game lacks, or a value of another
