@@ -1,6 +1,7 @@
 #include "server/more_game_catalogue.h"
 
 #include <array>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -144,6 +145,22 @@ std::string Category(const std::string& address, int rate) {
     return category.Dump();
 }
 
+// Drawn once, by whichever request comes first, and then only handed out.
+const std::map<std::string, std::string, std::less<>>& Pictures() {
+    static const std::map<std::string, std::string, std::less<>> pictures = [] {
+        std::map<std::string, std::string, std::less<>> drawn{
+            {"img/background.png", Background()},
+            {"img/got_it.png", GotIt()},
+            {"img/icon_back.png", Tile()},
+            {"img/more.png", Button("#6E86D8", "#3A4C94", "#A8B8F0")},
+            {"img/start.png", Button("#FFE27A", "#E8920F", "#FFF3A6")},
+            {"img/close.png", Close()}};
+        for (const Game& game : kGames) drawn.emplace("img/icon_" + ShortName(game.package) + ".png", Icon(game));
+        return drawn;
+    }();
+    return pictures;
+}
+
 }  // namespace
 
 std::optional<std::string> MoreGameFile(std::string_view name, const std::string& address, int rate) {
@@ -155,15 +172,8 @@ std::optional<std::string> MoreGameFile(std::string_view name, const std::string
             .Dump();
     }
     if (name == std::string(kCategory) + ".json") return Category(address, rate);
-    if (name == "img/background.png") return Background();
-    if (name == "img/got_it.png") return GotIt();
-    if (name == "img/icon_back.png") return Tile();
-    if (name == "img/more.png") return Button("#6E86D8", "#3A4C94", "#A8B8F0");
-    if (name == "img/start.png") return Button("#FFE27A", "#E8920F", "#FFF3A6");
-    if (name == "img/close.png") return Close();
-    for (const Game& game : kGames) {
-        if (name == "img/icon_" + ShortName(game.package) + ".png") return Icon(game);
-    }
+    const std::map<std::string, std::string, std::less<>>& pictures = Pictures();
+    if (const auto picture = pictures.find(name); picture != pictures.end()) return picture->second;
     return std::nullopt;
 }
 

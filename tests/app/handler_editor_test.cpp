@@ -232,6 +232,25 @@ TEST_F(EditorTest, ATierChangeCarriesTheMapAndLeavingClearsIt) {
     EXPECT_FALSE(Shows("BattleUI/MapSetting/Bar"));
 }
 
+// The current piece is a copy of its palette entry taken when the mode began, so it shows no count to go stale.
+TEST_F(EditorTest, ThePlacedCountStandsInTheNameLineAndNotOnTheCurrentPiece) {
+    Run("tap Grid/2/Entry/Icon");
+    Run(fmt::format("tap {}", kPathBlock));
+    Run("wait 0.3");
+    ASSERT_TRUE(Reads("Messages/ModeName", "Barricade Lv. 1 (1/12)"));
+    EXPECT_TRUE(Shows("Modes/Piece/Icon"));
+    EXPECT_FALSE(Shows("Modes/Piece/Stack"));
+}
+
+TEST_F(EditorTest, TheTrapTooltipShowsTheAreaThatTheTrapStrikes) {
+    Run("tap Grid/3/Entry/Icon");
+    Run("tap UnitButtons/LevelUp");
+    Run("wait 1");
+    ASSERT_TRUE(Reads("TrapTip/TipName", "Turret"));
+    EXPECT_TRUE(Shows("TrapTip/TipArea/Ranged"));
+    EXPECT_FALSE(Shows("TrapTip/TipArea/Around"));
+}
+
 // The castle stands on the start's cell, under the theme sign that the start carries; the view pans the board's near
 // edge clear of the palette.
 TEST_F(EditorTest, TheCastleShowsBelowTheThemeSignOncePannedInto) {

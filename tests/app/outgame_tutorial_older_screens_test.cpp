@@ -7,6 +7,8 @@
 #include "app/past_the_welcome.h"
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
+#include "outgame/collection/deck/deck_slot.h"
+#include "outgame/collection/legacy/card_button.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
 #include "outgame/shell/widgets/outgame_tutorial.h"
 #include "outgame/shop/legacy/goods_button.h"
@@ -83,6 +85,45 @@ TEST_F(OlderScreenLessons, TheFirstPurchaseIsShownWhereToConfirmAndBringsItsGems
     shop->SetActive(true);
     driver->RunFrames(3);
     EXPECT_FALSE(overlay->IsActiveInTree());
+}
+
+TEST_F(OlderScreenLessons, TheDeckLessonLeadsToTheFirstCardAndItsInformation) {
+    Node* panel = Open("ui/outgame/collection/older_character", 12);
+    ASSERT_NE(panel->FindDeep("GuideOverlay"), nullptr);
+    ASSERT_TRUE(panel->FindDeep("GuideOverlay")->IsActiveInTree());
+    const auto pointsAt = [&](const Node* target) {
+        const Node* pointer = Pointed(*panel);
+        return pointer && glm::distance(Vec2(pointer->Position()), Vec2(target->Position())) < 150 &&
+               pointer->Position().y >= target->Position().y - 1;
+    };
+    const Node* deckButton = panel->FindDeep("Modes")->Find("Deck");
+    driver->RunSeconds(1);
+    EXPECT_TRUE(pointsAt(deckButton));
+
+    Tap("OlderCharacter/Modes/Deck", 60);
+    const DeckSlot* first = panel->FindDeep("DeckPanel")->GetComponentInChildren<DeckSlot>();
+    ASSERT_TRUE(first && first->cardButton);
+    Node* card = first->cardButton->node();
+    EXPECT_TRUE(pointsAt(card));
+    // While the lesson runs only that card takes a tap.
+    const std::vector<DeckSlot*> slots = panel->FindDeep("DeckPanel")->GetComponentsInChildren<DeckSlot>();
+    ASSERT_GT(slots.size(), 1u);
+    slots[1]->cardButton->node()->SetName("SecondDeckCard");
+    Tap("SecondDeckCard", 60);
+    EXPECT_FALSE(panel->FindDeep("DeckPanel")->Find("Info")->IsActiveInTree());
+    const int gem = user().gem;
+    card->SetName("FirstDeckCard");
+    Tap("FirstDeckCard", 60);
+    const Node* info = panel->FindDeep("DeckPanel")->Find("Info");
+    ASSERT_TRUE(info && info->IsActiveInTree());
+    Node* infoCard = info->Child(0);  // The cell takes the name of the card it shows.
+    EXPECT_TRUE(pointsAt(infoCard));
+
+    infoCard->SetName("InfoCard");
+    Tap("InfoCard");
+    EXPECT_EQ(user().tutorial, 13);
+    EXPECT_EQ(user().gem, gem + 20);
+    EXPECT_FALSE(panel->FindDeep("GuideOverlay")->IsActiveInTree());
 }
 
 TEST_F(OlderScreenLessons, APanelShownBeforeOrAfterItsLessonTeachesNothing) {

@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "app/past_the_welcome.h"
+#include "battle/model/model_handler_impl.h"
+#include "battle/model/units/team.h"
+#include "battle/model/units/unit.h"
+#include "battle/model/units/unit_phy.h"
 #include "battle/ui/hud/ingame_bag.h"
 #include "drive/driver.h"
 #include "engine/ui/label.h"
@@ -112,6 +116,11 @@ protected:
         }
         return shown;
     }
+    // Where the leader stands, as a pick-up would be.
+    static Vec3 AtTheLeader() {
+        auto* model = World::Current().FindComponent<Ingame::Model::ModelHandlerImpl>();
+        return model->GetMyTeam()->GetLeaderOrBoss()->GetPhy()->GetRootPos();
+    }
     static Ingame::UI::IngameBag& bag() { return *World::Current().FindComponent<Ingame::UI::IngameBag>(); }
 
     std::ostringstream output;
@@ -127,7 +136,7 @@ TEST_F(BagFlights, EachKindFliesIntoTheBagAndFillsASlotWhenItLands) {
     currencies.scrolls.emplace_back(1, 2);
     currencies.tokens.emplace_back(201, 4);
     bag().Clear();
-    bag().AddToBag(kZero3, &currencies);
+    bag().AddToBag(AtTheLeader(), &currencies);
     driver.RunFrames(2);
     const Node& router = *bag()._particleSystem->node();
     EXPECT_EQ(Flying(router), 3 + 2 + 1 + 2 + 4);
@@ -140,7 +149,7 @@ TEST_F(BagFlights, EachKindFliesIntoTheBagAndFillsASlotWhenItLands) {
     goods.cards.emplace_back().card_id = 201;
     goods.buffs.emplace_back(UserBuffType::Atk);
     bag().Clear();
-    bag().AddToBag(kZero3, &goods);
+    bag().AddToBag(AtTheLeader(), &goods);
     driver.RunFrames(2);
     EXPECT_EQ(Flying(router), 3);
     driver.RunSeconds(2);

@@ -25,11 +25,11 @@ constexpr int kUnknownUid = 999;  // In no theme.
 // (-73.5, -52.5). The wave base stands at (4, 3) facing rotation 0, with a two-block boss room beside it.
 std::string MinimapJson(bool withWall = true) {
     return fmt::format(R"({{"name": "Map", "Minimap": {{"_mapBackground": "$Bg", "_iconPrefab": "$Templates/Icon",
-    {wall} "_groundIconData": {{"spriteName": "ground"}}, "_deathFallIconData": {{"spriteName": "fall"}},
-    "_wallTrapIconData": {{"spriteName": "wallTrap"}}, "_groundTrapIconData": {{"spriteName": "groundTrap"}},
-    "_startIconData": {{"spriteName": "start"}}, "_bossIconData": {{"spriteName": "boss"}},
-    "_waveBaseIconData": {{"spriteName": "waveBase"}}, "_waveBasePrefab": "$Templates/WaveBase",
-    "_specialTrapIcons": [{{"iconData": {{"spriteName": "special"}}, "trapPrefabs": ["$Templates/Special"]}}],
+    {wall} "_groundIconData": {{"spriteName": "rounded"}}, "_deathFallIconData": {{"spriteName": "rounded_small"}},
+    "_wallTrapIconData": {{"spriteName": "ico_attack"}}, "_groundTrapIconData": {{"spriteName": "ico_trap"}},
+    "_startIconData": {{"spriteName": "map_pin"}}, "_bossIconData": {{"spriteName": "ico_boss"}},
+    "_waveBaseIconData": {{"spriteName": "ico_flag"}}, "_waveBasePrefab": "$Templates/WaveBase",
+    "_specialTrapIcons": [{{"iconData": {{"spriteName": "ico_chest_gold"}}, "trapPrefabs": ["$Templates/Special"]}}],
     "_minimapData": "$Data"}},
   "children": [
     {{"name": "Bg", "Sprite": {{"size": [200, 150]}}}},
@@ -40,7 +40,7 @@ std::string MinimapJson(bool withWall = true) {
       "defaultGroundBlocks": [{{"x": 2, "z": 2}}, {{"x": 2, "z": 3}}, {{"x": 3, "z": 2}}, {{"x": 3, "z": 3}}],
       "defaultWaveBaseBlock": {{"x": 4, "z": 3}}, "defaultWaveBaseRotIndex": 0,
       "defaultBossRoomBlocks": [{{"x": 5, "z": 3}}, {{"x": 6, "z": 3}}]}}}}]}})",
-                       fmt::arg("wall", withWall ? R"("_wallIconData": {"spriteName": "wall"},)" : ""),
+                       fmt::arg("wall", withWall ? R"("_wallIconData": {"spriteName": "white"},)" : ""),
                        fmt::arg("waveBase", kWaveBaseUid), fmt::arg("special", kSpecialUid));
 }
 
@@ -105,7 +105,7 @@ TEST_F(MinimapTest, GridFitsTheBackgroundAndIsCentred) {
     // The border is never drawn.
     EXPECT_EQ(minimap->GetTerrainIcon(0, 3), nullptr);
     EXPECT_EQ(minimap->GetTerrainIcon(9, 3), nullptr);
-    EXPECT_EQ(Terrain(5, 5), "wall");
+    EXPECT_EQ(Terrain(5, 5), "white");
     EXPECT_EQ(IconsInUse(), 8 * 6);
 }
 
@@ -122,18 +122,18 @@ TEST_F(MinimapTest, DrawsGroundDeathFallTrapsWaveBaseAndBossRoom) {
     minimap->DrawMinimap(&map);
 
     EXPECT_TRUE(minimap->node()->IsActive());
-    EXPECT_EQ(Terrain(2, 2), "ground");  // The leader's default ground.
-    EXPECT_EQ(Terrain(6, 5), "ground");
-    EXPECT_EQ(Terrain(7, 5), "fall");  // Drawn later, so it wins.
-    EXPECT_EQ(Terrain(1, 6), "fall");
-    EXPECT_EQ(Trap(6, 5), "groundTrap");
-    EXPECT_EQ(Trap(7, 4), "wallTrap");
-    EXPECT_EQ(Trap(2, 6), "special");
+    EXPECT_EQ(Terrain(2, 2), "rounded");  // The leader's default ground.
+    EXPECT_EQ(Terrain(6, 5), "rounded");
+    EXPECT_EQ(Terrain(7, 5), "rounded_small");  // Drawn later, so it wins.
+    EXPECT_EQ(Terrain(1, 6), "rounded_small");
+    EXPECT_EQ(Trap(6, 5), "ico_trap");
+    EXPECT_EQ(Trap(7, 4), "ico_attack");
+    EXPECT_EQ(Trap(2, 6), "ico_chest_gold");
     EXPECT_EQ(Trap(3, 6), "");
-    EXPECT_EQ(Trap(4, 3), "waveBase");
-    EXPECT_EQ(Terrain(4, 3), "ground");
-    EXPECT_EQ(Terrain(5, 3), "ground");
-    EXPECT_EQ(Terrain(6, 3), "ground");
+    EXPECT_EQ(Trap(4, 3), "ico_flag");
+    EXPECT_EQ(Terrain(4, 3), "rounded");
+    EXPECT_EQ(Terrain(5, 3), "rounded");
+    EXPECT_EQ(Terrain(6, 3), "rounded");
     // Markers in the middle of their blocks, scaled up.
     ASSERT_NE(minimap->bossIcon(), nullptr);
     EXPECT_EQ(At(minimap->bossIcon()), Vec3((5.5f - 1) * 21 - 73.5f, (3 - 1) * 21 - 52.5f, 0));
@@ -151,18 +151,18 @@ TEST_F(MinimapTest, BossRoomFollowsTheLastWaveBaseAndItsTurn) {
     minimap->DrawMinimap(&map);
 
     EXPECT_EQ(Trap(3, 3), "");
-    EXPECT_EQ(Trap(6, 4), "waveBase");
-    EXPECT_EQ(Terrain(6, 3), "ground");
-    EXPECT_EQ(Terrain(6, 2), "ground");
-    EXPECT_EQ(Terrain(7, 4), "wall");
+    EXPECT_EQ(Trap(6, 4), "ico_flag");
+    EXPECT_EQ(Terrain(6, 3), "rounded");
+    EXPECT_EQ(Terrain(6, 2), "rounded");
+    EXPECT_EQ(Terrain(7, 4), "white");
     EXPECT_EQ(At(minimap->bossIcon()), Vec3((6 - 1) * 21 - 73.5f, (2.5f - 1) * 21 - 52.5f, 0));
 
     // The same wave base unturned carries the default room along.
     map.trap = Traps({{{6, 4}, kWaveBaseUid}});
     minimap->DrawMinimap(&map);
-    EXPECT_EQ(Terrain(7, 4), "ground");
-    EXPECT_EQ(Terrain(8, 4), "ground");
-    EXPECT_EQ(Terrain(6, 3), "wall");
+    EXPECT_EQ(Terrain(7, 4), "rounded");
+    EXPECT_EQ(Terrain(8, 4), "rounded");
+    EXPECT_EQ(Terrain(6, 3), "white");
 }
 
 TEST_F(MinimapTest, WithoutTrapsThereIsNoWaveBaseNorBoss) {
@@ -170,9 +170,9 @@ TEST_F(MinimapTest, WithoutTrapsThereIsNoWaveBaseNorBoss) {
     CustomMap map;
     map.ground = Blocks({{6, 5}});
     minimap->DrawMinimap(&map);
-    EXPECT_EQ(Terrain(6, 5), "ground");
+    EXPECT_EQ(Terrain(6, 5), "rounded");
     EXPECT_EQ(Trap(4, 3), "");
-    EXPECT_EQ(Terrain(5, 3), "wall");
+    EXPECT_EQ(Terrain(5, 3), "white");
     EXPECT_EQ(minimap->bossIcon(), nullptr);
     EXPECT_NE(minimap->startIcon(), nullptr);
 }
@@ -197,8 +197,8 @@ TEST_F(MinimapTest, WithoutWallIconOnlyTrapsAndMarkersAreDrawn) {
     minimap->DrawMinimap(&map);
     EXPECT_EQ(minimap->GetTerrainIcon(6, 5), nullptr);
     EXPECT_EQ(minimap->GetTerrainIcon(5, 3), nullptr);
-    EXPECT_EQ(Trap(7, 4), "wallTrap");
-    EXPECT_EQ(Trap(4, 3), "waveBase");
+    EXPECT_EQ(Trap(7, 4), "ico_attack");
+    EXPECT_EQ(Trap(4, 3), "ico_flag");
     EXPECT_NE(minimap->bossIcon(), nullptr);
     EXPECT_NE(minimap->startIcon(), nullptr);
 }

@@ -126,6 +126,11 @@ protected:
         Make<SpriteData>(R"({"name": "Sprites", "SpriteData": {"cardAtlas": "kit", "trapAtlas": "kit"}})");
         reward = Make<MultiTutorialReward>(kTutorialReward);
     }
+    ~TutorialRewardTest() override {
+        // The next tests see the shipped pictures again.
+        Content::SetFolder(shippedContent);
+        Atlas::Rescan();
+    }
     std::vector<std::string> ShownParts() const {
         std::vector<std::string> shown;
         if (!reward->node()->IsActive()) return shown;

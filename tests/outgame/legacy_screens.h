@@ -66,7 +66,9 @@ protected:
                              301,10,1,5,0,20000)");
         LoadTable<DbIngameRule>("id,value\n6,200");
         LoadTable<DbLvUnit>("id,gold\n1,100\n2,200\n3,0");
-        // Every atlas of the interface, empty: the sprites take the names that the tables give.
+        // The shipped sprites, whatever an earlier test left in the index; every atlas of the interface is empty, so
+        // the sprites take the names that the tables give.
+        Atlas::Rescan();
         SpriteData* sprites = Node::Create("Sprites")->AddComponent<SpriteData>();
         const auto atlas = std::make_shared<Atlas>();
         for (SpriteData::AtlasField field :

@@ -40,7 +40,7 @@ protected:
     void MakeChain(std::string_view steps) {
         root = Instantiate(Templates::Build("chain", Json::Parse(R"({"children": [
             {"name": "Screen"}, {"name": "Arrow", "active": false},
-            {"name": "Near", "at": [100, 0], "Button": {}, "ButtonLock": {"_defaultInTutorial": true}},
+            {"name": "Near", "at": [100, 0], "Button": {}, "ButtonLock": {"_button": "$", "_defaultInTutorial": true}},
             {"name": "Far", "at": [300, 0], "active": false, "Button": {}},
             {"name": "Overlay", "OutgameTutorialUI": {"_arrowTr": "$Arrow", "_showArrowMove": true, "_arrowMoveSpeed": 2000}},
             {"name": "Head", "OutgameTutorialStart": {"_ui": "$Overlay", "_offOtherButtons": true, "_targetButton": "$Near", "_nextTutorial": "$First"}},)" +
@@ -176,6 +176,28 @@ TEST_F(TutorialSteps, AChainWithoutIdsStartsOnlyBeforeAnyAndEveryCardMayBeClicke
     Part<Button>("Far")->onClick.Invoke();  // The level-up button.
     EXPECT_THAT(Registered(), IsEmpty());
     EXPECT_TRUE(step->CanClickCardButton(Part<Button>("Near"))) << "once it is over";
+}
+
+TEST_F(TutorialSteps, AModeStepPointsOnceAtTheWayToItsScreenUnlessThatIsOpen) {
+    MakeChain(R"({"name": "First", "OutgameTutorialMode": {"_mode": "$Far", "_buttonToMode": "$Near",
+                  "_arrowOffset": [0, 50, 0], "_leagueMode": "$Screen", "_noTouch": "$Blocker", "_nextTutorial": "$Then"}},
+                 {"name": "Blocker", "active": false},
+                 {"name": "Then", "OutgameTutorialShop": {"_shopMode": "$Screen", "_buttonInfos": [{}, {}]}})");
+    ASSERT_TRUE(Start(0));
+    EXPECT_THAT(Registered(), ElementsAre("First"));
+    EXPECT_TRUE(root->Find("Blocker")->IsActive());
+    EXPECT_TRUE(Part<ButtonLock>("Near")->IsButtonOn()) << "its own button is let through the tutorial's locks";
+    RunFrames(2);
+    EXPECT_EQ(root->Find("Arrow")->Position(), root->Find("Near")->Position() + Vec3(0, 50, 0));
+
+    Part<Button>("Near")->onClick.Invoke();
+    EXPECT_THAT(Registered(), ElementsAre("Then"));
+    EXPECT_FALSE(root->Find("Blocker")->IsActive());
+    Part<OutgameTutorialShop>("Then")->OnBuyComplete();
+
+    root->Find("Far")->SetActive(true);  // The screen is open already.
+    ASSERT_TRUE(Start(0));
+    EXPECT_THAT(Registered(), ElementsAre("Then"));
 }
 
 TEST_F(TutorialSteps, TheOverlaysMessageCountsItsProgress) {

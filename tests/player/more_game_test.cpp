@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -34,6 +35,7 @@ protected:
             if (const auto hop = redirects.find(request.path); hop != redirects.end())
                 return response.set_redirect(hop->second);
             const auto file = files.find(request.path);
+            if (file == files.end() && anyPicture) return response.set_content(Png(), "image/png");
             if (file == files.end()) {
                 response.status = 404;
                 return;
@@ -111,6 +113,8 @@ protected:
     std::map<std::string, std::string> files;
     std::map<std::string, int> asked;
     std::map<std::string, std::string> redirects;
+    // Every unknown path is a picture, so that only the client's own checks can refuse one.
+    std::atomic<bool> anyPicture = false;
 
 private:
     std::mutex _mutex;
@@ -183,6 +187,7 @@ TEST_F(MoreGameTest, CountryFiltersTakeOrSkipAnApp) {
 // What a hostile or broken server gives is refused, and nothing is written or read outside the cache.
 TEST_F(MoreGameTest, PicturesThatNameAnotherFileOrAnotherSchemeFail) {
     Files::Replace(DataFolder::Get() / "profile.png", Png());
+    anyPicture = true;
     for (const std::string& icon : {root + "/img/..\\profile", root + "/img/a\\..\\..\\profile",
                                     std::string("file:///") + (DataFolder::Get() / "profile").string(),
                                     root + std::string("/img/pro\0file", 13), std::string("ftp://127.0.0.1/x")}) {

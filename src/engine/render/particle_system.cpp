@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kShortestRound = 0.05f;
 constexpr std::size_t kMostBirths = 1024;
+// How far from its node a system's particles may show.
+constexpr float kSeenReach = 4;
 
 float Between(Scatter& scatter, const Vec2& range) {
     return scatter.Between(range.x, range.y);
@@ -76,9 +78,11 @@ void ParticleSystem::OnLateUpdate() {
     _time += (realTime ? Time::RealDeltaTime() : Time::DeltaTime()) + (_isFresh && prewarm ? life.y : 0);
     std::erase_if(_births, [&](const Birth& birth) { return _time - birth.time >= life.y; });
     if (!_isEmitting || _time <= from) return;
-    if (Watch::IsOn()) return Emit(from, _time);
-    // Unseen, the system only keeps its rounds, so that it ends when it would have.
+    if (Watch::IsOn() && Watch::Sees(node()->Position(), kSeenReach)) return Emit(from, _time);
+    // Unseen, the system only keeps its rounds, so that it ends when it would have, and its next births start from
+    // where it is by then.
     _isFresh = false;
+    _wasUnseen = true;
     _isEmitting = loop || _time < std::max(duration, kShortestRound);
 }
 
@@ -87,7 +91,7 @@ void ParticleSystem::Emit(double from, double to) {
     static std::uint32_t lastSeed = 0;
     Mat4 toWorld = worldSpace ? node()->WorldMatrix() : Mat4();
     const Vec3 position = toWorld[3];
-    if (std::exchange(_isFresh, false)) _lastPosition = position;
+    if (std::exchange(_isFresh, false) | std::exchange(_wasUnseen, false)) _lastPosition = position;
 
     const auto addBirths = [&](double interval, int count, double end) {
         for (double index = std::ceil(std::max(from, 0.0) / interval);

@@ -85,6 +85,7 @@ private:
     Vec3 _lastPosition;
     bool _isEmitting = false;
     bool _isFresh = false;
+    bool _wasUnseen = false;  // skipped its births while out of sight
 };
 
 }  // namespace Ostrevan::inline Engine

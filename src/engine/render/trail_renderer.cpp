@@ -28,7 +28,8 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::OnLateUpdate() {
-    if (!Watch::IsOn()) return;
+    // Out of sight the way is not kept, so that the trail starts afresh where it comes back into view.
+    if (!Watch::IsOn() || !Watch::Sees(node()->Position(), width)) return Clear();
     for (Point& point : _points) point.age += Time::DeltaTime();
     std::erase_if(_points, [&](const Point& point) { return point.age >= time; });
 

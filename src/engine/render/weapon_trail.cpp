@@ -84,8 +84,8 @@ void WeaponTrail::OnLateUpdate() {
     // Every sample ages alike, so those too old are the first ones.
     while (sampleCount() > 0 && AgeOf(0) >= time) ++_oldest;
     if (_samples.size() - _oldest == kMostSamples) ++_oldest;
-    // Recording takes the figure's pose, which nobody will draw.
-    if (Watch::IsOn()) Record(deltaTime);
+    // Recording takes the figure's pose, which is not worth it where nobody will see the ribbon.
+    if (Watch::IsOn() && Watch::Sees(node()->Position(), Length(tip))) Record(deltaTime);
 }
 
 void WeaponTrail::Record(float deltaTime) {

@@ -5,11 +5,11 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/math/random.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/settings.h"
+#include "publisher/catalogue/catalogue_random.h"
 #include "publisher/catalogue/more_game_mngr.h"
 #include "publisher/requests/support_tools.h"
 
@@ -199,7 +199,7 @@ MoreGame_EtcInfo* MoreGame_Data::GetEtcInfo(MoreGame_Etc type) const {
 
 std::vector<std::shared_ptr<MoreGame_PackageInfo>>& MoreGame_Data::GetRandomPackageInfos() {
     const int count = static_cast<int>(m_packageInfos.size());
-    for (int i = 0; i < count; ++i) std::swap(m_packageInfos[i], m_packageInfos[Random::Range(i, count)]);
+    for (int i = 0; i < count; ++i) std::swap(m_packageInfos[i], m_packageInfos[CatalogueRandom().Range(i, count)]);
     return m_packageInfos;
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/math/random.h"
 #include "engine/scene/world.h"
 #include "engine/services/http.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
+#include "publisher/catalogue/catalogue_random.h"
 #include "publisher/requests/support_tools.h"
 
 using namespace Ostrevan;
@@ -105,7 +105,7 @@ bool MoreGameMngr::IsReady() {
     if (!m_firstCall) return m_data && m_data->IsReady();
     m_firstCall = false;
     if (!m_data || !m_data->IsReady()) return false;
-    const int draw = Random::Range(0, 100);
+    const int draw = CatalogueRandom().Range(0, 100);
     return m_data->RATE >= draw + 1;
 }
 

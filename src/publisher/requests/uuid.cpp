@@ -1,6 +1,5 @@
 #include "publisher/requests/uuid.h"
 
-#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -21,7 +20,7 @@ constexpr double kTicksPerSecond = 1e7;
 constexpr uint64_t kTicksFrom1582To1970 = 122192928000000000;
 constexpr uint64_t kVersion1 = 0x1000;
 constexpr uint64_t kVariant = 0x80;
-constexpr size_t kNodeBytes = 6;
+constexpr int kNodeBytes = 6;
 
 double LocalNow() {
     const std::time_t now = ToInt64(WallClock::Now());
@@ -36,19 +35,18 @@ uint64_t NextClockSequence() {
     return (UUID::g_nSeed >> 16) & 0x7FFF;
 }
 
-// Seven draws fill a buffer two bytes at a time, low byte first; the first six bytes are the node, the first of them
-// odd, which marks a node that is no network address.
+// Draws fill the node two bytes at a time, low byte first; its first byte is odd, which marks a node that is no
+// network address. Only the three draws that the node keeps are taken from the game's random source, so that a new
+// profile leaves the stream where recorded games expect it.
 std::array<uint8_t, kNodeBytes> RandomNode() {
-    std::array<uint8_t, 16> buffer{};
-    for (int pair = 0; pair < 7; ++pair) {
+    std::array<uint8_t, kNodeBytes> buffer{};
+    for (int pair = 0; pair < kNodeBytes / 2; ++pair) {
         const int draw = Random::Range(0, 0xFFFF);
         buffer[2 * pair] = static_cast<uint8_t>(draw & 0xFF);
         buffer[2 * pair + 1] = static_cast<uint8_t>(draw >> 8);
     }
     buffer[0] |= 1;
-    std::array<uint8_t, kNodeBytes> node{};
-    std::copy_n(buffer.begin(), kNodeBytes, node.begin());
-    return node;
+    return buffer;
 }
 
 }  // namespace

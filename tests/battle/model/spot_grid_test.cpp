@@ -15,7 +15,9 @@ using Entry = SpotGrid::Entry;
 
 std::vector<int> Walked(const SpotGrid::Walk& walk) {
     std::vector<int> slots;
-    for (int slot = walk.First(); slot >= 0; slot = walk.Next(slot)) slots.push_back(slot);
+    for (int word = walk.WordCount() - 1; word >= 0; --word) {
+        for (uint64_t bits = walk.Word(word); bits;) slots.push_back(SpotGrid::Walk::PopHighest(bits, word));
+    }
     return slots;
 }
 

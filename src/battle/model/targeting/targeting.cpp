@@ -53,8 +53,14 @@ void Targeting::ClearTeammates() {
 
 void Targeting::Release(CandidateList*& list) {
     if (!list) return;
-    list->Clear();
-    _candidatePool->AddToHead(std::exchange(list, nullptr));
+    std::exchange(list, nullptr)->Clear();
+}
+
+// A unit keeps the lists it was given, with the room that its crowds made them grow to, for as long as it lives and
+// into the next life of its targeting; shared lists would each have to grow again for every crowded unit they serve.
+CandidateList* Targeting::Own(CandidateList*& list) {
+    if (!list) list = _candidatePool->MakeItem();
+    return list;
 }
 
 bool Targeting::DistExtreme::HasCandidates(const Setting::TargetingData& targetingParam) const {

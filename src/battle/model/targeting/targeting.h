@@ -107,6 +107,7 @@ private:
     void ClearCandidates();
     void ClearTeammates();
     void Release(CandidateList*& list);
+    CandidateList* Own(CandidateList*& list);
 
     Candidate* SelectTarget(const Setting::TargetingData& targetingParam);
     Candidate* SelectMinDistTarget(const Setting::TargetingData& targetingParam);
@@ -153,6 +154,9 @@ private:
 
     // This step's teammates, the most wounded first; null while there are none.
     CandidateList* _teammates = nullptr;
+    // The lists behind the two, from the battle's pool.
+    CandidateList* _ownCandidates = nullptr;
+    CandidateList* _ownTeammates = nullptr;
     DistExtreme _distTeammates;
     DistExtreme _distTeammateLeaderOrBoss;
     bool _badTeammates = true;

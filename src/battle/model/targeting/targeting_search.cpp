@@ -103,27 +103,28 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                                          units[lastId->recordId] == lastEnemy
                                      ? lastId->recordId
                                      : -1;
-            walk = team->GetSpotGrid().SlotsNear(center, range, lastSlot);
+            walk = team->SlotsNear(center, range, lastSlot);
         }
-        for (int slot = walk.First(); slot >= 0; slot = walk.Next(slot)) {
+        // Inlined into both walks below, so that the scan of a whole team stays the plain loop it was.
+        const auto visit = [&](int slot) __attribute__((always_inline)) {
             Unit* unit = units[slot];
             if (spots && !leaderFallback &&
                 IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)
-                continue;
-            if (!unit) continue;
-            if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) continue;
-            if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) continue;
+                return;
+            if (!unit) return;
+            if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) return;
+            if ((ownerIsBoss || unit->IsBoss()) && !IsBossFightOpen(*unit)) return;
             if (filtered && filter.Rejects(*unit)) {
                 _hasIgnoredCandidates = true;
                 leaderFallback = false;
-                continue;
+                return;
             }
 
             const bool known = inBossRoom || unit == lastEnemy;
             const bool evenIfUnseen = known || leaderFallback;
-            // The spot knows the unit's body and data without a visit to them; the colliders are asked for still, as
-            // that places them, but their list is read only where the body is not a lone circle, so that the loop does
-            // not carry it.
+            // The spot knows the unit's body and data without a visit to them; the colliders are asked for still,
+            // as that places them, but their list is read only where the body is not a lone circle, so that the
+            // loop does not carry it.
             UnitPhy& phy = *unit->GetPhy();
             const GeoMath::HitCircle* circle = nullptr;
             if (spots) {
@@ -150,6 +151,13 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 closestUnseen = unit;
                 closestUnseenDist = dist;
             }
+        };
+        if (walk.IsWhole()) {
+            for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) visit(slot);
+            continue;
+        }
+        for (int word = walk.WordCount() - 1; word >= 0; --word) {
+            for (uint64_t bits = walk.Word(word); bits;) visit(SpotGrid::Walk::PopHighest(bits, word));
         }
     }
     if (leaderFallback && closestUnseen) MakeCandidate(*closestUnseen, closestUnseenDist);
@@ -182,13 +190,10 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
     const Vec3 center = _owner->GetPhy()->GetRootPos();
     const float range = _owner->GetSkillSummary()->maxDistEndToTeammates;
     const GeoMath::Circle circle(center, range);
-    for (Unit* unit : LastToFirst(team->GetUnits())) {
-        if (unit == _owner) {
-            MakeTeammate(*unit, 0);
-            continue;
-        }
-        if (!filter.IsSet() && IsSurelyBeyond(*unit, center, range)) continue;
-        if (!CanTargeting(_owner, unit, nullptr)) continue;
+    const auto visit = [&](Unit * unit) __attribute__((always_inline)) {
+        if (unit == _owner) return MakeTeammate(*unit, 0);
+        if (!filter.IsSet() && IsSurelyBeyond(*unit, center, range)) return;
+        if (!CanTargeting(_owner, unit, nullptr)) return;
 
         float dist = 0;
         if (filter.Rejects(*unit)) {
@@ -196,11 +201,29 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
         } else if (circle.DoesOverlap(unit->GetPhy()->GetHitColliders(), !unit->GetUnitData()->hasHitRadius, dist)) {
             MakeTeammate(*unit, dist);
         }
+    };
+
+    // Without a filter the team's grid spares the far ones, the owner always among those it hands over.
+    const std::vector<Unit*>& units = team->GetUnits();
+    const UnitId* ownId = _owner->GetId();
+    const int ownSlot =
+        ownId && ownId->recordId >= 0 && ownId->recordId < std::ssize(units) && units[ownId->recordId] == _owner
+            ? ownId->recordId
+            : -1;
+    const SpotGrid::Walk walk = filter.IsSet() ? SpotGrid::Walk(nullptr, 0) : team->SlotsNear(center, range, ownSlot);
+    if (walk.IsWhole()) {
+        for (Unit* unit : LastToFirst(units)) visit(unit);
+        return;
+    }
+    for (int word = walk.WordCount() - 1; word >= 0; --word) {
+        for (uint64_t bits = walk.Word(word); bits;) {
+            if (Unit* unit = units[SpotGrid::Walk::PopHighest(bits, word)]) visit(unit);
+        }
     }
 }
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
-    if (!_candidates) _candidates = _candidatePool->MakeItem();
+    if (!_candidates) _candidates = Own(_ownCandidates);
     _candidates->Add(unit, unit.GetId(), dist, dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
@@ -208,7 +231,7 @@ inline void Targeting::MakeCandidate(Unit& unit, float dist) {
 }
 
 void Targeting::MakeTeammate(Unit& unit, float dist) {
-    if (!_teammates) _teammates = _candidatePool->MakeItem();
+    if (!_teammates) _teammates = Own(_ownTeammates);
     _teammates->Add(unit, unit.GetId(), dist, unit.GetStat()->GetHpRatio());
     _distTeammates.Update(dist);
     if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);

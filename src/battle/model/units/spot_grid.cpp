@@ -91,10 +91,28 @@ void SpotGrid::Build(std::span<const Entry> entries) {
     _found.resize((entries.size() + 63) / 64);
 }
 
+namespace {
+
+float HalfSideOf(float range, float maxBoundingRadius) {
+    const float reach = range + maxBoundingRadius;
+    return reach + kPad + std::abs(reach) * kRelativePad;
+}
+
+}  // namespace
+
+bool SpotGrid::IsWorthIt(const Vec3& boxMin, const Vec3& boxMax, float maxBoundingRadius, const Vec3& center,
+                         float range) {
+    const float side = 2 * HalfSideOf(range, maxBoundingRadius);
+    if (std::isnan(center.x) || std::isnan(center.z) || std::isnan(side)) return false;
+    const auto share = [&](float extent) {
+        return extent <= 0 ? 1.0f : std::min(1.0f, (side + kCellSize) / (extent + kCellSize));
+    };
+    return share(boxMax.x - boxMin.x) * share(boxMax.z - boxMin.z) * kMostCoveredShare < 1;
+}
+
 SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlot) const {
     const int slotCount = static_cast<int>(_cellOfSlot.size());
-    const float reach = range + _maxBoundingRadius;
-    const float halfSide = reach + kPad + std::abs(reach) * kRelativePad;
+    const float halfSide = HalfSideOf(range, _maxBoundingRadius);
     // A distance to a place that is not a number rules nobody out, and a square over most of the army spares too
     // little to pay for the marking: the caller then scans every slot.
     if (_columns == 0 || std::isnan(center.x) || std::isnan(center.z) || std::isnan(halfSide))

@@ -30,27 +30,35 @@ public:
     // `entries[slot]` describes the slot.
     void Build(std::span<const Entry> entries);
 
-    // The slots of a query, walked from the highest to the lowest. A walk without bits visits every slot.
+    // The slots of a query as bits, 64 a word, walked from the highest word down and in each from its highest bit, as
+    // a scan over the team's list goes. A walk without bits holds every slot.
     class Walk {
     public:
         Walk(const uint64_t* bits, int slotCount) : _bits(bits), _slotCount(slotCount) {}
 
-        int First() const { return Next(_slotCount); }
-        // The highest slot in the walk below `slot`, or -1.
-        int Next(int slot) const {
-            if (!_bits) return slot - 1;
-            while (--slot >= 0) {
-                const uint64_t below = _bits[slot >> 6] & (~uint64_t{0} >> (63 - (slot & 63)));
-                if (below) return (slot & ~63) + 63 - std::countl_zero(below);
-                slot &= ~63;
-            }
-            return -1;
+        bool IsWhole() const { return !_bits; }
+        int WordCount() const { return (_slotCount + 63) / 64; }
+        uint64_t Word(int index) const {
+            if (_bits) return _bits[index];
+            const int rest = _slotCount - index * 64;
+            return rest >= 64 ? ~uint64_t{0} : (uint64_t{1} << rest) - 1;
+        }
+        // Takes the highest slot out of a word, which must hold one.
+        static int PopHighest(uint64_t& word, int index) {
+            const int bit = 63 - std::countl_zero(word);
+            word ^= uint64_t{1} << bit;
+            return index * 64 + bit;
         }
 
     private:
         const uint64_t* _bits;
         int _slotCount;
     };
+
+    // Whether a query pays for filing the slots: not when its square, as SlotsNear draws it, covers most of the box
+    // that holds the units, as in a small army, where a scan of the list is cheaper.
+    static bool IsWorthIt(const Vec3& boxMin, const Vec3& boxMax, float maxBoundingRadius, const Vec3& center,
+                          float range);
 
     // Every filled slot whose unit may come within `range` of `center`, its body's reach counted, and `extraSlot` when
     // it is one. The walk lasts until the next query.

@@ -48,12 +48,18 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     _spotsRootMoveCount = rootMoveCount;
     _badGrid = true;
     _spots.resize(_units.size());
+    _spotsMin = Vec3(kFloatMax);
+    _spotsMax = Vec3(-kFloatMax);
+    _spotsMaxBoundingRadius = 0;
     for (size_t slot = 0; slot < _units.size(); ++slot) {
         Unit* unit = _units[slot];
         if (!unit) continue;
         Spot& spot = _spots[slot];
         spot.rootPos = unit->GetPhy()->GetRootPos();
         spot.boundingRadius = unit->GetPhy()->GetBoundingRadius();
+        _spotsMin = glm::min(_spotsMin, spot.rootPos);
+        _spotsMax = glm::max(_spotsMax, spot.rootPos);
+        _spotsMaxBoundingRadius = std::max(_spotsMaxBoundingRadius, spot.boundingRadius);
         if (spot.unit == unit) continue;
         // A unit's colliders and data are made with it and stay the same through all its lives.
         const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
@@ -66,17 +72,20 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     return _spots;
 }
 
-const SpotGrid& UnitList::GetSpotGrid() const {
+SpotGrid::Walk UnitList::SlotsNear(const Vec3& center, float range, int extraSlot) const {
     const std::vector<Spot>& spots = GetSpots();
-    if (!std::exchange(_badGrid, false)) return _grid;
-    _gridEntries.resize(spots.size());
-    for (size_t slot = 0; slot < spots.size(); ++slot) {
-        const bool present = _units[slot] != nullptr;
-        _gridEntries[slot] = {
-            .pos = spots[slot].rootPos, .boundingRadius = spots[slot].boundingRadius, .present = present};
+    const int slotCount = static_cast<int>(spots.size());
+    if (!SpotGrid::IsWorthIt(_spotsMin, _spotsMax, _spotsMaxBoundingRadius, center, range)) return {nullptr, slotCount};
+    if (std::exchange(_badGrid, false)) {
+        _gridEntries.resize(spots.size());
+        for (size_t slot = 0; slot < spots.size(); ++slot) {
+            const Spot& spot = spots[slot];
+            _gridEntries[slot] = {
+                .pos = spot.rootPos, .boundingRadius = spot.boundingRadius, .present = _units[slot] != nullptr};
+        }
+        _grid.Build(_gridEntries);
     }
-    _grid.Build(_gridEntries);
-    return _grid;
+    return _grid.SlotsNear(center, range, extraSlot);
 }
 
 }  // namespace Ostrevan::Ingame::Model

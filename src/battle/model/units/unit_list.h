@@ -73,8 +73,10 @@ public:
         bool zeroRadius = false;
     };
     const std::vector<Spot>& GetSpots() const;
-    // The spots filed by place, made again with them.
-    const SpotGrid& GetSpotGrid() const;
+    // The slots whose units may come within `range` of `center`, and `extraSlot`, for a scan that tests each slot's
+    // spot: those of the team's grid, filed again with the spots when a query first needs it, or every slot where the
+    // grid would spare too little.
+    SpotGrid::Walk SlotsNear(const Vec3& center, float range, int extraSlot) const;
 
 private:
     int _worldMask;
@@ -86,6 +88,10 @@ private:
     mutable std::vector<Spot> _spots;
     mutable uint64_t _spotsRootMoveCount = 0;
     mutable bool _badSpots = true;
+    // The box around the spots that are numbers, and the widest body, taken with them.
+    mutable Vec3 _spotsMin{};
+    mutable Vec3 _spotsMax{};
+    mutable float _spotsMaxBoundingRadius = 0;
     mutable SpotGrid _grid;
     mutable std::vector<SpotGrid::Entry> _gridEntries;
     mutable bool _badGrid = true;

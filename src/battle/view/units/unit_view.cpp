@@ -161,7 +161,8 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
     if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
         UpdatePosOnGround(bodyRadius, timeRatio);
     }
-    if (Node* shadow = _unitViewData->shadow; shadow && Watch::IsOn()) UpdateShadow(*shadow);
+    if (Node* shadow = _unitViewData->shadow; shadow && Watch::IsOn() && Watch::Sees(GetTrPos(), bodyRadius))
+        UpdateShadow(*shadow);
 }
 
 float UnitView::DifferentiatePosY(Vec3 forwardNorm, float posY) {

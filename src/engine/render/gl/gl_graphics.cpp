@@ -9,7 +9,9 @@
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
+#include "engine/render/watch.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::inline Engine {
 namespace {
@@ -107,6 +109,7 @@ private:
         if (isOutdoors) AddWeather(camera, view);
 
         _list.Begin({view.worldToClip, camera.node()->Position(), camera.node()->Rotation(), camera.cullingMask});
+        Watch::AddView(view.worldToClip, Time::FrameCount());
         _list.AddScene();
         _list.End();
 

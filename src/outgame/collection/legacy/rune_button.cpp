@@ -1,6 +1,5 @@
 #include "outgame/collection/legacy/rune_button.h"
 
-#include "outgame/shell/widgets/widget_util.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame::Legacy {
@@ -29,8 +28,12 @@ void RuneButton::Set(int id) {
         return node()->SetActive(false);
     }
     node()->SetName(std::to_string(found->rune_id));
-    Outgame::SetEnabled(upgradeButton, found->GetNextGradeRuneId() > 0);
     node()->SetActive(true);
+    if (!upgradeButton) return;
+    const bool upgradable = found->GetNextGradeRuneId() > 0;
+    upgradeButton->SetEnabled(upgradable);
+    // The row may still be hidden, and a button switched off out of sight keeps its look.
+    upgradeButton->SetState(upgradable ? Button::State::Normal : Button::State::Disabled, true);
 }
 
 void RuneButton::SetSelected(bool onOff) {

@@ -47,6 +47,7 @@ public:
     int _leagueType = 1;  // Racing
     OSV_FIELDS(_leagueType, Optional(_popup), Optional(_grid), Optional(_slotPrefab), _defenceWinColor,
                _defenceDefeatColor, Optional(_skillTooltip), Optional(_dayLimit), _elapsedTimeTexts)
+    OSV_METHODS(Hide)
 
 private:
     void OnEnable() override;
