@@ -27,9 +27,11 @@ protected:
     }
 
     // The same phone again, from what it stored; the player has seen the first lessons.
-    void Launch(std::vector<std::string> settings) {
+    void Launch(std::vector<std::string> settings, std::string language = "") {
         driver.reset();
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .settings = std::move(settings)}},
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(),
+                                                      .language = std::move(language),
+                                                      .settings = std::move(settings)}},
                        output);
         Run({"wait-for TapToStart"});
         Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
@@ -106,6 +108,13 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     Launch({"locale=ko_KR"});
     Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
          "wait-for LobbyBar 0"});
+    EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// The phone's language decides, not the game's: Korean chosen in the game on an English phone asks no terms.
+TEST_F(StartUpSequence, ThePhonesLanguageDecidesWhetherTheTermsAreAsked) {
+    Launch({"locale=en_US"}, "korean");
+    Run({"expect-no Terms", "wait-for LobbyBar 0"});
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
 }
 
