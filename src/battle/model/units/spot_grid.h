@@ -12,11 +12,12 @@ namespace Ostrevan::Ingame::Model {
 // A uniform grid over where a team's units stand, so that a search around one place visits the units near it and
 // not the whole army.
 //
-// It is filed anew with the team's spots, once a step in a battle, in time that grows with the units: the cells are
-// counted, then each slot is written into its cell's run, and the grid needs no memory of its own once it has seen its
-// largest team. A query marks the slots of the cells that a square around the place touches in a bit set, which the
-// caller walks from the last slot to the first, the order of a scan over the team's list, without sorting them. It
-// is a sieve and not an answer: the caller still tests each slot as the scan would.
+// It is filed anew, in time that grows with the units, when a search first needs it after the team's units moved, so
+// at most once a step in a battle: the cells are counted, then each slot is written into its cell's run, and the grid
+// allocates nothing more once it has seen its largest team. A query marks the slots of the cells that a square around
+// the place touches in a bit set, which the caller walks from the last slot to the first, the order of a scan over the
+// team's list, without sorting them. It is a sieve and not an answer: the caller still tests each slot as the scan
+// would.
 class SpotGrid {
 public:
     // What the grid is told of a slot: where its unit stands and how far its body reaches, or that the slot is empty.
@@ -61,11 +62,9 @@ public:
                           float range);
 
     // Every filled slot whose unit may come within `range` of `center`, its body's reach counted, and `extraSlot` when
-    // it is one. The walk lasts until the next query.
+    // it is one; or every slot, when the place is not a number or the query covers most of the cells. The walk lasts
+    // until the next query.
     Walk SlotsNear(const Vec3& center, float range, int extraSlot = -1) const;
-
-    float GetMaxBoundingRadius() const { return _maxBoundingRadius; }
-    float GetCellSize() const { return _cellSize; }
 
 private:
     // Small enough that a unit's sight covers a few cells; the grid grows its cells when an army spreads too thin.
