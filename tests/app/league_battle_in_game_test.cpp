@@ -35,6 +35,7 @@ namespace {
 using PlayType = SceneMngr::PlayType;
 
 constexpr std::string_view kFolder = "ui/outgame/league_battle/";
+constexpr int kPastTheTutorials = 99;
 
 // The game's own keeper of battle results, except that the league's result, which no server answers in this build, is
 // written down and answered as a server would.
@@ -99,8 +100,13 @@ private:
 class LeagueBattleInGame : public testing::Test {
 protected:
     void SetUp() override {
+        // A player past the tutorials, so that no lesson covers the panel.
         driver.emplace(Driving::DriveOptions{}, output);
-        PlayPastTheWelcome(*driver);
+        Run({"wait-for TapToStart"});
+        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
+        CurrentUser()->tutorial = kPastTheTutorials;
+        CurrentUser()->attendance.Attend();
+        Run({"tap TitleEnd", "wait 2.5"});
         ASSERT_TRUE(DataMngr::instance() && CurrentUser());
         RegisterComponents<LeagueMode>();
         lent.emplace(*CurrentUser());
@@ -212,9 +218,8 @@ TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
         log.goals = {{40, won ? 0 : 5}, {60, 0}};
         for (const int card : {201, 202, 203, 201, 1001}) log.deck.emplace_back(card);
     }
-    Legacy::RevengeMode* list = root->GetComponentInChildren<Legacy::RevengeMode>(true);
-    ASSERT_NE(list, nullptr);
-    list->Show(nullptr);
+    panel->OnLeagueDefenseLogUpdated();  // As the hub tells it when logs come in.
+    Tap("Ways/Revenge");
     Run({"wait 1"});
     EXPECT_EQ(Text("Slot/Enemy/Name"), "Aiko");  // The newest first.
     EXPECT_EQ(Text("Slot/Battle/Round"), "2 Round");
@@ -237,7 +242,7 @@ TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
 }
 
 TEST_F(LeagueBattleInGame, TheTagPopUpTestsAPlayersMap) {
-    panel->OnClickSetEnemyTag();
+    Tap("Ways/EnemyTag");
     Run({"wait 1"});
     Tap("SetEnemyTag/Window/Body/Tag");
     Run({"type Mira#0412", "shot /tmp/lb/league_enemy_tag.png"});

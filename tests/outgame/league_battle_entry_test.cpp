@@ -13,6 +13,8 @@
 #include "outgame/league_battle_fixture.h"
 #include "outgame/shell/tutorial/components.h"
 #include "outgame/shell/widgets/day_limit.h"
+#include "outgame/shop/box/open_box.h"
+#include "outgame/shop/components.h"
 #include "support/league_fixture.h"
 
 namespace Ostrevan::Outgame {
@@ -25,7 +27,7 @@ using PlayType = SceneMngr::PlayType;
 // three buttons and one goal label, the revenge list, the tag pop-up, and one tutorial step of each kind, detached.
 constexpr std::string_view kPanel = R"({"name": "Panel", "children": [
   {"name": "League", "LeagueMode": {"start": "$Start", "mapSetting": "$Map", "matching": "$Matching",
-     "revengeMode": "$Revenge", "_minimapMode": "$Preview", "_setEnemyTag": "$Tag"},
+     "revengeMode": "$Revenge", "_minimapMode": "$Preview", "_setEnemyTag": "$Tag", "openBox": "$Box"},
    "children": [{"name": "Start", "Button": {}}, {"name": "Map", "Button": {}}, {"name": "Matching", "active": false}]},
   {"name": "Preview", "active": false, "MinimapMode": {"_startButton": "$Go", "_cancelButton": "$Back",
      "_newEnemyButton": "$Other", "_boxGoldLabels": ["$Gold"], "_maxRewardPoint": "$Points"},
@@ -33,6 +35,7 @@ constexpr std::string_view kPanel = R"({"name": "Panel", "children": [
                 {"name": "Gold", "Label": {}}, {"name": "Points", "Label": {}}]},
   {"name": "Revenge", "active": false, "RevengeMode": {}},
   {"name": "Tag", "active": false, "SetEnemyTag": {}},
+  {"name": "Box", "active": false, "OpenBox": {}},
   {"name": "Steps", "active": false, "children": [
      {"name": "MapStep", "OutgameTutorialMapSetting": {"_tutorialId": 30}},
      {"name": "SceneStep", "OutgameTutorialScene": {"_tutorialId": 31, "_sceneId": 3}},
@@ -43,6 +46,7 @@ class LeagueBattleEntry : public Testing::LeagueBattleTest {
 protected:
     LeagueBattleEntry() {
         RegisterTutorialComponents();
+        RegisterBoxComponents();
         RegisterComponents<LeagueMode>();
         LoadTable<DbTrap>("id,type,onGround\n1,4,1");
         LoadTable<DbTutorial>(R"(id,stage,reward
@@ -102,6 +106,21 @@ TEST_F(LeagueBattleEntry, AnAttackSearchesPreviewsStartsAndComesBack) {
     panel->OnIngameLoaded();
     panel->OnIngameClosed(true);
     EXPECT_THAT(hub.calls, ElementsAre("unlock", "lock", "resume", "unlock"));
+}
+
+TEST_F(LeagueBattleEntry, PendingRewardsOpenTheirBoxesBeforeTheTierProgress) {
+    Found();
+    panel->OnEnemyFounded(true, false, PlayType::TestEnemyMap, 0);
+    Tap("Go");
+    Loaded();
+    panel->OnIngameLoaded();
+    hub.calls.clear();
+    data->rewards.emplace_back();
+    panel->OnIngameClosed(false);
+    EXPECT_TRUE(Shown("Box"));
+    EXPECT_THAT(hub.calls, ElementsAre("lock"));  // The panel waits for the boxes.
+    Part<OpenBox>("Box")->Hide();
+    EXPECT_THAT(hub.calls, ElementsAre("lock", "resume", "unlock"));
 }
 
 TEST_F(LeagueBattleEntry, AFailedSearchOrCancelGivesEverythingBack) {
