@@ -7,10 +7,12 @@
 
 #include "app/in_game.h"
 #include "app/past_the_welcome.h"
+#include "app/text_fit.h"
 #include "battle/model/common/battle_owner.h"
 #include "battle/model/model_handler_impl.h"
 #include "battle/setup/builder/player_battle_owner.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "core/text/localization.h"
 #include "engine/scene/register_components.h"
 #include "engine/scene/templates.h"
 #include "outgame/collection/cards/card_skill.h"
@@ -19,6 +21,7 @@
 #include "outgame/competitive/league/league_mode.h"
 #include "outgame/competitive/league_battle/minimap_mode.h"
 #include "outgame/competitive/league_battle/multi_open.h"
+#include "outgame/competitive/league_battle/multi_tutorial_reward.h"
 #include "outgame/competitive/league_battle/revenge_mode.h"
 #include "outgame/competitive/league_battle/set_enemy_tag.h"
 #include "outgame/shell/widgets/day_limit.h"
@@ -126,31 +129,13 @@ protected:
         opponent.map.trap = "-2 5 406 0 2 5 407 0 0 9 408 0 0 0 401 2";
     }
 
-    // The panel, its preview, its defence log and its tag pop-up from their templates, over the outgame.
+    // The league panel, with its preview, defence log and tag pop-up, over the outgame.
     void BuildPanel() {
-        // The parts first, so that the references inside each, which count nodes from the top, stay true.
-        Node* parts = Node::Create("LeagueBattleParts");
-        parts->SetActive(false);
-        for (const char* name : {"minimap_mode", "revenge_mode", "set_enemy_tag"}) {
-            const Node* part = Templates::Load(fmt::format("{}{}", kFolder, name));
-            ASSERT_NE(part, nullptr) << name;
-            Instantiate(part, parts);
-        }
-        Json description = Templates::Describe(*parts);
-        Destroy(parts);
-        std::erase_if(description.EditItems(), [](const Json::Member& member) { return member.first == "active"; });
-        if (!description.Has("children")) description.EditItems().emplace_back("children", Json::List());
-        description.Find("children")
-            ->Append(Json::Parse(R"({"name": "League", "Widget": {"size": [1920, 1080]}, "Panel": {"depth": 125},
-           "LeagueMode": {"start": "$Start", "mapSetting": "$Map", "matching": "$Matching",
-             "revengeMode": "$RevengeMode", "_minimapMode": "$MinimapMode", "_setEnemyTag": "$SetEnemyTag"},
-           "children": [{"name": "Start", "at": [-700, -400], "Widget": {"size": [300, 120]}, "HitBox": {}, "Button": {}},
-                        {"name": "Map", "at": [-360, -400], "Widget": {"size": [300, 120]}, "HitBox": {}, "Button": {}},
-                        {"name": "Matching", "active": false}]})")
-                         .value());
-        Node* ui = driver->FindNode("Screens").Parent();
-        root = Instantiate(Templates::Build("league_battles", description), ui);
-        panel = root->GetComponentInChildren<LeagueMode>(true);
+        // Among the outgame's screens, which the battle hides while it runs.
+        root = Instantiate(Templates::Load("ui/outgame/league/league"), &driver->FindNode("Screens"));
+        ASSERT_NE(root, nullptr);
+        root->SetActive(true);
+        panel = root->GetComponent<LeagueMode>();
         driver->RunFrames(2);
         ASSERT_TRUE(panel && panel->node()->IsActiveInTree());
     }
@@ -175,7 +160,7 @@ protected:
 };
 
 TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
-    Tap("League/Start");
+    Tap("League/Body/Start");
     EXPECT_TRUE(panel->node()->FindDeep("Matching")->IsActiveInTree());
 
     // The search found the opponent.
@@ -206,6 +191,15 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     // A raid that runs out of time may be revived once; the player declines.
     if (!driver->FindNodes("Revival").empty()) Run({"key escape", "wait 2"});
     Run({"wait-for LeagueResult 30", "wait 4", "shot /tmp/lb/league_result.png"});
+    // The one result request, of the racing league, answered by the stand-in.
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0].type, 1);
+    model = World::Current().FindComponent<Ingame::Model::ModelHandlerImpl>();
+    if (model) model->SetOwner(&Ingame::PlayerBattleOwner());
+
+    // Back in the outgame the panel takes the player again.
+    Run({"wait-for Ending/Buttons/Exit 30", "tap Ending/Buttons/Exit", "wait 4", "shot /tmp/lb/league_back.png"});
+    EXPECT_TRUE(panel->node()->IsActiveInTree());
 }
 
 TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
@@ -257,6 +251,58 @@ TEST_F(LeagueBattleInGame, TheTagPopUpTestsAPlayersMap) {
     Tap("MinimapMode/Window/Body/Start");
     EXPECT_EQ(Scenes().GetPlayType(), PlayType::TestEnemyMap);
 }
+
+TEST_F(LeagueBattleInGame, TheUnlockAnnouncementsAndTheSmallDisplays) {
+    MultiOpen* single = root->FindDeep("SingleOpen")->GetComponent<MultiOpen>();
+    int hidden = 0;
+    single->Show([&] { ++hidden; });
+    Run({"wait 1", "shot /tmp/lb/league_single_open.png"});
+    Tap("SingleOpen/Window/Body/Ok");
+    Run({"wait 1"});
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Shown("SingleOpen/Window/Body/Ok"));
+
+    root->FindDeep("LeagueOpen")->GetComponent<MultiOpen>()->Show(nullptr);
+    Run({"wait 1", "shot /tmp/lb/league_league_open.png"});
+    Tap("LeagueOpen/Window/Body/Ok");
+    Run({"wait 1"});
+    EXPECT_FALSE(Shown("LeagueOpen/Window/Body/Ok"));
+
+    // In front of the panel, where its start button and its tier strip stand.
+    Node* goldKey = Instantiate(Templates::Load(fmt::format("{}multi_gold_key", kFolder)), root);
+    Node* reward = Instantiate(Templates::Load(fmt::format("{}multi_tutorial_reward", kFolder)), root);
+    ASSERT_TRUE(goldKey && reward);
+    goldKey->SetLocalPosition({300, 340, 0});
+    reward->SetLocalPosition({-200, 300, 0});
+    goldKey->SetActive(true);
+    reward->GetComponent<MultiTutorialReward>()->Set(2);  // Gems and gold: the gems are shown.
+    Run({"wait 1", "shot /tmp/lb/league_small_displays.png"});
+    EXPECT_TRUE(Shown("MultiGoldKey/Ready"));
+    EXPECT_TRUE(Shown("MultiTutorialReward/Gem"));
+}
+
+// In every language, every label of the league's battle screens fits its room and has its glyphs.
+class LeagueBattleLooks : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(LeagueBattleLooks, EveryScreenFitsItsTexts) {
+    std::ostringstream output;
+    Driving::Driver driver(Driving::DriveOptions{.game = {.language = std::string(GetParam())}}, output);
+    PlayPastTheWelcome(driver);
+    TextFitCheck fit(driver);
+    Node* ui = driver.FindNode("Screens").Parent();
+    for (const char* name : {"minimap_mode", "revenge_mode", "set_enemy_tag", "multi_open_single", "multi_open_league",
+                             "multi_gold_key", "multi_tutorial_reward"}) {
+        Node* screen = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
+        ASSERT_NE(screen, nullptr) << name;
+        fit.LookAtAllOf(*screen);
+        Destroy(screen);
+        driver.RunFrames(1);
+    }
+    EXPECT_EQ(fit.faults(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeagueBattleLooks, testing::ValuesIn(kLanguageNames),
+                         [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
 }  // namespace Ostrevan::Outgame

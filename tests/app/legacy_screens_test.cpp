@@ -53,8 +53,8 @@ protected:
         driver->RunFrames(2);
         return panel->GetComponentInChildren<T>(true);
     }
-    void Shot(std::string_view name) {
-        driver->RunFrames(30);
+    void Shot(std::string_view name, int frames = 30) {
+        driver->RunFrames(frames);
         if (const char* folder = std::getenv("OSTREVAN_SHOTS"))
             driver->RunLine(fmt::format("shot \"{}/{}.png\"", folder, name));
     }
@@ -165,6 +165,15 @@ TEST_F(LegacyScreens, TheRuneScreensWarningAndFlightAndTheSmallerPiecesShow) {
     driver->RunLine("tap Warning/Window/Body/Buttons/Keep");
     driver->RunFrames(30);
     EXPECT_FALSE(Shown("RuneEquip/Warning/Window"));
+
+    // No answer comes in this build; the screen's effect is played as an answer would play it.
+    Legacy::RuneOfCard* slot = runes->GetCardRunes()[2];
+    runes->node()->FindDeep("RuneEquip")->GetComponent<Legacy::RuneEquip>()->EquipRuneResponse(true, slot, worn, true);
+    driver->RunFrames(4);
+    EXPECT_TRUE(Shown("RuneEquip/Break") && Shown("RuneEquip/Flying"));
+    Shot("older_rune_equip", 4);
+    driver->RunFrames(60);
+    EXPECT_FALSE(Shown("RuneEquip/Break") || Shown("RuneEquip/Flying")) << "the break and the flight end";
     runes->node()->SetActive(false);
 
     auto* levelUp = Open<Legacy::CardLevelUp>("ui/outgame/collection/legacy/card_level_up");
@@ -187,6 +196,18 @@ TEST_F(LegacyScreens, TheRuneScreensWarningAndFlightAndTheSmallerPiecesShow) {
     Shot("older_card_cell_and_level_up_button");
     cell->node()->SetActive(false);
     button->node()->SetActive(false);
+
+    auto* sold = Open<CardButton>("ui/outgame/collection/legacy/card_cell", stage);
+    sold->Set(CurrentUser()->cards.back());
+    auto* effect = Open<Legacy::SellCard>("ui/outgame/collection/legacy/sell_card", stage);
+    int closed = 0;
+    effect->Play(
+        sold, 0, 0, [&] { ++closed; }, [&] { ++closed; });
+    Shot("older_sell_card", 12);
+    EXPECT_FALSE(sold->node()->IsActive());
+    driver->RunFrames(90);
+    EXPECT_EQ(closed, 2) << "the effect ends itself and tells both once";
+    EXPECT_FALSE(effect->node()->IsActive());
 
     auto* tab = Open<Legacy::ShopTab>("ui/outgame/shop/legacy/shop_tab", stage);
     Shot("older_shop_tab_closed");

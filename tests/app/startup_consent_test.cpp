@@ -5,6 +5,8 @@
 
 #include "core/text/local_mngr.h"
 #include "drive/driver.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
 #include "engine/services/preferences.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
@@ -25,9 +27,11 @@ protected:
     }
 
     // The same phone again, from what it stored; the player has seen the first lessons.
-    void Launch(std::vector<std::string> settings) {
+    void Launch(std::vector<std::string> settings, std::string language = "") {
         driver.reset();
-        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(), .settings = std::move(settings)}},
+        driver.emplace(Driving::DriveOptions{.game = {.dataFolder = folder.path(),
+                                                      .language = std::move(language),
+                                                      .settings = std::move(settings)}},
                        output);
         Run({"wait-for TapToStart"});
         Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
@@ -105,6 +109,29 @@ TEST_F(StartUpSequence, TheTermsAreAskedUntilTheyAreAgreed) {
     Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "expect-no Terms", "expect-no Consent",
          "wait-for LobbyBar 0"});
     EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// The phone's language decides, not the game's: Korean chosen in the game on an English phone asks no terms.
+TEST_F(StartUpSequence, ThePhonesLanguageDecidesWhetherTheTermsAreAsked) {
+    Launch({"locale=en_US"}, "korean");
+    Run({"expect-no Terms", "wait-for LobbyBar 0"});
+    EXPECT_EQ(Preferences::GetInt("PLX_AGREE_INFO"), 1);
+}
+
+// A Korean phone in the EU, with a server that always offers the publisher's other games: the first start asks for
+// everything but shows no other games; the second asks for nothing and shows them, and their close button opens the
+// lobby.
+TEST_F(StartUpSequence, TheSecondStartAsksNothingAndOffersTheOtherGames) {
+    std::filesystem::create_directories(folder.path() / "server");
+    Files::Replace(folder.path() / "server" / "server.json", Json::Object({{"moreGameRate", 100}}).Dump());
+    const std::vector<std::string> koreanInGermany = {"locale=ko_KR", "country=DE"};
+    Launch(koreanInGermany);
+    Run({"wait-for Terms/Sheet 0", "tap Service", "tap Privacy", "wait 0.5", "tap FirstAgree", "wait 1",
+         "expect-no Screens/MoreGame", "wait-for LobbyBar 0"});
+
+    Launch(koreanInGermany);
+    Run({"expect-no Terms", "expect-no Consent", "wait-for Screens/MoreGame 3", "tap MoreGame/Close", "wait 0.5",
+         "expect-no Screens/MoreGame", "wait-for LobbyBar 0"});
 }
 
 // The start-up journeys set the phone's language and country; a setting that the game lacks, or a value of another

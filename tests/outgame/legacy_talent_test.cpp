@@ -105,5 +105,17 @@ TEST_F(OlderTalents, ATalentUpPaysRaisesAndRedrawsUnderTheHubsLock) {
     EXPECT_THAT(ui->TakeShown(), ElementsAre("user false"));
 }
 
+TEST_F(OlderTalents, WithoutAProfileTheScreenOffersNothing) {
+    TalentMode* screen = Open(15, 12, 10000);
+    ASSERT_TRUE(UpEnabled());
+    Destroy(data->node());
+    RunFrames(1);
+    ASSERT_EQ(DataMngr::instance(), nullptr);
+    screen->UpdateTalents();
+    EXPECT_FALSE(UpEnabled() || Enabled("Reach") || Enabled("Cost") || Enabled("Max"));
+    screen->TalentUpButton();
+    EXPECT_EQ(hub.locked, 0);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame

@@ -61,11 +61,9 @@ public:
                           float range);
 
     // Every filled slot whose unit may come within `range` of `center`, its body's reach counted, and `extraSlot` when
-    // it is one. The walk lasts until the next query.
+    // it is one; or every slot, when the place is not a number or the query covers most of the cells. The walk lasts
+    // until the next query.
     Walk SlotsNear(const Vec3& center, float range, int extraSlot = -1) const;
-
-    float GetMaxBoundingRadius() const { return _maxBoundingRadius; }
-    float GetCellSize() const { return _cellSize; }
 
 private:
     // Small enough that a unit's sight covers a few cells; the grid grows its cells when an army spreads too thin.

@@ -13,7 +13,7 @@ void RuneUnequip::SetHandlers(RuneOfCardAction onStarted, Callback onFinished) {
 }
 
 void RuneUnequip::Set(RuneOfCard* runeOfCard) {
-    const Rune* rune = runeOfCard ? runeOfCard->rune() : nullptr;
+    const Rune* rune = runeOfCard && runeOfCard->HasRune() ? runeOfCard->rune() : nullptr;
     if (!rune) return Hide();
     _runeOfCard = runeOfCard;
     const DataMngr* data = DataMngr::instance();

@@ -9,6 +9,7 @@
 #include "outgame/competitive/league_battle/multi_gold_key.h"
 #include "outgame/competitive/league_battle/multi_open.h"
 #include "outgame/competitive/league_battle/multi_tutorial_reward.h"
+#include "outgame/competitive/league_battle/multiplayer_mode.h"
 #include "outgame/competitive/league_battle/revenge_mode.h"
 #include "outgame/competitive/league_battle/set_enemy_tag.h"
 #include "outgame/shell/widgets/day_limit.h"
@@ -17,7 +18,7 @@ namespace Ostrevan::Outgame {
 
 void RegisterLeagueBattleComponents() {
     RegisterComponents<Minimap, MinimapMode, Legacy::RevengeSlotCard, Legacy::RevengeSlot, Legacy::RevengeMode,
-                       SetEnemyTag, MultiOpen, MultiGoldKey, MultiTutorialReward>();
+                       SetEnemyTag, MultiOpen, MultiGoldKey, MultiTutorialReward, MultiplayerMode>();
 }
 
 }  // namespace Ostrevan::Outgame
