@@ -108,6 +108,25 @@ TEST_F(LeagueLessons, BattlesWithAnExtraRewardLastThroughTheirRangeOfIds) {
     EXPECT_FALSE(league->FindDeep("Preview")->IsActiveInTree());
 }
 
+TEST_F(LeagueLessons, TheRevengeLessonLeadsToTheDefenceLogAndEndsWhenItIsDone) {
+    Node* league = Open("league", 10);
+    const Node& defenceLog = driver->FindNode("Ways/Revenge");
+    ASSERT_TRUE(Says(*league, "RevengeWords"));
+    EXPECT_TRUE(PointsAt(*league, defenceLog));
+    Shot("league_revenge");
+
+    // With the lesson on, the log opens even though no one has attacked yet; the arrow leaves it alone.
+    Tap("Ways/Revenge", 60);
+    const Node* log = league->FindDeep("RevengeMode");
+    ASSERT_TRUE(log && log->IsActiveInTree());
+    EXPECT_FALSE(league->FindDeep("GuideOverlay")->Find("Pointer")->IsActiveInTree());
+
+    // The log's own lesson entry completed the id.
+    ComeBack(league, 11);
+    EXPECT_FALSE(Says(*league, "RevengeWords"));
+    EXPECT_FALSE(league->FindDeep("GuideOverlay")->IsActiveInTree());
+}
+
 TEST_F(LeagueLessons, TheFirstBoxIsOpenedWithTheLessonsReward) {
     Node* rewards = Open("rewards", 9);
     user().boxKey = 100;
