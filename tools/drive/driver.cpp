@@ -84,6 +84,8 @@ Driver::Driver(const DriveOptions& options, std::ostream& output)
 }
 
 Driver::~Driver() {
+    // A game that quit within a key stroke or a tap leaves that key or finger down, and the input outlives the game.
+    Input::ReleaseAll();
     _game.reset();
     Time::SetStopwatch(nullptr);
     WallClock::UseMachine();
