@@ -76,6 +76,8 @@ Task DataMngr::UserDataLoading(SuccessFailDelegate callback) {
 void DataMngr::UserDataLoaded() {
     ClearDbShop();
     ClearDbTalent();
+    // Before anything can open a battle, so that no battle depends on when a screen first asks for them.
+    _user->DealMissingMaps();
     // A new profile was made before the card table could give its cards a skill.
     for (const std::shared_ptr<Card>& card : _user->cards) {
         if (card->skillType < 1) card->Update();

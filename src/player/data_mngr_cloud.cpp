@@ -89,6 +89,7 @@ void DataMngr::AdoptCloudProfile(std::shared_ptr<User> profile, double networkTi
     _user = std::move(profile);
     _user->ApplyCloudLoadTimeOffset(networkTime);
     InitUser(false);
+    _user->DealMissingMaps();
     ResetComposableCards();
     ResetComposableItems();
     SaveDataToLocal();

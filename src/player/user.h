@@ -100,6 +100,8 @@ public:
     Progress* defaultStage() { return GetProgress(); }
     // Deals the type's order of maps the first time.
     Progress* GetProgress(int stageType);
+    // Deals the maps of every line that has none yet, once the tables are there.
+    void DealMissingMaps();
     int GetStar() const;
     Achievement* GetAchievement(const std::string& achievementID);
     // A new player is not shown the notices from before the install.

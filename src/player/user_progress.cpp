@@ -89,6 +89,15 @@ Progress* User::GetProgress(int stageType) {
     return &*record;
 }
 
+// The deal draws from the game's one random source, which battles draw from too. Left to the first screen that asks,
+// it would fall wherever that screen happens to open, which may be in the middle of a battle.
+void User::DealMissingMaps() {
+    GetProgress(progress.empty() ? 0 : progress.front().type);
+    for (Progress& record : progress) {
+        if (record.maps.empty()) record.maps = DealMaps(record.type);
+    }
+}
+
 int User::GetStar() const {
     int stars = 0;
     for (const Stage& stage : stages) stars += stage.GetStar();

@@ -2,6 +2,8 @@
 #include "core/tables/db_ingame_rule.h"
 #include "core/tables/db_notice.h"
 #include "core/tables/db_stage.h"
+#include "core/tables/db_stage_type.h"
+#include "engine/math/random.h"
 #include "engine/services/platform_services.h"
 #include "engine/services/wall_clock.h"
 #include "player/event_mngr.h"
@@ -26,6 +28,21 @@ TEST_F(ProgressTest, AFirstWinPaysAllItsRewardsOnce) {
     Win(1);
     EXPECT_THAT(Queue(), ElementsAre("Gold 921"));
     EXPECT_EQ(user().GetProgress(0)->level, 2);
+}
+
+// The game's random source is also the battle's: a screen that first asks for a line's maps while a battle runs must
+// find them dealt, or the deal takes draws from the battle.
+TEST_F(ProgressTest, MapsAreDealtAsTheProfileArrivesAndAskingDrawsNothing) {
+    Rows<DbStageType>("id,stage_min,stage_max,stage_count,cost\n0,1,8,5,5\n1,1,1,1,6\n2,1,1,1,7");
+    user().progress.front().maps.clear();
+    data->SaveDataToLocal();
+    Restart();
+    EXPECT_EQ(user().progress.front().maps.size(), 5);
+
+    RandomStream before = Random::Stream();
+    ASSERT_NE(user().GetProgress(0), nullptr);
+    RandomStream after = Random::Stream();
+    EXPECT_EQ(after.Next(), before.Next());
 }
 
 TEST_F(ProgressTest, StarsFollowTheTimeAndTheChests) {
