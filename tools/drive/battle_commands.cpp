@@ -99,7 +99,7 @@ const Unit* FindLeader(const ModelHandlerImpl& model) {
 }
 
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
-// their feet. A boss farther off is in no fight yet and may stand anywhere.
+// their feet. A boss farther off is in no fight yet and may stand anywhere, and the dying are not judged.
 void ExpectClear(Driver& driver, const Arguments&) {
     constexpr float kFightReach = 12;
     const ModelHandlerImpl* model = FindBattle();
@@ -113,6 +113,8 @@ void ExpectClear(Driver& driver, const Arguments&) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
             if (!unit || unit->GetStat()->GetHp() <= 0 || !(unit == leader || unit->IsBoss())) continue;
+            // One who is dying, as in a fall from the map, is no longer in the fight.
+            if (unit->IsFlagOn(UnitFlag::State_Die)) continue;
             const Vec3 pos = unit->GetPhy()->GetRootPos();
             if (glm::distance(pos, leaderPos) > kFightReach) continue;
             const char* who = unit == leader ? "the leader" : "the boss";
