@@ -83,11 +83,10 @@ void RuneUpgrade::OnClickBackground() {
     if (runePointTooltip) runePointTooltip->Hide();
 }
 
-bool RuneUpgrade::Upgrade() {
-    if (_clicked || !DataMngr::instance()) return false;
+void RuneUpgrade::Upgrade() {
+    if (_clicked || !DataMngr::instance()) return;
     _clicked = true;
     // The data manager keeps no runes in this build: the request ends here, and no answer comes.
-    return true;
 }
 
 void RuneUpgrade::UpgradeResponse(bool success) {
