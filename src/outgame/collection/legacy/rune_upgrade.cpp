@@ -110,13 +110,11 @@ void RuneUpgrade::UpgradeResponse(bool success) {
 }
 
 void RuneUpgrade::Show() {
-    if (popup) return popup->Show();
-    node()->SetActive(true);
+    ShowThrough(popup, node());
 }
 
 void RuneUpgrade::Hide() {
-    if (!popup) return node()->SetActive(false);
-    if (popup->node()->IsActive()) popup->Hide();
+    HideThrough(popup, node());
 }
 
 }  // namespace Ostrevan::Outgame::Legacy
