@@ -38,30 +38,38 @@ TEST_F(LegacyRunePopups, EachRequestChecksItsInputsAndStopsThereInThisBuild) {
     RuneUnequip* unequip = Part<RuneUnequip>("Unequip");
     RuneButton* rune = Listed("101");
     const std::shared_ptr<Card> card = data->GetUserCard(2);
+    int finished = 0;
+    equip->_onFinished = sell->_onFinished = unequip->_onFinished = [&] { ++finished; };
 
-    EXPECT_FALSE(equip->EquipRune(nullptr, 0, Slot(0), rune, false));
-    EXPECT_FALSE(equip->EquipRune(card, 0, nullptr, rune, false));
-    EXPECT_FALSE(equip->EquipRune(card, 0, Slot(0), nullptr, false));
-    EXPECT_TRUE(equip->EquipRune(card, 0, Slot(0), rune, false));
-    EXPECT_FALSE(sell->SellRune(nullptr));
-    EXPECT_TRUE(sell->SellRune(rune));
-    EXPECT_FALSE(unequip->UnequipRune()) << "no slot was given";
-
-    // A rune that has left the profile is no longer offered.
+    // Missing inputs, or a rune that has left the profile, end a request silently; so does a sound one, since
+    // nothing answers in this build.
+    equip->EquipRune(nullptr, 0, Slot(0), rune, false);
+    equip->EquipRune(card, 0, nullptr, rune, false);
+    equip->EquipRune(card, 0, Slot(0), nullptr, false);
+    equip->EquipRune(card, 0, Slot(0), rune, false);
+    sell->SellRune(nullptr);
+    sell->SellRune(rune);
+    unequip->UnequipRune();
     user().runes.erase(user().runes.begin() + 1);
-    EXPECT_FALSE(equip->EquipRune(card, 0, Slot(0), rune, false));
-    EXPECT_FALSE(sell->SellRune(rune));
+    equip->EquipRune(card, 0, Slot(0), rune, false);
+    sell->SellRune(rune);
+    EXPECT_FALSE(Slot(0)->HasRune());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(cardRuneChanges, 0);
+    EXPECT_EQ(hub.locked, 0);
 
+    // The upgrade sends one request until the pop-up opens again or is answered.
     upgrade->node()->SetActive(true);
-    EXPECT_TRUE(upgrade->Upgrade());
-    EXPECT_FALSE(upgrade->Upgrade()) << "one request until the pop-up opens again or is answered";
+    EXPECT_FALSE(upgrade->IsClicked());
+    upgrade->Upgrade();
+    EXPECT_TRUE(upgrade->IsClicked()) << "the request was sent";
+    upgrade->UpgradeResponse(false);
+    EXPECT_FALSE(upgrade->IsClicked()) << "an answer lets the next request through";
+    upgrade->Upgrade();
     upgrade->node()->SetActive(false);
     upgrade->node()->SetActive(true);
-    upgrade->OnClickCancel();
-    EXPECT_FALSE(upgrade->Upgrade());
-
+    EXPECT_FALSE(upgrade->IsClicked());
     EXPECT_EQ(user().runes.size(), 3u);
-    EXPECT_EQ(hub.locked, 0);
 }
 
 TEST_F(LegacyRunePopups, EquippingIntoAnEmptySlotAsksNothingAndTheAnswerFliesTheRuneIn) {
@@ -151,7 +159,6 @@ TEST_F(LegacyRunePopups, UnequippingIsOfferedForTheGoldThatTheRuneCosts) {
         Click(Part<Button>("SlotUnequip"));
         EXPECT_TRUE(unequip->node()->IsActive());
         EXPECT_EQ(Part<Button>("Yes")->IsEnabled(), yes);
-        EXPECT_TRUE(unequip->UnequipRune());
         Click(Slot(1));  // Lets the slot go.
     }
     unequip->Set(Slot(0));

@@ -1,18 +1,17 @@
 #include "outgame/collection/legacy/card_get.h"
 
 #include "core/tables/db_card.h"
+#include "outgame/collection/legacy/legacy_util.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
 
 void CardGetBase::Show() {
-    if (_popup) return _popup->Show();
-    node()->SetActive(true);
+    ShowThrough(_popup, node());
 }
 
 void CardGetBase::Hide() {
-    if (!_popup) return node()->SetActive(false);
-    if (_popup->node()->IsActive()) _popup->Hide();
+    HideThrough(_popup, node());
 }
 
 void CardGet::SetCard(int cardDotCardId) {

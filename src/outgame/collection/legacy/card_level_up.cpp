@@ -1,6 +1,7 @@
 #include "outgame/collection/legacy/card_level_up.h"
 
 #include "core/tables/db_card.h"
+#include "outgame/collection/legacy/legacy_util.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame::Legacy {
@@ -40,13 +41,11 @@ void CardLevelUp::Set(int id) {
 }
 
 void CardLevelUp::Show() {
-    if (popup) return popup->Show();
-    node()->SetActive(true);
+    ShowThrough(popup, node());
 }
 
 void CardLevelUp::Hide() {
-    if (!popup) return node()->SetActive(false);
-    if (popup->node()->IsActive()) popup->Hide();
+    HideThrough(popup, node());
 }
 
 void CardLevelUp::BlockInput() {

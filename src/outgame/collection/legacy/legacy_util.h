@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
+#include "outgame/shell/widgets/popup.h"
 
 namespace Ostrevan::Outgame {
 
@@ -45,6 +46,18 @@ void BindSelectionSlots(const std::vector<Handle<Cell>>& slots, int used, const 
             if (handle) onClick(handle);
         });
     }
+}
+
+// The older pop-ups open through their popup when the template gives one, else by switching their own node.
+inline void ShowThrough(Popup* popup, Node* own) {
+    if (popup) return popup->Show();
+    own->SetActive(true);
+}
+
+// A popup that is already closed is left alone, so that its closing animation does not run again.
+inline void HideThrough(Popup* popup, Node* own) {
+    if (!popup) return own->SetActive(false);
+    if (popup->node()->IsActive()) popup->Hide();
 }
 
 // A clip of the panel's own, played as an interface sound: the listener mutes it with the others.

@@ -42,11 +42,10 @@ void RuneEquip::TryEquipRune(const std::shared_ptr<Card>& card, int cardRuneInde
         });
 }
 
-bool RuneEquip::EquipRune(const std::shared_ptr<Card>& card, int /*cardRuneIndex*/, RuneOfCard* cardRune,
+void RuneEquip::EquipRune(const std::shared_ptr<Card>& card, int /*cardRuneIndex*/, RuneOfCard* cardRune,
                           RuneButton* runeButton, bool /*runeBreak*/) {
-    if (!card || !cardRune || !runeButton || !runeButton->rune() || !DataMngr::instance()) return false;
+    if (!card || !cardRune || !runeButton || !runeButton->rune() || !DataMngr::instance()) return;
     // The data manager keeps no runes in this build: the request ends here, and no answer comes.
-    return true;
 }
 
 void RuneEquip::EquipRuneResponse(bool success, RuneOfCard* cardRune, int runeId, bool runeBreak) {

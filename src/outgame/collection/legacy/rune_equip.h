@@ -26,8 +26,7 @@ public:
 
     void TryEquipRune(const std::shared_ptr<Card>& card, int cardRuneIndex, RuneOfCard* cardRune,
                       RuneButton* runeButton);
-    // True when the request passed its checks. This build has no rune operation to hand it to.
-    bool EquipRune(const std::shared_ptr<Card>& card, int cardRuneIndex, RuneOfCard* cardRune, RuneButton* runeButton,
+    void EquipRune(const std::shared_ptr<Card>& card, int cardRuneIndex, RuneOfCard* cardRune, RuneButton* runeButton,
                    bool runeBreak);
     void EquipRuneResponse(bool success, RuneOfCard* cardRune, int runeId, bool runeBreak);
     void StartRuneEquipFx(const Vec3& pos, int equipId);

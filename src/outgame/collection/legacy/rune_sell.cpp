@@ -60,10 +60,9 @@ void RuneSell::HideRecycleBin() {
     SwitchRunePoint(false);
 }
 
-bool RuneSell::SellRune(RuneButton* runeButton) {
-    if (!runeButton || !runeButton->rune() || !DataMngr::instance()) return false;
+void RuneSell::SellRune(RuneButton* runeButton) {
+    if (!runeButton || !runeButton->rune() || !DataMngr::instance()) return;
     // The data manager keeps no runes in this build: the request ends here, and no answer comes.
-    return true;
 }
 
 void RuneSell::SellRuneResponse(bool success, int runePointUp) {

@@ -22,8 +22,7 @@ public:
 
     void ShowRecycleBin(RuneButton* runeButton);
     void HideRecycleBin();
-    // True when the request passed its checks. This build has no rune operation to hand it to.
-    bool SellRune(RuneButton* runeButton);
+    void SellRune(RuneButton* runeButton);
     void SellRuneResponse(bool success, int runePointUp);
     void AbsorbStarted();
 

@@ -29,10 +29,9 @@ void RuneUnequip::Set(RuneOfCard* runeOfCard) {
         });
 }
 
-bool RuneUnequip::UnequipRune() {
-    if (!_runeOfCard || !DataMngr::instance()) return false;
+void RuneUnequip::UnequipRune() {
+    if (!_runeOfCard || !DataMngr::instance()) return;
     // The data manager keeps no runes in this build: the request ends here, and no answer comes.
-    return true;
 }
 
 void RuneUnequip::UnequipRuneResponse(bool success) {

@@ -18,8 +18,7 @@ public:
     void SetHandlers(RuneOfCardAction onStarted, Callback onFinished);
 
     void Set(RuneOfCard* runeOfCard);
-    // True when the request passed its checks. This build has no rune operation to hand it to.
-    bool UnequipRune();
+    void UnequipRune();
     void UnequipRuneResponse(bool success);
 
     RuneOfCardAction _onStarted;

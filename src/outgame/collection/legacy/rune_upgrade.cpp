@@ -83,11 +83,10 @@ void RuneUpgrade::OnClickBackground() {
     if (runePointTooltip) runePointTooltip->Hide();
 }
 
-bool RuneUpgrade::Upgrade() {
-    if (_clicked || !DataMngr::instance()) return false;
+void RuneUpgrade::Upgrade() {
+    if (_clicked || !DataMngr::instance()) return;
     _clicked = true;
     // The data manager keeps no runes in this build: the request ends here, and no answer comes.
-    return true;
 }
 
 void RuneUpgrade::UpgradeResponse(bool success) {
@@ -111,13 +110,11 @@ void RuneUpgrade::UpgradeResponse(bool success) {
 }
 
 void RuneUpgrade::Show() {
-    if (popup) return popup->Show();
-    node()->SetActive(true);
+    ShowThrough(popup, node());
 }
 
 void RuneUpgrade::Hide() {
-    if (!popup) return node()->SetActive(false);
-    if (popup->node()->IsActive()) popup->Hide();
+    HideThrough(popup, node());
 }
 
 }  // namespace Ostrevan::Outgame::Legacy

@@ -22,8 +22,7 @@ public:
     void Set(RuneButton* runeButton);
     void Set(RuneOfCard* runeOfCard);
     void Set(const Rune* rune);
-    // True when the request passed its checks. This build has no rune operation to hand it to.
-    bool Upgrade();
+    void Upgrade();
     void OnClickCancel();
     void OnClickInfo();
     void OnClickBackground();
