@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/render/image.h"
@@ -36,13 +37,7 @@ bool SameCountry(std::string_view a, std::string_view b) {
 }
 
 bool ListsCountry(const std::string& codes, const std::string& country) {
-    size_t start = 0;
-    while (start <= codes.size()) {
-        const size_t end = std::min(codes.find('|', start), codes.size());
-        if (SameCountry(std::string_view(codes).substr(start, end - start), country)) return true;
-        start = end + 1;
-    }
-    return false;
+    return std::ranges::any_of(Split(codes, '|'), [&](std::string_view code) { return SameCountry(code, country); });
 }
 
 std::string TextOf(const Json& record, std::string_view key) {
@@ -231,12 +226,8 @@ void MoreGame_Data::CheckPackageInstall() {
 const std::set<std::string>& MoreGame_Data::denyApps() const {
     if (m_denyApps) return *m_denyApps;
     m_denyApps.emplace();
-    size_t start = 0;
-    while (!DENY_APPID.empty() && start <= DENY_APPID.size()) {
-        const size_t end = std::min(DENY_APPID.find('|', start), DENY_APPID.size());
-        m_denyApps->insert(DENY_APPID.substr(start, end - start));
-        start = end + 1;
-    }
+    if (DENY_APPID.empty()) return *m_denyApps;
+    for (std::string_view app : Split(DENY_APPID, '|')) m_denyApps->emplace(app);
     return *m_denyApps;
 }
 

@@ -121,36 +121,30 @@ bool MoreGameMngr::IsInstalledPackage(const std::string& packageName) {
     return m_installedSet.contains(packageName);
 }
 
-void MoreGameMngr::GetString(const std::string& uri, std::string_view /*bodyData*/,
-                             std::function<void(const std::optional<std::string>&)> callback) {
+// `done` receives the body, or none when the address is no web address or the request failed.
+void MoreGameMngr::Get(const std::string& uri, std::function<void(const std::string*)> done) {
     if (!IsWebAddress(uri)) {
         Log::Info("Not fetched, not a web address: {}", uri);
-        World::Current().AfterFrame([callback] { callback(std::nullopt); });
+        World::Current().AfterFrame([done] { done(nullptr); });
         return;
     }
-    Http::Send(JsonGet(uri), [callback](const HttpResponse& response) {
+    Http::Send(JsonGet(uri), [done](const HttpResponse& response) {
         if (!response.Ok()) {
             Log::Info("{}", ErrorOf(response));
-            return callback(std::nullopt);
+            return done(nullptr);
         }
-        callback(response.body);
+        done(&response.body);
     });
+}
+
+void MoreGameMngr::GetString(const std::string& uri, std::string_view /*bodyData*/,
+                             std::function<void(const std::optional<std::string>&)> callback) {
+    Get(uri, [callback](const std::string* body) { callback(body ? std::optional(*body) : std::nullopt); });
 }
 
 void MoreGameMngr::GetData(const std::string& uri, std::string_view /*bodyData*/,
                            std::function<void(const std::string&)> callback) {
-    if (!IsWebAddress(uri)) {
-        Log::Info("Not fetched, not a web address: {}", uri);
-        World::Current().AfterFrame([callback] { callback({}); });
-        return;
-    }
-    Http::Send(JsonGet(uri), [callback](const HttpResponse& response) {
-        if (!response.Ok()) {
-            Log::Info("{}", ErrorOf(response));
-            return callback({});
-        }
-        callback(response.body);
-    });
+    Get(uri, [callback](const std::string* body) { callback(body ? *body : std::string()); });
 }
 
 void MoreGameMngr::OpenMoregameUrl(std::string_view packageName) {

@@ -39,6 +39,7 @@ public:
     static std::string MORE_MAIN_URL();
 
 private:
+    void Get(const std::string& uri, std::function<void(const std::string*)> done);
     void CheckInstalledPackage();
     void Connect_CDN();
     void OnMainReply(const std::optional<std::string>& text);
