@@ -136,10 +136,17 @@ TEST_F(MoreGameTest, TwelveCachedAppsCompleteTheCatalogueAndLaterRunsDownloadNot
     EXPECT_EQ(asked["/img/icon0.png"], iconAsks);
 }
 
-TEST_F(MoreGameTest, ElevenAppsOrADeniedAppNeverComplete) {
+TEST_F(MoreGameTest, ElevenAppsAPictureWithoutAddressOrADeniedAppNeverComplete) {
     Publish(Category(11));
     EXPECT_FALSE(Load().IsReady());
     EXPECT_FALSE(Complete());
+
+    auto noBackground = MoreGame_Data::FromJson(Category(12).Dump());
+    noBackground->BG_IMG_URL_ROW.clear();
+    MoreGame_Data::Generate(noBackground);
+    Load();
+    EXPECT_EQ(noBackground->m_downloadedEtcCnt, 5);
+    EXPECT_FALSE(noBackground->m_downloadedDone);
 
     auto denied = MoreGame_Data::FromJson(Category(12).Dump());
     denied->DENY_APPID = std::string("com.x|") + kOwnPackage;
