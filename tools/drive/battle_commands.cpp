@@ -1,5 +1,8 @@
 #include "drive/battle_commands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
@@ -99,9 +102,12 @@ const Unit* FindLeader(const ModelHandlerImpl& model) {
 }
 
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
-// their feet. A boss farther off is in no fight yet and may stand anywhere, and the dying are not judged.
-void ExpectClear(Driver& driver, const Arguments&) {
+// their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
+// screen is judged, however far off. The dying are not judged.
+void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
+    const bool everyBoss = arguments.Count() > 0 && arguments.Text(0) == "all";
+    if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
     const ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
     const Unit* leader = model ? FindLeader(*model) : nullptr;
@@ -109,6 +115,9 @@ void ExpectClear(Driver& driver, const Arguments&) {
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     const auto hud = HudRects(driver);
     const Vec2 screen(Screen::width(), Screen::height());
+    const auto onScreen = [&](const Vec3& point) {
+        return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+    };
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
@@ -116,11 +125,15 @@ void ExpectClear(Driver& driver, const Arguments&) {
             // One who is dying, as in a fall from the map, is no longer in the fight.
             if (unit->IsFlagOn(UnitFlag::State_Die)) continue;
             const Vec3 pos = unit->GetPhy()->GetRootPos();
-            if (glm::distance(pos, leaderPos) > kFightReach) continue;
+            std::vector<Vec3> points;
+            for (const float height : {0.0f, 1.0f})
+                points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
+            if (unit != leader &&
+                (everyBoss ? !std::ranges::all_of(points, onScreen) : glm::distance(pos, leaderPos) > kFightReach))
+                continue;
             const char* who = unit == leader ? "the leader" : "the boss";
-            for (const float height : {0.0f, 1.0f}) {
-                const Vec3 point = camera->WorldToScreenPoint(pos + Vec3(0, height, 0));
-                if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
+            for (const Vec3& point : points) {
+                if (!onScreen(point))
                     throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
                 for (const auto& [rect, node] : hud) {
                     if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)

@@ -195,6 +195,10 @@ void ViewHandlerImpl::SetCameraDefaultTarget(Node* target) {
     GetFxDupHandler()->SetPivot(target);
 }
 
+void ViewHandlerImpl::SetCameraBoss(Node* boss) {
+    if (_camMngr) _camMngr->SetBoss(boss);
+}
+
 bool ViewHandlerImpl::SetCameraTempTarget(Node* target, float duration, bool damping) {
     return _camMngr && _camMngr->SetTempTarget(target, duration, damping);
 }

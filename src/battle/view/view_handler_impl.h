@@ -95,6 +95,7 @@ public:
     void CameraDamping(int worldMask, bool onOff) override;
     void SetCameraDefaultTarget(Node* target) override;
     bool SetCameraTempTarget(Node* target, float duration, bool damping) override;
+    void SetCameraBoss(Node* boss) override;
 
     void StartMapBlockOffFx(Vec3 startPos, float totalDuration) override;
     void StartMapBlockOffFx(int blockId_x, int blockId_z) override;

@@ -107,6 +107,7 @@ void UnitMngr::AddUnitToTeam(Unit* unit, int teamId, int ingameId, RoleType role
             _myBoss = unit;
             _bossWasSpawned = true;
         }
+        if (unit->IsBoss()) View::ViewHandler::instance()->SetCameraBoss(unit->GetView()->GetTr());
         ShowBossRoom(*team, true);
     } else if (unit->IsMyLeader()) {
         _myLeader = unit;

@@ -16,6 +16,16 @@ namespace {
 // The pitch that the rig's camera is authored with; the tuning label adds it to the root's.
 constexpr float kLabelPitchOffset = 35;
 
+// How far a boss on the right draws the camera to his side, by his distance: not at all in a fight or far out of
+// sight, fully in between.
+constexpr float kBossLeadNear = 10;
+constexpr float kBossLeadFull = 14;
+constexpr float kBossLeadFar = 30;
+constexpr float kBossLeadOff = 38;
+constexpr float kBossLeadMax = 6;
+constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
+constexpr float kBossLeadSpeed = 3;  // metres a second
+
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
     // The store reads an infinite number as the largest float.
@@ -54,6 +64,7 @@ void CamMngr::Reset() {
     ClearBlackOut();
     StopLongTapMove();
     _camRootDamping = false;
+    _bossLead = kZero3;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -85,13 +96,30 @@ void CamMngr::UpdateCam(const SharedSystemData& settings) {
 
 void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
-    Vec3 pos = _targetPos;
+    // The lead glides, so that a boss coming into sight or falling never jolts the picture.
+    _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
+    Vec3 pos = _targetPos + _bossLead;
     if (_camRootDamping) {
         const Vec3 from = _camRoot->Position();
         if (SqrLength(_targetPos - from) <= settings.camDampingOffDelta) CameraDamping(false);
         pos = MoveTowards(from, _targetPos, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// A boss who comes into sight on the right would enter under the counters and the log at the right edge. While the
+// leader is on his way to him, the camera steps to his side and back, so that he comes in nearer the middle; once
+// they fight, the usual framing holds them both.
+Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
+    if (!_boss || !_boss->IsActiveInTree()) return kZero3;
+    const Vec3 toBoss = FlatXZ(_boss->Position() - targetPos);
+    const Vec3 right = Normalized(FlatXZ(_camRoot->Right()));
+    const float aside = glm::dot(toBoss, right);
+    if (aside <= 0) return kZero3;
+    const float dist = Length(toBoss);
+    const float weight =
+        InverseLerp(kBossLeadNear, kBossLeadFull, dist) * (1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
+    return right * (std::min(aside, kBossLeadMax) * weight);
 }
 
 void CamMngr::TurnRoot(const SharedSystemData& settings) {
@@ -125,7 +153,8 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
-    const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist);
+    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax;
+    const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist + pullBack);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
     camTr.SetLocalRotation(
@@ -162,7 +191,8 @@ Task CamMngr::HoldTempTarget(float duration) {
 
 void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
-    _defaultTarget = _tempTarget = nullptr;
+    _defaultTarget = _tempTarget = _boss = nullptr;
+    _bossLead = kZero3;
     _tempTargeting.Stop();
 }
 

@@ -34,6 +34,7 @@ public:
     // Without a target the camera stays where the last one was.
     void SetDefaultTarget(Node* target);
     bool SetTempTarget(Node* target, float duration, bool damping);
+    void SetBoss(Node* boss) { _boss = boss; }
     void InitTargetPos();
     // While damping, the root glides to its target and the player's input is blocked.
     void CameraDamping(bool onOff);
@@ -75,6 +76,7 @@ private:
     void UpdateLongTapMove(const Setting::SharedSystemData& settings);
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
+    Vec3 BossLead(const Vec3& targetPos) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
@@ -100,6 +102,8 @@ private:
     bool _hasTargetPos = false;
     Handle<Node> _defaultTarget;
     Handle<Node> _tempTarget;
+    Handle<Node> _boss;
+    Vec3 _bossLead{0};
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;

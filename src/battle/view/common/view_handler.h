@@ -57,6 +57,8 @@ public:
     virtual void CameraDamping(int worldMask, bool onOff) = 0;
     virtual void SetCameraDefaultTarget(Node* target) = 0;
     virtual bool SetCameraTempTarget(Node* target, float duration, bool damping) = 0;
+    // A boss that the camera keeps clear of the counters as he comes into sight.
+    virtual void SetCameraBoss(Node* boss) = 0;
 
     // The arena's shrinking: its shake and rumble, and the fall of one block.
     virtual void StartMapBlockOffFx(Vec3 startPos, float totalDuration) = 0;
