@@ -106,7 +106,9 @@ TEST_F(LeagueScreens, ThePanelShowsTheTierRecordKeysAndChest) {
     EXPECT_TRUE(Find("League/Body/Keys/Next/Time").GetComponent<Label>()->IsEnabled());
     EXPECT_TRUE(Shown(panel, "League/Body/Card/Season/Time"));
     EXPECT_TRUE(Shown(panel, "League/Body/Chest/Open"));
-    EXPECT_FALSE(Shown(panel, "League/Body/Card/Rank"));  // No step of the tutorials explains it.
+    // Past the first league battle the rank is news.
+    EXPECT_TRUE(Shown(panel, "League/Body/Card/Rank"));
+    EXPECT_EQ(Text(panel, "League/Body/Card/Rank"), "#42");
 
     const std::vector<TierButton*> tiers = panel->node()->FindDeep("Grid")->GetComponentsInChildren<TierButton>();
     ASSERT_EQ(tiers.size(), 21u);

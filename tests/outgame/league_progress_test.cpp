@@ -7,6 +7,7 @@
 #include "outgame/competitive/league/gold_chest_mode.h"
 #include "outgame/competitive/league/level_up_gold_box_stat.h"
 #include "outgame/league_hub.h"
+#include "outgame/legacy_screens.h"
 #include "outgame/outgame_data_test.h"
 #include "player/server_time_util.h"
 #include "support/league_fixture.h"
@@ -172,8 +173,8 @@ TEST_F(LeagueProgressTest, WithoutALeagueTheChestIsEmptyForAWholeDay) {
 // Three full boxes of 100 at 2 gold a second: 7,200 an hour.
 TEST_F(LeagueProgressTest, TheChestOffersItsGoldOnlyWithADefenceMap) {
     LeagueHub hub;
-    Testing::LentLeague lent(user(), Testing::LentLeague::Racing(),
-                             {.goldPerHourInChest = 2, .maxGoldInChest = 100, .boxKeyMax = 5});
+    Ostrevan::Testing::LentLeague lent(user(), Ostrevan::Testing::LentLeague::Racing(),
+                                       {.goldPerHourInChest = 2, .maxGoldInChest = 100, .boxKeyMax = 5});
     lent.league().stolenGold = {0, 0, 0};
     int closed = 0;
     auto* chest = Make<GoldChestMode>(ChestJson());
@@ -199,7 +200,9 @@ TEST_F(LeagueProgressTest, TheChestOffersItsGoldOnlyWithADefenceMap) {
 
 TEST_F(LeagueProgressTest, CollectedGoldFliesToTheCountersAndCountsWhenItLands) {
     LeagueHub hub;
-    Testing::LentLeague lent(user());
+    auto* ui = Node::Create("Ui")->AddComponent<Testing::ScreenUi>();
+    data->SetDataMngrUI(Handle<IDataMngrUI>(ui));
+    Ostrevan::Testing::LentLeague lent(user());
     auto* chest = Make<GoldChestMode>(ChestJson());
     chest->Show(nullptr);
     chest->GetGoldInChestCallback(false, 35);
@@ -212,6 +215,7 @@ TEST_F(LeagueProgressTest, CollectedGoldFliesToTheCountersAndCountsWhenItLands) 
     RunSeconds(2);
     EXPECT_TRUE(hub.held.empty());
     EXPECT_EQ(hub.applied.begin()->second, 35);
+    EXPECT_EQ(ui->TakeShown(), std::vector<std::string>{"user false"});
     EXPECT_EQ(GoldChestMode::GetGoldParticleCount(7), 7);
     EXPECT_EQ(GoldChestMode::GetGoldParticleCount(10), 10);
     EXPECT_EQ(GoldChestMode::GetGoldParticleCount(11), 1);
@@ -226,7 +230,8 @@ TEST_F(LeagueProgressTest, ABoxRowShowsItsFillAndTheHourlyYield) {
     EXPECT_EQ(Text(bare, "Yield"), "0");
 
     // What was stolen today comes off the box before it is capped at its room.
-    Testing::LentLeague lent(user(), Testing::LentLeague::Racing(), {.goldPerHourInChest = 3, .maxGoldInChest = 100});
+    Ostrevan::Testing::LentLeague lent(user(), Ostrevan::Testing::LentLeague::Racing(),
+                                       {.goldPerHourInChest = 3, .maxGoldInChest = 100});
     lent.league().stolenGold = {0, 1000000, 0};
     lent.league().stolenTime = ServerTimeUtil::instance()->GetServerUnixtime();
     auto* robbed = Make<LevelUpGoldBoxStat>(json);

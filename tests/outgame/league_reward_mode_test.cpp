@@ -5,6 +5,7 @@
 #include "outgame/competitive/components.h"
 #include "outgame/competitive/league/reward_mode.h"
 #include "outgame/league_hub.h"
+#include "outgame/legacy_screens.h"
 #include "outgame/outgame_data_test.h"
 #include "outgame/shell/tutorial/components.h"
 #include "outgame/shop/components.h"
@@ -64,8 +65,11 @@ TEST_F(LeagueRewardMode, TheBigBoxTutorialLendsABoxOfGoldKeysAndRefusesTheOtherB
     EXPECT_FLOAT_EQ(Gauge("Big"), 0);
     EXPECT_EQ(Text("Big/Keys"), "0/10");
 
+    auto* ui = Node::Create("Ui")->AddComponent<Testing::ScreenUi>();
+    data->SetDataMngrUI(Handle<IDataMngrUI>(ui));
     screen->OnBoxOpen();
     EXPECT_TRUE(hub.locks.empty());
+    EXPECT_EQ(ui->TakeShown(), std::vector<std::string>{"key"});
 
     screen->ClearTutorial(TutorialRole::Reward, tutorial);
     EXPECT_FALSE(Shown("Big/Count"));

@@ -25,7 +25,7 @@ public:
     void ShowError(int localId) override { shown.push_back(std::to_string(localId)); }
     void ShowError_NotEnoughGem() override { shown.push_back("gem"); }
     void ShowError_NotEnoughGold() override { shown.push_back("gold"); }
-    void ShowError_NotEnoughKey() override {}
+    void ShowError_NotEnoughKey() override { shown.push_back("key"); }
     void ShowError_TooMany(bool, bool) override {}
     void ShowNetworkError() override {}
     void ShowLoginError() override {}

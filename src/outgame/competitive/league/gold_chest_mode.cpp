@@ -133,12 +133,8 @@ void GoldChestMode::GetGoldInChestCallback(bool success, int goldUp) {
 }
 
 void GoldChestMode::AbsorbStarted(ResvKey goldUpKey) {
-    if (IOutgameHub* hub = IOutgameHub::instance) {
-        hub->ApplyGoldUp(goldUpKey, false);
-        hub->UpdateExp(false);
-        hub->UpdateGold();
-        hub->UpdateGem();
-    }
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->ApplyGoldUp(goldUpKey, false);
+    if (const DataMngr* data = DataMngr::instance(); data && data->ui()) data->ui()->UpdateUser(false);
     if (_goldUpSound) _goldUpSound->Play();
 }
 

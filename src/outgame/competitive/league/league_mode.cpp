@@ -5,6 +5,7 @@
 #include "core/tables/db_tier.h"
 #include "core/text/local_mngr.h"
 #include "engine/base/format.h"
+#include "outgame/competitive/league/league_gold.h"
 #include "outgame/competitive/league_battle/minimap_mode.h"
 #include "outgame/competitive/league_battle/revenge_mode.h"
 #include "outgame/competitive/league_battle/set_enemy_tag.h"
@@ -112,9 +113,7 @@ Task LeagueMode::UpdatingTimes() {
 }
 
 League* LeagueMode::GetLeague() const {
-    const DataMngr* data = DataMngr::instance();
-    const User* user = data ? data->user() : nullptr;
-    return user ? user->GetLeague(static_cast<int>(_type)) : nullptr;
+    return FindLeague(_type);
 }
 
 // The tier progress

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
+#include "outgame/competitive/league/league_gold.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 
@@ -183,9 +184,7 @@ void LeagueProgress::HideTierUp() {
 }
 
 void LeagueProgress::ShowTierUpWithoutMove(int leagueType, Callback onFinished) {
-    const DataMngr* data = DataMngr::instance();
-    const User* user = data ? data->user() : nullptr;
-    const League* league = user ? user->GetLeague(leagueType) : nullptr;
+    const League* league = FindLeague(static_cast<LeagueType>(leagueType));
     if (_tierUp && league && league->first < league->tier() && league->first < league->maxTier()) {
         _tierUp->Set(static_cast<LeagueType>(leagueType), league->first, league->tier());
         _tierUp->Play(std::move(onFinished));

@@ -40,8 +40,11 @@ void RewardMode::Open(BoxType type) {
         if (self) self->OpenBoxResponse(success);
     };
     if (_tutorial) {
-        // The hub's not-enough-key message is an empty operation in this build.
-        if (_tutorial->_goldKey != bigBox) return;
+        // The tutorial lends the keys of its own box only.
+        if (_tutorial->_goldKey != bigBox) {
+            if (data->ui()) data->ui()->ShowError_NotEnoughKey();
+            return;
+        }
         OnLockModeChange();
         _openBox->SetBox(static_cast<int>(type), bigBox);
         _tutorial->BoxOpenClicked(response);
