@@ -117,7 +117,8 @@ TEST_F(SlowClientsTest, EveryoneElseIsAnsweredWhileSlowClientsHoldTheirConnectio
     });
 
     for (int player = 0; player < 12; ++player) EXPECT_EQ(Play(player), 200) << "player " << player;
-    for (const char* file : {"/moregame/main.json", "/moregame/img/background.png"}) EXPECT_EQ(Fetch(file), 200) << file;
+    for (const char* file : {"/moregame/main.json", "/moregame/img/background.png"})
+        EXPECT_EQ(Fetch(file), 200) << file;
     std::vector<std::jthread> together;
     std::atomic<int> answered = 0;
     for (int player = 100; player < 108; ++player)
