@@ -21,6 +21,12 @@ if(OSTREVAN_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(OSTREVAN_COVERAGE "Count the lines that the tests run" OFF)
+if(OSTREVAN_COVERAGE)
+    add_compile_options(--coverage)
+    add_link_options(--coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
