@@ -113,6 +113,22 @@ TEST_F(RevengeListTest, AWonDefenceAlreadyRewardedIsAGuardThatDoesNothing) {
     EXPECT_THAT(hub.calls, ElementsAre());
 }
 
+TEST_F(RevengeListTest, AWonDefenceTheLeagueCannotRewardNowSaysSoAndAsksNothing) {
+    AddLog(true, 100, "Guarded");
+    list->Show(nullptr);
+    RevengeSlot* row = Rows().at(0);
+    EXPECT_TRUE(row->button()->IsEnabled());
+    row->button()->OnClick();
+    EXPECT_THAT(hub.calls, ElementsAre("no more reward"));
+    EXPECT_TRUE(row->button()->IsEnabled());
+
+    // Only where the hub lets the screens change does it say so.
+    hub.calls.clear();
+    hub.canChangeMode = false;
+    row->button()->OnClick();
+    EXPECT_THAT(hub.calls, ElementsAre());
+}
+
 TEST_F(RevengeListTest, TheDeckFillsTheIconsAndStopsWhenTheyRunOut) {
     struct Case {
         int minions;

@@ -144,9 +144,9 @@ public:
     void LockModeChange(const void*) override {}
     void UnlockModeChange(const void*) override {}
     void ShowError_NotEnoughKey() override {}
-    void ShowError_InvalidEnemyTag() {}
-    void ShowError_EnemyHasNoMap() {}
-    void ShowError_NoMoreDefenseReward() {}
+    void ShowError_InvalidEnemyTag() override {}
+    void ShowError_EnemyHasNoMap() override {}
+    void ShowError_NoMoreDefenseReward() override {}
     bool IsMoreGameReady() override;
     bool IsTutorialOff() const override { return tutorialOff; }
 

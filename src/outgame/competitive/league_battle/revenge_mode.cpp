@@ -194,8 +194,11 @@ void RevengeMode::OnClickRevenge(RevengeSlot* slot) {
         if (!log || !log->result || log->defenseReward) return;
         const User* user = CurrentUser();
         const League* league = user ? user->GetLeague(_leagueType) : nullptr;
-        // The hub's no-more-reward message is an empty operation in this build.
-        if (!league || !league->CanGetDefenseReward()) return;
+        if (!league || !league->CanGetDefenseReward()) {
+            IOutgameHub* hub = IOutgameHub::instance;
+            if (hub && hub->CanChangeMode()) hub->ShowError_NoMoreDefenseReward();
+            return;
+        }
     }
 
     if (_defenseRewardRequestSlots.contains(slot)) return;

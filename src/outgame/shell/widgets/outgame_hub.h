@@ -44,6 +44,10 @@ public:
     virtual void UpdateGem() = 0;
     // The player has switched the map editor's tutorials off.
     virtual bool IsTutorialOff() const { return false; }
+    // The league's own messages. This build serves no league, so the hub says nothing for them.
+    virtual void ShowError_InvalidEnemyTag() {}
+    virtual void ShowError_EnemyHasNoMap() {}
+    virtual void ShowError_NoMoreDefenseReward() {}
 
 protected:
     ~IOutgameHub() = default;
