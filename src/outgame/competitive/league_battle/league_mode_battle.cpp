@@ -238,9 +238,7 @@ void LeagueMode::MultiplayStartResponse(bool done, PlayType playType, int playTu
 
 void LeagueMode::MapSetting() {
     if (_sceneTutorial || _rewardTutorial || !CanRequestToServer()) return;
-    LockModeChange();
-    if (IOutgameHub* hub = Hub()) hub->PauseLeagueInfoUpdate(this);
-    if (SceneMngr* scenes = SceneMngr::instance()) scenes->UpdateBuffed();
+    PrepareRequest();
     LoadLeagueScene(_mapSettingTutorial ? PlayType::MapSettingTutorial : PlayType::MapSetting, 0);
 }
 
