@@ -78,6 +78,16 @@ TEST_F(RevengeListTest, RowsOfTheListsLeagueNewestFirst) {
     EXPECT_THAT(names, ElementsAre("C", "B", "A"));
 }
 
+TEST_F(RevengeListTest, TheListTakesNewsOfTheLogsOnlyWhileShown) {
+    list->Show(nullptr);
+    EXPECT_EQ(hub.listeners.size(), 1u);
+    list->Hide();
+    EXPECT_TRUE(hub.listeners.empty());
+    list->Show(nullptr);
+    Destroy(root);
+    EXPECT_TRUE(hub.listeners.empty());
+}
+
 TEST_F(RevengeListTest, ALostDefenceShowsItsBattleAndTakesRevengeOnce) {
     LeagueLog& log = AddLog(false, 100, "Raider");
     log.tryCount = 2;

@@ -40,6 +40,8 @@ public:
     void ShowError_InvalidEnemyTag() override { calls.push_back("invalid tag"); }
     void ShowError_EnemyHasNoMap() override { calls.push_back("no map"); }
     void ShowError_NoMoreDefenseReward() override { calls.push_back("no more reward"); }
+    void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* updater) override { listeners.insert(updater); }
+    void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* updater) override { listeners.erase(updater); }
     int GetNewCount(NewCountType, int) override { return 0; }
     bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
@@ -54,6 +56,7 @@ public:
 
     bool canChangeMode = true;
     std::set<const void*> locks, pauses;
+    std::set<ILeagueDefenseLogUpdater*> listeners;
     std::vector<int> errors;
     std::vector<std::string> calls;
     std::map<ResvKey, int> held, applied;

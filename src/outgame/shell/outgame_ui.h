@@ -116,17 +116,14 @@ public:
     void ShowLoading(bool onOff) override;
 
     // What the league and the older menu ask for. This build serves neither.
-    class ILeaguePointUpdater;
-    class ILeagueRankUpdater;
-    class ILeagueDefenseLogUpdater;
     void AddLeaguePointUpdater(ILeaguePointUpdater*) {}
     void RemoveLeaguePointUpdater(ILeaguePointUpdater*) {}
     void AddLeagueRankUpdater(ILeagueRankUpdater*) {}
     void RemoveLeagueRankUpdater(ILeagueRankUpdater*) {}
     void AddLeagueDefenseLogUpdater(ILeagueDefenseLogUpdater*) {}
-    void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) {}
+    void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) override {}
     void RemoveLeagueDefenseLogUpdater(ILeagueDefenseLogUpdater*) {}
-    void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) {}
+    void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) override {}
     void OnLeagueDefenseLogUpdated() {}
     void PauseLeagueInfoUpdate(const void*) override {}
     void ResumeLeagueInfoUpdate(const void*) override {}

@@ -72,12 +72,18 @@ void RevengeMode::OnEnable() {
     UpdateSlots();
     UpdateElapsedTimes();
     _updatingElapsedTimes = StartStep(UpdatingElapsedTimes());
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->AddLeagueDefenseLogListUpdater(this);
     _canUpdateDefenseLogs = true;
 }
 
 void RevengeMode::OnDisable() {
     _updatingElapsedTimes.Stop();
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->RemoveLeagueDefenseLogListUpdater(this);
     if (_revengeTutorial) _revengeTutorial->SetTargetButton(nullptr);
+}
+
+void RevengeMode::OnDestroy() {
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->RemoveLeagueDefenseLogListUpdater(this);
 }
 
 Task RevengeMode::UpdatingElapsedTimes() {

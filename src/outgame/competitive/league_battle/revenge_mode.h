@@ -53,7 +53,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override {}
+    void OnDestroy() override;
     Task UpdatingElapsedTimes();
     void UpdateElapsedTimes();
     RevengeSlot* GetSlot(int index);
