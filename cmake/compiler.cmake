@@ -23,7 +23,8 @@ endif()
 
 option(OSTREVAN_COVERAGE "Count the lines that the tests run" OFF)
 if(OSTREVAN_COVERAGE)
-    add_compile_options(--coverage)
+    # Threads of the server and the HTTP client count too, so the counters are updated atomically.
+    add_compile_options(--coverage -fprofile-update=atomic)
     add_link_options(--coverage)
 endif()
 
