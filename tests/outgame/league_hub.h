@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "outgame/shell/widgets/outgame_hub.h"
+#include "support/quiet_hub.h"
 
 namespace Ostrevan::Outgame {
 
-class LeagueHub : public Object, public IOutgameHub {
+class LeagueHub : public Object, public Ostrevan::Testing::QuietHub {
 public:
     LeagueHub() { instance = this; }
     ~LeagueHub() { instance = nullptr; }
@@ -20,17 +21,13 @@ public:
     void PauseLeagueInfoUpdate(const void* pauser) override { pauses.insert(pauser); }
     void ResumeLeagueInfoUpdate(const void* pauser) override { pauses.erase(pauser); }
     void ShowError(int localId) override { errors.push_back(localId); }
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvGemUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvEnergyUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ApplyGoldUp(ResvKey key, bool) override { applied[key] = held[key], held.erase(key); }
     void ApplyGemUp(ResvKey key, bool) override { applied[key] = held[key], held.erase(key); }
     void ApplyEnergyUp(ResvKey key, bool) override { held.erase(key); }
-    void UpdateExp(bool) override {}
     void UpdateGold() override { ++goldUpdates; }
-    void UpdateGem() override {}
 
     bool canChangeMode = true;
     std::set<const void*> locks, pauses;
