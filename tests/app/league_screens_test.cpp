@@ -22,12 +22,10 @@ constexpr std::string_view kFolder = "ui/outgame/league/";
 
 // The outgame in one language, past the welcome, with a racing league at 1700 points (tier 7 of the shipped table,
 // whose first-reach gems were given up to tier 5), a defence map whose chest was robbed today, and two defences.
-class LeagueInGame : public testing::Test {
+class LeagueInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(CurrentUser());
         // The league's screens stand alone, as the shell shows a full screen: the lobby, its bar and its guide go.
         CurrentUser()->tutorial = 99;
@@ -76,9 +74,6 @@ protected:
             driver->RunLine(fmt::format("shot {}/{}.png", folder, name));
     }
 
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
     std::optional<Testing::LentLeague> lent;
 };
 

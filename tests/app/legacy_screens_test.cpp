@@ -26,12 +26,10 @@ namespace Ostrevan::Outgame {
 namespace {
 
 // The outgame past the welcome, with a player of level 8 who holds runes of every stat and grade, one on a card.
-class LegacyScreensInGame : public testing::Test {
+class LegacyScreensInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(CurrentUser());
         User& user = *CurrentUser();
         user.level = 8;
@@ -64,9 +62,6 @@ protected:
                                    [](const Node* node) { return node->IsActiveInTree(); });
     }
 
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
     int worn = 0;
 };
 

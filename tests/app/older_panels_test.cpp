@@ -23,12 +23,10 @@ namespace {
 constexpr std::string_view kFolder = "ui/outgame/collection/legacy/";
 
 // The outgame in one language, past the welcome, with free Wyvels and items to fill the panels.
-class OlderPanelsInGame : public testing::Test {
+class OlderPanelsInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         DataMngr& data = *DataMngr::instance();
         for (const int wyvel : {1001, 1001, 1002, 1003}) data.AddCard(Card(wyvel, 2), false);
@@ -66,10 +64,6 @@ protected:
         }
         return filled;
     }
-
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
 };
 
 class OlderPanelLooks : public OlderPanelsInGame, public testing::WithParamInterface<std::string_view> {
