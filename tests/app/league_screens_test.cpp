@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "drive/driver.h"
@@ -49,14 +50,11 @@ protected:
     League& league() { return lent->league(); }
     template <class T>
     T* Open(std::string_view name) {
-        Node* ui = driver->FindNode("Screens").Parent();
-        Node* screen = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
-        screen->SetActive(true);
-        driver->RunFrames(2);
+        Node& screen = OpenScreen(*driver, fmt::format("{}{}", kFolder, name));
         // The end of the login rewards is what first draws the tier strip.
-        if (auto* panel = screen->GetComponent<LeagueMode>()) panel->OnLoginComplete();
+        if (auto* panel = screen.GetComponent<LeagueMode>()) panel->OnLoginComplete();
         driver->RunFrames(60);
-        return screen->GetComponentInChildren<T>(true);
+        return screen.GetComponentInChildren<T>(true);
     }
     // By the tail of its path, as the drive names nodes.
     Node& Find(std::string_view tail) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/tables/db_talent_type.h"
@@ -45,11 +46,7 @@ protected:
 
     template <class T>
     T* Open(std::string_view path, Node* parent = nullptr) {
-        Node* ui = parent ? parent : driver->FindNode("Screens").Parent();
-        Node* panel = Instantiate(Templates::Load(path), ui);
-        panel->SetActive(true);
-        driver->RunFrames(2);
-        return panel->GetComponentInChildren<T>(true);
+        return OpenScreen(*driver, path, parent).GetComponentInChildren<T>(true);
     }
     void Shot(std::string_view name, int frames = 30) {
         driver->RunFrames(frames);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/tables/db_item.h"
@@ -37,11 +38,7 @@ protected:
 
     template <class T>
     T* Open(std::string_view name) {
-        Node* ui = driver->FindNode("Screens").Parent();
-        Node* panel = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
-        panel->SetActive(true);
-        driver->RunFrames(2);
-        return panel->GetComponent<T>();
+        return OpenScreen(*driver, fmt::format("{}{}", kFolder, name)).GetComponent<T>();
     }
     void Look(const Component* panel) { fit->Look(*panel->node()); }
     static bool Playing(const Component* panel, std::string_view sound) {
