@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "outgame/shell/widgets/outgame_hub.h"
+#include "support/quiet_hub.h"
 
 namespace Ostrevan::Outgame {
 
-class LeagueHub : public Object, public IOutgameHub {
+class LeagueHub : public Object, public Ostrevan::Testing::QuietHub {
 public:
     LeagueHub() { instance = this; }
     ~LeagueHub() { instance = nullptr; }
@@ -42,17 +43,13 @@ public:
     void ShowError_NoMoreDefenseReward() override { calls.push_back("no more reward"); }
     void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* updater) override { listeners.insert(updater); }
     void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* updater) override { listeners.erase(updater); }
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvGemUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvEnergyUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ApplyGoldUp(ResvKey key, bool) override { applied[key] = held[key], held.erase(key); }
     void ApplyGemUp(ResvKey key, bool) override { applied[key] = held[key], held.erase(key); }
     void ApplyEnergyUp(ResvKey key, bool) override { held.erase(key); }
-    void UpdateExp(bool) override {}
     void UpdateGold() override { ++goldUpdates; }
-    void UpdateGem() override {}
 
     bool canChangeMode = true;
     std::set<const void*> locks, pauses;
