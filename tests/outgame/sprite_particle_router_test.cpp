@@ -199,13 +199,14 @@ TEST_F(Router, EachBurstHasItsIconsAndReleasesItsAmountWhenTheFirstLands) {
     };
     OpenBag();
     for (const Case& c : cases) {
-        const std::string what = fmt::format("{} {} of {}", c.outgame ? "outgame" : "bag", c.amount, int(c.type));
+        const std::string what = fmt::format("{} {} of {}", c.outgame ? "outgame" : "bag", c.amount, static_cast<int>(c.type));
         hub.held.clear();
         hub.applied.clear();
         if (c.reserved) hub.ResvGemUp(c.reserved, c.applied.front(), true);
         std::vector<std::pair<int, const Helper::MergedParam*>> landed;
         Helper::BagCallback bag;
-        if (!c.outgame) bag = [&](const Helper::RewardInfo& info) { landed.emplace_back(info.count, info.particleParam); };
+        if (!c.outgame)
+            bag = [&](const Helper::RewardInfo& info) { landed.emplace_back(info.count, info.particleParam); };
 
         router->SpreadParticles(c.type, c.dbKey, c.amount, root->Find("Start"), c.outgame, bag, {}, c.reserved);
         RunFrames(2);
