@@ -199,7 +199,8 @@ TEST_F(Router, EachBurstHasItsIconsAndReleasesItsAmountWhenTheFirstLands) {
     };
     OpenBag();
     for (const Case& c : cases) {
-        const std::string what = fmt::format("{} {} of {}", c.outgame ? "outgame" : "bag", c.amount, static_cast<int>(c.type));
+        const std::string what =
+            fmt::format("{} {} of {}", c.outgame ? "outgame" : "bag", c.amount, static_cast<int>(c.type));
         hub.held.clear();
         hub.applied.clear();
         if (c.reserved) hub.ResvGemUp(c.reserved, c.applied.front(), true);
