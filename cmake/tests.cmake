@@ -99,6 +99,15 @@ foreach(fight IN LISTS fights)
     add_test(NAME fight/${name} COMMAND ostrevan-drive ${options} ${script})
 endforeach()
 
+# The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
+# A road takes a minute or two in the release build; under the sanitizers it is left out, as too slow.
+if(NOT OSTREVAN_SANITIZE)
+    foreach(seed RANGE 1 5)
+        add_test(NAME road/seed_${seed}
+                 COMMAND ostrevan-drive --size 640x360 --seed ${seed} ${CMAKE_SOURCE_DIR}/tests/road/road.drive)
+    endforeach()
+endif()
+
 ostrevan_sources(bench_sources bench)
 add_executable(ostrevan-bench ${bench_sources} tests/support/allocation_counter.cpp)
 target_include_directories(ostrevan-bench PRIVATE tests)

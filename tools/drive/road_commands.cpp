@@ -6,6 +6,7 @@
 #include "battle/model/model_handler_impl.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_shop.h"
+#include "core/tables/db_stage.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -44,6 +45,10 @@ bool TryTap(Driver& driver, std::string_view name) {
         return false;
     }
     return true;
+}
+
+int SceneLevel() {
+    return SceneMngr::instance() ? SceneMngr::instance()->GetSceneLevel() : 0;
 }
 
 bool InBattle() {
@@ -122,9 +127,10 @@ Json DeckLevels() {
 
 // From the lobby, or a pop-up over it, into the battle that the lobby's main button starts: taps the tutorial's
 // prompts, then the button; whatever else covers the lobby is closed with the back key.
-void EnterBattle(Driver& driver, std::string_view start) {
+// With `level`, only a battle on that level counts: the one just won may still stand behind its result.
+void EnterBattle(Driver& driver, std::string_view start, int level = 0) {
     for (int step = 0; step < kMostSteps; ++step) {
-        if (InBattle()) return;
+        if (InBattle() && (!level || SceneLevel() == level)) return;
         if (!TryTap(driver, "Tutorial/Touch") && !TryTap(driver, start)) driver.RunLine("key escape");
         driver.RunSeconds(kStepSeconds);
     }
@@ -153,10 +159,6 @@ void BackToLobby(Driver& driver) {
     driver.RunSeconds(1);
 }
 
-int SceneLevel() {
-    return SceneMngr::instance() ? SceneMngr::instance()->GetSceneLevel() : 0;
-}
-
 void PrintStage(Driver& driver, std::string_view kind, int level, const FightReport& report, bool idleLost,
                 const Json& spent) {
     const User& user = *Data().user();
@@ -171,11 +173,13 @@ void PrintStage(Driver& driver, std::string_view kind, int level, const FightRep
                      .Dump());
 }
 
-// road-stages COUNT [IDLE_FROM]: the next COUNT stages of the main line, each won once by the bot from the lobby,
+// road-stages COUNT|all [IDLE_FROM]: the next COUNT stages of the main line, or all that are left, each won once by the bot from the lobby,
 // with its rewards taken on the result and spent between stages. From stage IDLE_FROM on, each stage is first
 // played left idle and must be lost.
 void PlayStages(Driver& driver, const Arguments& arguments) {
-    const int count = arguments.Int(0);
+    const std::vector<int>& stages = DbStage::instance()->GetKeys();
+    const int left = stages.empty() ? 0 : stages.back() - Progress(*Data().user()) + 1;
+    const int count = arguments.Text(0) == "all" ? left : arguments.Int(0);
     const int idleFrom = arguments.Count() > 1 ? arguments.Int(1) : 0;
     for (int played = 0; played < count; ++played) {
         const int level = Progress(*Data().user());
@@ -205,16 +209,19 @@ void PlayStages(Driver& driver, const Arguments& arguments) {
 // floors.
 void PlayTower(Driver& driver, const Arguments& arguments) {
     const int count = arguments.Int(0);
-    driver.RunLine("tap PlayModes/0");
-    driver.RunSeconds(kStepSeconds);
-    driver.RunLine("tap PlayModes/2");
-    driver.RunLine("wait-for Tower/Body/Floors 5");
+    // The tower is the third of the lobby's play modes, whose list the first one opens.
+    for (int step = 0; !Shown(driver, "Tower/Body/Floors"); ++step) {
+        if (step >= kMostSteps) throw DriveError("the tower did not open from the lobby");
+        if (!TryTap(driver, "PlayModes/2") && !TryTap(driver, "PlayModes/0")) driver.RunLine("key escape");
+        driver.RunSeconds(kStepSeconds);
+    }
     driver.RunSeconds(1);
     EnterBattle(driver, "Play/Go");
+    int level = 0;
     for (int played = 0; played < count; ++played) {
-        if (played) EnterBattle(driver, "TowerResult/Result/Ending/Buttons/Next");
+        if (played) EnterBattle(driver, "TowerResult/Result/Ending/Buttons/Next", level + 1);
         const FightReport report = PlayBattle(driver, /*idle=*/false);
-        const int level = SceneLevel();
+        level = SceneLevel();
         if (!*report.win) {
             PrintStage(driver, "floor", level, report, false, Json::Object({}));
             throw DriveError(fmt::format("floor {} was lost", level));
