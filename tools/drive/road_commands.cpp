@@ -226,10 +226,14 @@ void PlayTower(Driver& driver, const Arguments& arguments) {
             PrintStage(driver, "floor", level, report, false, Json::Object({}));
             throw DriveError(fmt::format("floor {} was lost", level));
         }
-        // The result stands until the next floor's button is tapped; the floor's reward is the profile's by then.
-        for (float waited = 0; !Shown(driver, "TowerResult/Result/Ending/Buttons/Next");
-             waited += driver.RunSeconds(kStepSeconds)) {
-            if (waited >= kResultPatience) throw DriveError("the next floor's button did not appear");
+        // The result stands until the next floor's button is tapped, the top floor's until its exit; the floor's
+        // reward is the profile's by then.
+        const auto resultShown = [&] {
+            return Shown(driver, "TowerResult/Result/Ending/Buttons/Next") ||
+                   Shown(driver, "TowerResult/Result/Ending/Buttons/Exit");
+        };
+        for (float waited = 0; !resultShown(); waited += driver.RunSeconds(kStepSeconds)) {
+            if (waited >= kResultPatience) throw DriveError("the floor's result did not appear");
         }
         PrintStage(driver, "floor", level, report, false, Spend());
     }
