@@ -7,6 +7,7 @@
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_shop.h"
 #include "core/tables/db_stage.h"
+#include "core/tables/db_stage_tower.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -77,7 +78,8 @@ std::vector<std::shared_ptr<Card>> FightingCards(const User& user) {
     return cards;
 }
 
-// The spending policy, in this order: energy for the next battle, the growth pack and its due rewards, a level for
+// The spending policy, in this order: energy for the next battle, the growth pack and its due rewards, the tower's
+// checkpoint rewards, a level for
 // the lowest of the fighting cards while gold and tokens allow, the box of tokens with the gold that is left, and
 // on the leader the best item of each kind.
 Json Spend() {
@@ -85,9 +87,13 @@ Json Spend() {
     User& user = *data.user();
     if (user.energy < kLeastEnergy) data.Buy(kEnergyShopId, nullptr);
     const int growthPack = DbShop::instance()->GetShopId_GrowthPack();
-    if (user.CanBuyGrowthPack() && growthPack) data.Buy(growthPack, nullptr);
+    bool packBought = false;
+    if (user.CanBuyGrowthPack() && growthPack) data.Buy(growthPack, [&](bool success) { packBought = success; });
     for (int level = DbShop::GrowthStep; level < Progress(user); level += DbShop::GrowthStep) {
         if (user.CanGetGrowthReward(level)) data.GetGrowthReward(level, nullptr);
+    }
+    for (int floor : DbStageTower::instance()->GetKeys()) {
+        if (user.CanGetInfiniteTowerReward(floor)) data.GetInfiniteTowerReward(floor, nullptr);
     }
     int levels = 0;
     for (bool levelled = true; levelled;) {
@@ -103,7 +109,8 @@ Json Spend() {
     int equipped = 0;
     if (const int leader = user.leader()) {
         std::vector<std::shared_ptr<Item>> items = user.items;
-        std::ranges::stable_sort(items, std::greater{}, [](const auto& item) { return std::pair(item->grade, item->level); });
+        std::ranges::stable_sort(items, std::greater{},
+                                 [](const auto& item) { return std::pair(item->grade, item->level); });
         std::vector<int> worn;
         for (const auto& item : items) {
             if (std::ranges::count(worn, item->typeInt()) || item->card_id == leader) {
@@ -115,7 +122,8 @@ Json Spend() {
             data.EquipItem(item->id, leader, item->typeInt(), [&](bool success) { equipped += success; });
         }
     }
-    return Json::Object({{"levelsBought", levels}, {"tokenBox", bought}, {"itemsEquipped", equipped}});
+    return Json::Object(
+        {{"growthPack", packBought}, {"levelsBought", levels}, {"tokenBox", bought}, {"itemsEquipped", equipped}});
 }
 
 Json DeckLevels() {
@@ -173,9 +181,9 @@ void PrintStage(Driver& driver, std::string_view kind, int level, const FightRep
                      .Dump());
 }
 
-// road-stages COUNT|all [IDLE_FROM]: the next COUNT stages of the main line, or all that are left, each won once by the bot from the lobby,
-// with its rewards taken on the result and spent between stages. From stage IDLE_FROM on, each stage is first
-// played left idle and must be lost.
+// road-stages COUNT|all [IDLE_FROM]: the next COUNT stages of the main line, or all that are left, each won once by the
+// bot from the lobby, with its rewards taken on the result and spent between stages. From stage IDLE_FROM on, each
+// stage is first played left idle and must be lost.
 void PlayStages(Driver& driver, const Arguments& arguments) {
     const std::vector<int>& stages = DbStage::instance()->GetKeys();
     const int left = stages.empty() ? 0 : stages.back() - Progress(*Data().user()) + 1;
@@ -205,10 +213,22 @@ void PlayStages(Driver& driver, const Arguments& arguments) {
     }
 }
 
-// road-tower COUNT: a climb of the tower from the lobby's play modes, COUNT floors won in a row, spending between
-// floors.
+// From a lost floor's result back to the tower's screen, from which the climb goes on.
+void BackToTower(Driver& driver) {
+    for (float waited = 0; !Shown(driver, "Tower/Body/Floors"); waited += driver.RunSeconds(kStepSeconds)) {
+        if (waited >= kResultPatience) throw DriveError("the tower's screen did not come back");
+        if (!TryTap(driver, "TowerResult/Result/Ending/Buttons/Exit"))
+            TryTap(driver, "TowerExit/Window/Body/Buttons/Confirm");
+    }
+    driver.RunSeconds(1);
+}
+
+// road-tower COUNT [IDLE_FROM]: a climb of the tower from the lobby's play modes, COUNT floors won, spending between
+// floors. From floor IDLE_FROM on, each floor above a checkpoint is first played left idle and must be lost; the
+// climb then goes on from the tower's screen, on that floor.
 void PlayTower(Driver& driver, const Arguments& arguments) {
     const int count = arguments.Int(0);
+    const int idleFrom = arguments.Count() > 1 ? arguments.Int(1) : 0;
     // The tower is the third of the lobby's play modes, whose list the first one opens.
     for (int step = 0; !Shown(driver, "Tower/Body/Floors"); ++step) {
         if (step >= kMostSteps) throw DriveError("the tower did not open from the lobby");
@@ -220,6 +240,15 @@ void PlayTower(Driver& driver, const Arguments& arguments) {
     int level = 0;
     for (int played = 0; played < count; ++played) {
         if (played) EnterBattle(driver, "TowerResult/Result/Ending/Buttons/Next", level + 1);
+        bool idleLost = false;
+        if (idleFrom && SceneLevel() >= idleFrom && SceneLevel() % SceneMngr::TowerContinueStages == 1) {
+            const int idleLevel = SceneLevel();
+            const FightReport idle = PlayBattle(driver, /*idle=*/true);
+            if (*idle.win) throw DriveError(fmt::format("floor {} was won with no command given", idleLevel));
+            idleLost = true;
+            BackToTower(driver);
+            EnterBattle(driver, "Play/Go", idleLevel);
+        }
         const FightReport report = PlayBattle(driver, /*idle=*/false);
         level = SceneLevel();
         if (!*report.win) {
@@ -235,7 +264,7 @@ void PlayTower(Driver& driver, const Arguments& arguments) {
         for (float waited = 0; !resultShown(); waited += driver.RunSeconds(kStepSeconds)) {
             if (waited >= kResultPatience) throw DriveError("the floor's result did not appear");
         }
-        PrintStage(driver, "floor", level, report, false, Spend());
+        PrintStage(driver, "floor", level, report, idleLost, Spend());
     }
 }
 
