@@ -78,10 +78,50 @@ std::vector<std::shared_ptr<Card>> FightingCards(const User& user) {
     return cards;
 }
 
-// The spending policy, in this order: energy for the next battle, the growth pack and its due rewards, the tower's
-// checkpoint rewards, a level for
-// the lowest of the fighting cards while gold and tokens allow, the box of tokens with the gold that is left, and
-// on the leader the best item of each kind.
+// The growth pack's and the tower's checkpoints' rewards that are due.
+void ClaimDueRewards(DataMngr& data, User& user) {
+    for (int level = DbShop::GrowthStep; level < Progress(user); level += DbShop::GrowthStep) {
+        if (user.CanGetGrowthReward(level)) data.GetGrowthReward(level, nullptr);
+    }
+    for (int floor : DbStageTower::instance()->GetKeys()) {
+        if (user.CanGetInfiniteTowerReward(floor)) data.GetInfiniteTowerReward(floor, nullptr);
+    }
+}
+
+// A level at a time for the lowest of the fighting cards that can take one, while gold and tokens allow.
+int LevelCards(DataMngr& data, const User& user) {
+    int levels = 0;
+    for (bool levelled = true; levelled; levels += levelled) {
+        std::vector<std::shared_ptr<Card>> cards = FightingCards(user);
+        std::erase_if(cards, [](const auto& card) { return !card->canLevelUp(); });
+        const auto lowest = std::ranges::min_element(cards, {}, &Card::level);
+        levelled = false;
+        if (lowest != cards.end()) data.LevelUpCard((*lowest)->id, [&](bool success) { levelled = success; });
+    }
+    return levels;
+}
+
+// On the leader, the best item of each kind that no other card wears.
+int EquipBestItems(DataMngr& data, const User& user) {
+    const int leader = user.leader();
+    if (!leader) return 0;
+    std::vector<std::shared_ptr<Item>> items = user.items;
+    std::ranges::stable_sort(items, std::greater{},
+                             [](const auto& item) { return std::pair(item->grade, item->level); });
+    std::vector<int> chosen;  // The kinds for which the leader has his best.
+    int equipped = 0;
+    for (const auto& item : items) {
+        if (std::ranges::count(chosen, item->typeInt()) || (item->card_id && item->card_id != leader)) continue;
+        chosen.push_back(item->typeInt());
+        if (item->card_id != leader)
+            data.EquipItem(item->id, leader, item->typeInt(), [&](bool success) { equipped += success; });
+    }
+    return equipped;
+}
+
+// The spending policy, in this order: energy with gems when little is left, the growth pack once the gems allow,
+// the rewards that are due, levels for the fighting cards, the box of tokens with the gold that is left, and the
+// best items on the leader.
 Json Spend() {
     DataMngr& data = Data();
     User& user = *data.user();
@@ -89,41 +129,13 @@ Json Spend() {
     const int growthPack = DbShop::instance()->GetShopId_GrowthPack();
     bool packBought = false;
     if (user.CanBuyGrowthPack() && growthPack) data.Buy(growthPack, [&](bool success) { packBought = success; });
-    for (int level = DbShop::GrowthStep; level < Progress(user); level += DbShop::GrowthStep) {
-        if (user.CanGetGrowthReward(level)) data.GetGrowthReward(level, nullptr);
-    }
-    for (int floor : DbStageTower::instance()->GetKeys()) {
-        if (user.CanGetInfiniteTowerReward(floor)) data.GetInfiniteTowerReward(floor, nullptr);
-    }
-    int levels = 0;
-    for (bool levelled = true; levelled;) {
-        std::vector<std::shared_ptr<Card>> cards = FightingCards(user);
-        std::erase_if(cards, [](const auto& card) { return !card->canLevelUp(); });
-        const auto lowest = std::ranges::min_element(cards, {}, &Card::level);
-        levelled = false;
-        if (lowest != cards.end()) data.LevelUpCard((*lowest)->id, [&](bool success) { levelled = success; });
-        levels += levelled;
-    }
-    bool bought = false;
-    data.Buy(kTokenBoxShopId, [&](bool success) { bought = success; });
-    int equipped = 0;
-    if (const int leader = user.leader()) {
-        std::vector<std::shared_ptr<Item>> items = user.items;
-        std::ranges::stable_sort(items, std::greater{},
-                                 [](const auto& item) { return std::pair(item->grade, item->level); });
-        std::vector<int> worn;
-        for (const auto& item : items) {
-            if (std::ranges::count(worn, item->typeInt()) || item->card_id == leader) {
-                worn.push_back(item->typeInt());
-                continue;
-            }
-            if (item->card_id) continue;
-            worn.push_back(item->typeInt());
-            data.EquipItem(item->id, leader, item->typeInt(), [&](bool success) { equipped += success; });
-        }
-    }
+    ClaimDueRewards(data, user);
+    const int levels = LevelCards(data, user);
+    bool tokenBox = false;
+    data.Buy(kTokenBoxShopId, [&](bool success) { tokenBox = success; });
+    const int equipped = EquipBestItems(data, user);
     return Json::Object(
-        {{"growthPack", packBought}, {"levelsBought", levels}, {"tokenBox", bought}, {"itemsEquipped", equipped}});
+        {{"growthPack", packBought}, {"levelsBought", levels}, {"tokenBox", tokenBox}, {"itemsEquipped", equipped}});
 }
 
 Json DeckLevels() {
