@@ -100,7 +100,8 @@ foreach(fight IN LISTS fights)
 endforeach()
 
 # The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
-# A road takes a minute or two in the release build; under the sanitizers it is left out, as too slow.
+# With stages 1 to 20 and the tower's 100 floors a road takes about 80 s in the release build and 400 s under the
+# sanitizers; ten times the stages would take the sanitizers' road past the time-out, so it runs in the release build.
 if(NOT OSTREVAN_SANITIZE)
     foreach(seed RANGE 1 5)
         add_test(NAME road/seed_${seed}
