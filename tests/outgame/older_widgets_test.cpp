@@ -233,6 +233,27 @@ TEST_F(OlderWidgets, EachCannonShotExplodesLaterWhereTheRegionSays) {
     EXPECT_TRUE(Shown("Boom")) << "booms start afresh after the cannon was silenced";
 }
 
+TEST_F(OlderWidgets, AnInscriptionSinksWhileHeldAndIsBackAtRestWhenHidden) {
+    InscriptionOffset* offset = Make<InscriptionOffset>(R"({"children": [{"name": "Text", "at": [5, 40, 0]}],
+        "InscriptionOffset": {"tweenTarget": "$Text", "pressed": [0, -10, 0], "duration": 0.1}})");
+    Node* text = Find("Text");
+    offset->OnPress(true);
+    RunSeconds(0.2f);
+    EXPECT_EQ(text->LocalPosition(), Vec3(5, 30, 0));
+    offset->OnDragOut();
+    RunSeconds(0.2f);
+    EXPECT_EQ(text->LocalPosition(), Vec3(5, 40, 0));
+    offset->OnPress(true);
+    RunSeconds(0.05f);
+    root->SetActive(false);
+    EXPECT_EQ(text->LocalPosition(), Vec3(5, 40, 0)) << "hidden halfway down";
+    offset->SetEnabled(false);
+    root->SetActive(true);
+    offset->OnPress(true);
+    RunSeconds(0.2f);
+    EXPECT_EQ(text->LocalPosition(), Vec3(5, 40, 0)) << "a disabled offset leaves the text alone";
+}
+
 TEST_F(OlderWidgets, APressedLookNeedsAnEnabledButton) {
     ButtonPresser* presser = Make<ButtonPresser>(R"({"Button": {}, "ButtonPresser": {}})");
     Button* button = root->GetComponent<Button>();
