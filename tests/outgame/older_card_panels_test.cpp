@@ -1,6 +1,7 @@
 #include "core/components.h"
 #include "outgame/collection/cards/card_stat.h"
 #include "outgame/collection/legacy/card_detail_mode.h"
+#include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/older_panels.h"
 
 namespace Ostrevan::Outgame {
@@ -41,6 +42,24 @@ TEST_F(OlderCardPanels, ACellShowsWhatItsCardTypeHas) {
     cell->SetCardId(201, true);
     EXPECT_EQ(cell->card_id(), 201);
     EXPECT_EQ(Part<Label>("Cost")->text(), "15");
+}
+
+TEST_F(OlderCardPanels, TheOlderBadgesCountKeysAndUnspentTalentUnlessTheirScreenIsLocked) {
+    NewCountMngr* badges = Make<NewCountMngr>(R"({"NewCountMngr": {"_shopModeLock": "$Shop", "_talentmodeLock": "$Talent"},
+        "children": [{"name": "Shop", "ButtonLock": {}}, {"name": "Talent", "ButtonLock": {"_unlockLevel": 5}}]})");
+    user().boxKey = 2;
+    user().goldKey = kIntMax;
+    user().level = 4;
+    user().talent = 1;
+    ButtonLock::SetNextUserLevel(5);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::BoxKey, 0), 2);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::GoldKey, 0), kIntMax);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Key, 0), kIntMax) << "the sum saturates";
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Talent, 0), 0) << "talents are locked below level 5";
+    EXPECT_EQ(badges->GetNewCount(NewCountType::None, 0), 0);
+
+    ButtonLock::SetNextUserLevel(6);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Talent, 0), 3);
 }
 
 // A stat row of the older card description, with its tooltip.
