@@ -129,17 +129,19 @@ TEST_F(BuyCardTest, TheDetailBuyButtonShowsWhetherGoldPaysAndPassesOnTheAnswer) 
     Node* node = Instantiate(Templates::Build("detail", Json::Parse(R"({"name": "Buy", "active": false, "Button": {},
         "CardDetailBuyButton": {"_button": "$", "_costLabel": "$Cost", "_canPayColor": [0, 1, 0, 1],
                                 "_cannotPayColor": [1, 0, 0, 1]}, "children": [{"name": "Cost", "Label": {}}]})")
-                                                             .value()));
+                                                            .value()));
     auto* buy = node->GetComponent<CardDetailBuyButton>();
     const Label* cost = node->Find("Cost")->GetComponent<Label>();
     int clicks = 0;
     std::vector<bool> completed;
-    buy->SetCardDotCardId(0, [&] { ++clicks; }, nullptr);
+    const auto click = [&] { ++clicks; };
+    const auto complete = [&](bool success) { completed.push_back(success); };
+    buy->SetCardDotCardId(0, click, nullptr);
     EXPECT_FALSE(node->IsActive());
 
     for (const auto& [gold, color] : {std::pair(10, Color(0, 1, 0, 1)), std::pair(-1, Color(1, 0, 0, 1))}) {
         user().gold = gold;
-        buy->SetCardDotCardId(7, [&] { ++clicks; }, [&](bool success) { completed.push_back(success); });
+        buy->SetCardDotCardId(7, click, complete);
         EXPECT_TRUE(node->IsActive());
         EXPECT_EQ(cost->color(), color) << gold;
     }

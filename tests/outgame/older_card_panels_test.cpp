@@ -1,8 +1,8 @@
 #include "core/components.h"
 #include "outgame/collection/cards/card_stat.h"
 #include "outgame/collection/legacy/card_detail_mode.h"
-#include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/older_panels.h"
+#include "outgame/shell/widgets/new_count_mngr.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(OlderCardPanels, ACellShowsWhatItsCardTypeHas) {
 }
 
 TEST_F(OlderCardPanels, TheOlderBadgesCountKeysAndUnspentTalentUnlessTheirScreenIsLocked) {
-    NewCountMngr* badges = Make<NewCountMngr>(R"({"NewCountMngr": {"_shopModeLock": "$Shop", "_talentmodeLock": "$Talent"},
+    NewCountMngr* badges =
+        Make<NewCountMngr>(R"({"NewCountMngr": {"_shopModeLock": "$Shop", "_talentmodeLock": "$Talent"},
         "children": [{"name": "Shop", "ButtonLock": {}}, {"name": "Talent", "ButtonLock": {"_unlockLevel": 5}}]})");
     user().boxKey = 2;
     user().goldKey = kIntMax;
@@ -63,7 +64,8 @@ TEST_F(OlderCardPanels, TheOlderBadgesCountKeysAndUnspentTalentUnlessTheirScreen
 }
 
 // A stat row of the older card description, with its tooltip.
-constexpr std::string_view kStatRow = R"({"Widget": {}, "Button": {}, "CardStat": {"_baseNum": "$Base", "_plusNum": "$Plus",
+constexpr std::string_view kStatRow =
+    R"({"Widget": {}, "Button": {}, "CardStat": {"_baseNum": "$Base", "_plusNum": "$Plus",
     "button": "$", "_tooltip": "$Tip", "_tooltipAnchor": "$"}, "children": [{"name": "Base", "Label": {}},
     {"name": "Plus", "Label": {}}, {"name": "Tip", "active": false, "Tooltip": {}}]})";
 

@@ -133,7 +133,8 @@ TEST_F(OlderWidgets, ATabTakesItsClickOnlyWhenFreeToChange) {
 }
 
 TEST_F(OlderWidgets, ObjectsAppearAfterTheDelayUnlessAskedAtOnce) {
-    Make<ObjActivator>(R"({"ObjActivator": {"goArr": ["$A", "$B"], "delay": 0.5}, "children": [{"name": "A"}, {"name": "B"}]})");
+    Make<ObjActivator>(
+        R"({"ObjActivator": {"goArr": ["$A", "$B"], "delay": 0.5}, "children": [{"name": "A"}, {"name": "B"}]})");
     RunFrames();
     EXPECT_FALSE(Shown("A") || Shown("B"));
     RunSeconds(0.5f);
@@ -161,7 +162,8 @@ TEST_F(OlderWidgets, ALabelPlaysItsTextsAsFrames) {
         const char* text;
         bool playing;
     };
-    const Case cases[] = {{false, 1, "a", true}, {false, 2, "b", true}, {false, 3, "c", true}, {false, 6, "c", false}, {true, 4, "a", true}, {true, 5, "b", true}};
+    const Case cases[] = {{false, 1, "a", true},  {false, 2, "b", true}, {false, 3, "c", true},
+                          {false, 6, "c", false}, {true, 4, "a", true},  {true, 5, "b", true}};
     for (const Case& at : cases) {
         LabelAnimation* animation = Make<LabelAnimation>(fmt::format(
             R"({{"Label": {{"text": "a"}}, "LabelAnimation": {{"_texts": ["a", "b", "c"], "_fps": 50, "_loop": {}}}}})",
@@ -176,7 +178,8 @@ TEST_F(OlderWidgets, ALabelPlaysItsTextsAsFrames) {
 }
 
 TEST_F(OlderWidgets, ANodeWithALifetimeIsGoneWhenItEnds) {
-    Make<DestroyByTime>(R"({"children": [{"name": "Now", "DestroyByTime": {}}, {"name": "Later", "DestroyByTime": {"lifetime": 0.5}}]})");
+    Make<DestroyByTime>(
+        R"({"children": [{"name": "Now", "DestroyByTime": {}}, {"name": "Later", "DestroyByTime": {"lifetime": 0.5}}]})");
     RunFrames();
     EXPECT_EQ(Find("Now"), nullptr);
     RunSeconds(0.45f);
@@ -304,8 +307,8 @@ TEST_F(OlderWidgets, TheSurveyOpensOnceItsPlayerHasComeFarAndWonEnough) {
 
 TEST_F(OlderWidgets, DayLimitsReadAsPartsOfTheirLimits) {
     const std::tuple<int, int, float, const char*> cases[] = {
-        {100, 25, 0.25f, "25 / 100"}, {100, 250, 1, "250 / 100"}, {0, 0, 1, "0 / 0"}, {5, -3, 0, "0 / 5"},
-        {0, -1, 0, "0 / 0"}, {10000, 1234, 0.1234f, "1,234 / 10,000"}};
+        {100, 25, 0.25f, "25 / 100"}, {100, 250, 1, "250 / 100"}, {0, 0, 1, "0 / 0"},
+        {5, -3, 0, "0 / 5"},          {0, -1, 0, "0 / 0"},        {10000, 1234, 0.1234f, "1,234 / 10,000"}};
     for (const auto& [max, value, ratio, text] : cases) {
         EXPECT_FLOAT_EQ(DayLimit::GetBarRatio(max, value), ratio) << max << " " << value;
         EXPECT_EQ(DayLimit::GetGoldText(max, value), text);
