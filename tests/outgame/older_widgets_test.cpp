@@ -2,9 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/components.h"
-#include "engine/base/json.h"
 #include "engine/render/components.h"
-#include "engine/scene/templates.h"
 #include "engine/services/device.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/components.h"
@@ -21,6 +19,7 @@
 #include "outgame/shell/widgets/new_count_mngr.h"
 #include "outgame/shell/widgets/press_effects.h"
 #include "outgame/shell/widgets/racing_fx_ctrl.h"
+#include "support/made_tree.h"
 #include "support/quiet_hub.h"
 #include "support/world_test.h"
 
@@ -37,7 +36,7 @@ public:
     bool canChange = true;
 };
 
-class OlderWidgets : public Testing::WorldTest {
+class OlderWidgets : public Testing::WorldTest, protected Testing::MadeTree {
 protected:
     OlderWidgets() {
         RegisterUiComponents();
@@ -49,16 +48,10 @@ protected:
     }
     void TearDown() override { EXPECT_THAT(log.problems, testing::IsEmpty()); }
 
-    template <class T>
-    T* Make(std::string_view description) {
-        root = Instantiate(Templates::Build("made", Json::Parse(description).value()));
-        return root->GetComponentInChildren<T>(true);
-    }
     Node* Find(std::string_view name) const { return root->Find(name); }
     bool Shown(std::string_view name) const { return Find(name)->IsActive(); }
 
     CountingHub hub;
-    Node* root = nullptr;
 };
 
 constexpr const char* kBackBar = R"({"children": [
