@@ -26,14 +26,19 @@
 namespace Ostrevan::Outgame {
 namespace {
 
-// Answers the badge counts that a test sets, and may refuse mode changes.
+// Answers the badge counts that a test sets, may refuse mode changes, and notes the locks and pauses asked of it.
 class CountingHub : public Object, public Testing::QuietHub {
 public:
     bool CanChangeMode() override { return canChange; }
     int GetNewCount(NewCountType type, int) override { return counts[type]; }
+    void LockModeChange(const void*) override { calls.emplace_back("lock"); }
+    void UnlockModeChange(const void*) override { calls.emplace_back("unlock"); }
+    void PauseLeagueInfoUpdate(const void*) override { calls.emplace_back("pause"); }
+    void ResumeLeagueInfoUpdate(const void*) override { calls.emplace_back("resume"); }
 
     std::map<NewCountType, int> counts;
     bool canChange = true;
+    std::vector<std::string> calls;
 };
 
 class OlderWidgets : public Testing::WorldTest, protected Testing::MadeTree {
@@ -308,9 +313,35 @@ TEST_F(OlderWidgets, DayLimitsReadAsPartsOfTheirLimits) {
     }
     hub.canChange = false;
     EXPECT_FALSE(DayLimit::CanRequestToServer());
-    Make<DayLimit>(R"({"DayLimit": {}})");
+}
+
+TEST_F(OlderWidgets, AnAdvertOnTheDayLimitsHoldsModeChangesUntilItsAnswer) {
+    DayLimit* limits = Make<DayLimit>(R"({"DayLimit": {"_adv": "$Adv", "_advLabel": "$Adv/Label",
+        "_advTimeLabel": "$Adv/Time", "_keyBar": "$Keys", "_keyLabel": "$Keys/Label"}, "children": [
+        {"name": "Adv", "Button": {}, "children": [{"name": "Label", "Label": {}},
+                                                   {"name": "Time", "Label": {}, "RestTimeLabel": {"_label": "$"}}]},
+        {"name": "Keys", "ProgressBar": {}, "children": [{"name": "Label", "Label": {}}]}]})");
+    EXPECT_FALSE(root->IsActive()) << "no league: hidden at once, while its parts still answer";
+    const auto label = [&](std::string_view path) { return Find(path)->GetComponent<Label>(); };
+    const auto enabled = [&](std::string_view path) { return label(path)->IsEnabled(); };
+    limits->DisableAdv(true, 90);
+    EXPECT_FALSE(Find("Adv")->GetComponent<Button>()->IsEnabled() || enabled("Adv/Label"));
+    EXPECT_EQ(label("Adv/Time")->text(), "00:01:30");
+    limits->EnableAdv();
+    EXPECT_TRUE(Find("Adv")->GetComponent<Button>()->IsEnabled() && enabled("Adv/Label"));
+    EXPECT_FALSE(enabled("Adv/Time"));
+
+    limits->UpdateKey(1, 3);
+    EXPECT_EQ(label("Keys/Label")->text(), "3 / 0");
+    EXPECT_FLOAT_EQ(Find("Keys")->GetComponent<ProgressBar>()->value(), 1);
+    limits->UpdateDefenseKey(-1);  // Without its own widgets: nothing to show.
+
+    limits->OnAdvStarted();
+    limits->MultiplayAdResponse(false);
+    EXPECT_THAT(hub.calls, testing::ElementsAre("lock", "pause", "resume", "unlock"));
+    Destroy(root);
     RunFrames();
-    EXPECT_FALSE(root->IsActive()) << "without a profile's league it hides";
+    EXPECT_EQ(hub.calls.back(), "resume") << "a panel that goes resumes the league's updates";
 }
 
 }  // namespace
