@@ -124,6 +124,10 @@ TEST_F(OlderWidgets, ATabTakesItsClickOnlyWhenFreeToChange) {
     EXPECT_TRUE(toggle->value());
 
     root->GetComponent<Toggle>()->SetValue(false);
+    root->GetComponent<ButtonLock>()->SetTutorialLock(true);
+    button->onClick.Invoke();
+    EXPECT_FALSE(toggle->value()) << "a tutorial holds the tab";
+    root->GetComponent<ButtonLock>()->SetTutorialLock(false);
     IOutgameHub::instance = &hub;  // Not the outgame's own hub: the tab stays as it is.
     button->onClick.Invoke();
     EXPECT_FALSE(toggle->value());
