@@ -21,10 +21,10 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_encoder.h"
 #include "core/tables/db_trap.h"
+#include "engine/anim/components.h"
 #include "engine/base/content.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
-#include "engine/anim/components.h"
 #include "engine/render/components.h"
 #include "engine/scene/templates.h"
 #include "support/tables.h"
@@ -135,10 +135,10 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types),
-                 {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp",
-                  "ImmuneCC", "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp", "Res", "Shield",
-                  "TrueDamage"});
+    ExpectUnused(
+        "impact type", Without(AllNames<ImpactType>(), types),
+        {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp", "ImmuneCC",
+         "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp", "Res", "Shield", "TrueDamage"});
     ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
                  {"ArcToTarget", "MyRectangle", "RectangleToTarget"});
 }

@@ -1,10 +1,10 @@
 #include "battle/ui/manager/ui_mngr.h"
 
 #include "battle/setup/scenes/scene_mngr.h"
-#include "battle/ui/manager/outgame_shell.h"
-#include "battle/ui/manager/time_stop_popup.h"
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/input/attack_button.h"
+#include "battle/ui/manager/outgame_shell.h"
+#include "battle/ui/manager/time_stop_popup.h"
 #include "battle/ui/manager/tutorial.h"
 #include "engine/ui/button.h"
 #include "player/data_mngr.h"
