@@ -2,6 +2,8 @@
 // still carries them, so they are played here from a small one of each.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "battle/ui/results/components.h"
 #include "battle/ui/results/ingame_result_multi.h"
 #include "battle/ui/results/ingame_result_single.h"
@@ -52,6 +54,15 @@ constexpr std::string_view kMulti = R"({"name": "League",
              "children": [{"name": "Name", "Label": {}}, {"name": "Point", "Label": {}}]}]},
         {"name": "Deck"}]})";
 
+// Before any other test of this program makes a world, so that the first registration of these classes is theirs.
+struct Registered : testing::Environment {
+    void SetUp() override {
+        RegisterUiComponents();
+        RegisterResultComponents();
+    }
+};
+const testing::Environment* const kRegistered = testing::AddGlobalTestEnvironment(new Registered);
+
 class OlderResults : public WorldTest {
 protected:
     OlderResults() {
@@ -65,7 +76,11 @@ protected:
         RunFrames();
         return root->GetComponent<Screen>();
     }
-    Node& At(std::string_view path) const { return *root->Find(path); }
+    Node& At(std::string_view path) const {
+        Node* found = root ? root->Find(path) : nullptr;
+        if (!found) throw std::runtime_error(fmt::format("no {}", path));
+        return *found;
+    }
     bool Shown(std::string_view path) const { return At(path).IsActiveInTree(); }
     void Click(std::string_view path) const { At(path).GetComponent<Button>()->onClick.Invoke(); }
     std::string Text(std::string_view path) const { return At(path).GetComponent<Label>()->text(); }
