@@ -1,5 +1,6 @@
-// The two result screens that came before IngameResultV2. The battle UI opens neither; they serve any template that
-// still carries them, so they are played here from a small one of each.
+// The two result screens that came before IngameResultV2, and the map editor tutorial's step that waits on a result.
+// The battle UI opens neither; they serve any template that still carries them, so they are played here from a small
+// one of each.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,12 +8,16 @@
 #include "battle/ui/results/components.h"
 #include "battle/ui/results/ingame_result_multi.h"
 #include "battle/ui/results/ingame_result_single.h"
+#include "battle/ui/results/ingame_result_v2.h"
 #include "battle/ui/results/league_player.h"
+#include "battle/ui/results/map_tutorial_ingame_result.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/components.h"
 #include "engine/ui/label.h"
+#include "outgame/shell/widgets/components.h"
+#include "outgame/shell/widgets/outgame_tutorial.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Testing {
@@ -54,11 +59,21 @@ constexpr std::string_view kMulti = R"({"name": "League",
              "children": [{"name": "Name", "Label": {}}, {"name": "Point", "Label": {}}]}]},
         {"name": "Deck"}]})";
 
+// The map editor tutorial's step that waits on the result of a test play, then one with no result to wait on.
+constexpr std::string_view kTutorial = R"({"name": "Chain",
+    "children": [
+        {"name": "Wait", "MapTutorialIngameResult": {"_resultMulti": "$Result", "_nextTutorial": "$Skip"}},
+        {"name": "Skip", "MapTutorialIngameResult": {}},
+        {"name": "Result", "IngameResultV2": {"_exitButton": "$Result/Exit"},
+         "children": [{"name": "Exit", "Button": {}}]},
+        {"name": "Overlay", "OutgameTutorialUI": {"_arrowTr": "$Overlay/Arrow"}, "children": [{"name": "Arrow"}]}]})";
+
 // Before any other test of this program makes a world, so that the first registration of these classes is theirs.
 struct Registered : testing::Environment {
     void SetUp() override {
         RegisterUiComponents();
         RegisterResultComponents();
+        Outgame::RegisterWidgetComponents();
     }
 };
 const testing::Environment* const kRegistered = testing::AddGlobalTestEnvironment(new Registered);
@@ -68,6 +83,7 @@ protected:
     OlderResults() {
         RegisterUiComponents();
         RegisterResultComponents();
+        Outgame::RegisterWidgetComponents();
     }
 
     template <class Screen>
@@ -146,6 +162,34 @@ TEST_F(OlderResults, TheLeagueScreenQuitsOnceAndOffersRetryAndDeckOutsideTheLeag
     EXPECT_EQ(retries, 0);
     for (const char* button : {"Win/Ok", "Plain/Ok", "Defeat/Ok", "Defeat/Retry", "Defeat/Deck"})
         EXPECT_FALSE(At(button).GetComponent<Button>()->IsEnabled()) << button;
+    EXPECT_TRUE(log.problems.empty());
+}
+
+TEST_F(OlderResults, TheTutorialPointsAtTheResultsExitOnceItShowsAndHandsOnWhenItCloses) {
+    Open<Component>("tutorial", kTutorial);
+    auto* wait = At("Wait").GetComponent<MapTutorialIngameResult>();
+    auto* result = At("Result").GetComponent<IngameResultV2>();
+    auto* overlay = At("Overlay").GetComponent<Outgame::OutgameTutorialUI>();
+    ASSERT_TRUE(wait && result && overlay);
+    wait->SetTutorialUI(overlay, wait);
+    wait->PlayTutorial();
+    EXPECT_FALSE(overlay->HasArrowTarget());
+
+    wait->ResultOkEnabled();  // what the result calls once its buttons have come in
+    RunSeconds(0.1f);
+    EXPECT_FALSE(overlay->HasArrowTarget()) << "the arrow waits for the buttons to settle";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(overlay->HasArrowTarget());
+    EXPECT_EQ(result->GetActiveOkButton(), &At("Result/Exit"));
+
+    // Closing the result hands on; the next step has no result and passes the chain's end.
+    At("Result").SetActive(false);
+    RunFrames();
+    At("Result").SetActive(true);
+    overlay->HideArrow();
+    wait->ResultOkEnabled();  // what the result calls once its buttons have come in
+    RunSeconds(0.5f);
+    EXPECT_FALSE(overlay->HasArrowTarget()) << "a step that has handed on no longer points";
     EXPECT_TRUE(log.problems.empty());
 }
 
