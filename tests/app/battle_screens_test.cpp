@@ -336,7 +336,7 @@ TEST_F(BattleScreens, APlacedTowerIsPulledDownOnlyWhenThePlayerSaysYes) {
     Open("stage:7");
     Run({"wait-for ShowTowers 10", "wait 4", "tap ShowBarracks", "wait 0.1", "tap ShowTowers", "wait 0.1"});
     Run({"tap Towers/Summon", "wait-for Selection 1"});
-    Run({"press 0 500 260", "wait 0.1", "move 0 700 330", "wait 0.2", "release 0", "wait 2"});
+    Run({"press 0 500 260", "wait 0.1", "move 0 500 200", "wait 0.2", "release 0", "wait 2"});
     Run({"expect ShowTowers/Tally/Count 1/4"});
     const auto tower = [&]() -> Model::Unit* {
         for (Model::Unit* unit : Model::LastToFirst(model().GetMyTeam()->GetUnits()))
