@@ -31,10 +31,10 @@ protected:
         return root->GetComponentInChildren<T>(true);
     }
 
-    // A map of twenty stages whose one layout marks those cells.
-    ChapterViewV2* MakeMap(bool downward, std::initializer_list<int> marked) {
-        LoadTable<DbStageType>("id,stage_min,stage_max\n0,1,20");
-        for (int id = 1; id <= 20; ++id) LoadTable<DbStage>(fmt::format("id,level\n{0},{0}", id));
+    // A map of that many stages whose one layout marks those cells.
+    ChapterViewV2* MakeMap(bool downward, std::initializer_list<int> marked, int stageCount = 20) {
+        LoadTable<DbStageType>(fmt::format("id,stage_min,stage_max\n0,1,{}", stageCount));
+        for (int id = 1; id <= stageCount; ++id) LoadTable<DbStage>(fmt::format("id,level\n{0},{0}", id));
         int layout = downward;
         for (int cell : marked) layout |= 2 << cell;
 
@@ -78,6 +78,20 @@ TEST_F(LobbyParts, StagesSnakeThroughTheMarkedCells) {
     MakeMap(true, {0, 2, 4, 6, 8, 11, 12, 13, 14})->ShowView();
     EXPECT_THAT(ShownCells(), ElementsAre("0: 2 upUp rightUp", "2: 1", "4: 3 rightDown", "6: 4 upUp", "8: 5 right",
                                           "11: 6 right", "12: 9 up reward", "13: 8 up reward", "14: 7 reward"));
+}
+
+TEST_F(LobbyParts, LaterChaptersTakeTheLayoutsInTurnAndTheLastOneStops) {
+    ChapterViewV2* map = MakeMap(false, {0, 1, 2, 3, 5, 6, 9, 10, 13, 14}, 80);
+    map->ShowView();
+    map->ShowLayout(5);
+    EXPECT_THAT(ShownCells(), ElementsAre("0: 51 up", "1: 52 up", "2: 53 right", "3: 55 upUp right", "5: 54",
+                                          "6: 56 right", "9: 57 up", "10: 58 rightUp", "13: 60 up reward",
+                                          "14: 59 reward"));
+
+    map->ShowLayout(7);
+    map->JumpToNext();
+    EXPECT_EQ(map->GetLayoutIndex(80), 7);
+    EXPECT_THAT(ShownCells(), testing::Contains("13: 80 up reward"));
 }
 
 TEST_F(LobbyParts, TheCurrentPlayModeComesFirstAndUnfoldsTheOthers) {
