@@ -84,9 +84,9 @@ TEST_F(LobbyParts, LaterChaptersTakeTheLayoutsInTurnAndTheLastOneStops) {
     ChapterViewV2* map = MakeMap(false, {0, 1, 2, 3, 5, 6, 9, 10, 13, 14}, 80);
     map->ShowView();
     map->ShowLayout(5);
-    EXPECT_THAT(ShownCells(), ElementsAre("0: 51 up", "1: 52 up", "2: 53 right", "3: 55 upUp right", "5: 54",
-                                          "6: 56 right", "9: 57 up", "10: 58 rightUp", "13: 60 up reward",
-                                          "14: 59 reward"));
+    EXPECT_THAT(ShownCells(),
+                ElementsAre("0: 51 up", "1: 52 up", "2: 53 right", "3: 55 upUp right", "5: 54", "6: 56 right",
+                            "9: 57 up", "10: 58 rightUp", "13: 60 up reward", "14: 59 reward"));
 
     map->ShowLayout(7);
     map->JumpToNext();
