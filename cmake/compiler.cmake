@@ -21,6 +21,13 @@ if(OSTREVAN_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(OSTREVAN_COVERAGE "Count the lines that the tests run" OFF)
+if(OSTREVAN_COVERAGE)
+    # Threads of the server and the HTTP client count too, so the counters are updated atomically.
+    add_compile_options(--coverage -fprofile-update=atomic)
+    add_link_options(--coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.

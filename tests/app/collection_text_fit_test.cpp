@@ -7,14 +7,13 @@
 
 #include "app/in_game.h"
 #include "app/text_fit.h"
+#include "app/text_fit_tour.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
-#include "engine/services/preferences.h"
 #include "engine/ui/label.h"
-#include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/data_mngr.h"
 #include "player/item.h"
 #include "player/profile_owner.h"
@@ -24,19 +23,13 @@
 namespace Ostrevan::Outgame {
 namespace {
 
-constexpr int kPastTheTutorials = 99;
 constexpr int kSword = 1;
 
-class CollectionTextFit : public testing::TestWithParam<std::string_view> {
+class CollectionTextFit : public TextFitTour {
 protected:
     CollectionTextFit() {
-        Run({"wait-for TapToStart"});
-        // Past the welcome and the day's attendance, which would lie over the lobby.
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        User& user = *CurrentUser();
-        user.tutorial = kPastTheTutorials;
-        user.attendance.Attend();
         Run({"tap TitleEnd", "wait 2.5"});
+        User& user = *CurrentUser();
         // Levelled swords, so that the forge asks before using them up; one is worn by the first minion, so that a
         // second one opens the two details side by side. Two Wyvels of a grade for the nest.
         DataMngr& data = *DataMngr::instance();
@@ -57,15 +50,6 @@ protected:
         user.gold = 1000000;
     }
 
-    void Run(std::initializer_list<std::string_view> lines) {
-        for (std::string_view line : lines) driver.RunLine(line);
-    }
-    // Everything shown over the outgame, the bars included.
-    void Look() { fit.Look(*driver.FindNode("Screens").Parent()); }
-    void Stop(std::initializer_list<std::string_view> lines) {
-        Run(lines);
-        Look();
-    }
     // Every label of the screen, those of states that the tour does not bring about too.
     void LookAtAllOf(std::string_view screen) { fit.LookAtAllOf(driver.FindNode(screen)); }
     // Taps the middle of the shown widget whose path ends so, after `skip` others: for cells, whose names repeat.
@@ -134,9 +118,6 @@ protected:
         Run({"tap DefaultBar/Home", "wait 1"});
     }
 
-    std::ostringstream output;
-    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
-    TextFitCheck fit{driver};
     std::vector<std::string> wyvels;
 };
 

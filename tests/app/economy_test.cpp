@@ -1,50 +1,36 @@
 #include <gmock/gmock.h>
 
-#include "battle/setup/loader/prefab_store.h"
+#include "app/shipped_player.h"
 #include "core/tables/db_attendance.h"
 #include "core/tables/db_ingame_rule.h"
 #include "engine/base/field_types.h"
-#include "engine/scene/world.h"
 #include "engine/services/wall_clock.h"
 #include "player/ad_mngr.h"
 #include "player/data_mngr.h"
 #include "player/quests/quest_cache_ctrl.h"
 #include "player/server_time_util.h"
-#include "support/log_capture.h"
-#include "support/tables.h"
 
 namespace Ostrevan::Testing {
 
 namespace {
 
 // A rich new player with the shipped tables, and no screens.
-class ShippedEconomy : public testing::Test {
+class ShippedEconomy : public ShippedPlayer {
 protected:
     ShippedEconomy() {
-        WallClock::SetVirtual(1798459200);
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        managers->AddComponent<AdMngr>();
-        data->GetUserData(Done());
-        EXPECT_TRUE(Succeeded());
+        LoadNextVideo();
         data->user()->gold = data->user()->gem = 1'000'000;
     }
-    ~ShippedEconomy() override {
-        ClearTables();
-        WallClock::UseMachine();
-    }
 
-    DataMngr::SuccessFailDelegate Done() {
-        answer.reset();
-        return [this](bool success) { answer = success; };
+    void LoadNextVideo() {
+        for (int frame = 0; frame < 3; ++frame) world.RunFrame(0.1f);
     }
     // Waits for the last Done, and then for the next video to load.
-    bool Succeeded() {
-        for (int frame = 0; frame < 200 && !answer; ++frame) world.RunFrame(0.1f);
-        for (int frame = 0; frame < 3; ++frame) world.RunFrame(0.1f);
-        return answer == true;
+    bool Paid() {
+        Succeeded();
+        LoadNextVideo();
+        return answer == true && data->HasReward();
     }
-    bool Paid() { return Succeeded() && data->HasReward(); }
     static void NextDay() { WallClock::Advance(ServerTimeUtil::DayInSec); }
 
     void TakeEveryAd() {
@@ -103,11 +89,6 @@ protected:
             EXPECT_TRUE(Paid()) << "quest " << id;
         }
     }
-
-    LogCapture log;
-    World world;
-    DataMngr* data = nullptr;
-    std::optional<bool> answer;
 };
 
 TEST_F(ShippedEconomy, EveryAdGoodsAttendanceDayAndQuestPays) {

@@ -2,36 +2,19 @@
 // pop-up fits its room and has all its glyphs, at 4:3 and 16:9, also with the longest goods names and amounts shown.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/text_fit.h"
+#include "app/text_fit_tour.h"
 #include "core/tables/db_shop.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
-#include "engine/services/preferences.h"
-#include "outgame/shell/outgame_ctrl_v2.h"
 #include "outgame/shop/detail/goods_detail_view_v2.h"
-#include "player/profile_owner.h"
-#include "player/user.h"
 
 namespace Ostrevan::Outgame {
 namespace {
 
-constexpr int kPastTheTutorials = 99;
-
-class GoodsDetailTextFit : public testing::TestWithParam<std::string_view> {
+class GoodsDetailTextFit : public TextFitTour {
 protected:
-    GoodsDetailTextFit() {
-        driver.RunLine("wait-for TapToStart");
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        CurrentUser()->tutorial = kPastTheTutorials;
-        CurrentUser()->attendance.Attend();
-        for (std::string_view line : {"tap TitleEnd", "wait 2.5"}) driver.RunLine(line);
-    }
-
-    std::ostringstream output;
-    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
-    TextFitCheck fit{driver};
+    GoodsDetailTextFit() { Run({"tap TitleEnd", "wait 2.5"}); }
 };
 
 TEST_P(GoodsDetailTextFit, OnEveryPopUp) {

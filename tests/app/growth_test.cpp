@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "battle/setup/loader/prefab_store.h"
+#include "app/shipped_player.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_grade.h"
@@ -14,13 +14,8 @@
 #include "core/tables/db_lv_user.h"
 #include "core/tables/db_talent.h"
 #include "core/tables/db_talent_type.h"
-#include "engine/scene/world.h"
-#include "engine/services/wall_clock.h"
-#include "player/ad_mngr.h"
 #include "player/card_stat_calc.h"
 #include "player/data_mngr.h"
-#include "support/log_capture.h"
-#include "support/tables.h"
 
 namespace Ostrevan::Testing {
 namespace {
@@ -29,30 +24,9 @@ constexpr int kLevelsChecked = 100;
 constexpr int kRich = 500'000'000;
 
 // A new player with the shipped tables and endless gold, who grows everything that can grow.
-class ShippedGrowth : public testing::Test {
+class ShippedGrowth : public ShippedPlayer {
 protected:
-    ShippedGrowth() {
-        WallClock::SetVirtual(1798459200);
-        Node* managers = Node::Create("Managers");
-        data = managers->AddComponent<DataMngr>(managers->AddComponent<PrefabStore>());
-        managers->AddComponent<AdMngr>();
-        data->GetUserData(Done());
-        EXPECT_TRUE(Succeeded());
-        data->user()->gold = kRich;
-    }
-    ~ShippedGrowth() override {
-        ClearTables();
-        WallClock::UseMachine();
-    }
-
-    DataMngr::SuccessFailDelegate Done() {
-        answer.reset();
-        return [this](bool success) { answer = success; };
-    }
-    bool Succeeded() {
-        for (int frame = 0; frame < 200 && !answer; ++frame) world.RunFrame(0.1f);
-        return answer == true;
-    }
+    ShippedGrowth() { data->user()->gold = kRich; }
 
     std::shared_ptr<Card> AddCard(int cardId, int grade = 1) {
         EXPECT_TRUE(data->AddCard(Card(cardId, grade), false));
@@ -69,11 +43,6 @@ protected:
         }
         return ids;
     }
-
-    LogCapture log;
-    World world;
-    DataMngr* data = nullptr;
-    std::optional<bool> answer;
 };
 
 // Each row is the price of the next level: above 0 below the top, 0 from there on, for any level a profile may hold.

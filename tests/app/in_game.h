@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/base/temp_folder.h"
+#include "engine/scene/templates.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
@@ -46,6 +47,14 @@ inline void TapShownWidget(Driving::Driver& driver, std::ostringstream& output, 
     const Json& rect = (*widget)["rect"];
     driver.RunLine(fmt::format("tap {} {}", rect.At(0).AsFloat() + rect.At(2).AsFloat() / 2,
                                rect.At(1).AsFloat() + rect.At(3).AsFloat() / 2));
+}
+
+// A screen made from its template and shown over the outgame, or under `parent`, two frames on.
+inline Node& OpenScreen(Driving::Driver& driver, std::string_view path, Node* parent = nullptr) {
+    Node* screen = Instantiate(Templates::Load(path), parent ? parent : driver.FindNode("Screens").Parent());
+    screen->SetActive(true);
+    driver.RunFrames(2);
+    return *screen;
 }
 
 class InGame : public testing::Test {

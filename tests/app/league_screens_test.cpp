@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "drive/driver.h"
@@ -22,12 +23,10 @@ constexpr std::string_view kFolder = "ui/outgame/league/";
 
 // The outgame in one language, past the welcome, with a racing league at 1700 points (tier 7 of the shipped table,
 // whose first-reach gems were given up to tier 5), a defence map whose chest was robbed today, and two defences.
-class LeagueInGame : public testing::Test {
+class LeagueInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(CurrentUser());
         // The league's screens stand alone, as the shell shows a full screen: the lobby, its bar and its guide go.
         CurrentUser()->tutorial = 99;
@@ -51,14 +50,11 @@ protected:
     League& league() { return lent->league(); }
     template <class T>
     T* Open(std::string_view name) {
-        Node* ui = driver->FindNode("Screens").Parent();
-        Node* screen = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
-        screen->SetActive(true);
-        driver->RunFrames(2);
+        Node& screen = OpenScreen(*driver, fmt::format("{}{}", kFolder, name));
         // The end of the login rewards is what first draws the tier strip.
-        if (auto* panel = screen->GetComponent<LeagueMode>()) panel->OnLoginComplete();
+        if (auto* panel = screen.GetComponent<LeagueMode>()) panel->OnLoginComplete();
         driver->RunFrames(60);
-        return screen->GetComponentInChildren<T>(true);
+        return screen.GetComponentInChildren<T>(true);
     }
     // By the tail of its path, as the drive names nodes.
     Node& Find(std::string_view tail) {
@@ -76,9 +72,6 @@ protected:
             driver->RunLine(fmt::format("shot {}/{}.png", folder, name));
     }
 
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
     std::optional<Testing::LentLeague> lent;
 };
 

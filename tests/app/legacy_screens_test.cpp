@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/tables/db_talent_type.h"
@@ -26,12 +27,10 @@ namespace Ostrevan::Outgame {
 namespace {
 
 // The outgame past the welcome, with a player of level 8 who holds runes of every stat and grade, one on a card.
-class LegacyScreensInGame : public testing::Test {
+class LegacyScreensInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(CurrentUser());
         User& user = *CurrentUser();
         user.level = 8;
@@ -47,11 +46,7 @@ protected:
 
     template <class T>
     T* Open(std::string_view path, Node* parent = nullptr) {
-        Node* ui = parent ? parent : driver->FindNode("Screens").Parent();
-        Node* panel = Instantiate(Templates::Load(path), ui);
-        panel->SetActive(true);
-        driver->RunFrames(2);
-        return panel->GetComponentInChildren<T>(true);
+        return OpenScreen(*driver, path, parent).GetComponentInChildren<T>(true);
     }
     void Shot(std::string_view name, int frames = 30) {
         driver->RunFrames(frames);
@@ -64,9 +59,6 @@ protected:
                                    [](const Node* node) { return node->IsActiveInTree(); });
     }
 
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
     int worn = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/in_game.h"
 #include "app/past_the_welcome.h"
 #include "app/text_fit.h"
 #include "core/tables/db_item.h"
@@ -23,12 +24,10 @@ namespace {
 constexpr std::string_view kFolder = "ui/outgame/collection/legacy/";
 
 // The outgame in one language, past the welcome, with free Wyvels and items to fill the panels.
-class OlderPanelsInGame : public testing::Test {
+class OlderPanelsInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         DataMngr& data = *DataMngr::instance();
         for (const int wyvel : {1001, 1001, 1002, 1003}) data.AddCard(Card(wyvel, 2), false);
@@ -39,11 +38,7 @@ protected:
 
     template <class T>
     T* Open(std::string_view name) {
-        Node* ui = driver->FindNode("Screens").Parent();
-        Node* panel = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
-        panel->SetActive(true);
-        driver->RunFrames(2);
-        return panel->GetComponent<T>();
+        return OpenScreen(*driver, fmt::format("{}{}", kFolder, name)).GetComponent<T>();
     }
     void Look(const Component* panel) { fit->Look(*panel->node()); }
     static bool Playing(const Component* panel, std::string_view sound) {
@@ -66,10 +61,6 @@ protected:
         }
         return filled;
     }
-
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
 };
 
 class OlderPanelLooks : public OlderPanelsInGame, public testing::WithParamInterface<std::string_view> {

@@ -18,12 +18,10 @@
 namespace Ostrevan::Outgame {
 namespace {
 
-class OlderShopInGame : public testing::Test {
+class OlderShopInGame : public PastTheWelcomeTest {
 protected:
     void Start(std::string_view language) {
-        driver.emplace(Driving::DriveOptions{.game = {.language = std::string(language)}}, output);
-        fit.emplace(*driver);
-        PlayPastTheWelcome(*driver);
+        PlayPastTheWelcomeIn(language);
         ASSERT_TRUE(DataMngr::instance() && DataMngr::instance()->user());
         // The first steps' tutorial lies over everything, and the panel is not among its steps.
         driver->FindNode("Screens/Tutorial").SetActive(false);
@@ -85,9 +83,6 @@ protected:
         ASSERT_FALSE(BoxShown());
     }
 
-    std::ostringstream output;
-    std::optional<Driving::Driver> driver;
-    std::optional<TextFitCheck> fit;
     ShopMode* shop = nullptr;
 };
 

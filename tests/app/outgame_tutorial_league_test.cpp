@@ -1,10 +1,12 @@
 // The league's lessons on the league panel and on its reward boxes, opened from their templates with a league record
-// lent to the player, and followed by real taps as the tutorial counter moves on.
+// lent to the player, and followed by real taps through the map editor, the tutorial battle and the boxes as the
+// tutorial counter moves on.
 #include <gmock/gmock.h>
 
 #include <sstream>
 
 #include "app/past_the_welcome.h"
+#include "app/stage_option.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
@@ -33,9 +35,11 @@ protected:
         lent.reset();
         driver.reset();
     }
-    Node* Open(std::string_view name, int tutorial) {
+    // Among the outgame's screens when it is to be left for a battle, which hides them while it runs.
+    Node* Open(std::string_view name, int tutorial, bool amongTheScreens = false) {
         user().tutorial = tutorial;
-        Node* screen = Instantiate(Templates::Load(fmt::format("ui/outgame/league/{}", name)), Ui());
+        Node* parent = amongTheScreens ? &driver->FindNode("Screens") : Ui();
+        Node* screen = Instantiate(Templates::Load(fmt::format("ui/outgame/league/{}", name)), parent);
         screen->SetActive(true);
         driver->RunFrames(2);
         if (auto* panel = screen->GetComponent<LeagueMode>()) panel->OnLoginComplete();
@@ -75,37 +79,102 @@ protected:
     std::optional<Testing::LentLeague> lent;
 };
 
+// Each id is completed where it is taught, the first in the map editor's own lesson and the second by winning the
+// tutorial battle; the panel notices when it is shown again.
 TEST_F(LeagueLessons, TheMapEditorComesFirstThenTheFirstBattle) {
-    Node* league = Open("league", 5);
-    const Node& mapSetting = driver->FindNode("Ways/MapSetting");
+    Node* league = Open("league", 5, true);
     ASSERT_TRUE(Says(*league, "SetUpMapWords"));
-    EXPECT_TRUE(PointsAt(*league, mapSetting));
+    EXPECT_TRUE(PointsAt(*league, driver->FindNode("Ways/MapSetting")));
     Shot("league_map_setting");
 
-    // The map editor has done its lesson.
-    ComeBack(league, 6);
+    StageOption::GiveEditorTraps(user());  // The wave base and the traps that the editor's budgets stand on.
+    Tap("Ways/MapSetting", 10);
+    ASSERT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::MapSettingTutorial);
+    // Ground, traps, the wave base and its level-up, the wave's cards, the view, and out.
+    for (std::string_view line : {"wait-for Bar/Column/Test 20",
+                                  "wait 1",
+                                  "tap Grid/0/Entry/Icon",
+                                  "wait 1",
+                                  "tap 1002 554",
+                                  "wait 0.5",
+                                  "tap 1060 610",
+                                  "wait 0.5",
+                                  "tap 1000 620",
+                                  "wait 1",
+                                  "tap Grid/2/Entry/Icon",
+                                  "wait 1",
+                                  "tap 1002 554",
+                                  "wait 1",
+                                  "tap 1060 610",
+                                  "wait 1",
+                                  "tap Modes/Piece/Icon",
+                                  "wait 1",
+                                  "tap 817 633",
+                                  "wait 1",
+                                  "tap UnitButtons/LevelUp",
+                                  "wait 1",
+                                  "tap TrapTip/LevelUp/Yes",
+                                  "wait 1",
+                                  "tap TrapTip/LevelUp/No",
+                                  "wait 1",
+                                  "tap Signs/WaveBase",
+                                  "wait 1.5",
+                                  "tap 420 390",
+                                  "wait 0.5",
+                                  "tap 728 738",
+                                  "wait 0.5",
+                                  "tap Selector/Done",
+                                  "wait 1",
+                                  "tap Bar/TurnView",
+                                  "wait 1",
+                                  "tap Bar/Back",
+                                  "wait 1",
+                                  "tap Unsaved/Window/Body/Leave",
+                                  "wait 4"})
+        driver->RunLine(line);
+    EXPECT_EQ(user().tutorial, 6);
+    ASSERT_TRUE(league->IsActiveInTree());
     EXPECT_FALSE(Says(*league, "SetUpMapWords"));
+    // The lesson's reward is opened first.
+    for (int opened = 0; opened < 5 && league->FindDeep("RewardBox")->IsActiveInTree(); ++opened) Tap("RewardBox/Dim");
     ASSERT_TRUE(Says(*league, "FirstBattleWords"));
     EXPECT_TRUE(league->FindDeep("Preview")->IsActiveInTree()) << "what the battle brings";
-    const Node& start = *league->FindDeep("Start");
-    EXPECT_TRUE(PointsAt(*league, start));
+    EXPECT_TRUE(PointsAt(*league, *league->FindDeep("Start")));
     Shot("league_first_battle");
 
     Tap("Body/Start", 10);
-    EXPECT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::Tutorial);
+    ASSERT_EQ(SceneMngr::instance()->GetPlayType(), PlayType::Tutorial);
+    for (std::string_view line : {"wait-for ExplorerStart 30", "wait 1", "tap ExplorerStart", "wait 3", "fight 300"})
+        driver->RunLine(line);
+    ASSERT_THAT(output.str(), testing::HasSubstr(R"("result":"win")"));
+    for (std::string_view line : {"wait-for Ending/Buttons/Exit 30", "wait 1", "tap Ending/Buttons/Exit", "wait 4"})
+        driver->RunLine(line);
+    EXPECT_EQ(user().tutorial, 7);
+    ASSERT_TRUE(league->IsActiveInTree());
+    EXPECT_FALSE(Says(*league, "FirstBattleWords"));
+    EXPECT_TRUE(Says(*league, "ExtraRewardWords"));
 }
 
+// The league's battles are won on other players' maps, which the drive's bot does not take, so the counter is moved
+// here as a won battle moves it.
 TEST_F(LeagueLessons, BattlesWithAnExtraRewardLastThroughTheirRangeOfIds) {
+    lent->AddDefenseLog(true);
     Node* league = Open("league", 7);
     EXPECT_TRUE(Says(*league, "ExtraRewardWords"));
     EXPECT_TRUE(league->FindDeep("Preview")->IsActiveInTree());
     Shot("league_extra_reward");
+    // While a lesson runs the defence log stays shut, though someone has attacked.
+    Tap("Ways/Revenge", 60);
+    EXPECT_FALSE(league->FindDeep("RevengeMode")->IsActiveInTree());
+    Tap("Error/Window/Body/Buttons/Confirm");
     ComeBack(league, 8);
     EXPECT_TRUE(Says(*league, "ExtraRewardWords"));
     ComeBack(league, 9);
     EXPECT_FALSE(Says(*league, "ExtraRewardWords"));
     EXPECT_FALSE(league->FindDeep("GuideOverlay")->IsActiveInTree());
     EXPECT_FALSE(league->FindDeep("Preview")->IsActiveInTree());
+    Tap("Ways/Revenge", 60);
+    EXPECT_TRUE(league->FindDeep("RevengeMode")->IsActiveInTree()) << "once it is over";
 }
 
 TEST_F(LeagueLessons, TheRevengeLessonLeadsToTheDefenceLogAndEndsWhenItIsDone) {
@@ -142,6 +211,14 @@ TEST_F(LeagueLessons, TheFirstBoxIsOpenedWithTheLessonsReward) {
     EXPECT_EQ(user().gem, gem + 30);
     EXPECT_EQ(user().gold, gold + 1000);
     EXPECT_EQ(user().boxKey, 100) << "the lesson's box costs no keys";
+    Shot("reward_box_opened");
+
+    // Closing the opened box ends the lesson.
+    for (int shown = 0; shown < 5 && rewards->FindDeep("RewardBox")->IsActiveInTree(); ++shown)
+        Tap("RewardBox/Dim", 60);
+    EXPECT_FALSE(rewards->FindDeep("RewardBox")->IsActiveInTree());
+    EXPECT_FALSE(Says(*rewards, "FirstBoxWords"));
+    EXPECT_FALSE(rewards->FindDeep("GuideOverlay")->IsActiveInTree());
 }
 
 }  // namespace

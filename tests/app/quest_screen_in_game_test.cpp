@@ -30,11 +30,7 @@ protected:
     }
     template <class T>
     T* Open(std::string_view name) {
-        Node* ui = driver->FindNode("Screens").Parent();
-        Node* panel = Instantiate(Templates::Load(fmt::format("{}{}", kFolder, name)), ui);
-        panel->SetActive(true);
-        driver->RunFrames(2);
-        return panel->GetComponentInChildren<T>(true);
+        return OpenScreen(*driver, fmt::format("{}{}", kFolder, name)).GetComponentInChildren<T>(true);
     }
     static User& user() { return *CurrentUser(); }
 };

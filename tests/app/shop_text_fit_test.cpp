@@ -2,13 +2,11 @@
 // shop fits its room and has all its glyphs, at 4:3 and 16:9, the price buttons that the tour does not bring up too.
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "app/text_fit.h"
+#include "app/text_fit_tour.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
 #include "engine/scene/world.h"
-#include "engine/services/preferences.h"
 #include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/profile_owner.h"
 #include "player/user.h"
@@ -16,29 +14,9 @@
 namespace Ostrevan::Outgame {
 namespace {
 
-constexpr int kPastTheTutorials = 99;
-
-class ShopTextFit : public testing::TestWithParam<std::string_view> {
+class ShopTextFit : public TextFitTour {
 protected:
-    ShopTextFit() {
-        Run({"wait-for TapToStart"});
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        CurrentUser()->tutorial = kPastTheTutorials;
-        CurrentUser()->attendance.Attend();
-        Run({"tap TitleEnd", "wait 2.5"});
-    }
-
-    void Run(std::initializer_list<std::string_view> lines) {
-        for (std::string_view line : lines) driver.RunLine(line);
-    }
-    void Stop(std::initializer_list<std::string_view> lines) {
-        Run(lines);
-        fit.Look(*driver.FindNode("Screens").Parent());
-    }
-
-    std::ostringstream output;
-    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
-    TextFitCheck fit{driver};
+    ShopTextFit() { Run({"tap TitleEnd", "wait 2.5"}); }
 };
 
 TEST_P(ShopTextFit, OnEveryShopScreenAtBothSizes) {

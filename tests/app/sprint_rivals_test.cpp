@@ -172,13 +172,18 @@ protected:
     void Run(std::string_view lines) {
         for (std::string_view line : Split(lines, '\n')) driver->RunLine(line);
     }
+    // A player of that folder, named so, on the sprint screen.
+    void ToTheSprint(TempFolder& folder, std::string_view name) {
+        Launch(folder);
+        Run(kToLobby);
+        driver->RunLine(fmt::format("type {}", name));
+        Run(kToSprint);
+    }
+    int ServerPort() const { return std::stoi(server->Address().substr(server->Address().rfind(':') + 1)); }
     // A new player named `name` races once; `check` looks at the sprint screen afterwards. Each player comes an hour
     // after the one before, so that the server tells their runs apart by time.
     Race RaceOnce(TempFolder& folder, const std::string& name, const std::function<void()>& check = {}) {
-        Launch(folder);
-        Run(kToLobby);
-        driver->RunLine("type " + name);
-        Run(kToSprint);
+        ToTheSprint(folder, name);
         driver->RunLine("tap Sprint/Body/Play/Button");
 
         Race race;
@@ -262,12 +267,9 @@ TEST_F(SprintRivals, TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier) {
 // The server stops while the player asks for a race: the network dialog says so, nothing is paid, and the same tap
 // once the server is back starts the race and pays its energy once.
 TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt) {
-    Launch(ann);
-    Run(kToLobby);
-    driver->RunLine("type Ann");
-    Run(kToSprint);
+    ToTheSprint(ann, "Ann");
     const int energy = CurrentUser()->GetCurrentEnergy();
-    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    const int port = ServerPort();
     server.reset();
 
     Run("tap Sprint/Body/Play/Button\nwait-for NetworkError/Window 30");
@@ -290,12 +292,9 @@ TEST_F(SprintRivals, ARaceAskedOfAStoppedServerCostsNothingAndATryLaterStartsIt)
 // The server stops during the race: the result waits behind the retry dialog, and once the server is back the try
 // again reports it, so that the race is counted once and its energy was paid once.
 TEST_F(SprintRivals, ARaceFinishedWhileTheServerIsDownIsReportedOnceItIsBack) {
-    Launch(ann);
-    Run(kToLobby);
-    driver->RunLine("type Ann");
-    Run(kToSprint);
+    ToTheSprint(ann, "Ann");
     const int energy = CurrentUser()->GetCurrentEnergy();
-    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    const int port = ServerPort();
     Run("tap Sprint/Body/Play/Button");
     AwaitBattle(*driver);
     server.reset();
@@ -320,10 +319,7 @@ TEST_F(SprintRivals, ARaceFinishedWhileTheServerIsDownIsReportedOnceItIsBack) {
 // The season ends on the server's clock: the screen shows the time to the next one and starts no race; the next season
 // brings the last one's reward, which is taken once, and the tier-up, which has been seen, does not come again.
 TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
-    Launch(ann);
-    Run(kToLobby);
-    driver->RunLine("type Ann");
-    Run(kToSprint);
+    ToTheSprint(ann, "Ann");
     Run("tap Sprint/Body/Play/Button");
     AwaitBattle(*driver);
     EXPECT_EQ(Fight(*driver, {}).win, true);
@@ -375,10 +371,7 @@ TEST_F(SprintRivals, TheSeasonTurnsOnTheServersClockAndPaysOnce) {
 // A race asked for after the next season has begun as well: the screen's dates tell no time to wait, so the server is
 // asked and the screen opens again on the new season, with nothing paid.
 TEST_F(SprintRivals, ARaceAskedForLongAfterTheSeasonsTurnFindsTheNewSeason) {
-    Launch(ann);
-    Run(kToLobby);
-    driver->RunLine("type Ann");
-    Run(kToSprint);
+    ToTheSprint(ann, "Ann");
     User& user = *CurrentUser();
     int rest = 0;
     ASSERT_TRUE(user.IsOnSprintSeason(rest));

@@ -2,45 +2,27 @@
 // and its pop-ups fits its room and has all its glyphs, at 4:3 and 16:9.
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "app/text_fit.h"
+#include "app/text_fit_tour.h"
 #include "core/tables/db_sprint_tier.h"
 #include "core/text/localization.h"
 #include "drive/driver.h"
-#include "engine/services/preferences.h"
 #include "outgame/competitive/sprint/sprint_view_v2.h"
-#include "outgame/shell/outgame_ctrl_v2.h"
 #include "player/data_mngr.h"
 #include "player/server_time_util.h"
 
 namespace Ostrevan::Outgame {
 namespace {
 
-constexpr int kPastTheTutorials = 99;
-
-class SprintTextFit : public testing::TestWithParam<std::string_view> {
+class SprintTextFit : public TextFitTour {
 protected:
     SprintTextFit() {
-        Run({"wait-for TapToStart"});
-        Preferences::SetInt(OutgameCtrlV2::PREREGISTER_KEY, 1);
-        User& user = *CurrentUser();
-        user.tutorial = kPastTheTutorials;
-        user.attendance.Attend();
-        user.nameChanged = true;
+        CurrentUser()->nameChanged = true;
         Run({"tap TitleEnd", "wait 2.5", "tap Lobby/PlayModes/0", "wait 0.3"});
         Look();
         Run({"tap Lobby/PlayModes/1", "wait-for Sprint/Body/Card 3", "wait 0.5"});
     }
 
-    void Run(std::initializer_list<std::string_view> lines) {
-        for (std::string_view line : lines) driver.RunLine(line);
-    }
-    void Look() { fit.Look(*driver.FindNode("Screens").Parent()); }
-    void Stop(std::initializer_list<std::string_view> lines) {
-        Run(lines);
-        Look();
-    }
     SprintViewV2& View() { return *driver.FindNode("Screens/Sprint").GetComponent<SprintViewV2>(); }
 
     // A race of six with the longest tier name, finished by four.
@@ -59,10 +41,6 @@ protected:
         }
         return race;
     }
-
-    std::ostringstream output;
-    Driving::Driver driver{{.game = {.language = std::string(GetParam())}}, output};
-    TextFitCheck fit{driver};
 };
 
 TEST_P(SprintTextFit, OnTheScreenItsListsAndItsPopUps) {

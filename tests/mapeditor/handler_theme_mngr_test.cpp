@@ -11,6 +11,7 @@
 #include "mapeditor/board/use_map_board.h"
 #include "mapeditor/handler/use_map_theme_mngr.h"
 #include "player/data_mngr.h"
+#include "support/quiet_data_ui.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
@@ -24,35 +25,14 @@ using Setting::ThemeSetting;
 using Setting::UnitViewData;
 
 // Counts the requesting marks that are up.
-class MarkUi : public Component, public IDataMngrUI {
+class MarkUi : public Component, public Testing::QuietDataUi {
 public:
-    void UpdateUser(bool) override {}
-    void ShowError(int) override {}
-    void ShowError_NotEnoughGem() override {}
-    void ShowError_NotEnoughGold() override {}
-    void ShowError_NotEnoughKey() override {}
-    void ShowError_TooMany(bool, bool) override {}
-    void ShowNetworkError() override {}
-    void ShowLoginError() override {}
-    void ShowVersionError() override {}
-    void ShowServerMaintenance() override {}
-    void ShowAppReview() override {}
-    void ShowDataError() override {}
-    Key* MakeRequestingKey(bool) override { return nullptr; }
-    Key* MakeRequestingKeyWithDelay(float) override { return nullptr; }
-    void ShowRequesting(Key*) override {}
     Key* ShowRequesting(bool) override {
         ++shown;
         return reinterpret_cast<Key*>(&shown);
     }
     void HideRequesting(Key* key) override { hidden += key == reinterpret_cast<Key*>(&shown); }
-    void ShowLoading(float, bool) override {}
-    void ShowLoading(bool) override {}
-    void UpdateButtonLevel() override {}
-    void SetTutorialIdMax(int) override {}
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
+    using QuietDataUi::ShowRequesting;
 
     int shown = 0;
     int hidden = 0;

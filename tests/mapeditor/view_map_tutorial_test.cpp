@@ -37,6 +37,7 @@
 #include "player/data_mngr.h"
 #include "player/trap.h"
 #include "player/user.h"
+#include "support/quiet_hub.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
@@ -47,24 +48,7 @@ using testing::ElementsAre;
 using testing::Optional;
 
 // The outgame's hub, which only has to be there for the tutorial to start.
-struct Hub : Component, Outgame::IOutgameHub {
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
-    int GetNewCount(Outgame::NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
-    void ResvGoldUp(Outgame::ResvKey, int, bool) override {}
-    void ResvGemUp(Outgame::ResvKey, int, bool) override {}
-    void ResvEnergyUp(Outgame::ResvKey, int, bool) override {}
-    void ApplyGoldUp(Outgame::ResvKey, bool) override {}
-    void ApplyGemUp(Outgame::ResvKey, bool) override {}
-    void ApplyEnergyUp(Outgame::ResvKey, bool) override {}
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
+struct Hub : Component, Ostrevan::Testing::QuietHub {
     bool IsTutorialOff() const override { return tutorialOff; }
     bool tutorialOff = false;
 };

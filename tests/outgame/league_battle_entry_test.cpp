@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_trap.h"
 #include "core/tables/db_tutorial.h"
@@ -163,12 +165,19 @@ TEST_F(LeagueBattleEntry, AnEnemyTagNeedsAMapOfTheCurrentVersion) {
     panel->OnClickSetEnemyTagYes("Rival#1");
     EXPECT_THAT(hub.calls, ElementsAre("lock", "pause"));
 
+    // Nobody has the tag.
+    hub.calls.clear();
+    panel->TestEnemyMapResponse(false);
+    EXPECT_FALSE(Shown("Tag"));
+    EXPECT_THAT(hub.calls, ElementsAre("resume", "unlock", "invalid tag"));
+
+    // Somebody has it, but not a map this version can play.
+    hub.calls.clear();
     opponent.map.version = "0.0.1";
     Found();
     panel->TestEnemyMapResponse(true);
-    EXPECT_FALSE(Shown("Tag"));
     EXPECT_FALSE(Shown("Preview"));
-    EXPECT_THAT(hub.calls, ElementsAre("lock", "pause", "resume", "unlock"));
+    EXPECT_THAT(hub.calls, ElementsAre("resume", "unlock", "no map"));
 
     // A usable map: no reward is offered, and it starts without a start request.
     opponent.map.version = "0.0.2";
@@ -190,11 +199,14 @@ TEST_F(LeagueBattleEntry, TutorialStepsDecideWhatTheButtonsDo) {
     EXPECT_EQ(user().waveBase()->level, 1);
 }
 
-TEST_F(LeagueBattleEntry, TheTutorialBattleAndTheEditorLoadWithoutARequest) {
+TEST_F(LeagueBattleEntry, TheTutorialBattleLoadsItsSceneWithoutARequest) {
     panel->SetSceneTutorial(Step<OutgameTutorialScene>("SceneStep"));
     Tap("Start");
     EXPECT_FALSE(Shown("Preview"));
     EXPECT_FALSE(Shown("Matching"));
+    // The step's own scene, which this test has not got.
+    EXPECT_TRUE(std::ranges::any_of(
+        log.problems, [](const std::string& line) { return line.find("StageTutorial scene 3.") != line.npos; }));
     EXPECT_EQ(Loaded().first, PlayType::Tutorial);
 }
 

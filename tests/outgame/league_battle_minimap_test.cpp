@@ -177,6 +177,17 @@ TEST_F(MinimapTest, WithoutTrapsThereIsNoWaveBaseNorBoss) {
     EXPECT_NE(minimap->startIcon(), nullptr);
 }
 
+TEST_F(MinimapTest, TrapsWithoutAWaveBaseShowTheDefaultOne) {
+    Make();
+    CustomMap map;
+    map.trap = Traps({{{6, 5}, kGroundTrapUid}});
+    minimap->DrawMinimap(&map);
+    EXPECT_EQ(Trap(4, 3), "ico_flag");
+    EXPECT_EQ(Terrain(5, 3), "rounded");
+    EXPECT_EQ(Terrain(6, 3), "rounded");
+    EXPECT_NE(minimap->bossIcon(), nullptr);
+}
+
 TEST_F(MinimapTest, RedrawsReuseThePooledIcons) {
     Make();
     CustomMap map;

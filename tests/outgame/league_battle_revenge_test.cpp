@@ -78,6 +78,16 @@ TEST_F(RevengeListTest, RowsOfTheListsLeagueNewestFirst) {
     EXPECT_THAT(names, ElementsAre("C", "B", "A"));
 }
 
+TEST_F(RevengeListTest, TheListTakesNewsOfTheLogsOnlyWhileShown) {
+    list->Show(nullptr);
+    EXPECT_EQ(hub.listeners.size(), 1u);
+    list->Hide();
+    EXPECT_TRUE(hub.listeners.empty());
+    list->Show(nullptr);
+    Destroy(root);
+    EXPECT_TRUE(hub.listeners.empty());
+}
+
 TEST_F(RevengeListTest, ALostDefenceShowsItsBattleAndTakesRevengeOnce) {
     LeagueLog& log = AddLog(false, 100, "Raider");
     log.tryCount = 2;
@@ -110,6 +120,22 @@ TEST_F(RevengeListTest, AWonDefenceAlreadyRewardedIsAGuardThatDoesNothing) {
     EXPECT_FALSE(row->button()->IsEnabled());
     list->OnClickRevenge(row);
     EXPECT_THAT(revenges, ElementsAre());
+    EXPECT_THAT(hub.calls, ElementsAre());
+}
+
+TEST_F(RevengeListTest, AWonDefenceTheLeagueCannotRewardNowSaysSoAndAsksNothing) {
+    AddLog(true, 100, "Guarded");
+    list->Show(nullptr);
+    RevengeSlot* row = Rows().at(0);
+    EXPECT_TRUE(row->button()->IsEnabled());
+    row->button()->OnClick();
+    EXPECT_THAT(hub.calls, ElementsAre("no more reward"));
+    EXPECT_TRUE(row->button()->IsEnabled());
+
+    // Only where the hub lets the screens change does it say so.
+    hub.calls.clear();
+    hub.canChangeMode = false;
+    row->button()->OnClick();
     EXPECT_THAT(hub.calls, ElementsAre());
 }
 

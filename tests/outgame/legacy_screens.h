@@ -15,36 +15,18 @@
 #include "outgame/older_panels.h"
 #include "outgame/shop/components.h"
 #include "player/data_mngr_ui.h"
+#include "support/quiet_data_ui.h"
 
 namespace Ostrevan::Outgame::Testing {
 
 // Writes down what the older screens ask of the outgame through the data manager.
-class ScreenUi : public Component, public IDataMngrUI {
+class ScreenUi : public Component, public Ostrevan::Testing::QuietDataUi {
 public:
     void UpdateUser(bool showLevelUpPopup) override { shown.push_back(fmt::format("user {}", showLevelUpPopup)); }
     void ShowError(int localId) override { shown.push_back(std::to_string(localId)); }
     void ShowError_NotEnoughGem() override { shown.push_back("gem"); }
     void ShowError_NotEnoughGold() override { shown.push_back("gold"); }
     void ShowError_NotEnoughKey() override { shown.push_back("key"); }
-    void ShowError_TooMany(bool, bool) override {}
-    void ShowNetworkError() override {}
-    void ShowLoginError() override {}
-    void ShowVersionError() override {}
-    void ShowServerMaintenance() override {}
-    void ShowAppReview() override {}
-    void ShowDataError() override {}
-    Key* MakeRequestingKey(bool) override { return nullptr; }
-    Key* MakeRequestingKeyWithDelay(float) override { return nullptr; }
-    void ShowRequesting(Key*) override {}
-    Key* ShowRequesting(bool) override { return nullptr; }
-    void HideRequesting(Key*) override {}
-    void ShowLoading(float, bool) override {}
-    void ShowLoading(bool) override {}
-    void UpdateButtonLevel() override {}
-    void SetTutorialIdMax(int) override {}
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
 
     std::vector<std::string> TakeShown() { return std::exchange(shown, {}); }
 

@@ -80,18 +80,15 @@ TEST_F(LobbyParts, StagesSnakeThroughTheMarkedCells) {
                                           "11: 6 right", "12: 9 up reward", "13: 8 up reward", "14: 7 reward"));
 }
 
-TEST_F(LobbyParts, LaterChaptersTakeTheLayoutsInTurnAndTheLastOneStops) {
-    ChapterViewV2* map = MakeMap(false, {0, 1, 2, 3, 5, 6, 9, 10, 13, 14}, 80);
+TEST_F(LobbyParts, ChaptersBeyondTheLayoutsReuseThemAndOpenTheirOwnStages) {
+    ChapterViewV2* map = MakeMap(false, {0, 1, 2, 3, 5, 6, 9, 10, 13, 14}, 50);
     map->ShowView();
-    map->ShowLayout(5);
+    for (int page = 0; page < 4; ++page) map->JumpToNext();
     EXPECT_THAT(ShownCells(),
-                ElementsAre("0: 51 up", "1: 52 up", "2: 53 right", "3: 55 upUp right", "5: 54", "6: 56 right",
-                            "9: 57 up", "10: 58 rightUp", "13: 60 up reward", "14: 59 reward"));
-
-    map->ShowLayout(7);
+                ElementsAre("0: 41 up", "1: 42 up", "2: 43 right", "3: 45 upUp right", "5: 44", "6: 46 right",
+                            "9: 47 up", "10: 48 rightUp", "13: 50 up reward", "14: 49 reward"));
     map->JumpToNext();
-    EXPECT_EQ(map->GetLayoutIndex(80), 7);
-    EXPECT_THAT(ShownCells(), testing::Contains("13: 80 up reward"));
+    EXPECT_THAT(ShownCells(), testing::Contains("13: 50 up reward")) << "there is no sixth chapter to turn to";
 }
 
 TEST_F(LobbyParts, TheCurrentPlayModeComesFirstAndUnfoldsTheOthers) {

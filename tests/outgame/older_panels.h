@@ -22,31 +22,19 @@
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shell/widgets/outgame_hub.h"
 #include "player/data_mngr.h"
+#include "support/made_tree.h"
+#include "support/quiet_hub.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Outgame::Testing {
 
 // Writes down the locks that the older panels take while a request is out, and counts the new cards for their badge.
-class LockingHub : public Object, public IOutgameHub {
+class LockingHub : public Object, public Ostrevan::Testing::QuietHub {
 public:
-    bool CanChangeMode() override { return true; }
     void LockModeChange(const void*) override { ++locked; }
     void UnlockModeChange(const void*) override { --locked; }
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
     int GetNewCount(NewCountType type, int) override { return type == NewCountType::Card ? newCards : 0; }
-    bool IsMoreGameReady() override { return false; }
-    void ResvGoldUp(ResvKey, int, bool) override {}
-    void ResvGemUp(ResvKey, int, bool) override {}
-    void ResvEnergyUp(ResvKey, int, bool) override {}
-    void ApplyGoldUp(ResvKey, bool) override {}
-    void ApplyGemUp(ResvKey, bool) override {}
-    void ApplyEnergyUp(ResvKey, bool) override {}
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
 
     int locked = 0;
     int newCards = 0;
@@ -76,7 +64,7 @@ inline constexpr std::string_view kCardCell = R"({"name": "CardCell", "Widget": 
 // The older panels over a fresh profile of a data manager, with small tables: Wyvel cards 1001 and 1002, the
 // minion 201, the boss 2001; a weapon (item 1), a second weapon (item 4), an armour (item 2) and an accessory (item 3)
 // that no scroll levels up; grades 1 to 3.
-class OlderPanels : public Ostrevan::Testing::WorldTest {
+class OlderPanels : public Ostrevan::Testing::WorldTest, protected Ostrevan::Testing::MadeTree {
 protected:
     OlderPanels() {
         RegisterUiComponents();
@@ -126,16 +114,6 @@ protected:
         return user().items.back();
     }
 
-    template <class T>
-    T* Make(std::string_view description) {
-        root = Instantiate(Templates::Build("made", Json::Parse(description).value()));
-        return root->GetComponentInChildren<T>(true);
-    }
-    template <class T>
-    T* Part(std::string_view name) const {
-        const Node* node = root->FindDeep(name);
-        return node ? node->GetComponent<T>() : nullptr;
-    }
     // The components of that kind under the node of that name, in order.
     template <class T>
     std::vector<T*> Parts(std::string_view name) const {
@@ -156,7 +134,6 @@ protected:
 
     LockingHub hub;
     DataMngr* data = nullptr;
-    Node* root = nullptr;
 
 private:
     TempFolder _folder;

@@ -1,5 +1,7 @@
 // The reward router: which look, target, parameter slot and effect each kind of reward gets between battles and in
 // the battle's bag, and how many icons stand for an amount.
+#include <fmt/format.h>
+
 #include "core/tables/db_item.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
@@ -7,6 +9,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shell/widgets/sprite_particle_helper.h"
 #include "player/reward_figure.h"
+#include "support/quiet_hub.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
@@ -16,25 +19,14 @@ namespace {
 using testing::ElementsAre;
 using Helper = SpriteParticleHelper;
 
-class Hub : public Object, public IOutgameHub {
+class Hub : public Object, public Ostrevan::Testing::QuietHub {
 public:
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvGemUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvEnergyUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ApplyGoldUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
     void ApplyGemUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
     void ApplyEnergyUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
 
     int Held() const {
         int sum = 0;
@@ -165,46 +157,65 @@ TEST_F(Router, SlotsAreSharedAndRefilledInPlaceAndEffectPoolsMadeOnce) {
     EXPECT_EQ(fxRoots(), 2);
 }
 
-TEST_F(Router, CountersWaitForTheFirstIconAndTakeTheWholeAmount) {
-    const Node* start = root->Find("Start");
-    router->SpreadParticles(RewardType::Gold, 0, 7, start, true);
-    EXPECT_EQ(hub.Held(), 7);
-    RunFrames(2);
-    EXPECT_EQ(Flying(), 1);
-    RunSeconds(0.4f);
-    EXPECT_EQ(hub.Held(), 7) << "still scattering or flying";
-    RunSeconds(0.5f);
-    EXPECT_THAT(hub.applied, ElementsAre(7));
-
-    router->SpreadParticles(RewardType::Gold, 0, 1234, start, true);
-    RunFrames(2);
-    EXPECT_EQ(Flying(), SpriteParticleSystem::MaxParticleCount);
-    RunSeconds(1);
-    EXPECT_THAT(hub.applied, ElementsAre(7, 1234));
-
-    // Nothing at all for no amount; a key that was reserved already is released even so.
-    router->SpreadParticles(RewardType::Gem, 0, 0, start, true);
-    EXPECT_EQ(hub.held.size(), 2u);
-    hub.ResvGemUp(99, 5, true);
-    router->SpreadParticles(RewardType::Gem, 0, 0, start, true, {}, {}, 99);
-    EXPECT_THAT(hub.applied, ElementsAre(7, 1234, 5));
-}
-
-TEST_F(Router, TheBagIsToldWhatLandedAndNoCounterIsHeld) {
-    OpenBag();
-    std::vector<std::tuple<RewardType, int, int, const Helper::MergedParam*>> landed;
-    const Helper::BagCallback bag = [&](const Helper::RewardInfo& info) {
-        landed.emplace_back(info.rewardType, info.dbKey, info.count, info.particleParam);
+// Between battles the counters keep an amount back until its first icon lands; in battle the bag is told instead, and
+// no counter is held.
+TEST_F(Router, EachBurstHasItsIconsAndReleasesItsAmountWhenTheFirstLands) {
+    using enum RewardType;
+    constexpr int kNoBag = -1;
+    struct Case {
+        bool outgame;
+        RewardType type;
+        int dbKey, amount;
+        ResvKey reserved;  // Held by the caller already.
+        int icons;
+        std::vector<int> applied;
+        int bagCount = kNoBag;  // What the bag is told, if it is told.
     };
-    router->SpreadParticles(RewardType::Gem, 0, 3, root->Find("Start"), false, bag);
-    router->SpreadParticles(RewardType::BoxKey, 0, 3, root->Find("Start"), false, bag);
-    router->SpreadParticles(RewardType::Item, 12, 4, root->Find("Start"), false, bag);
-    EXPECT_TRUE(hub.held.empty());
-    RunFrames(2);
-    EXPECT_EQ(Flying(), 4);
-    RunSeconds(1);
-    EXPECT_THAT(landed, ElementsAre(std::tuple(RewardType::Gem, 0, 3, Merged(false, RewardType::Gem, 0)),
-                                    std::tuple(RewardType::Item, 12, 0, Merged(false, RewardType::Item, 12))));
+    const Case cases[] = {
+        {true, Gold, 0, 7, 0, 1, {7}},
+        {true, Gold, 0, 25, 0, 2, {25}},
+        {true, Gold, 0, 1234, 0, SpriteParticleSystem::MaxParticleCount, {1234}},
+        {true, Gem, 0, 3, 0, 3, {3}},
+        {true, Energy, 0, 2, 0, 2, {2}},
+        {true, Gem, 0, 0, 0, 0, {}},
+        {true, Gem, 0, 0, 99, 0, {5}},  // Nothing flies, yet the caller's reservation is released.
+        {true, Gold, 0, 40, 98, 4, {40}},
+        {true, Item, 11, 4, 0, 1, {}},  // The amount of gear is its grade.
+        {true, Token, 201, 6, 0, 6, {}},
+        {false, Gem, 0, 3, 0, 3, {}, 3},
+        {false, BoxKey, 0, 3, 0, 0, {}},
+        {false, Item, 12, 4, 0, 1, {}, 0},
+        {false, Scroll, 2, 4, 0, 4, {}, 4},
+    };
+    OpenBag();
+    for (const Case& c : cases) {
+        const std::string what =
+            fmt::format("{} {} of {}", c.outgame ? "outgame" : "bag", c.amount, static_cast<int>(c.type));
+        hub.held.clear();
+        hub.applied.clear();
+        if (c.reserved) hub.ResvGemUp(c.reserved, c.applied.front(), true);
+        std::vector<std::pair<int, const Helper::MergedParam*>> landed;
+        Helper::BagCallback bag;
+        if (!c.outgame)
+            bag = [&](const Helper::RewardInfo& info) { landed.emplace_back(info.count, info.particleParam); };
+
+        router->SpreadParticles(c.type, c.dbKey, c.amount, root->Find("Start"), c.outgame, bag, {}, c.reserved);
+        RunFrames(2);
+        EXPECT_EQ(Flying(), c.icons) << what;
+        if (c.icons > 0) {
+            EXPECT_THAT(hub.applied, testing::IsEmpty()) << what << ": still scattering";
+            EXPECT_EQ(hub.Held(), c.applied.empty() ? 0 : c.applied.front()) << what;
+        }
+        RunSeconds(1.5f);
+        EXPECT_EQ(Flying(), 0) << what;
+        EXPECT_EQ(hub.applied, c.applied) << what;
+        EXPECT_EQ(hub.Held(), 0) << what;
+        if (c.bagCount == kNoBag) {
+            EXPECT_THAT(landed, testing::IsEmpty()) << what;
+        } else {
+            EXPECT_THAT(landed, ElementsAre(std::pair(c.bagCount, Merged(false, c.type, c.dbKey)))) << what;
+        }
+    }
 }
 
 TEST_F(Router, ABundleFliesPartByPartAndSkipsWhatHasNoIcon) {

@@ -15,31 +15,22 @@
 #include "outgame/shell/widgets/sprite_particle_helper.h"
 #include "outgame/shell/widgets/time_labels.h"
 #include "outgame/shell/widgets/wrap_ctrl.h"
+#include "support/quiet_hub.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Outgame {
 namespace {
 
 // Keeps what is held back from the counters.
-class Hub : public Object, public IOutgameHub {
+class Hub : public Object, public Ostrevan::Testing::QuietHub {
 public:
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
     void ShowError(int localId) override { shown.push_back(localId); }
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvGemUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvEnergyUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ApplyGoldUp(ResvKey key, bool) override { held.erase(key); }
     void ApplyGemUp(ResvKey key, bool) override { held.erase(key); }
     void ApplyEnergyUp(ResvKey key, bool) override { held.erase(key); }
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
 
     std::map<ResvKey, int> held;
     std::vector<int> shown;

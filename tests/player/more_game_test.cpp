@@ -1,9 +1,11 @@
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
 
+#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/render/image.h"
 #include "engine/services/data_folder.h"
@@ -246,6 +248,38 @@ TEST_F(MoreGameTest, AnEmptyOrCutOffPictureIsFetchedAgainNextRun) {
     Files::Replace(cache / "icon5.png", "");
     EXPECT_FALSE(run());
     EXPECT_FALSE(Files::Exists(cache / "icon5.png")) << "a file of no bytes counts as undecodable";
+    EXPECT_TRUE(run());
+}
+
+// A cached picture that is a link to a device, a pipe or far too large is never read whole and is fetched again; one
+// that cannot be read is left as it is.
+TEST_F(MoreGameTest, OnlyRegularCachedPicturesOfAFewMegabytesAreRead) {
+    Publish(Category(12));
+    const Path cache = Palunex::MoreGameCacheFolder();
+    const auto run = [this] {
+        auto data = MoreGame_Data::FromJson(files["/moregame/games.json"]);
+        MoreGame_Data::Generate(data);
+        Load();
+        return data->m_downloadedDone;
+    };
+    ASSERT_TRUE(run());
+    const Path icon = cache / "icon2.png";
+    const std::string good = *Files::Read(icon);
+    for (const int kind : {0, 1, 2}) {
+        Files::Remove(icon);
+        if (kind == 0) std::filesystem::create_symlink("/dev/zero", icon);
+        if (kind == 1) mkfifo(icon.c_str(), 0600);
+        if (kind == 2) Files::Replace(icon, std::string((16 << 20) + 1, 'p'));
+        EXPECT_FALSE(run()) << kind;
+        EXPECT_FALSE(std::filesystem::is_symlink(icon) || std::filesystem::is_fifo(icon)) << kind;
+        EXPECT_TRUE(run()) << kind;
+        EXPECT_EQ(Files::Read(icon), good) << kind;
+    }
+
+    Files::SetFaultInjector([](std::string_view operation) { return operation == "read"; });
+    EXPECT_FALSE(run());
+    Files::SetFaultInjector(nullptr);
+    EXPECT_EQ(Files::Read(icon), good) << "a picture that could not be read is kept";
     EXPECT_TRUE(run());
 }
 

@@ -7,18 +7,17 @@
 #include "engine/scene/world.h"
 #include "player/data_mngr.h"
 #include "support/log_capture.h"
+#include "support/quiet_data_ui.h"
 #include "support/tables.h"
 
 namespace Ostrevan::Testing {
 
 // Writes down what the data manager asks of the screens.
-class RecordingUi : public Component, public IDataMngrUI {
+class RecordingUi : public Component, public QuietDataUi {
 public:
-    void UpdateUser(bool) override {}
     void ShowError(int localId) override { shown.push_back(std::to_string(localId)); }
     void ShowError_NotEnoughGem() override { shown.push_back("gem"); }
     void ShowError_NotEnoughGold() override { shown.push_back("gold"); }
-    void ShowError_NotEnoughKey() override {}
     void ShowError_TooMany(bool wyvel, bool item) override { shown.push_back(fmt::format("full {} {}", wyvel, item)); }
     void ShowNetworkError() override { shown.push_back("network"); }
     void ShowLoginError() override { shown.push_back("login"); }
@@ -26,18 +25,12 @@ public:
     void ShowServerMaintenance() override { shown.push_back("maintenance"); }
     void ShowAppReview() override { shown.push_back("review"); }
     void ShowDataError() override { shown.push_back("data"); }
-    Key* MakeRequestingKey(bool) override { return nullptr; }
-    Key* MakeRequestingKeyWithDelay(float) override { return nullptr; }
     void ShowRequesting(Key*) override { ++requesting; }
-    Key* ShowRequesting(bool) override { return nullptr; }
     void HideRequesting(Key*) override { --requesting; }
     void ShowLoading(float progress, bool) override { loading.push_back(progress); }
-    void ShowLoading(bool) override {}
-    void UpdateButtonLevel() override {}
-    void SetTutorialIdMax(int) override {}
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
+    // Overriding one of a pair of overloads hides the other.
+    using QuietDataUi::ShowLoading;
+    using QuietDataUi::ShowRequesting;
 
     std::vector<std::string> TakeShown() { return std::exchange(shown, {}); }
 

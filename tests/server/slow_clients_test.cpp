@@ -85,6 +85,14 @@ protected:
         return result ? result->status : 0;
     }
 
+    // A file of the cross-promotion catalogue, as the game fetches it.
+    int Fetch(const std::string& path) {
+        httplib::Client client(server->Address());
+        client.set_read_timeout(kAnswerTime);
+        const httplib::Result result = client.Get(path);
+        return result ? result->status : 0;
+    }
+
     TempFolder folder;
     std::optional<GameServer> server;
     int port = 0;
@@ -95,9 +103,11 @@ TEST_F(SlowClientsTest, EveryoneElseIsAnsweredWhileSlowClientsHoldTheirConnectio
     for (int count = 0; count < kSlowClients; ++count) {
         slow.push_back(std::make_unique<Socket>(port));
         ASSERT_TRUE(slow.back()->connected());
-        // A quarter each: silent, the headers begun, a body begun, and a header byte now and then.
+        // A quarter each: silent or a catalogue request begun, the headers begun, a body begun, and a header byte now
+        // and then.
         if (count % 4 == 1) slow.back()->Send("POST /infiniteTower/get HTTP/1.1\r\nHost: a\r\n");
         if (count % 4 == 2) slow.back()->Send("POST /sprint/get HTTP/1.1\r\nContent-Length: 5000\r\n\r\n{\"id\"");
+        if (count % 8 == 4) slow.back()->Send("GET /moregame/main.json HTTP/1.1\r\nHost: a\r\n");
     }
     std::jthread trickle([&](std::stop_token stop) {
         for (int byte = 0; !stop.stop_requested(); ++byte) {
@@ -107,6 +117,8 @@ TEST_F(SlowClientsTest, EveryoneElseIsAnsweredWhileSlowClientsHoldTheirConnectio
     });
 
     for (int player = 0; player < 12; ++player) EXPECT_EQ(Play(player), 200) << "player " << player;
+    for (const char* file : {"/moregame/main.json", "/moregame/img/background.png"})
+        EXPECT_EQ(Fetch(file), 200) << file;
     std::vector<std::jthread> together;
     std::atomic<int> answered = 0;
     for (int player = 100; player < 108; ++player)

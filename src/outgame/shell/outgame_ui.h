@@ -116,17 +116,14 @@ public:
     void ShowLoading(bool onOff) override;
 
     // What the league and the older menu ask for. This build serves neither.
-    class ILeaguePointUpdater;
-    class ILeagueRankUpdater;
-    class ILeagueDefenseLogUpdater;
     void AddLeaguePointUpdater(ILeaguePointUpdater*) {}
     void RemoveLeaguePointUpdater(ILeaguePointUpdater*) {}
     void AddLeagueRankUpdater(ILeagueRankUpdater*) {}
     void RemoveLeagueRankUpdater(ILeagueRankUpdater*) {}
     void AddLeagueDefenseLogUpdater(ILeagueDefenseLogUpdater*) {}
-    void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) {}
+    void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) override {}
     void RemoveLeagueDefenseLogUpdater(ILeagueDefenseLogUpdater*) {}
-    void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) {}
+    void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater*) override {}
     void OnLeagueDefenseLogUpdated() {}
     void PauseLeagueInfoUpdate(const void*) override {}
     void ResumeLeagueInfoUpdate(const void*) override {}
@@ -144,9 +141,9 @@ public:
     void LockModeChange(const void*) override {}
     void UnlockModeChange(const void*) override {}
     void ShowError_NotEnoughKey() override {}
-    void ShowError_InvalidEnemyTag() {}
-    void ShowError_EnemyHasNoMap() {}
-    void ShowError_NoMoreDefenseReward() {}
+    void ShowError_InvalidEnemyTag() override {}
+    void ShowError_EnemyHasNoMap() override {}
+    void ShowError_NoMoreDefenseReward() override {}
     bool IsMoreGameReady() override;
     bool IsTutorialOff() const override { return tutorialOff; }
 

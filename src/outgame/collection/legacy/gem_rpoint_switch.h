@@ -62,4 +62,12 @@ private:
     StepHandle _timer;
 };
 
+// What a pop-up over the counter asks of it: rune points while `on`, and the counter shown anew. A pop-up without a
+// counter asks nothing.
+inline void AskRunePoint(GemRpointSwitch* counter, bool on) {
+    if (!counter) return;
+    counter->SetRunePointOn(on);
+    counter->UpdateSwitch();
+}
+
 }  // namespace Ostrevan::Outgame::Legacy

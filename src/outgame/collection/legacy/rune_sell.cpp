@@ -20,9 +20,7 @@ void RuneSell::SetHandlers(RuneButtonAction onStarted, Callback onFinished) {
 }
 
 void RuneSell::SwitchRunePoint(bool on) {
-    if (!_gemRpointSwitch) return;
-    _gemRpointSwitch->SetRunePointOn(on);
-    _gemRpointSwitch->UpdateSwitch();
+    AskRunePoint(_gemRpointSwitch, on);
 }
 
 void RuneSell::OnEnable() {

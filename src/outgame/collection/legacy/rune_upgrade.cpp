@@ -28,9 +28,7 @@ void RuneUpgrade::OnCreate() {
 }
 
 void RuneUpgrade::SwitchRunePoint(bool on) {
-    if (!_gemRpointSwitch) return;
-    _gemRpointSwitch->SetRunePointOn(on);
-    _gemRpointSwitch->UpdateSwitch();
+    AskRunePoint(_gemRpointSwitch, on);
 }
 
 void RuneUpgrade::OnEnable() {

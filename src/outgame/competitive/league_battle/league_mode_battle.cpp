@@ -137,7 +137,13 @@ void LeagueMode::TestEnemyMapResponse(bool success) {
     const bool usable = found && attackInfo->map.version == kUsableMapVersion;
     OnEnemyFounded(found && usable, false, PlayType::TestEnemyMap, 0);
     if (_setEnemyTag) _setEnemyTag->Hide();
-    // The hub's two messages for a wrong tag are empty operations in this build, which the panel cannot reach.
+    if (usable) return;
+    if (IOutgameHub* hub = Hub()) {
+        if (found)
+            hub->ShowError_EnemyHasNoMap();
+        else
+            hub->ShowError_InvalidEnemyTag();
+    }
 }
 
 void LeagueMode::FindNewEnemy() {
@@ -232,9 +238,7 @@ void LeagueMode::MultiplayStartResponse(bool done, PlayType playType, int playTu
 
 void LeagueMode::MapSetting() {
     if (_sceneTutorial || _rewardTutorial || !CanRequestToServer()) return;
-    LockModeChange();
-    if (IOutgameHub* hub = Hub()) hub->PauseLeagueInfoUpdate(this);
-    if (SceneMngr* scenes = SceneMngr::instance()) scenes->UpdateBuffed();
+    PrepareRequest();
     LoadLeagueScene(_mapSettingTutorial ? PlayType::MapSettingTutorial : PlayType::MapSetting, 0);
 }
 
@@ -250,7 +254,7 @@ void LeagueMode::LoadLeagueScene(PlayType playType, int playTutorialId) {
     _isMultiplay = IsMultiplay(playType);
     int level = 1;
     if (_isMultiplay) {
-        const LeagueLog* attackInfo = user->attackInfo();
+        const LeagueLog* attackInfo = AttackInfoWithMap();
         level = attackInfo ? attackInfo->map.mainLevel : 1;
     } else if (playType == PlayType::Tutorial) {
         level = _sceneTutorial ? _sceneTutorial->_sceneId : 1;

@@ -72,12 +72,18 @@ void RevengeMode::OnEnable() {
     UpdateSlots();
     UpdateElapsedTimes();
     _updatingElapsedTimes = StartStep(UpdatingElapsedTimes());
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->AddLeagueDefenseLogListUpdater(this);
     _canUpdateDefenseLogs = true;
 }
 
 void RevengeMode::OnDisable() {
     _updatingElapsedTimes.Stop();
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->RemoveLeagueDefenseLogListUpdater(this);
     if (_revengeTutorial) _revengeTutorial->SetTargetButton(nullptr);
+}
+
+void RevengeMode::OnDestroy() {
+    if (IOutgameHub* hub = IOutgameHub::instance) hub->RemoveLeagueDefenseLogListUpdater(this);
 }
 
 Task RevengeMode::UpdatingElapsedTimes() {
@@ -194,8 +200,11 @@ void RevengeMode::OnClickRevenge(RevengeSlot* slot) {
         if (!log || !log->result || log->defenseReward) return;
         const User* user = CurrentUser();
         const League* league = user ? user->GetLeague(_leagueType) : nullptr;
-        // The hub's no-more-reward message is an empty operation in this build.
-        if (!league || !league->CanGetDefenseReward()) return;
+        if (!league || !league->CanGetDefenseReward()) {
+            IOutgameHub* hub = IOutgameHub::instance;
+            if (hub && hub->CanChangeMode()) hub->ShowError_NoMoreDefenseReward();
+            return;
+        }
     }
 
     if (_defenseRewardRequestSlots.contains(slot)) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/grid.h"
+#include "outgame/competitive/league/league_updaters.h"
 #include "outgame/competitive/league_battle/revenge_slot.h"
 #include "outgame/shell/tutorial/guided_screen.h"
 #include "outgame/shell/widgets/grid_ctrl.h"
@@ -23,7 +24,7 @@ namespace Ostrevan::Outgame::Legacy {
 // The league's defence log: one row a battle in which another player attacked the player's map, newest first. The
 // league panel opens it and starts the revenge that a row asks for; the revenge tutorial attaches itself to show a
 // scripted pair of rows in place of the profile's.
-class RevengeMode : public Component, public IGuidedScreen {
+class RevengeMode : public Component, public IGuidedScreen, public ILeagueDefenseLogUpdater {
 public:
     using Action = std::function<void()>;
     using StartRevengeHandler = std::function<void(const LeagueLog*)>;
@@ -36,7 +37,7 @@ public:
     void StartRevenge(const LeagueLog* defenseLog);
     void SetRevengeTutorial(OutgameTutorialRevenge* revengeTutorial);
     void ClearRevengeTutorial(OutgameTutorialRevenge* revengeTutorial);
-    void OnLeagueDefenseLogUpdated();
+    void OnLeagueDefenseLogUpdated() override;
     void UpdateSlots();
     void OnClickRevenge(RevengeSlot* slot);
     void ShowSkillTooltip(CardSkill* skill);
@@ -52,7 +53,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override {}
+    void OnDestroy() override;
     Task UpdatingElapsedTimes();
     void UpdateElapsedTimes();
     RevengeSlot* GetSlot(int index);

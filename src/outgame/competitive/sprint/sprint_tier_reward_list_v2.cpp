@@ -127,16 +127,8 @@ void SprintTierRewardListV2::UpdateScroll() {
 }
 
 bool SprintTierRewardListV2::UpdateSelected() {
-    if (!_tierWrap) return false;
-    Node* center = _tierWrap->GetCenterChild();
-    SprintTierRewardViewV2* entry = center ? center->GetComponent<SprintTierRewardViewV2>() : nullptr;
-    if (entry == _selectedTierView.get() && (!entry || entry->GetTierId() == _selectedTierId)) return false;
-    _selectedTierView = entry;
-    if (entry) {
-        _selectedTierId = entry->GetTierId();
-        _tierWrap->SetPivotIndex(TierIdToViewIndex(_selectedTierId));
-    }
-    return true;
+    return SelectCenterRow(_tierWrap.get(), &SprintTierRewardViewV2::GetTierId, _minTierId, _selectedTierView,
+                           _selectedTierId);
 }
 
 void SprintTierRewardListV2::ShowList() {

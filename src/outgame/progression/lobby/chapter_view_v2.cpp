@@ -78,7 +78,7 @@ void ChapterViewV2::ShowLayout(int index) {
     _selectedLayoutIndex = index;
     SetText(_chapterNumLabel, FormatText("{0}/{1}", index + 1, _maxLayoutIndex + 1));
     if (!_sceneries.empty()) ShowOnly(_sceneries, index % static_cast<int>(_sceneries.size()));
-    const int layout = _layouts[index % _layouts.size()];
+    const int layout = _layouts[index % static_cast<int>(_layouts.size())];
     PlaceStages(layout, _minStageId + index * StageCount);
     DrawLines(layout);
     UpdateSelect(true, true);

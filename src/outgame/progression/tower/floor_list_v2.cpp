@@ -119,16 +119,8 @@ void FloorListV2::ShowGetReward(int level) {
 
 // A recycled row that now shows another floor counts as a change.
 bool FloorListV2::UpdateSelected() {
-    if (!_floorWrap) return false;
-    const Node* center = _floorWrap->GetCenterChild();
-    FloorViewV2* row = center ? center->GetComponent<FloorViewV2>() : nullptr;
-    if (row == _selectedFloorView.get() && (!row || row->GetFloorId() == _selectedFloorId)) return false;
-    _selectedFloorView = row;
-    if (row) {
-        _selectedFloorId = row->GetFloorId();
-        _floorWrap->SetPivotIndex(FloorIdToViewIndex(_selectedFloorId));
-    }
-    return true;
+    return SelectCenterRow(_floorWrap.get(), &FloorViewV2::GetFloorId, _minFloorId, _selectedFloorView,
+                           _selectedFloorId);
 }
 
 void FloorListV2::OnLateUpdate() {

@@ -90,16 +90,8 @@ void TierRewardListV2::OnInitializeItem(Node* node, int /*wrapIndex*/, int realI
 }
 
 bool TierRewardListV2::UpdateSelected() {
-    if (!_tierWrap) return false;
-    const Node* center = _tierWrap->GetCenterChild();
-    TierRewardViewV2* row = center ? center->GetComponent<TierRewardViewV2>() : nullptr;
-    if (row == _selectedTierView.get() && (!row || row->GetTierId() == _selectedTierId)) return false;
-    _selectedTierView = row;
-    if (row) {
-        _selectedTierId = row->GetTierId();
-        _tierWrap->SetPivotIndex(TierIdToViewIndex(_selectedTierId));
-    }
-    return true;
+    return SelectCenterRow(_tierWrap.get(), &TierRewardViewV2::GetTierId, _minTierId, _selectedTierView,
+                           _selectedTierId);
 }
 
 void TierRewardListV2::OnLateUpdate() {

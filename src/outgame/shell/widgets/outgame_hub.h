@@ -9,6 +9,11 @@ namespace Ostrevan::Outgame {
 
 enum class NewCountType { None, Key, BoxKey, GoldKey, Card, Talent };
 
+// The league's views that take its news; they stand on a higher floor.
+class ILeaguePointUpdater;
+class ILeagueRankUpdater;
+class ILeagueDefenseLogUpdater;
+
 // Names an amount that is held back from the shown counters until it is applied. 0 is none.
 using ResvKey = int64_t;
 inline ResvKey MakeResvKey() {
@@ -44,6 +49,13 @@ public:
     virtual void UpdateGem() = 0;
     // The player has switched the map editor's tutorials off.
     virtual bool IsTutorialOff() const { return false; }
+    // The league's own messages and news. This build serves no league, so the hub says nothing for them and keeps
+    // no listener.
+    virtual void ShowError_InvalidEnemyTag() {}
+    virtual void ShowError_EnemyHasNoMap() {}
+    virtual void ShowError_NoMoreDefenseReward() {}
+    virtual void AddLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* /*updater*/) {}
+    virtual void RemoveLeagueDefenseLogListUpdater(ILeagueDefenseLogUpdater* /*updater*/) {}
 
 protected:
     ~IOutgameHub() = default;

@@ -49,4 +49,21 @@ private:
     bool _restrictWithinPanel = false;
 };
 
+// Keeps a list's selection on the row in the middle of its wrap, whose id `idOf` reads, and puts the wrap's pivot on
+// that row: its index is its id less `firstId`. A recycled row that now shows another id counts as a change. True
+// when the selection changed.
+template <class Row>
+bool SelectCenterRow(WrapCtrl* wrap, int (Row::*idOf)() const, int firstId, Handle<Row>& selected, int& selectedId) {
+    if (!wrap) return false;
+    const Node* center = wrap->GetCenterChild();
+    Row* row = center ? center->GetComponent<Row>() : nullptr;
+    if (row == selected.get() && (!row || (row->*idOf)() == selectedId)) return false;
+    selected = row;
+    if (row) {
+        selectedId = (row->*idOf)();
+        wrap->SetPivotIndex(selectedId - firstId);
+    }
+    return true;
+}
+
 }  // namespace Ostrevan::Outgame
