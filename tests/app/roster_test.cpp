@@ -110,7 +110,9 @@ TEST(Leader, GainsAnAuraFromFiveDifferentCards) {
     driver.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster, testing::Values("test:101", "test:102", "test:103", "test:104"));
+INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster,
+                         testing::Values("test:101", "test:102", "test:103", "test:104", "test:116", "test:117",
+                                         "test:118"));
 
 }  // namespace
 }  // namespace Ostrevan::Testing
