@@ -10,15 +10,18 @@
 namespace Ostrevan {
 namespace {
 
+// The deal shuffles with a stream of its own, seeded by one draw from the game's source, so that a longer stage line
+// leaves every later draw, and so every battle, as it was.
 std::vector<int> DealMaps(int stageType) {
     const DbStageType& types = *DbStageType::instance();
+    RandomStream deal(Random::Stream().Next());
     std::vector<int> maps;
     for (int id = types.GetInt(stageType, DbStageType_Int::stage_min);
          id <= types.GetInt(stageType, DbStageType_Int::stage_max); ++id) {
         maps.push_back(id);
     }
     const int total = static_cast<int>(maps.size());
-    for (int count = total; count >= 2; --count) std::swap(maps[Random::Range(0, count)], maps[count - 1]);
+    for (int count = total; count >= 2; --count) std::swap(maps[deal.Range(0, count)], maps[count - 1]);
     maps.resize(Clamp(types.GetInt(stageType, DbStageType_Int::stage_count), 0, total));
     return maps;
 }

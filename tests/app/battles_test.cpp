@@ -51,7 +51,11 @@ template <class Table>
 void AddStages(const char* kind, std::vector<Stage>& stages) {
     Table table;
     if (const auto stored = Content::Read(table.GetClientFilePath())) table.Read(DbEncoder::DecodeDb(*stored), true);
-    for (int id : table.GetKeys()) stages.push_back({kind, id, std::max(1, table.GetInt(id, Table::Int::level_unit))});
+    // Read through the record: a lookup by id goes to the table's one instance, which is not loaded yet.
+    for (int id : table.GetKeys()) {
+        const auto* record = table.GetRecord(id);
+        stages.push_back({kind, id, std::max(1, record ? record->GetInt(Table::Int::level_unit) : 0)});
+    }
 }
 
 std::vector<Stage> AllStages() {

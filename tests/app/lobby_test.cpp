@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_notice.h"
+#include "core/tables/db_stage_type.h"
 #include "drive/driver.h"
 #include "engine/base/format.h"
 #include "engine/base/temp_folder.h"
@@ -88,12 +90,32 @@ TEST_F(Lobby, AWonStageIsThereAtTheNextLaunchAndTheNextDayBringsMore) {
 
 TEST_F(Lobby, TheMapStaysOnTheLastStageOnceThatIsWon) {
     user().tutorial = 5;
-    user().progress.front().level = user().progress.front().lastLevel = 21;
+    const int lastStage = DbStageType::instance()->GetInt(0, DbStageType::Int::stage_max);
+    user().progress.front().level = user().progress.front().lastLevel = lastStage + 1;
     DataMngr::instance()->SaveGame();
     Launch(60);
     Run(kTitle);
-    EXPECT_EQ(TextOf("Plaque/Number"), "2/2");
-    EXPECT_EQ(driver->FindNode("Screens/Lobby").GetComponent<LobbyViewV2>()->GetSelectedStageId(), 20);
+    const std::string lastChapter = std::to_string((lastStage + 9) / 10);
+    EXPECT_EQ(TextOf("Plaque/Number"), lastChapter + "/" + lastChapter);
+    EXPECT_EQ(driver->FindNode("Screens/Lobby").GetComponent<LobbyViewV2>()->GetSelectedStageId(), lastStage);
+}
+
+TEST_F(Lobby, TheLastChapterShowsItsOwnStagesAndStartsThem) {
+    const int lastStage = DbStageType::instance()->GetInt(0, DbStageType::Int::stage_max);
+    const int chapters = (lastStage + 9) / 10;
+    const int firstOfLast = (chapters - 1) * 10 + 1;
+    user().tutorial = 5;
+    user().progress.front().level = user().progress.front().lastLevel = firstOfLast;
+    user().energy = User::energyLimit();
+    DataMngr::instance()->SaveGame();
+    Launch(60);
+    Run(kTitle);
+    EXPECT_EQ(TextOf("Plaque/Number"), fmt::format("{0}/{0}", chapters));
+    EXPECT_EQ(driver->FindNode("Screens/Lobby").GetComponent<LobbyViewV2>()->GetSelectedStageId(), firstOfLast);
+    Run("tap PrevChapter\nwait 0.5");
+    EXPECT_EQ(TextOf("Plaque/Number"), fmt::format("{}/{}", chapters - 1, chapters));
+    Run("tap NextChapter\nwait 0.5\ntap Lobby/Start\nwait-for Controls/Attack 30");
+    EXPECT_EQ(SceneMngr::instance()->GetStageId(), firstOfLast);
 }
 
 TEST_F(Lobby, SweepsNeedThreeStarsAndAllTheirEnergy) {

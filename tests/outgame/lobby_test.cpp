@@ -31,10 +31,10 @@ protected:
         return root->GetComponentInChildren<T>(true);
     }
 
-    // A map of twenty stages whose one layout marks those cells.
-    ChapterViewV2* MakeMap(bool downward, std::initializer_list<int> marked) {
-        LoadTable<DbStageType>("id,stage_min,stage_max\n0,1,20");
-        for (int id = 1; id <= 20; ++id) LoadTable<DbStage>(fmt::format("id,level\n{0},{0}", id));
+    // A map of that many stages whose one layout marks those cells.
+    ChapterViewV2* MakeMap(bool downward, std::initializer_list<int> marked, int stageCount = 20) {
+        LoadTable<DbStageType>(fmt::format("id,stage_min,stage_max\n0,1,{}", stageCount));
+        for (int id = 1; id <= stageCount; ++id) LoadTable<DbStage>(fmt::format("id,level\n{0},{0}", id));
         int layout = downward;
         for (int cell : marked) layout |= 2 << cell;
 
@@ -78,6 +78,17 @@ TEST_F(LobbyParts, StagesSnakeThroughTheMarkedCells) {
     MakeMap(true, {0, 2, 4, 6, 8, 11, 12, 13, 14})->ShowView();
     EXPECT_THAT(ShownCells(), ElementsAre("0: 2 upUp rightUp", "2: 1", "4: 3 rightDown", "6: 4 upUp", "8: 5 right",
                                           "11: 6 right", "12: 9 up reward", "13: 8 up reward", "14: 7 reward"));
+}
+
+TEST_F(LobbyParts, ChaptersBeyondTheLayoutsReuseThemAndOpenTheirOwnStages) {
+    ChapterViewV2* map = MakeMap(false, {0, 1, 2, 3, 5, 6, 9, 10, 13, 14}, 50);
+    map->ShowView();
+    for (int page = 0; page < 4; ++page) map->JumpToNext();
+    EXPECT_THAT(ShownCells(),
+                ElementsAre("0: 41 up", "1: 42 up", "2: 43 right", "3: 45 upUp right", "5: 44", "6: 46 right",
+                            "9: 47 up", "10: 48 rightUp", "13: 50 up reward", "14: 49 reward"));
+    map->JumpToNext();
+    EXPECT_THAT(ShownCells(), testing::Contains("13: 50 up reward")) << "there is no sixth chapter to turn to";
 }
 
 TEST_F(LobbyParts, TheCurrentPlayModeComesFirstAndUnfoldsTheOthers) {

@@ -9,6 +9,7 @@
 #include "outgame/shell/widgets/components.h"
 #include "outgame/shell/widgets/sprite_particle_helper.h"
 #include "player/reward_figure.h"
+#include "support/quiet_hub.h"
 #include "support/tables.h"
 #include "support/world_test.h"
 
@@ -18,25 +19,14 @@ namespace {
 using testing::ElementsAre;
 using Helper = SpriteParticleHelper;
 
-class Hub : public Object, public IOutgameHub {
+class Hub : public Object, public Ostrevan::Testing::QuietHub {
 public:
-    bool CanChangeMode() override { return true; }
-    void LockModeChange(const void*) override {}
-    void UnlockModeChange(const void*) override {}
-    void PauseLeagueInfoUpdate(const void*) override {}
-    void ResumeLeagueInfoUpdate(const void*) override {}
-    void ShowError(int) override {}
-    int GetNewCount(NewCountType, int) override { return 0; }
-    bool IsMoreGameReady() override { return false; }
     void ResvGoldUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvGemUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ResvEnergyUp(ResvKey key, int add, bool) override { held[key] = add; }
     void ApplyGoldUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
     void ApplyGemUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
     void ApplyEnergyUp(ResvKey key, bool) override { applied.push_back(std::exchange(held[key], 0)); }
-    void UpdateExp(bool) override {}
-    void UpdateGold() override {}
-    void UpdateGem() override {}
 
     int Held() const {
         int sum = 0;

@@ -45,6 +45,20 @@ TEST_F(ProgressTest, MapsAreDealtAsTheProfileArrivesAndAskingDrawsNothing) {
     EXPECT_EQ(after.Next(), before.Next());
 }
 
+TEST_F(ProgressTest, ALongerLineTakesNoMoreDrawsToDeal) {
+    std::vector<uint32_t> next;
+    for (int last : {8, 50}) {
+        Rows<DbStageType>(
+            fmt::format("id,stage_min,stage_max,stage_count,cost\n0,1,{},5,5\n1,1,1,1,6\n2,1,1,1,7", last));
+        user().progress.front().maps.clear();
+        Random::Seed(7);
+        ASSERT_NE(user().GetProgress(0), nullptr);
+        EXPECT_EQ(user().progress.front().maps.size(), 5);
+        next.push_back(Random::Stream().Next());
+    }
+    EXPECT_EQ(next[0], next[1]);
+}
+
 TEST_F(ProgressTest, StarsFollowTheTimeAndTheChests) {
     const struct {
         bool won;

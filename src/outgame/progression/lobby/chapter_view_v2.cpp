@@ -73,13 +73,14 @@ void ChapterViewV2::UpdateView() {
 }
 
 void ChapterViewV2::ShowLayout(int index) {
-    if (_stages.empty() || index < 0 || index >= std::ssize(_layouts) || index > _maxLayoutIndex) return;
+    if (_stages.empty() || _layouts.empty() || index < 0 || index > _maxLayoutIndex) return;
     if (_stages.size() != RoomRowCount * RoomColumnCount) return Log::Error("roomCount != _stages.Length");
     _selectedLayoutIndex = index;
     SetText(_chapterNumLabel, FormatText("{0}/{1}", index + 1, _maxLayoutIndex + 1));
     if (!_sceneries.empty()) ShowOnly(_sceneries, index % static_cast<int>(_sceneries.size()));
-    PlaceStages(_layouts[index], _minStageId + index * StageCount);
-    DrawLines(_layouts[index]);
+    const int layout = _layouts[index % static_cast<int>(_layouts.size())];
+    PlaceStages(layout, _minStageId + index * StageCount);
+    DrawLines(layout);
     UpdateSelect(true, true);
 }
 

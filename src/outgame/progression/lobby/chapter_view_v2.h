@@ -50,7 +50,7 @@ private:
     Handle<ChapterStageSelectV2> _select;
     Handle<Label> _chapterNumLabel;
     Handle<ButtonHandler> _jumpToPrev, _jumpToNext, _background;
-    std::vector<int> _layouts;
+    std::vector<int> _layouts;             // They repeat when there are fewer than chapters, as the sceneries do.
     std::vector<Handle<Node>> _sceneries;  // What stands behind each chapter; they repeat when there are fewer.
 
     int _selectedLayoutIndex = -1;
