@@ -99,6 +99,16 @@ foreach(fight IN LISTS fights)
     add_test(NAME fight/${name} COMMAND ostrevan-drive ${options} ${script})
 endforeach()
 
+# The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
+# With stages 1 to 20 and the tower's 100 floors a road takes about 80 s in the release build and 400 s under the
+# sanitizers; ten times the stages would take the sanitizers' road past the time-out, so it runs in the release build.
+if(NOT OSTREVAN_SANITIZE)
+    foreach(seed RANGE 1 5)
+        add_test(NAME road/seed_${seed}
+                 COMMAND ostrevan-drive --size 640x360 --seed ${seed} ${CMAKE_SOURCE_DIR}/tests/road/road.drive)
+    endforeach()
+endif()
+
 ostrevan_sources(bench_sources bench)
 add_executable(ostrevan-bench ${bench_sources} tests/support/allocation_counter.cpp)
 target_include_directories(ostrevan-bench PRIVATE tests)

@@ -20,7 +20,7 @@
 namespace Ostrevan::Testing {
 namespace {
 
-constexpr int kLevelsChecked = 100;
+constexpr int kLevelsChecked = 200;
 constexpr int kRich = 500'000'000;
 
 // A new player with the shipped tables and endless gold, who grows everything that can grow.
@@ -59,7 +59,7 @@ void ExpectPricesEndAtTheTop(const Table& table, int top, std::initializer_list<
     }
 }
 
-TEST_F(ShippedGrowth, LevelRowsAreWellFormedToLevelHundred) {
+TEST_F(ShippedGrowth, LevelRowsAreWellFormedToLevelTwoHundred) {
     const DbLvUnit& cards = *DbLvUnit::instance();
     const int topCard = cards.GetMaxLevel();
     EXPECT_GE(topCard, DbLvAbility::CardAbilOpenLevels.back()) << "the last ability slot must open";
@@ -96,6 +96,8 @@ TEST_F(ShippedGrowth, EveryCardLevelsToTheTopOpeningItsFiveAbilities) {
             ++levelled;
             const std::shared_ptr<Card> card = AddCard(cardId);
             data->AddToken(Token(cardId, card->GetMaxRestToken()), false);
+            // Each card's climb to the top alone costs tens of millions.
+            data->user()->gold = kRich;
             const CardStatCalc calc(card.get(), data->user());
             float hp = 0, atk = 0;
             for (int level = 1; level <= kLevelsChecked; ++level) {

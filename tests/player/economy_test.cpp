@@ -134,6 +134,13 @@ TEST_F(EconomyTest, PacksTakeEffectAndSellOut) {
     // The growth pack skips the videos.
     data->ShowRewardAd(AdType::Gem, Done());
     EXPECT_EQ(user().gem, 765);
+
+    // The last growth reward is stage 200's, which the player claims once he stands on stage 201.
+    user().GetProgress(0)->level = 200;
+    EXPECT_REFUSED(data->GetGrowthReward(200, Done()));
+    user().GetProgress(0)->level = 201;
+    EXPECT_SUCCEEDS(data->GetGrowthReward(200, Done()));
+    EXPECT_EQ(user().gem, 1165);
 }
 
 TEST_F(EconomyTest, OnlyAVideoWatchedToItsEndPays) {

@@ -6,6 +6,7 @@
 #include "drive/picture_commands.h"
 #include "drive/player_commands.h"
 #include "drive/publisher_commands.h"
+#include "drive/road_commands.h"
 #include "drive/sound_commands.h"
 #include "drive/widget_commands.h"
 
@@ -17,6 +18,7 @@ void AddAllCommands(Driver& driver) {
     AddPictureCommands(driver);
     AddPlayerCommands(driver);
     AddPublisherCommands(driver);
+    AddRoadCommands(driver);
     AddSoundCommands(driver);
     AddWidgetCommands(driver);
 }
