@@ -109,7 +109,10 @@ double ThreadMs() {
 
 void RunBattle(benchmark::State& state, bool mortal) {
     Game game;
-    if (const auto problem = game.Start({.scene = "root"})) return state.SkipWithError(problem->c_str());
+    // The cross-promotion catalogue would download its pictures during the measured frames: its server is one that
+    // refuses at once.
+    const GameOptions options{.scene = "root", .settings = {"contentServer=http://127.0.0.1:1"}};
+    if (const auto problem = game.Start(options)) return state.SkipWithError(problem->c_str());
     RunToEnd(ResLoader::instance()->LoadingAllClientDb(nullptr, nullptr));
     View::IBattleUi::SetInstance(nullptr);
     // Nothing is drawn, and the work for the eye is skipped as in every run that draws nothing.

@@ -37,7 +37,9 @@ SkinnedMeshRenderer* SkinnedMeshCombiner::MakeCombinedSubMeshRenderer(const Skin
 }
 
 void SkinnedMeshCombiner::CombineMesh() {
-    std::vector<Handle<SkinnedMeshRenderer>> figures;
+    // The last list's storage is reused, as the set changes often in a crowd.
+    std::vector<Handle<SkinnedMeshRenderer>> figures = _combined->TakeCombined();
+    figures.clear();
     for (RendererInfo& info : _rendererInfos) {
         if (!info.renderer) continue;
         info.merged = info.renderer->node()->IsActiveInTree();

@@ -79,6 +79,14 @@ TEST_F(Presentation, TheCombinerFollowsWhichFiguresAreActive) {
     EXPECT_EQ(combiner->node()->GetComponentInChildren<SkinnedMeshRenderer>()->combined().size(), 63u);
     EXPECT_TRUE(figures[0]->IsEnabled());
     EXPECT_FALSE(figures[2]->IsEnabled());
+
+    // A crowd's set changes often: a new combination reuses the storage of the last.
+    const SkinnedMeshRenderer& combined = *combiner->node()->GetComponentInChildren<SkinnedMeshRenderer>();
+    const auto* storage = combined.combined().data();
+    figures[0]->node()->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(combined.combined().size(), 64u);
+    EXPECT_EQ(combined.combined().data(), storage);
 }
 
 }  // namespace

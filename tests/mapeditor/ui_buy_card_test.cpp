@@ -9,6 +9,7 @@
 #include "mapeditor/components.h"
 #include "mapeditor/io_fixture.h"
 #include "outgame/shell/widgets/components.h"
+#include "support/quiet_hub.h"
 
 namespace Ostrevan::Outgame::Legacy {
 namespace {
@@ -113,6 +114,50 @@ TEST_F(BuyCardTest, NothingToOfferCancelsItself) {
     Open();
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(popup->node()->IsActive());
+}
+
+// Counts the releases of the mode-change lock.
+class UnlockingHub : public Object, public Testing::QuietHub {
+public:
+    void UnlockModeChange(const void* key) override { unlocked.push_back(key); }
+    std::vector<const void*> unlocked;
+};
+
+TEST_F(BuyCardTest, TheDetailBuyButtonShowsWhetherGoldPaysAndPassesOnTheAnswer) {
+    UnlockingHub hub;
+    IOutgameHub::instance = &hub;
+    Node* node = Instantiate(Templates::Build("detail", Json::Parse(R"({"name": "Buy", "active": false, "Button": {},
+        "CardDetailBuyButton": {"_button": "$", "_costLabel": "$Cost", "_canPayColor": [0, 1, 0, 1],
+                                "_cannotPayColor": [1, 0, 0, 1]}, "children": [{"name": "Cost", "Label": {}}]})")
+                                                            .value()));
+    auto* buy = node->GetComponent<CardDetailBuyButton>();
+    const Label* cost = node->Find("Cost")->GetComponent<Label>();
+    int clicks = 0;
+    std::vector<bool> completed;
+    const auto click = [&] { ++clicks; };
+    const auto complete = [&](bool success) { completed.push_back(success); };
+    buy->SetCardDotCardId(0, click, nullptr);
+    EXPECT_FALSE(node->IsActive());
+
+    for (const auto& [gold, color] : {std::pair(10, Color(0, 1, 0, 1)), std::pair(-1, Color(1, 0, 0, 1))}) {
+        user().gold = gold;
+        buy->SetCardDotCardId(7, click, complete);
+        EXPECT_TRUE(node->IsActive());
+        EXPECT_EQ(cost->color(), color) << gold;
+    }
+    node->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    buy->BuyCardResponse(false);
+    buy->BuyConfirmNo();
+    EXPECT_THAT(completed, ElementsAre(false));
+    EXPECT_THAT(hub.unlocked, ElementsAre(buy, buy));
+    buy->Hide();
+    EXPECT_FALSE(node->IsActive());
+    buy->BuyConfirmYes();  // Hidden: no purchase is asked for.
+    RunFrames(2);
+    EXPECT_THAT(completed, ElementsAre(false));
+    IOutgameHub::instance = nullptr;
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
 #include "outgame/competitive/components.h"
+#include "outgame/competitive/league/league_button.h"
 #include "outgame/competitive/league/season_reward.h"
 #include "outgame/competitive/league/tier_button.h"
 #include "outgame/competitive/league/tier_up.h"
+#include "outgame/competitive/league/tier_user.h"
 #include "outgame/outgame_data_test.h"
 #include "support/league_fixture.h"
 
@@ -71,6 +73,41 @@ TEST_F(LeagueTiers, AStripEntryShowsWhatItsTierStartsAtAndGives) {
     survival->Set(LeagueType::Survival, 4);
     EXPECT_EQ(survival->GetTierFirstGem(), 0);
     EXPECT_EQ(survival->GetTierMinPoint(), 1600);
+}
+
+constexpr std::string_view kLeagueEntry = R"({"Button": {}, "LeagueButton": {"button": "$", "tierIcon": "$Icon",
+    "tierName": "$Name", "tierPoint": "$Point", "notyet": "$NotYet"}, "children": [{"name": "Icon", "Sprite": {}},
+    {"name": "Name", "Label": {}}, {"name": "Point", "Label": {}}, {"name": "NotYet", "Sprite": {}}]})";
+
+TEST_F(LeagueTiers, ALeagueEntryShowsItsTierOrThatThePlayerIsNotThereYet) {
+    struct Case {
+        int tierId;
+        bool reached;
+        std::string icon, name, point;  // The icon of a reached tier comes from its atlas.
+    };
+    for (const Case& c : {Case{6, true, "", "Bronze 5", "1,850"}, Case{-1, false, "ico_grade_br01", "0", "0"},
+                          Case{99, false, "ico_grade_br01", "0", "0"}}) {
+        auto* entry = Make<LeagueButton>("league", kLeagueEntry);
+        entry->SetTier(c.tierId, 1850);
+        EXPECT_EQ(entry->button->IsEnabled(), c.reached) << c.tierId;
+        EXPECT_NE(At(entry, "NotYet")->IsActive(), c.reached) << c.tierId;
+        if (!c.reached) {
+            EXPECT_EQ(At(entry, "Icon")->GetComponent<Sprite>()->spriteName(), c.icon) << c.tierId;
+        }
+        EXPECT_EQ(Text(entry, "Name"), c.name) << c.tierId;
+        EXPECT_EQ(Text(entry, "Point"), c.point) << c.tierId;
+    }
+}
+
+TEST_F(LeagueTiers, ARankingRowKeepsItsPointsApartFromWhatItShows) {
+    auto* row = Make<TierUser>("row", R"({"TierUser": {"userRank": "$Rank", "userName": "$Name", "userPoint": "$Point"},
+        "children": [{"name": "Rank", "Label": {}}, {"name": "Name", "Label": {}}, {"name": "Point", "Label": {}}]})");
+    row->point(120);
+    row->Set(3, "Mira", 2400);
+    row->Set(17);
+    EXPECT_EQ(row->point(), 120);
+    EXPECT_EQ(row->id(), 17);
+    EXPECT_EQ(Text(row, "Rank") + " " + Text(row, "Name") + " " + Text(row, "Point"), "3 Mira 2400");
 }
 
 constexpr std::string_view kTierUp = R"({"name": "TierUp", "active": false,

@@ -1,5 +1,8 @@
+#include "core/components.h"
+#include "outgame/collection/cards/card_stat.h"
 #include "outgame/collection/legacy/card_detail_mode.h"
 #include "outgame/older_panels.h"
+#include "outgame/shell/widgets/new_count_mngr.h"
 
 namespace Ostrevan::Outgame {
 namespace {
@@ -41,9 +44,35 @@ TEST_F(OlderCardPanels, ACellShowsWhatItsCardTypeHas) {
     EXPECT_EQ(Part<Label>("Cost")->text(), "15");
 }
 
+TEST_F(OlderCardPanels, TheOlderBadgesCountKeysAndUnspentTalentUnlessTheirScreenIsLocked) {
+    NewCountMngr* badges =
+        Make<NewCountMngr>(R"({"NewCountMngr": {"_shopModeLock": "$Shop", "_talentmodeLock": "$Talent"},
+        "children": [{"name": "Shop", "ButtonLock": {}}, {"name": "Talent", "ButtonLock": {"_unlockLevel": 5}}]})");
+    user().boxKey = 2;
+    user().goldKey = kIntMax;
+    user().level = 4;
+    user().talent = 1;
+    ButtonLock::SetNextUserLevel(5);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::BoxKey, 0), 2);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::GoldKey, 0), kIntMax);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Key, 0), kIntMax) << "the sum saturates";
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Talent, 0), 0) << "talents are locked below level 5";
+    EXPECT_EQ(badges->GetNewCount(NewCountType::None, 0), 0);
+
+    ButtonLock::SetNextUserLevel(6);
+    EXPECT_EQ(badges->GetNewCount(NewCountType::Talent, 0), 3);
+}
+
+// A stat row of the older card description, with its tooltip.
+constexpr std::string_view kStatRow =
+    R"({"Widget": {}, "Button": {}, "CardStat": {"_baseNum": "$Base", "_plusNum": "$Plus",
+    "button": "$", "_tooltip": "$Tip", "_tooltipAnchor": "$"}, "children": [{"name": "Base", "Label": {}},
+    {"name": "Plus", "Label": {}}, {"name": "Tip", "active": false, "Tooltip": {}}]})";
+
 class OlderCardDetail : public OlderCardPanels {
 protected:
     OlderCardDetail() {
+        RegisterCoreComponents();
         std::string worn;
         for (const char* slot : {"Worn0", "Worn1", "Worn2", "Worn3"})
             worn += (worn.empty() ? "" : ", ") + Named(Testing::kItemCell, slot);
@@ -51,18 +80,19 @@ protected:
             "CardDetailMode": {{"cardInfoRoot": "$Info", "_cardInfo": "$Info", "_itemInfo": "$ItemDetail", "_itemGrid": "$Grid",
                                "_itemTemplate": "older/item_cell", "_filterButtons": ["$Weapons", "$Armours", "$Accessories", "$Every"]}},
             "children": [
-                {{"name": "Info", "CardInfo": {{"_card": "$Card", "_name": "$CardName", "items": "$Worn",
+                {{"name": "Info", "CardInfo": {{"_card": "$Card", "_name": "$CardName", "items": "$Worn", "stats": "$Stats",
                                               "equipButton": "$DeckIn", "unequipButton": "$DeckOut"}},
                   "children": [{}, {{"name": "CardName", "Label": {{}}}}, {{"name": "Worn", "Grid": {{}}, "CardItemSet": {{"_grid": "$"}},
                                "children": [{}]}},
+                               {{"name": "Stats", "Grid": {{}}, "CardStatSet": {{"_grid": "$"}}, "children": [{}, {}]}},
                                {{"name": "DeckIn", "Widget": {{}}, "Button": {{}}}}, {{"name": "DeckOut", "Widget": {{}}, "Button": {{}}}}]}},
                 {{"name": "ItemDetail", "ItemInfo": {{"_item": "$Shown", "equipButton": "$Equip", "unequipButton": "$Unequip"}},
                   "children": [{}, {{"name": "Equip", "Widget": {{}}, "Button": {{}}}}, {{"name": "Unequip", "Widget": {{}}, "Button": {{}}}}]}},
                 {{"name": "Grid", "Grid": {{}}}},
                 {{"name": "Weapons", "Widget": {{}}, "Button": {{}}}}, {{"name": "Armours", "Widget": {{}}, "Button": {{}}}},
                 {{"name": "Accessories", "Widget": {{}}, "Button": {{}}}}, {{"name": "Every", "Widget": {{}}, "Button": {{}}}}]}})",
-                                                 Named(Testing::kCardCell, "Card"), worn,
-                                                 Named(Testing::kItemCell, "Shown")));
+                                                 Named(Testing::kCardCell, "Card"), worn, Named(kStatRow, "Hp"),
+                                                 Named(kStatRow, "Speed"), Named(Testing::kItemCell, "Shown")));
         sword = AddItem(1, 1);
         armour = AddItem(2, 1);
         spare = AddItem(1, 2);
@@ -119,6 +149,32 @@ TEST_F(OlderCardDetail, AnItemPickedFromTheListIsPutOnTheLastCardShownAndTakenOf
     EXPECT_EQ(sword->card_id, 0);
     EXPECT_THAT(Worn(), ElementsAre(-1, -1, -1, -1));
     EXPECT_THAT(Listed(), UnorderedElementsAre(sword->id, armour->id, spare->id));
+}
+
+TEST_F(OlderCardDetail, AStatRowShowsWhatItemsAddAndATapOpensOnlyItsOwnTooltip) {
+    Node* stats = root->FindDeep("Stats");
+    CardStat* hp = stats->Find("Hp")->GetComponent<CardStat>();
+    CardStat* speed = stats->Find("Speed")->GetComponent<CardStat>();
+    hp->Set(2, UnitStatType::Hp, 1234, true, 15);
+    speed->Set(2, UnitStatType::MoveSpd, 3.5f, false, 0);
+    EXPECT_EQ(stats->Find("Hp/Base")->GetComponent<Label>()->text() + " " +
+                  stats->Find("Hp/Plus")->GetComponent<Label>()->text(),
+              "1234 (+15)");
+    EXPECT_TRUE(stats->Find("Hp/Plus")->GetComponent<Label>()->IsEnabled());
+    EXPECT_FALSE(stats->Find("Speed/Plus")->GetComponent<Label>()->IsEnabled());
+
+    for (const auto& [tapped, other] : {std::pair(hp, speed), std::pair(speed, hp)}) {
+        Click(tapped);
+        EXPECT_TRUE(tapped->IsTooltipOn());
+        EXPECT_FALSE(other->IsTooltipOn());
+    }
+    panel->OnClickBackground();
+    EXPECT_FALSE(hp->IsTooltipOn() || speed->IsTooltipOn());
+
+    Destroy(speed->node());
+    RunFrames();
+    Click(hp);
+    EXPECT_TRUE(hp->IsTooltipOn()) << "a row that is gone is passed over";
 }
 
 TEST_F(OlderCardDetail, ACardNotOwnedIsShownGreyAndAnUnknownOneChangesOnlyTheIds) {

@@ -258,6 +258,28 @@ TEST_F(QuestScreen, TheOlderQuestButtonSaysCompleteOnceTheCountIsReached) {
     };
     EXPECT_EQ(shows(3, 3), "Complete");
     EXPECT_EQ(shows(2, 3), "2 / 3");
+    EXPECT_EQ(shows(0, 0), "Complete");
+}
+
+TEST_F(QuestScreen, TheOlderQuestButtonLooksPressableOnlyWhenItsRewardCanBeTaken) {
+    Node* node = Instantiate(Templates::Build("button", Json::Parse(R"({"name": "Old", "Button": {},
+        "QuestButton": {"button": "$", "_inscriptionOffset": "$Text", "_buttonIcon_normal": "up",
+                        "_buttonIcon_pressed": "down", "_progress": "$Bar", "_rewardIcon": "$Icon", "_rewardLabel": "$Icon"},
+        "children": [{"name": "Text"}, {"name": "Bar", "ProgressBar": {}}, {"name": "Icon", "Sprite": {}, "Label": {}}]})")
+                                                            .value()));
+    auto* quest = node->GetComponent<QuestButton>();
+    Button* button = node->GetComponent<Button>();
+    button->SetDisabledSprite("off");
+    for (const bool canGet : {true, false}) {
+        quest->Set(canGet, 1, 4);
+        EXPECT_EQ(button->normalSprite(), canGet ? "up" : "off");
+        EXPECT_EQ(node->Find("Text")->IsActive(), canGet);
+    }
+    EXPECT_FLOAT_EQ(node->Find("Bar")->GetComponent<ProgressBar>()->value(), 0.25f);
+    quest->SetReward("", "50 gold");
+    quest->SetReward("ico_gold", "");
+    EXPECT_EQ(node->Find("Icon")->GetComponent<Sprite>()->spriteName(), "ico_gold");
+    EXPECT_EQ(node->Find("Icon")->GetComponent<Label>()->text(), "");
 }
 
 }  // namespace

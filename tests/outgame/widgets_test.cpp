@@ -236,5 +236,19 @@ TEST_F(Widgets, AWrappedListGoesToAnyEntryAndCanKeepItsEndsAtTheEdges) {
     EXPECT_EQ(list->GetCenterChild()->Name(), "49");
 }
 
+TEST_F(Widgets, AGridShrinksToFitItsWidgetWheneverThatChangesSize) {
+    Widget* widget = Make<Widget>(R"({"Widget": {"size": [400, 200]}, "children": [{"name": "Grid",
+        "Grid": {"maxPerLine": 2, "cell": [100, 100]}, "SafeAreaGrid": {"widget": "$..", "grid": "$"},
+        "children": [{}, {}, {}]}]})");
+    Node* grid = root->Find("Grid");
+    const std::pair<Vec2, float> cases[] = {{{400, 200}, 1}, {{100, 400}, 0.5f}, {{800, 800}, 4}};
+    for (const auto& [size, scale] : cases) {
+        widget->SetWidth(RoundToInt(size.x));
+        widget->SetHeight(RoundToInt(size.y));
+        RunFrames();
+        EXPECT_EQ(grid->LocalScale(), Vec3(scale, scale, 1)) << size.x << " x " << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace Ostrevan::Outgame

@@ -7,6 +7,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
+#include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
 #include "engine/base/json.h"
@@ -103,16 +104,19 @@ const Unit* FindLeader(const ModelHandlerImpl& model) {
 
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
-// screen is judged, however far off. The dying are not judged.
+// screen is judged, however far off. In a defence battle the leader is the castle, and the fight is where the enemy
+// nearest it stands, judged once he has come to its defences. The dying are not judged.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
+    constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
     const bool everyBoss = arguments.Count() > 0 && arguments.Text(0) == "all";
     if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
-    const ModelHandlerImpl* model = FindBattle();
+    ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
     const Unit* leader = model ? FindLeader(*model) : nullptr;
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    const Unit* front = model->IsDefenseMode() ? FindForemostEnemy(*model, leaderPos) : nullptr;
     const auto hud = HudRects(driver);
     const Vec2 screen(Screen::width(), Screen::height());
     const auto onScreen = [&](const Vec3& point) {
@@ -121,17 +125,19 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit->GetStat()->GetHp() <= 0 || !(unit == leader || unit->IsBoss())) continue;
+            if (!unit || unit->GetStat()->GetHp() <= 0 || !(unit == leader || unit == front || unit->IsBoss()))
+                continue;
             // One who is dying, as in a fall from the map, is no longer in the fight.
             if (unit->IsFlagOn(UnitFlag::State_Die)) continue;
             const Vec3 pos = unit->GetPhy()->GetRootPos();
             std::vector<Vec3> points;
             for (const float height : {0.0f, 1.0f})
                 points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
-            if (unit != leader &&
-                (everyBoss ? !std::ranges::all_of(points, onScreen) : glm::distance(pos, leaderPos) > kFightReach))
+            const bool wholly = std::ranges::all_of(points, onScreen);
+            if (unit == front && !unit->IsBoss() && (!wholly || LengthXZ(pos - leaderPos) > kCastleReach)) continue;
+            if (unit != leader && unit != front && (everyBoss ? !wholly : glm::distance(pos, leaderPos) > kFightReach))
                 continue;
-            const char* who = unit == leader ? "the leader" : "the boss";
+            const char* who = unit == leader ? "the leader" : unit->IsBoss() ? "the boss" : "the fight";
             for (const Vec3& point : points) {
                 if (!onScreen(point))
                     throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));

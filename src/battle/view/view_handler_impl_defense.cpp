@@ -3,6 +3,7 @@
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/hud/defense_hud.h"
 #include "battle/view/view_handler_impl.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "mapeditor/camera/use_map_cam.h"
 
@@ -14,6 +15,15 @@ namespace {
 
 constexpr float kCamPanSpeed = 10;
 constexpr float kCamMarginInBlocks = 2;
+constexpr float kCamLookAhead = 4.5f;  // metres, on a 16:9 screen
+constexpr float kWideAspect = 16.0f / 9;
+
+// The narrower the screen, the more of its top the counters take, and the further the camera looks ahead.
+float CamLookAhead() {
+    const Camera* cam = Camera::main();
+    const float aspect = cam && cam->pixelHeight() > 0 ? cam->aspect() : kWideAspect;
+    return kCamLookAhead * std::clamp(kWideAspect / aspect, 0.75f, 1.15f);
+}
 
 }  // namespace
 
@@ -29,6 +39,9 @@ void ViewHandlerImpl::ResetUseMapCam(MapSetting* mapSetting, UseMapSettingData* 
             mapSetting, settingData, hasUnitRange, unitPosMin_x, unitPosMax_x, unitPosMin_z, unitPosMax_z,
             kCamMarginInBlocks * mapSetting->GetBlockLen_x(), _camLookAt, setCamDistScale);
     }
+    // The castle stands below the middle of the screen: the waves come at it from beyond, and would otherwise fight
+    // under the counters along the top.
+    if (_camMngr && _camMngr->camRoot()) lookAt += Normalized(FlatXZ(_camMngr->camRoot()->Forward())) * CamLookAhead();
     _camLookAt->SetPosition(lookAt);
     SetCameraDefaultTarget(_camLookAt);
     if (IDefenseInputMngr* input = GetDefenseInputMngr()) input->SetTouchPadMap(_useMapCam.get(), mapSetting);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/body_plan.h"
@@ -54,6 +55,8 @@ public:
     // are then disabled). Each keeps its place, pose and tint.
     void SetCombined(std::vector<Handle<SkinnedMeshRenderer>> figures) { _combined = std::move(figures); }
     const std::vector<Handle<SkinnedMeshRenderer>>& combined() const { return _combined; }
+    // Hands the list back, so that the next combination can reuse its storage.
+    std::vector<Handle<SkinnedMeshRenderer>> TakeCombined() { return std::exchange(_combined, {}); }
 
     void Submit(DrawList& list) override;
     void Check(std::vector<std::string>& problems) const override;

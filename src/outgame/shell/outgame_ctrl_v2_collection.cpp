@@ -332,7 +332,7 @@ bool OutgameCtrlV2::CanTalentUp() {
     return false;
 }
 
-// The game has no suggestion overlay, so the plain dialog tells the player what is short.
+// The suggestion overlay tells the player that the gold is short and offers the shop.
 void OutgameCtrlV2::ShowGoToShopGold() {
     if (_suggestCtrl && _suggestCtrl->Enter(SuggestCtrlV2::Mode::Gold)) OnPriorityModeOpened(PriorityMode::Suggest);
 }

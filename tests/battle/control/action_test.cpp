@@ -1,4 +1,9 @@
+#include <bit>
+#include <limits>
+
 #include "battle/control/control_fixture.h"
+#include "battle/model/common/ingame_updater.h"
+#include "battle/model/common/timer.h"
 #include "battle/model/control/action_ctrl.h"
 #include "battle/model/control/detector_ctrl.h"
 #include "battle/model/skills/cool.h"
@@ -107,8 +112,9 @@ TEST_F(ActionTest, AnAlertMarksTheGroundTowardsTheTargetUntilItsTimeIsUp) {
 }
 
 TEST(CoolTest, ARunningCoolMovesWithItsMaximum) {
+    uint64_t ticks = 0;
     Cool skill;
-    skill.InitSkillCool(10);
+    skill.InitSkillCool(10, &ticks);
     skill.Start(8);
     skill.ApplyAttackSpeed(2);
     EXPECT_FLOAT_EQ(skill.GetCool(), 3);
@@ -125,6 +131,51 @@ TEST(CoolTest, ARunningCoolMovesWithItsMaximum) {
     card.SetCoolUpCount(3);
     card.Start();
     EXPECT_FLOAT_EQ(card.GetCool(), 16);
+}
+
+// A skill's cool-down on ticks reads as one counted at each step, through restarts, changes of its maximum and a leap.
+TEST(CoolTest, OnTicksItReadsAsOneCountedAtEachStep) {
+    constexpr float kStep = IngameUpdater::PhyUpdateInterval;
+    // Each: the maximum, then what happens on step 10: a restart with this much left (below 0 for none), and the
+    // attack speed from step 25 (0 for none).
+    const struct {
+        float maxCool;
+        float restartWith;
+        float attackSpeed;
+    } cases[] = {
+        {0, -1, 0},        {kStep, -1, 0},   {0.35f, 0.2f, 0},
+        {1.5f, -1, 2},     {1.5f, 0, 0.5f},  {2.2f, 3.1f, 1.3f},
+        {10, -1, 0.0001f}, {0.8f, 1e-5f, 0}, {std::numeric_limits<float>::infinity(), -1, 2},
+    };
+    LinkedListNodePool<Cool> pool;
+    for (const auto& [maxCool, restartWith, attackSpeed] : cases) {
+        SCOPED_TRACE(testing::Message() << maxCool << ", " << restartWith << ", " << attackSpeed);
+        uint64_t ticks = 3;
+        Cool& counted = *Cool::Make(pool);
+        Cool& onTicks = *Cool::Make(pool);
+        counted.InitSkillCool(maxCool, nullptr);
+        onTicks.InitSkillCool(maxCool, &ticks);
+        const auto both = [&](auto act) { act(counted), act(onTicks); };
+        both([](Cool& cool) { cool.Start(); });
+        for (int step = 1; step <= 200; ++step) {
+            const float length = step == 40 ? 0.6f : kStep;
+            if (counted.IsOnCool()) counted.CountTimer(length);
+            if (StepCountdown::IsStep(length)) {
+                ++ticks;
+            } else {
+                onTicks.CountTimer(length);
+            }
+            if (step == 10 && restartWith >= 0) both([&](Cool& cool) { cool.Start(restartWith); });
+            if (step == 25 && attackSpeed > 0) both([&](Cool& cool) { cool.ApplyAttackSpeed(attackSpeed); });
+            if (step == 120) both([](Cool& cool) { cool.Start(); });
+            ASSERT_EQ(onTicks.IsOnCool(), counted.IsOnCool()) << "step " << step;
+            // Bit for bit, NaN (an infinite maximum's ratio) included.
+            ASSERT_EQ(std::bit_cast<uint32_t>(onTicks.GetCool()), std::bit_cast<uint32_t>(counted.GetCool()))
+                << "step " << step;
+            ASSERT_EQ(std::bit_cast<uint32_t>(onTicks.GetCoolRatio()), std::bit_cast<uint32_t>(counted.GetCoolRatio()))
+                << "step " << step;
+        }
+    }
 }
 
 TEST(PlayTimeTest, TheLimitRunsOutIsLengthenedAndIsPaidOut) {

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "battle/model/common/ingame_updater.h"
+#include "battle/model/common/timer.h"
 #include "battle/model/control/user_input_cache.h"
 #include "battle/model/processors/turn_attack.h"
 #include "battle/model/squads/squad_column.h"
@@ -25,6 +30,57 @@ TEST(LastToFirstTest, GoesOnInsideAListThatAVisitHasShortened) {
         if (*value == 2) list.push_back(&values[5]);
     }
     EXPECT_THAT(visited, ElementsAre(5, 2, 1));
+}
+
+// The countdown worked out at its start ends on the very step, and keeps the very rest, of a timer counted at each
+// step, through restarts that are and are not cut short, a leap and a stop.
+TEST(StepCountdownTest, EndsAndKeepsItsRestAsATimerCountedAtEachStep) {
+    constexpr float kStep = IngameUpdater::PhyUpdateInterval;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float kNan = std::numeric_limits<float>::quiet_NaN();
+    // Each: the first duration, then a second one started on step 20, and whether the count is stopped on step 40.
+    const struct {
+        float first;
+        float second;
+        bool stop;
+    } cases[] = {
+        {0, 0, false},    {-1, 0.1f, false},    {kStep, kStep, false}, {0.1f, 0.2f, false},
+        {1, 0.2f, false}, {1, 2.5f, false},     {7.77f, 1, true},      {0.5f, 3.3f, true},
+        {kNan, 1, false}, {kInfinity, 1, true}, {100000, 1, false},    {2.9f, 0.4f, false},
+    };
+    for (const auto& [first, second, stop] : cases) {
+        SCOPED_TRACE(testing::Message() << first << " then " << second);
+        Timer timer;
+        timer.Init();
+        StepCountdown countdown;
+        uint64_t tick = 5;  // An owner's steps do not begin with the countdown's.
+        timer.Start(first);
+        countdown.Start(first, tick);
+        for (int step = 1; step <= 400; ++step) {
+            // One count is a leap of more than a step.
+            const float length = step == 30 ? 0.7f : kStep;
+            timer.CountTimer(length);
+            if (StepCountdown::IsStep(length)) {
+                ++tick;
+            } else {
+                countdown.CountBy(length, tick);
+            }
+            if (step == 20) {
+                timer.Start(second);
+                countdown.Start(second, tick);
+            }
+            if (stop && step == 40) {
+                timer.Stop();
+                countdown.Stop(tick);
+            }
+            ASSERT_EQ(countdown.IsOnCount(tick), timer.IsOnCount()) << "step " << step;
+            if (std::isnan(timer.GetRestTime())) {
+                ASSERT_TRUE(std::isnan(countdown.GetRestTime(tick)));
+            } else {
+                ASSERT_EQ(countdown.GetRestTime(tick), timer.GetRestTime()) << "step " << step;
+            }
+        }
+    }
 }
 
 TEST(UserInputCacheTest, CardsComeOnceEachInTheOrderPressed) {

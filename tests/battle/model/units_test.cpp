@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/model/targeting/candidate_list.h"
 #include "battle/model/units/sp.h"
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/setup/records/unit_model_id.h"
@@ -26,6 +27,45 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
     EXPECT_THAT(Hp(ours), testing::AllOf(testing::Gt(0), testing::Lt(100)));
     EXPECT_EQ(ours->GetTarget(), nullptr);
     EXPECT_LT(Distance(ours->GetView()->GetTrPos(), Pos(ours)), 0.2f);
+}
+
+// A crowd larger than a list holds borrows the room, which the next crowded list takes over once the first is cleared,
+// with the order of the candidates kept throughout.
+TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomTheyBorrow) {
+    Start();
+    Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
+    CandidateList::Room room;
+    CandidateList first;
+    CandidateList second;
+    first.SetRoom(&room);
+    second.SetRoom(&room);
+    const auto fill = [&](CandidateList& list, int count) {
+        // Keys that fall and rise again, with ties, so that the order must be worked out.
+        for (int i = 0; i < count; ++i)
+            list.Add(unit, unit.GetId(), 0, static_cast<float>(std::abs(i - count / 2) / 3));
+    };
+    const auto keys = [](CandidateList& list) {
+        std::vector<float> read;
+        for (int position = 0; position < list.size(); ++position) read.push_back(list.At(position).key);
+        return read;
+    };
+
+    fill(first, 40);
+    const Candidate* own = first.unordered().data();
+    fill(first, 600);
+    ASSERT_EQ(first.size(), 640);
+    const Candidate* borrowed = first.unordered().data();
+    EXPECT_NE(borrowed, own);
+    EXPECT_TRUE(std::ranges::is_sorted(keys(first)));
+    EXPECT_EQ(first.At(0).key, 0);
+
+    first.Clear();
+    fill(first, 10);
+    EXPECT_EQ(first.unordered().data(), own) << "A cleared list goes back to its own room";
+    fill(second, 700);
+    EXPECT_EQ(second.unordered().data(), borrowed);
+    EXPECT_EQ(second.size(), 700);
+    EXPECT_TRUE(std::ranges::is_sorted(keys(second)));
 }
 
 TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {

@@ -31,7 +31,7 @@ void DefenseBot::Play() {
     const Unit* castle = _model.GetMyTeam()->GetLeaderOrBoss();
     if (!castle || !_model.IsAiUpdateOn() || _model.GetStepCount() % kStepsPerTurn != 0) return;
     const Vec3 home = castle->GetPhy()->GetRootPos();
-    const Unit* enemy = FindForemostEnemy(home);
+    const Unit* enemy = FindForemostEnemy(_model, home);
     if (!enemy) return;
     const Vec3 front = enemy->GetPhy()->GetRootPos();
     const Vec3 toFront = Normalized(FlatXZ(front - home));
@@ -44,10 +44,10 @@ void DefenseBot::Play() {
     if (!Place(Category::Spell, front)) _orders.SendSquads(front);
 }
 
-const Unit* DefenseBot::FindForemostEnemy(const Vec3& castlePos) const {
+const Unit* FindForemostEnemy(const ModelHandlerImpl& model, const Vec3& castlePos) {
     const Unit* foremost = nullptr;
     const auto distance = [&](const Unit* unit) { return LengthXZ(unit->GetPhy()->GetRootPos() - castlePos); };
-    for (const Team* team : LastToFirst(_model.GetTeams())) {
+    for (const Team* team : LastToFirst(model.GetTeams())) {
         if (!team->IsMonster()) continue;
         for (const Unit* unit : LastToFirst(team->GetUnits())) {
             if (!unit->IsFlagOn(Team::UncountedEnemyMask) && (!foremost || distance(unit) < distance(foremost)))

@@ -6,6 +6,9 @@
 
 namespace Ostrevan::Driving {
 
+// The enemy nearest the castle, where the fight is; none when no enemy stands.
+const Ingame::Model::Unit* FindForemostEnemy(const Ingame::Model::ModelHandlerImpl& model, const Vec3& castlePos);
+
 // Plays a defence battle: it builds all it may on the castle's threatened side, casts each spell on the foremost
 // enemy, and sends its squads to meet that enemy.
 class DefenseBot {
@@ -18,7 +21,6 @@ public:
 private:
     using Category = Ingame::Model::SummonCategory;
 
-    const Ingame::Model::Unit* FindForemostEnemy(const Vec3& castlePos) const;
     // Uses the first entry of the category that is ready, on the nearest block that takes it.
     bool Place(Category category, const Vec3& near);
     bool IsBuiltOn(const Vec3& blockCenter) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -27,6 +29,33 @@ public:
 private:
     bool _onCount = false;
     float _restTime = 0;
+};
+
+// A countdown worked out once, as it starts, instead of at every step. Its owner numbers the steps on which it counts
+// (`tick`); the countdown ends on the tick on which taking one step's length off the rest, as a float, first leaves 0
+// or below, which is the tick on which a `Timer` counted at each of those steps would end. A step on which nothing
+// starts or reads it costs nothing.
+class StepCountdown {
+public:
+    // Never cuts a running count short.
+    void Start(float duration, uint64_t tick);
+    // Keeps the rest as it is on this tick.
+    void Stop(uint64_t tick);
+    // A count of another length than a step's, such as a test's leap of a second, on a tick that does not advance: the
+    // rest is taken down by it at once, as a `Timer`'s would be.
+    void CountBy(float elapsedTime, uint64_t tick);
+    // Whether a count of this length is one tick.
+    static bool IsStep(float elapsedTime);
+    void Clear() { *this = {}; }
+
+    bool IsOnCount(uint64_t tick) const { return tick < _endTick; }
+    // After the count has ended, this is the overrun: 0 or below.
+    float GetRestTime(uint64_t tick) const;
+
+private:
+    float _duration = 0;
+    uint64_t _startTick = 0;
+    uint64_t _endTick = 0;  // The tick whose count ends it; the largest value for one that never ends.
 };
 
 // The battle's pool of timers.

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/model/common/pooled.h"
 
 namespace Ostrevan::Ingame::Model {
 
 // The cool-down of a skill or a card. Take one with `Cool::Make(pool)`, then call one of the Init operations.
+//
+// A skill's own cool-down counts on the steps of its unit's skills (`ticks`): the step on which it ends is worked out
+// as it starts, and a step costs it nothing. A card's counts at each step, and is the only kind that is shown.
 class Cool : public Pooled<Cool> {
 public:
     static constexpr float FloatToler = 1e-4f;
 
-    void InitSkillCool(float maxCool);
+    void InitSkillCool(float maxCool, const uint64_t* ticks);
     void InitGlobalSummonCool(float maxCool);
     void InitSummonCool(int summonIndex, float maxCool, float coolUpRatio);
 
@@ -29,15 +34,17 @@ public:
     void CountTimer(float elapsedTime);
     void UpdateView(bool myTeamSummonCool);
 
-    bool IsOnCool() const { return _onCool; }
+    bool IsOnCool() const { return _ticks ? *_ticks < _endTick : _onCool; }
     bool IsForRespawn() const { return _forRespawn; }
-    float GetCool() const { return _cool; }
-    float GetCoolRatio() const { return _coolRatio; }
+    float GetCool() const;
+    float GetCoolRatio() const;
     void Destroy() { ReturnToPool(); }
 
 private:
-    void Init(float maxCool, float coolUpRatio, bool canMaxCoolMul);
+    void Init(float maxCool, float coolUpRatio, bool canMaxCoolMul, const uint64_t* ticks);
     void UpdateMaxCool();
+    // Where the cool counts on ticks: the values above hold for `_startTick`, and the end is worked out anew.
+    void Rebase();
 
     bool _onCool = false;
     float _maxCool = 0;
@@ -52,6 +59,9 @@ private:
     bool _forRespawn = false;
     bool _badViewForRespawn = false;
     bool _badView = false;
+    const uint64_t* _ticks = nullptr;
+    uint64_t _startTick = 0;
+    uint64_t _endTick = 0;  // The tick whose count ends it; the largest value for one that never ends.
 };
 
 }  // namespace Ostrevan::Ingame::Model

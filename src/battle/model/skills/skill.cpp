@@ -61,10 +61,10 @@ bool Skill::IsOnCool() const {
     return !_cool || _cool->IsOnCool();
 }
 
-void Skill::MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool) {
+void Skill::MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool, const uint64_t* ticks) {
     DestroySkillCool();
     _cool = _skillCool = Cool::Make(pool);
-    _cool->InitSkillCool(maxCool);
+    _cool->InitSkillCool(maxCool, ticks);
 }
 
 void Skill::SetSummonCool(Cool* cool) {

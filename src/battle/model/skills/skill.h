@@ -29,7 +29,8 @@ public:
     bool HasCool() const { return _cool != nullptr; }
     // Also true while the skill has no cool at all.
     bool IsOnCool() const;
-    void MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool);
+    // The cool counts on these ticks of the unit's skills.
+    void MakeSkillCool(float maxCool, LinkedListNodePool<Cool>& pool, const uint64_t* ticks);
     // A card's cool takes the place of the skill's own.
     void SetSummonCool(Cool* cool);
     void ApplyAttackSpeed(float attackSpeed);
@@ -38,7 +39,7 @@ public:
     void StartCool();
     void StartCool(float cool);
     void StartRandomCool();
-    // Inline, as it runs for every skill of every unit each step, mostly with nothing to count.
+    // A count of another length than a step's (the skill's own cool counts on its unit's ticks otherwise).
     void CountTimer(float elapsedTime) {
         if (_skillCool && _skillCool->IsOnCool()) _skillCool->CountTimer(elapsedTime);
     }

@@ -17,8 +17,9 @@ void SkillCtrl::SetUnit(Unit& unit, LinkedListNodePool<Cool>& coolPool, LinkedLi
     _owner = &unit;
     _coolPool = &coolPool;
     MakeSkills(skillPool, randomStartCtrl);
-    _noSkillTimer = ModelHandler::instance()->MakeTimer();
-    _noNormalAtkTimer = ModelHandler::instance()->MakeTimer();
+    _noSkillTimer.Clear();
+    _noNormalAtkTimer.Clear();
+    _hasTimers = true;
     _canNextSpell = true;
     ClearSkillWindows();
     unit.SetSkillCtrl(this);
@@ -44,8 +45,9 @@ void SkillCtrl::Destroy() {
     std::exchange(_owner, nullptr)->SetSkillCtrl(nullptr);
     while (Skill* skill = _skillsHead.PopHead()) skill->Destroy();
     _defaultSkill = _wyvelButtonSkill = _curSkill = nullptr;
-    std::exchange(_noSkillTimer, nullptr)->Destroy();
-    std::exchange(_noNormalAtkTimer, nullptr)->Destroy();
+    _noSkillTimer.Clear();
+    _noNormalAtkTimer.Clear();
+    _hasTimers = false;
     _canAbsorbHp = _doubleAttack = false;
     DestroySummonCools();
     _cards = nullptr;
@@ -61,9 +63,14 @@ Skill* SkillCtrl::GetSkill(int skillIndex) const {
 
 void SkillCtrl::CountTimer(float elapsedTime) {
     if (!_owner) return;
-    for (Skill* skill : _skillsHead) skill->CountTimer(elapsedTime);
-    _noSkillTimer->CountTimer(elapsedTime);
-    _noNormalAtkTimer->CountTimer(elapsedTime);
+    // The skills' own cool-downs and the two timers count on the ticks; a leap of another length is taken at once.
+    if (StepCountdown::IsStep(elapsedTime)) {
+        ++_timerTicks;
+    } else {
+        for (Skill* skill : _skillsHead) skill->CountTimer(elapsedTime);
+        _noSkillTimer.CountBy(elapsedTime, _timerTicks);
+        _noNormalAtkTimer.CountBy(elapsedTime, _timerTicks);
+    }
     for (Cool* cool : LastToFirst(_summonCool)) cool->CountTimer(elapsedTime);
 }
 
@@ -72,19 +79,19 @@ void SkillCtrl::UpdateView() {
 }
 
 bool SkillCtrl::IsNoSkillTime() const {
-    return _noSkillTimer && _noSkillTimer->IsOnCount();
+    return _hasTimers && _noSkillTimer.IsOnCount(_timerTicks);
 }
 
 bool SkillCtrl::IsNoNormalAtkTime() const {
-    return _noNormalAtkTimer && _noNormalAtkTimer->IsOnCount();
+    return _hasTimers && _noNormalAtkTimer.IsOnCount(_timerTicks);
 }
 
 void SkillCtrl::SetNoSkillTime(float time) {
-    if (_noSkillTimer) _noSkillTimer->Start(time);
+    if (_hasTimers) _noSkillTimer.Start(time, _timerTicks);
 }
 
 void SkillCtrl::SetNoNormalAtkTime(float time) {
-    if (_noNormalAtkTimer) _noNormalAtkTimer->Start(time);
+    if (_hasTimers) _noNormalAtkTimer.Start(time, _timerTicks);
 }
 
 void SkillCtrl::CastingFail() {
@@ -115,7 +122,7 @@ void SkillCtrl::MakeCool() {
     for (Skill* skill : _skillsHead) {
         if (skill->HasCool()) continue;
         // The button skill's cool-down runs on the leader's Wyvel card instead.
-        skill->MakeSkillCool(skill == _wyvelButtonSkill ? 0 : skill->GetSkillData()->cool, *_coolPool);
+        skill->MakeSkillCool(skill == _wyvelButtonSkill ? 0 : skill->GetSkillData()->cool, *_coolPool, &_timerTicks);
     }
 }
 

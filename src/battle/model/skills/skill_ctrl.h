@@ -4,6 +4,7 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/pooled.h"
+#include "battle/model/common/timer.h"
 #include "battle/model/skills/skill.h"
 #include "battle/model/units/i_skill_ctrl.h"
 
@@ -116,8 +117,11 @@ private:
     LinkedList<Skill> _skillsHead;  // By skill index.
     Skill* _defaultSkill = nullptr;
     Skill* _wyvelButtonSkill = nullptr;
-    Timer* _noSkillTimer = nullptr;
-    Timer* _noNormalAtkTimer = nullptr;
+    // Both run between SetUnit and Destroy, on the steps on which the skills count (`_timerTicks`).
+    bool _hasTimers = false;
+    uint64_t _timerTicks = 0;
+    StepCountdown _noSkillTimer;
+    StepCountdown _noNormalAtkTimer;
 
     Skill* _curSkill = nullptr;
     bool _canNextSpell = true;  // False during a special skill, until its animation allows the next.

@@ -1,5 +1,8 @@
 #include "battle/model/targeting/candidate_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/model/units/unit.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -7,6 +10,8 @@ namespace Ostrevan::Ingame::Model {
 namespace {
 
 constexpr size_t kUsualCapacity = 256;
+// Lent storage kept for as many lists at once as a crowded step asks it of, up to this without a new allocation.
+constexpr size_t kLentRoomsKept = 64;
 // A reader that goes further than this is likely to read on, and one sort is then cheaper than more searches.
 constexpr int kSearchedPositions = 3;
 
@@ -23,9 +28,32 @@ CandidateList::CandidateList() {
     _order.reserve(kUsualCapacity);
 }
 
+CandidateList::Room::Room() {
+    _free.reserve(kLentRoomsKept);
+}
+
+// The list's own storage is kept aside and the room's taken in its place, where there is room to lend; the candidates
+// so far and their order move along.
 void CandidateList::Grow() {
-    _capacity *= 2;
-    _candidates.resize(_capacity);
+    const size_t capacity = 2 * static_cast<size_t>(_capacity);
+    if (!_room || _borrowed) {
+        _candidates.resize(capacity);
+        _capacity = static_cast<int>(capacity);
+        return;
+    }
+    Room::Lent lent;
+    if (!_room->_free.empty()) {
+        lent = std::move(_room->_free.back());
+        _room->_free.pop_back();
+    }
+    if (lent.candidates.size() < capacity) lent.candidates.resize(capacity);
+    lent.order.reserve(lent.candidates.size());
+    std::copy_n(_candidates.begin(), _count, lent.candidates.begin());
+    lent.order.assign(_order.begin(), _order.end());
+    _ownCandidates = std::exchange(_candidates, std::move(lent.candidates));
+    _ownOrder = std::exchange(_order, std::move(lent.order));
+    _capacity = static_cast<int>(_candidates.size());
+    _borrowed = true;
 }
 
 void CandidateList::Clear() {
@@ -33,6 +61,12 @@ void CandidateList::Clear() {
     _order.clear();
     _sortedCount = 0;
     _leastKnown = true;
+    if (!_borrowed) return;
+    _room->_free.push_back({std::exchange(_candidates, std::move(_ownCandidates)), std::move(_order)});
+    _order = std::move(_ownOrder);
+    _order.clear();
+    _capacity = static_cast<int>(_candidates.size());
+    _borrowed = false;
 }
 
 void CandidateList::SortThrough(int position) {

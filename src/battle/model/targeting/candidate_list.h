@@ -31,8 +31,27 @@ struct Candidate {
 // as far as it is read: the first is found while candidates are added, and the rest only once a read goes past it.
 // Candidates stay at their addresses once the last has been added.
 class CandidateList : public LinkedListNode<CandidateList> {
+    struct Slot;
+
 public:
+    // Room for crowds larger than a list holds of its own, lent to a list until it is next cleared: the few lists that
+    // see such a crowd in one step share it, so that it stops growing once the battle is warm.
+    class Room {
+    public:
+        Room();
+
+    private:
+        friend class CandidateList;
+        struct Lent {
+            std::vector<Candidate> candidates;
+            std::vector<Slot> order;
+        };
+        std::vector<Lent> _free;
+    };
+
     CandidateList();
+    // Where the list borrows room beyond its own; without one it grows its own.
+    void SetRoom(Room* room) { _room = room; }
 
     // `id` is the unit's. Inline, since a search adds dozens of candidates.
     void Add(Unit& unit, UnitId* id, float dist, float key) {
@@ -90,6 +109,11 @@ private:
 
     // All slots are made up front and the first `_count` are in use, so that an add has no growing to inline.
     std::vector<Candidate> _candidates;
+    Room* _room = nullptr;
+    // The list's own storage while `_candidates` and `_order` are borrowed from the room.
+    bool _borrowed = false;
+    std::vector<Candidate> _ownCandidates;
+    std::vector<Slot> _ownOrder;
     int _count = 0;
     int _capacity = 0;
     std::vector<Slot> _order;

@@ -5,9 +5,11 @@
 
 namespace Ostrevan::Ingame::Model {
 
-void Targeting::SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidatePool) {
+void Targeting::SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidatePool,
+                        CandidateList::Room& candidateRoom) {
     _owner = &unit;
     _candidatePool = &candidatePool;
+    _candidateRoom = &candidateRoom;
     _detectArcs.resize(unit.GetUnitData()->detectArcs.size());
     _excludedDetectArcs.resize(_detectArcs.size());
     _badDetectArcs = !_detectArcs.empty();
@@ -56,10 +58,12 @@ void Targeting::Release(CandidateList*& list) {
     std::exchange(list, nullptr)->Clear();
 }
 
-// A unit keeps the lists it was given, with the room that its crowds made them grow to, for as long as it lives and
-// into the next life of its targeting; shared lists would each have to grow again for every crowded unit they serve.
+// A unit keeps the lists it was given for as long as it lives and into the next life of its targeting; shared lists
+// would each have to grow again for every crowded unit they serve. A crowd larger than a list holds borrows the
+// battle's room for the step.
 CandidateList* Targeting::Own(CandidateList*& list) {
     if (!list) list = _candidatePool->MakeItem();
+    list->SetRoom(_candidateRoom);
     return list;
 }
 

@@ -38,7 +38,7 @@ public:
     static bool IsUnitInRange(Unit* subject, Unit* from, float distEnd, const Setting::TargetingData* targetingParam);
     static bool IsTeammateRule(const Setting::TargetingData& targetingParam);
 
-    void SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidatePool);
+    void SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidatePool, CandidateList::Room& candidateRoom);
 
     UnitId* SelectTarget(const Setting::TargetingData* targetingParam, float& distToTarget) override;
     bool CanSelectTarget(const Setting::TargetingData* targetingParam) override;
@@ -132,6 +132,7 @@ private:
     bool CanReach(Unit& unit) const;
     Candidate* GetClosestEnemy();
     LinkedListNodePool<CandidateList>* _candidatePool = nullptr;
+    CandidateList::Room* _candidateRoom = nullptr;
     Unit* _owner = nullptr;
     const Setting::TargetingData* _targetingData = nullptr;
 

@@ -11,6 +11,8 @@ public:
 
 private:
     LinkedListNodePool<Targeting> _pool;
+    // Declared before the lists, which give their borrowed room back to it.
+    CandidateList::Room _candidateRoom;
     LinkedListNodePool<CandidateList> _candidatePool;
 };
 

@@ -145,7 +145,7 @@ void Unit::SummonReady() {
     _combatStartTime = 0;
     _canBeHitByAllianceTraps = _afterFirstHit = _combat = _doesKnowEnemies = _hasCombatStartTime = false;
     SetBirthTime();
-    _noActionTimer.Init();
+    _noActionTimer.Clear();
     _noAction = false;
 
     // A defence battle has no boss room whose entrance would show the gauge.

@@ -97,8 +97,8 @@ public:
     void SetBirthTime();
     float GetAge() const;
     void SetNoAction(bool onOff) { _noAction = onOff; }
-    void SetNoActionTime(float time) { _noActionTimer.Start(time); }
-    bool IsNoAction() const { return _noAction || _noActionTimer.IsOnCount(); }
+    void SetNoActionTime(float time) { _noActionTimer.Start(time, _timerTicks); }
+    bool IsNoAction() const { return _noAction || _noActionTimer.IsOnCount(_timerTicks); }
     float GetMoveSpeed() const;
     bool IsAfterFirstHit() const { return _afterFirstHit; }
     void SetAfterFirstHit() { _afterFirstHit = true; }
@@ -266,7 +266,8 @@ private:
     float _combatStartTime = 0;
     bool _canBeHitByAllianceTraps = false;
     float _summonTime = 0;
-    Timer _noActionTimer;
+    StepCountdown _noActionTimer;
+    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
     bool _noAction = false;
 
     IMoverInTileMap* _moverInTileMap = nullptr;

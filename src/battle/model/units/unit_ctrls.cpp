@@ -71,7 +71,11 @@ void Unit::CountTimer(float elapsedTime) {
     if (_sp) _sp->CountTimer(elapsedTime);
     if (_spawner) _spawner->CountTimer(elapsedTime);
     if (_squad) _squad->CountTimer(elapsedTime);
-    _noActionTimer.CountTimer(elapsedTime);
+    if (StepCountdown::IsStep(elapsedTime)) {
+        ++_timerTicks;
+    } else {
+        _noActionTimer.CountBy(elapsedTime, _timerTicks);
+    }
     // The controllers, in one function with the parts above, as it runs for every unit each step.
     if (_actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);

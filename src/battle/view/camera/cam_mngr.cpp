@@ -26,6 +26,20 @@ constexpr float kBossLeadMax = 6;
 constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;  // metres a second
 
+// A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
+// the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
+// top right, since the HUD scales with the height; a boss a little out of it keeps the turn, so that it does not come
+// and go as he walks along its edge.
+constexpr float kHudCornerWidth = 0.54f;
+constexpr float kHudCornerHeight = 0.3f;
+constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
+constexpr float kHudCornerHold = 0.1f;
+constexpr float kBossMiddle = 0.5f;   // the height at which a boss is framed
+constexpr float kBossTurnMax = 30;    // degrees
+constexpr float kBossTurnSpeed = 12;  // degrees a second
+constexpr float kBossPullMax = 16;
+constexpr float kBossPullSpeed = 6;  // metres a second
+
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
     // The store reads an infinite number as the largest float.
@@ -65,6 +79,8 @@ void CamMngr::Reset() {
     StopLongTapMove();
     _camRootDamping = false;
     _bossLead = kZero3;
+    _bossTurn = 0;
+    _bossPull = 0;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -98,6 +114,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
+    _bossPull = MoveTowards(_bossPull, _tempTarget ? 0 : BossPull(_bossPull), kBossPullSpeed * Time::DeltaTime());
     Vec3 pos = _targetPos + _bossLead;
     if (_camRootDamping) {
         const Vec3 from = _camRoot->Position();
@@ -122,10 +139,59 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     return right * (std::min(aside, kBossLeadMax) * weight);
 }
 
+std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) const {
+    if (!_boss || !_boss->IsActiveInTree()) return std::nullopt;
+    const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
+    // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
+    const float weight = 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
+    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+    if (weight <= 0 || seen.z <= 0) return std::nullopt;
+    const float aspect = _cam->aspect();
+    CornerSight sight;
+    sight.reach = maxLead * weight;
+    sight.dist = dist;
+    sight.aboveTop = seen.y >= 1;
+    sight.onScreen = seen.x <= 1 && seen.y <= 1;
+    sight.left = (aspect / 2 - kHudCornerWidth - kHudCornerMargin) - (seen.x - 0.5f) * aspect;
+    sight.below = 1 - kHudCornerHeight - kHudCornerMargin - seen.y;
+    sight.metresPerHeight = 2 * seen.z * std::tan(_cam->fieldOfView * kDegToRad / 2);
+    sight.depth = seen.z;
+    sight.aboveMiddle = seen.y - 0.5f;
+    return sight;
+}
+
+// A boss who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands left of
+// it. One who is still to come in from the side is not: the turn would swing him round into the top of the corner.
+float CamMngr::BossTurn(float turned) const {
+    const std::optional<CornerSight> sight = SeeBossInCorner(kBossTurnMax);
+    if (!sight || (turned <= 0 && !sight->aboveTop && !sight->onScreen)) return 0;
+    if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
+    if (sight->below > 0 || sight->left > 0) return std::clamp(turned, 0.0f, sight->reach);
+    // Turning by a radian moves him across the screen by his distance, over the height that the camera sees at his
+    // depth.
+    const float radians = -sight->left * sight->metresPerHeight / std::max(sight->dist, 1.0f);
+    return std::clamp(turned + radians * kRadToDeg, 0.0f, sight->reach);
+}
+
+// A boss who comes into sight from the right, at the height of the corner, is brought down out of it: the camera
+// draws back, which brings him and the leader nearer the middle.
+float CamMngr::BossPull(float pulled) const {
+    const std::optional<CornerSight> sight = SeeBossInCorner(kBossPullMax);
+    if (!sight || sight->aboveTop) return 0;
+    if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
+    if (sight->below > 0 || sight->left > 0) return std::clamp(pulled, 0.0f, sight->reach);
+    // Drawing back by a metre shrinks what the camera sees by a metre over his depth, about the middle.
+    const float aboveMiddle = std::max(sight->aboveMiddle, 0.05f);
+    return std::clamp(pulled - sight->below * sight->depth / aboveMiddle, 0.0f, sight->reach);
+}
+
 void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float deltaTime = Time::DeltaTime();
-    const Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
+    Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
     const Vec3 current = ToEuler(_camRoot->Rotation());
+    const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
+    _bossTurn = MoveTowards(_bossTurn, _tempTarget ? 0 : BossTurn(turned), kBossTurnSpeed * deltaTime);
+    wanted.y += _bossTurn;
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =
@@ -153,7 +219,7 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
-    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax;
+    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull;
     const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist + pullBack);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
@@ -193,6 +259,8 @@ void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;
     _bossLead = kZero3;
+    _bossTurn = 0;
+    _bossPull = 0;
     _tempTargeting.Stop();
 }
 

@@ -77,6 +77,24 @@ private:
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
     Vec3 BossLead(const Vec3& targetPos) const;
+    // How far, in degrees, the camera should be turned to the right of its heading for the boss; `turned` is how far
+    // it is.
+    float BossTurn(float turned) const;
+    // How far, in metres, the camera should draw back for the boss; `pulled` is how far it has.
+    float BossPull(float pulled) const;
+    // Where a boss on the way stands against the HUD's top right corner, in screen heights.
+    struct CornerSight {
+        float reach = 0;  // how far the camera may go for him, by his distance
+        float dist = 0;   // from the leader, along the ground
+        bool aboveTop = false;
+        bool onScreen = false;
+        float left = 0;             // how far left of the corner he stands; below 0 inside it
+        float below = 0;            // how far below it; below 0 inside it
+        float metresPerHeight = 0;  // what the camera sees at his depth
+        float depth = 0;
+        float aboveMiddle = 0;
+    };
+    std::optional<CornerSight> SeeBossInCorner(float maxLead) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
@@ -104,6 +122,8 @@ private:
     Handle<Node> _tempTarget;
     Handle<Node> _boss;
     Vec3 _bossLead{0};
+    float _bossTurn = 0;
+    float _bossPull = 0;
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;

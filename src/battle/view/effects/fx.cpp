@@ -2,6 +2,7 @@
 
 #include "battle/view/hud/hud_space.h"
 #include "engine/render/camera.h"
+#include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -56,6 +57,8 @@ bool Fx::UpdateView(float elapsedTime) {
         ReturnFxTr();
         return true;
     }
+    // While nothing draws, an effect in the world runs its course without a body.
+    if (!_fxTr && _param && !_param->onUi && !Watch::IsOn()) return true;
     if (!_fxTr && !MakeFxTr()) return false;
     if (_uiWorldAnchor) {
         AnchorWorldToUiPos(_fxTr, _uiWorldAnchor->Position());
