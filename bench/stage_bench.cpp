@@ -17,7 +17,7 @@ constexpr int kMostFrames = 1200;
 
 void StageReady(benchmark::State& state, const char* stage) {
     std::ostringstream output;
-    Driver driver({.game = {.stage = "test:101"}, .width = 640, .height = 360}, output);
+    Driver driver({.game = {.stage = "test:901"}, .width = 640, .height = 360}, output);
     AwaitBattle(driver);
     int frames = 0;
     double slowestMs = 0;

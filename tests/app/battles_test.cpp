@@ -64,7 +64,7 @@ std::vector<Stage> AllStages() {
     AddStages<DbStageTower>("tower", stages);
     AddStages<DbStageSprint>("sprint", stages);
     // The proving grounds bring their own decks. The fifth holds more cards than the HUD has buttons.
-    for (int id : {101, 102, 103, 104}) stages.push_back({"test", id});
+    for (int id : {901, 902, 903, 904}) stages.push_back({"test", id});
     return stages;
 }
 

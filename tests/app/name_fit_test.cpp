@@ -168,7 +168,7 @@ TEST_F(NameFit, InASprintsStandings) {
 // The league's opening card names both sides and the pause panel names the opponent; a plain test battle leaves
 // them hidden, so they are put up by hand.
 TEST_F(NameFit, InTheLeaguesOpeningAndTheOpponentsPanel) {
-    Driving::Driver driver({.game = {.stage = "test:101"}, .width = 1024, .height = 768}, output);
+    Driving::Driver driver({.game = {.stage = "test:901"}, .width = 1024, .height = 768}, output);
     driver.RunLine("wait 0.3");
     Node& root = driver.FindNode("BattleUI");
     std::vector<Label*> labels;

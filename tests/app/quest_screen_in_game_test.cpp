@@ -83,7 +83,7 @@ TEST_F(QuestsInGame, TheHeroTabDimsTheCardsNotOwned) {
 TEST_F(QuestsInGame, ATestBattleReturnsToTheOutgame) {
     Start();
     auto* loader = Node::Create("TestBattle", &driver->FindNode("Screens"))->AddComponent<LoadTestScene>();
-    loader->sceneId = 101;
+    loader->sceneId = 901;
     loader->Load();
     Run({"wait-for Controls/Attack 30", "key escape", "wait 0.5", "tap GiveUp", "wait-for Ending/Buttons/Exit 30",
          "wait 4", "tap Ending/Buttons/Exit", "wait-for LobbyBar 10", "wait 1"});

@@ -67,7 +67,7 @@ TEST_P(Roster, EverySkillIsUsedAndEnds) {
             }
         }
     };
-    EXPECT_EQ(Driving::Fight(driver, {.seconds = 150, .afterStep = afterStep}).win, true);
+    EXPECT_EQ(Driving::Fight(driver, {.seconds = 150, .afterStep = afterStep}).win, true) << output.str();
     EXPECT_THAT(watch.ended, testing::IsSupersetOf(watch.known));
     EXPECT_THAT(watch.stuck, testing::IsEmpty());
     EXPECT_GE(watch.known.size(), 11u);
@@ -76,7 +76,7 @@ TEST_P(Roster, EverySkillIsUsedAndEnds) {
 
 TEST(Leader, RevivesWithMonstersStunnedAroundHim) {
     std::ostringstream output;
-    Driving::Driver driver({.game = {.stage = "test:101"}}, output);
+    Driving::Driver driver({.game = {.stage = "test:901"}}, output);
     Driving::Fight(driver, {.seconds = 4});
     ModelHandlerImpl& model = *Driving::FindBattle();
     model.KillLeader();
@@ -96,7 +96,7 @@ TEST(Leader, RevivesWithMonstersStunnedAroundHim) {
 
 TEST(Leader, GainsAnAuraFromFiveDifferentCards) {
     std::ostringstream output;
-    Driving::Driver driver({.game = {.stage = "test:105"}}, output);
+    Driving::Driver driver({.game = {.stage = "test:905"}}, output);
     ModelHandlerImpl& model = Driving::AwaitBattle(driver);
     driver.RunSeconds(1);
     Unit* leader = model.GetMyTeam()->GetLeaderOrBoss();
@@ -111,8 +111,8 @@ TEST(Leader, GainsAnAuraFromFiveDifferentCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster,
-                         testing::Values("test:101", "test:102", "test:103", "test:104", "test:116", "test:117",
-                                         "test:118"));
+                         testing::Values("test:901", "test:902", "test:903", "test:904", "test:916", "test:917",
+                                         "test:918"));
 
 }  // namespace
 }  // namespace Ostrevan::Testing

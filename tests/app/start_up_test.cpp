@@ -48,7 +48,7 @@ TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
     } cases[] = {
         // The game runs until it is closed: still running, it has started the stage without a title or a lobby.
         {"ostrevan", "stage:1", 124, ""},
-        {"ostrevan", "stage:99", 1, "There is no stage 'stage:99'."},
+        {"ostrevan", "stage:9999", 1, "There is no stage 'stage:9999'."},
         {"ostrevan", "racing:99", 1, "There is no stage 'racing:99'."},
         {"ostrevan", "castle:1", 1, "write KIND:ID"},
         {"ostrevan-drive", "tower:2", 0, ""},

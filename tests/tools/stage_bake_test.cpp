@@ -219,7 +219,7 @@ TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
     const TempFolder folder;
     for (const char* shared : {"themes", "effects"})
         std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
-    LoadTable<DbTheme>("id,theme_type\n1,1\n9,1");
+    LoadTable<DbTheme>("id,theme_type\n1,1\n99,1");
     Baking::Bake bake(folder.path(), folder.path() / "out");
     // The bake reads the tables that it has written, and here it has written none.
     const Path baked = Content::Folder();
@@ -228,7 +228,7 @@ TEST(StageBake, RefusesAThemeRowWithoutItsTheme) {
     Content::SetFolder(baked);
     ClearTables();
     EXPECT_EQ(fmt::to_string(fmt::join(bake.Problems(), "\n")),
-              "DbTheme, row 9: there is no theme with id 9 in themes/");
+              "DbTheme, row 99: there is no theme with id 99 in themes/");
 }
 
 TEST(StageBake, RefusesARacingTrapThatTheEditorCannotPlace) {
