@@ -73,8 +73,8 @@ private:
     void Grow(int capacity);
 
     std::array<int, kColumns * kRows> _heads;  // Each cell's chain of entries.
-    // A bit for each cell that has had an entry since the reset, a row's cells in words of 64 in a row, so that a search
-    // passes over the empty cells, which are most, 64 at a time.
+    // A bit for each cell that has had an entry since the reset, a row's cells in words of 64 in a row, so that a
+    // search passes over the empty cells, which are most, 64 at a time.
     static_assert(kColumns % 64 == 0);
     std::array<uint64_t, kWordsPerRow * kRows> _filled{};
     // A plain array, which a link fills without the checks and moves of a growing list in its way.
