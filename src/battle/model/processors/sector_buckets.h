@@ -99,24 +99,40 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     const int minZ = (box._minZ - _widthZ) >> kCellShift;
     const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kColumns);
     const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kRows);
+    const auto visitCell = [&](int cell) __attribute__((always_inline)) {
+        for (int entry = _heads[cell]; entry >= 0; entry = entries[entry].next) {
+            const Entry& found = entries[entry];
+            // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
+            if (found.box.DoesOverlap(box) && entry >= since[found.number]) visit(found.number);
+        }
+    };
+    const int firstColumn = minX & (kColumns - 1);
+    const int columns = endX - minX;
+    // Nearly every search reaches over a few columns that lie in one word of each row.
+    if (columns <= 64 - (firstColumn & 63)) {
+        const int word = firstColumn >> 6;
+        const uint64_t wanted = (columns == 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1) << (firstColumn & 63);
+        for (int z = minZ; z < endZ; ++z) {
+            const int rowStart = CellOf(0, z);
+            const int cellStart = rowStart + word * 64;
+            for (uint64_t cells = _filled[(rowStart >> 6) + word] & wanted; cells != 0; cells &= cells - 1)
+                visitCell(cellStart + std::countr_zero(cells));
+        }
+        return;
+    }
     for (int z = minZ; z < endZ; ++z) {
-        const int* const row = &_heads[CellOf(0, z)];
-        const uint64_t* const rowFilled = &_filled[static_cast<size_t>(z & (kRows - 1)) * kWordsPerRow];
-        // The columns in runs that lie in one word each.
-        for (int x = minX; x < endX;) {
+        const int rowStart = CellOf(0, z);
+        const uint64_t* const rowFilled = &_filled[rowStart >> 6];
+        // The row's cells 64 columns at a time, from a window over the words that they straddle.
+        for (int x = minX; x < endX; x += 64) {
             const int column = x & (kColumns - 1);
-            const int bit = column & 63;
-            const int taken = std::min(64 - bit, endX - x);
-            const uint64_t wanted = (taken == 64 ? ~uint64_t{0} : (uint64_t{1} << taken) - 1) << bit;
             const int word = column >> 6;
-            x += taken;
-            for (uint64_t cells = rowFilled[word] & wanted; cells != 0; cells &= cells - 1) {
-                for (int entry = row[word * 64 + std::countr_zero(cells)]; entry >= 0; entry = entries[entry].next) {
-                    const Entry& found = entries[entry];
-                    // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
-                    if (found.box.DoesOverlap(box) && entry >= since[found.number]) visit(found.number);
-                }
-            }
+            const int bit = column & 63;
+            uint64_t cells = rowFilled[word] >> bit;
+            if (bit != 0) cells |= rowFilled[(word + 1) & (kWordsPerRow - 1)] << (64 - bit);
+            if (endX - x < 64) cells &= (uint64_t{1} << (endX - x)) - 1;
+            for (; cells != 0; cells &= cells - 1)
+                visitCell(rowStart + ((column + std::countr_zero(cells)) & (kColumns - 1)));
         }
     }
 }
