@@ -60,29 +60,6 @@ TEST(SpotGridTest, WalksEverySlotThatAScanKeepsInTheScansOrder) {
     }
 }
 
-// A unit a metre in a square of a hundred: a sight in the middle hands back the cells that its circle reaches, not the
-// corners of the square around it, and loses nobody the scan keeps.
-TEST(SpotGridTest, PassesOverTheCornersOfTheSquare) {
-    std::vector<Entry> entries;
-    for (int z = 0; z < 100; ++z) {
-        for (int x = 0; x < 100; ++x)
-            entries.push_back({.pos = {static_cast<float>(x), 0, static_cast<float>(z)}, .present = true});
-    }
-    SpotGrid grid;
-    grid.Build(entries);
-    const Vec3 center{50, 0, 50};
-    const std::vector<int> walked = Walked(grid.SlotsNear(center, 10));
-    int kept = 0;
-    for (size_t slot = 0; slot < entries.size(); ++slot) {
-        if (!MayReach(entries[slot], center, 10)) continue;
-        ++kept;
-        EXPECT_THAT(walked, testing::Contains(static_cast<int>(slot)));
-    }
-    EXPECT_GT(kept, 300);
-    // The square's cells hold 784 units, the circle's 592.
-    EXPECT_LT(walked.size(), 700u);
-}
-
 // Places that are not numbers, and units flung far apart, which would ask for more cells than there is memory.
 TEST(SpotGridTest, KeepsStraysAndFarFlungUnits) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -128,20 +128,9 @@ SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlo
     const auto mark = [&](int slot) { _found[slot >> 6] |= uint64_t{1} << (slot & 63); };
     for (int slot : _strays) mark(slot);
     if (extraSlot >= 0 && extraSlot < slotCount) mark(extraSlot);
-    // Each row gives only the columns that the circle inside the square reaches: a slot in the row stands at least as
-    // far off as the row's nearer edge, and the padding is far wider than what the division into cells rounds.
-    const float reachSqr = halfSide * halfSide;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const float rowMinZ = _minZ + static_cast<float>(row) * _cellSize;
-        const float offZ = std::max({0.0f, rowMinZ - center.z, center.z - (rowMinZ + _cellSize)});
-        const float acrossSqr = reachSqr - offZ * offZ;
-        if (acrossSqr < 0) continue;
-        const float across = std::sqrt(acrossSqr);
-        const int first = std::max(firstColumn, ColumnOf(center.x - across));
-        const int last = std::min(lastColumn, ColumnOf(center.x + across));
-        if (first > last) continue;
-        const int end = _cellStarts[CellOf(last, row) + 1];
-        for (int index = _cellStarts[CellOf(first, row)]; index < end; ++index) mark(_cellSlots[index]);
+        const int end = _cellStarts[CellOf(lastColumn, row) + 1];
+        for (int index = _cellStarts[CellOf(firstColumn, row)]; index < end; ++index) mark(_cellSlots[index]);
     }
     return {_found.data(), slotCount};
 }
