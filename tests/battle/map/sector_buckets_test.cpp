@@ -16,8 +16,9 @@ Sector Everywhere() {
     return box;
 }
 
-Sector Box(RandomStream& random, float reach, float most) {
-    const float x = random.Range(-reach, reach);
+// `shiftX` moves it along a line far longer than the cells wrap across.
+Sector Box(RandomStream& random, float reach, float most, float shiftX = 0) {
+    const float x = random.Range(-reach, reach) + shiftX;
     const float z = random.Range(-reach, reach);
     Sector box;
     box.UpdateSector(x, x + random.Range(0.0f, most), z, z + random.Range(0.0f, most));
@@ -36,7 +37,9 @@ TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
         boxes[number].push_back(box);
         buckets.Add(number, box);
     };
-    for (int number = 0; number < kCount; ++number) add(number, Box(random, 40.0f, number % 10 == 0 ? 12.0f : 1.5f));
+    const auto shiftOf = [](int index) { return index % 4 == 1 ? 512.0f : index % 4 == 2 ? -1024.0f : 0.0f; };
+    for (int number = 0; number < kCount; ++number)
+        add(number, Box(random, 40.0f, number % 10 == 0 ? 12.0f : 1.5f, shiftOf(number)));
     for (int number = 0; number < kCount; number += 7) add(number, Box(random, 40.0f, 1.5f));
     for (int number = 0; number < kCount; number += 3) {
         buckets.Forget(number);
@@ -46,7 +49,8 @@ TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
 
     int overlaps = 0;
     for (int round = 0; round < 2000; ++round) {
-        const Sector query = round == 0 ? Everywhere() : Box(random, 40.0f, round % 50 == 0 ? 20.0f : 2.0f);
+        const Sector query =
+            round == 0 ? Everywhere() : Box(random, 40.0f, round % 50 == 0 ? 20.0f : 2.0f, shiftOf(round));
         std::vector<int> found;
         buckets.Find(query, found);
         std::ranges::sort(found);
@@ -59,7 +63,7 @@ TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
         ASSERT_EQ(found, expected) << "round " << round;
         overlaps += static_cast<int>(expected.size());
     }
-    EXPECT_GT(overlaps, 500);
+    EXPECT_GT(overlaps, 300);
 
     std::vector<int> found;
     buckets.Find(Sector(), found);

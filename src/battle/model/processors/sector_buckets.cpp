@@ -22,8 +22,8 @@ void SectorBuckets::Grow(int capacity) {
 }
 
 void SectorBuckets::AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ) {
-    for (int z = cellZ; z <= cellZ + std::min(reachZ, kSide - 1); ++z) {
-        for (int x = cellX; x <= cellX + std::min(reachX, kSide - 1); ++x) Link(number, sector, CellOf(x, z));
+    for (int z = cellZ; z <= cellZ + std::min(reachZ, kRows - 1); ++z) {
+        for (int x = cellX; x <= cellX + std::min(reachX, kColumns - 1); ++x) Link(number, sector, CellOf(x, z));
     }
 }
 

@@ -13,8 +13,11 @@ namespace Ostrevan::Ingame::Model {
 
 // Numbered boxes in cells of the ground, for finding those that overlap a box without looking at them all. A box is
 // kept in the one cell that holds its lowest corner, so that adding it costs a single link; a search looks back by
-// the widest of such boxes. The cells wrap around every `kSide` of them, which only ever puts far boxes into
-// a search's way, never hides near ones. A number may have several boxes, and `Forget` drops all it has so far.
+// the widest of such boxes. The cells wrap around every `kColumns` of them across and `kRows` deep, which only ever
+// puts far boxes into a search's way, never hides near ones. A battle line runs across, so the columns reach much
+// further than the rows: an army hundreds of metres wide would otherwise fold onto itself, and every search would wade
+// through the boxes of places far along the line. A number may have several boxes, and `Forget` drops all it has so
+// far.
 class SectorBuckets {
 public:
     SectorBuckets() { _heads.fill(-1); }
@@ -43,8 +46,11 @@ public:
 
 private:
     static constexpr int kCellShift = GeoMath::Sector::FRACTIONAL_BITS;  // Cells of a metre.
-    static constexpr int kSideBits = 6;
-    static constexpr int kSide = 1 << kSideBits;
+    static constexpr int kColumnBits = 9;
+    static constexpr int kColumns = 1 << kColumnBits;
+    static constexpr int kRowBits = 6;
+    static constexpr int kRows = 1 << kRowBits;
+    static constexpr int kWordsPerRow = kColumns / 64;
     // A box that reaches over more cells than this beyond its first, on either axis, is linked into every cell that it
     // covers instead, so that one large body does not make all searches look further back.
     static constexpr int kMostReach = 1;
@@ -55,22 +61,22 @@ private:
         int next;  // In the same cell, or -1.
         GeoMath::Sector box;
     };
-    static int CellOf(int cellX, int cellZ) { return (cellX & (kSide - 1)) | (cellZ & (kSide - 1)) << kSideBits; }
+    static int CellOf(int cellX, int cellZ) { return (cellX & (kColumns - 1)) | (cellZ & (kRows - 1)) << kColumnBits; }
     void AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ);
     void Link(int number, const GeoMath::Sector& sector, int cell) {
         if (_count == _capacity) [[unlikely]]
             Grow(_capacity * 2 + 16);
         _entries[_count] = {number, cell, _heads[cell], sector};
         _heads[cell] = _count++;
-        _filled[cell >> kSideBits] |= uint64_t{1} << (cell & (kSide - 1));
+        _filled[cell >> 6] |= uint64_t{1} << (cell & 63);
     }
     void Grow(int capacity);
 
-    std::array<int, kSide * kSide> _heads;  // Each cell's chain of entries.
-    // For each row, a bit for each cell that has had an entry since the reset, so that a search passes over the empty
-    // cells, which are most, a row at a time.
-    static_assert(kSide == 64);
-    std::array<uint64_t, kSide> _filled{};
+    std::array<int, kColumns * kRows> _heads;  // Each cell's chain of entries.
+    // A bit for each cell that has had an entry since the reset, a row's cells in words of 64 in a row, so that a
+    // search passes over the empty cells, which are most, 64 at a time.
+    static_assert(kColumns % 64 == 0);
+    std::array<uint64_t, kWordsPerRow * kRows> _filled{};
     // A plain array, which a link fills without the checks and moves of a growing list in its way.
     std::unique_ptr<Entry[]> _entries;
     int _count = 0;
@@ -91,19 +97,42 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     // it covers. A search wider than the cells looks at each of them once.
     const int minX = (box._minX - _widthX) >> kCellShift;
     const int minZ = (box._minZ - _widthZ) >> kCellShift;
-    const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kSide);
-    const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kSide);
+    const int endX = minX + std::min((box._maxX >> kCellShift) - minX + 1, kColumns);
+    const int endZ = minZ + std::min((box._maxZ >> kCellShift) - minZ + 1, kRows);
+    const auto visitCell = [&](int cell) __attribute__((always_inline)) {
+        for (int entry = _heads[cell]; entry >= 0; entry = entries[entry].next) {
+            const Entry& found = entries[entry];
+            // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
+            if (found.box.DoesOverlap(box) && entry >= since[found.number]) visit(found.number);
+        }
+    };
+    const int firstColumn = minX & (kColumns - 1);
     const int columns = endX - minX;
-    const uint64_t wanted =
-        std::rotl(columns == kSide ? ~uint64_t{0} : (uint64_t{1} << columns) - 1, minX & (kSide - 1));
+    // Nearly every search reaches over a few columns that lie in one word of each row.
+    if (columns <= 64 - (firstColumn & 63)) {
+        const int word = firstColumn >> 6;
+        const uint64_t wanted = (columns == 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1) << (firstColumn & 63);
+        for (int z = minZ; z < endZ; ++z) {
+            const int rowStart = CellOf(0, z);
+            const int cellStart = rowStart + word * 64;
+            for (uint64_t cells = _filled[(rowStart >> 6) + word] & wanted; cells != 0; cells &= cells - 1)
+                visitCell(cellStart + std::countr_zero(cells));
+        }
+        return;
+    }
     for (int z = minZ; z < endZ; ++z) {
-        const int* const row = &_heads[CellOf(0, z)];
-        for (uint64_t cells = _filled[z & (kSide - 1)] & wanted; cells != 0; cells &= cells - 1) {
-            for (int entry = row[std::countr_zero(cells)]; entry >= 0; entry = entries[entry].next) {
-                const Entry& taken = entries[entry];
-                // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
-                if (taken.box.DoesOverlap(box) && entry >= since[taken.number]) visit(taken.number);
-            }
+        const int rowStart = CellOf(0, z);
+        const uint64_t* const rowFilled = &_filled[rowStart >> 6];
+        // The row's cells 64 columns at a time, from a window over the words that they straddle.
+        for (int x = minX; x < endX; x += 64) {
+            const int column = x & (kColumns - 1);
+            const int word = column >> 6;
+            const int bit = column & 63;
+            uint64_t cells = rowFilled[word] >> bit;
+            if (bit != 0) cells |= rowFilled[(word + 1) & (kWordsPerRow - 1)] << (64 - bit);
+            if (endX - x < 64) cells &= (uint64_t{1} << (endX - x)) - 1;
+            for (; cells != 0; cells &= cells - 1)
+                visitCell(rowStart + ((column + std::countr_zero(cells)) & (kColumns - 1)));
         }
     }
 }
