@@ -16,6 +16,7 @@ public:
     Camera* GetHudCamera() override { return {}; }
     void InputOnOff(bool, bool) override {}
     void ShowCamDist(float) override {}
+    std::optional<Vec2> HudCornerSize() override { return {}; }
     void StartStage(const std::string&) override {}
     void ShowLeaderHp(int, float) override {}
     void ShowBossHp(int, float) override {}

@@ -1,9 +1,14 @@
 // What stands over units, and loot.
+#include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/ingame_bag.h"
+#include "battle/ui/hud/kill_log.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/view/hud/hud_space.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_root.h"
 #include "outgame/shell/widgets/change_digit.h"
 #include "player/profile_owner.h"
@@ -28,6 +33,32 @@ MonoPool<T>* PoolOf(const Node* prefab, MonoPoolSet<T>& poolSet, MonoPool<T>* us
 
 Camera* UIMngr::GetHudCamera() {
     return UiRoot::camera();
+}
+
+std::optional<Vec2> UIMngr::HudCornerSize() {
+    // Hidden ones count too, so that the corner does not shrink and grow as the log's lines come and go.
+    std::optional<Rect> corner;
+    const auto include = [&corner](const std::optional<Rect>& bounds) {
+        if (bounds)
+            corner = corner ? Rect{glm::min(corner->min, bounds->min), glm::max(corner->max, bounds->max)} : *bounds;
+    };
+    for (const Node* node :
+         {settingButton ? settingButton->node() : nullptr, clock ? clock->node() : nullptr, starTimeRoot.get(),
+          goalCount ? goalCount->node() : nullptr, killLog ? killLog->node() : nullptr}) {
+        if (node) include(RelativeBounds(nullptr, *node, true));
+    }
+    // The log's last line stands as many spacings below its first as it shows lines.
+    if (const Node* line = killLog && killLog->_timedMsg ? killLog->_timedMsg->node() : nullptr) {
+        if (std::optional<Rect> bounds = RelativeBounds(nullptr, *line, true)) {
+            const Vec3 step =
+                killLog->node()->TransformDirection(killLog->_spacing) * static_cast<float>(killLog->_maxCount - 1);
+            include(Rect{bounds->min + Vec2(step), bounds->max + Vec2(step)});
+        }
+    }
+    const Rect screen = UiSpace::ScreenRect();
+    const float height = screen.Size().y;
+    if (!corner || height <= 0) return std::nullopt;
+    return Vec2(screen.max.x - corner->min.x, screen.max.y - corner->min.y) / height;
 }
 
 void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri,

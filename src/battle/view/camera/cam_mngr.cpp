@@ -28,16 +28,16 @@ constexpr float kBossLeadSpeed = 3;  // metres a second
 
 // A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
 // the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
-// top right, since the HUD scales with the height; a boss a little out of it keeps the turn, so that it does not come
-// and go as he walks along its edge.
-constexpr float kHudCornerWidth = 0.54f;
-constexpr float kHudCornerHeight = 0.3f;
+// top right, since the HUD scales with the height, and taken from the HUD's widgets; these are for a battle without a
+// HUD. A boss a little out of it keeps the turn, so that it does not come and go as he walks along its edge.
+constexpr Vec2 kHudCornerSize{0.47f, 0.22f};
 constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
 constexpr float kHudCornerHold = 0.1f;
-constexpr float kBossMiddle = 0.5f;   // the height at which a boss is framed
-constexpr float kBossTurnMax = 30;    // degrees
-constexpr float kBossTurnSpeed = 12;  // degrees a second
-constexpr float kBossPullMax = 16;
+constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
+constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
+constexpr float kBossTurnMax = 30;      // degrees
+constexpr float kBossTurnSpeed = 12;    // degrees a second
+constexpr float kBossPullMax = 24;
 constexpr float kBossPullSpeed = 6;  // metres a second
 
 std::optional<float> StoredCamDist() {
@@ -142,18 +142,23 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
 std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) const {
     if (!_boss || !_boss->IsActiveInTree()) return std::nullopt;
     const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
-    // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
-    const float weight = 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
+    // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner. One
+    // far off is left alone until he is in sight, and then framed in full, however far.
     const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+    const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
     if (weight <= 0 || seen.z <= 0) return std::nullopt;
     const float aspect = _cam->aspect();
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     CornerSight sight;
     sight.reach = maxLead * weight;
     sight.dist = dist;
     sight.aboveTop = seen.y >= 1;
     sight.onScreen = seen.x <= 1 && seen.y <= 1;
-    sight.left = (aspect / 2 - kHudCornerWidth - kHudCornerMargin) - (seen.x - 0.5f) * aspect;
-    sight.below = 1 - kHudCornerHeight - kHudCornerMargin - seen.y;
+    sight.left = (aspect / 2 - corner.x - kHudCornerMargin) - (seen.x - 0.5f) * aspect;
+    // One still to come in from the side is framed further down, since he enters nearer than he is seen now.
+    sight.below = 1 - corner.y - kHudCornerMargin - (sight.onScreen ? 0 : kHudCornerLead) - seen.y;
     sight.metresPerHeight = 2 * seen.z * std::tan(_cam->fieldOfView * kDegToRad / 2);
     sight.depth = seen.z;
     sight.aboveMiddle = seen.y - 0.5f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/view/common/hud_requests.h"
 #include "battle/view/common/model_interfaces.h"
 #include "engine/math/math.h"
@@ -39,6 +41,9 @@ public:
 
     virtual void InputOnOff(bool onOff, bool withUi) = 0;
     virtual void ShowCamDist(float dist) = 0;
+    // How far the top right corner of the HUD (the pause, the clocks, the counts and the kill log, shown or not)
+    // reaches from the screen's top right corner, in screen heights; none where there is no such corner.
+    virtual std::optional<Vec2> HudCornerSize() = 0;
 
     virtual void StartStage(const std::string& stageName) = 0;
     virtual void ShowLeaderHp(int value, float ratio) = 0;
