@@ -6,6 +6,7 @@
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
+#include "battle/model/units/unit_list.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/results/ingame_result_v2.h"
@@ -327,6 +328,37 @@ TEST_F(BattleScreens, ATowerIsPlacedInTheDefenceBattleAlsoAfterARetry) {
         ExpectAllTextFits();
         Run({"tap Status/Pause", "wait 0.5", "tap Buttons/Retry", "wait 0.1"});
     }
+}
+
+// A tap on a placed tower asks whether to pull it down; only a yes takes it off the field.
+TEST_F(BattleScreens, APlacedTowerIsPulledDownOnlyWhenThePlayerSaysYes) {
+    constexpr int kArrowTower = 504;
+    Open("stage:7");
+    Run({"wait-for ShowTowers 10", "wait 4", "tap ShowBarracks", "wait 0.1", "tap ShowTowers", "wait 0.1"});
+    Run({"tap Towers/Summon", "wait-for Selection 1"});
+    Run({"press 0 500 260", "wait 0.1", "move 0 500 200", "wait 0.2", "release 0", "wait 2"});
+    Run({"expect ShowTowers/Tally/Count 1/4"});
+    const auto tower = [&]() -> Model::Unit* {
+        for (Model::Unit* unit : Model::LastToFirst(model().GetMyTeam()->GetUnits()))
+            if (unit->GetUnitData() && unit->GetUnitData()->id == kArrowTower && unit->GetTrap()) return unit;
+        return nullptr;
+    };
+    ASSERT_TRUE(tower());
+    const Vec3 at = Camera::main()->WorldToScreenPoint(tower()->GetPhy()->GetRootPos() + Vec3(0, 1, 0));
+    const std::string tapTower = fmt::format("tap {} {}", at.x, at.y);
+
+    Run({tapTower.c_str(), "wait-for Demolish/Window 2", "wait 0.3"});
+    ExpectAllTextFits();
+    Run({"tap Demolish/Window/Body/No", "wait 1"});
+    EXPECT_FALSE(Shows("Demolish/Window"));
+    EXPECT_TRUE(tower());
+    Run({"expect ShowTowers/Tally/Count 1/4"});
+
+    Run({tapTower.c_str(), "wait-for Demolish/Window 2", "wait 0.3", "tap Demolish/Window/Body/Yes", "wait 1"});
+    EXPECT_FALSE(Shows("Demolish/Window"));
+    EXPECT_FALSE(tower());
+    Run({"expect ShowTowers/Tally/Count 0/4"});
+    driver->Finish();
 }
 
 TEST_F(BattleScreens, ASprintShowsItsStandingsOnTheRoadAtTheBossAndInTheResult) {

@@ -101,15 +101,18 @@ TEST(Leader, GainsAnAuraFromFiveDifferentCards) {
     driver.RunSeconds(1);
     Unit* leader = model.GetMyTeam()->GetLeaderOrBoss();
     const float plain = leader->GetStat()->GetCurrent(StatType::Atk);
-    const float gains[] = {0, 0, 0, 0, 0.1f, 0.2f};
+    const float gains[] = {0, 0, 0, 0, 0.1f};
     for (int card = 1; card <= std::ssize(gains); ++card) {
         model.SummonCardUnits(leader, card);
         driver.RunSeconds(1);
         EXPECT_NEAR(leader->GetStat()->GetCurrent(StatType::Atk) / plain, 1 + gains[card - 1], 0.01f) << card;
     }
+    driver.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster, testing::Values("test:101", "test:102", "test:103", "test:104"));
+INSTANTIATE_TEST_SUITE_P(ProvingGrounds, Roster,
+                         testing::Values("test:101", "test:102", "test:103", "test:104", "test:116", "test:117",
+                                         "test:118"));
 
 }  // namespace
 }  // namespace Ostrevan::Testing

@@ -1,4 +1,5 @@
 #include "battle/control/control_fixture.h"
+#include "battle/model/processors/move_to_input.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -117,6 +118,29 @@ TEST_F(AiTest, ASummoningSkillCallsItsUnitsInBatchesAroundTheCaster) {
     RunFor(2);
     EXPECT_EQ(Named("Imp").size(), 6u);
     for (const Unit* imp : Named("Imp")) EXPECT_LE(Distance(Pos(imp), {4, 0, 4}), 3.01f);
+}
+
+// An order to walk somewhere, which a defence battle's tap would give: the unit walks there, stops once it stands
+// there, and is let go when the order is destroyed.
+TEST_F(AiTest, AnOrderedMinionWalksToThePlaceAndStopsThere) {
+    Start();
+    SpawnIdleLeader();
+    Unit* minion = Spawn(UnitKit("Minion").Melee(), kPlayers, {0, 0, 4});
+    LinkedListNodePool<MoveToInput> pool;
+    MoveToInput* order = MoveToInput::Make(pool);
+    order->SetUnit(minion);
+    EXPECT_EQ(minion->GetMoveToInput(), order);
+
+    order->MoveTo({-4, 0, 4}, true);
+    EXPECT_TRUE(RunUntil([&] { return LengthXZ(Pos(minion) - Vec3(-4, 0, 4)) < 0.1f; }, 5));
+    RunFor(0.5f);
+    EXPECT_FALSE(order->TryMove(true)) << "standing there, the order is done";
+    EXPECT_FALSE(order->TryMove(false));
+
+    order->MoveTo({-4, 0, 0}, false);
+    EXPECT_FALSE(order->TryMove(true)) << "an order that minds enemies is not taken as one that ignores them";
+    order->Destroy();
+    EXPECT_EQ(minion->GetMoveToInput(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "battle/setup/records/missile_param.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/unit_data.h"
+#include "battle/setup/records/zone_param.h"
+#include "core/go_pool.h"
 #include "engine/base/field_types.h"
 #include "engine/scene/templates.h"
 #include "support/world_test.h"
@@ -67,6 +70,58 @@ TEST_F(UnitRecordsTest, ARunePointsIntoTheMergedListsHoweverOftenItIsMerged) {
     }
     EXPECT_EQ(model.GetDealParam(4), nullptr);
     EXPECT_TRUE(log.Has("Invalid Deal Param: 4"));
+}
+
+// A copy takes the source's settings and its own effects, but keeps the pools bound to its own instance: a rune's copy
+// of a missile or a zone must never draw on another unit's pools.
+TEST_F(UnitRecordsTest, ACopiedMissileOrZoneKeepsItsOwnPools) {
+    GoPool* mine = Node::Create("Mine")->AddComponent<GoPool>();
+    GoPool* theirs = Node::Create("Theirs")->AddComponent<GoPool>();
+    const auto fill = [&](auto& source) {
+        source.zoneIndex = 3;
+        source.impactArea = {.shape = ImpactAreaShape::TargetCircle, .radiusOrLength = 2};
+        ImpactParam& impact = source.impacts.emplace_back();
+        impact.type = ImpactType::Stun;
+        impact.fxParams.emplace_back().objPool = theirs;
+        impact.soundParam.objPool = theirs;
+        source.soundParam.objPool = source.objPool = source.alertPool = theirs;
+    };
+    const auto expectOwn = [&](const auto& copy) {
+        EXPECT_EQ(copy.zoneIndex, 3);
+        EXPECT_EQ(copy.impactArea.shape, ImpactAreaShape::TargetCircle);
+        ASSERT_EQ(copy.impacts.size(), 1u);
+        EXPECT_EQ(copy.impacts[0].type, ImpactType::Stun);
+        EXPECT_EQ(copy.impacts[0].fxParams.at(0).objPool.get(), nullptr);
+        EXPECT_EQ(copy.impacts[0].soundParam.objPool.get(), nullptr);
+        EXPECT_EQ(copy.soundParam.objPool.get(), nullptr);
+        EXPECT_EQ(copy.objPool.get(), mine);
+        EXPECT_EQ(copy.alertPool.get(), mine);
+    };
+
+    MissileParam missile;
+    fill(missile);
+    missile.speed = 12;
+    missile.fxParams.emplace_back().duration = 1.5f;
+    missile.fxParams[0].objPool = theirs;
+    MissileParam missileCopy;
+    missileCopy.objPool = missileCopy.alertPool = mine;
+    missileCopy.CopyFrom(missile);
+    expectOwn(missileCopy);
+    EXPECT_EQ(missileCopy.speed, 12);
+    EXPECT_EQ(missileCopy.fxParams.at(0).duration, 1.5f);
+    EXPECT_EQ(missileCopy.fxParams[0].objPool.get(), nullptr);
+
+    ZoneParam zone;
+    fill(zone);
+    zone.moves.push_back({.duration = 2, .offset = {0, 0, 4}});
+    zone.rotates.push_back({.duration = 1, .angle = 90});
+    ZoneParam zoneCopy;
+    zoneCopy.objPool = zoneCopy.alertPool = mine;
+    zoneCopy.CopyFrom(zone);
+    expectOwn(zoneCopy);
+    ASSERT_EQ(zoneCopy.moves.size(), 1u);
+    EXPECT_EQ(zoneCopy.moves[0].offset, Vec3(0, 0, 4));
+    EXPECT_EQ(zoneCopy.rotates.at(0).angle, 90);
 }
 
 }  // namespace

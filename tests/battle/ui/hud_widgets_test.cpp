@@ -3,10 +3,14 @@
 #include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/head_hp_bar.h"
 #include "battle/ui/hud/ingame_bag.h"
+#include "battle/ui/hud/mimic_gem.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/skill_button.h"
+#include "battle/view/null_battle_ui.h"
+#include "core/mono_pool.h"
+#include "engine/render/camera.h"
 #include "engine/scene/register_components.h"
 #include "engine/ui/components.h"
 #include "support/world_test.h"
@@ -22,7 +26,7 @@ class HudWidgets : public WorldTest {
 protected:
     HudWidgets() {
         RegisterUiComponents();
-        RegisterComponents<HeadHpBar, TimedMsg>();
+        RegisterComponents<HeadHpBar, MimicGem, TimedMsg>();
     }
 
     template <class T>
@@ -248,6 +252,34 @@ TEST_F(HudWidgets, ASkillGlowsOnlyWhileItIsAffordableReadyAndAlive) {
     EXPECT_FALSE(glows());
     skill->SetCoolForRespawn(false);
     EXPECT_TRUE(glows());
+}
+
+// A picked-up amount shows over the battle, as the cameras see it, for its time, and then goes back to its pool.
+TEST_F(HudWidgets, APickUpShowsItsAmountForItsTimeAndGoesBackToItsPool) {
+    struct HudUi : Ingame::View::NullBattleUi {
+        Camera* GetHudCamera() override { return hud; }
+        Camera* hud = nullptr;
+    } ui;
+    Camera* world = Make<Camera>();
+    world->isMain = true;
+    world->node()->SetPosition({0, 0, -10});
+    ui.hud = Make<Camera>();
+    ui.hud->orthographic = true;
+
+    MimicGem* prefab = Make<MimicGem>(nullptr, false);
+    prefab->_widgetRoot = prefab->node()->AddComponent<Widget>();
+    prefab->_gem = Make<Label>(prefab->node());
+    prefab->_duration = 1;
+    const auto pool = MonoPool<MimicGem>::Make(prefab, Node::Create("Pool"));
+    MimicGem* gem = pool->GetItem();
+    ASSERT_TRUE(gem);
+    gem->Show({0, 0, 0}, 25, {}, "gem", pool.get());
+    EXPECT_EQ(gem->_gem->text(), "+25");
+    RunSeconds(0.9f);
+    EXPECT_TRUE(gem->node()->IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(gem->node()->IsActive());
+    EXPECT_EQ(pool->GetItem(), gem) << "the pool gives the same pop-up again";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "battle/ui/manager/ui_mngr.h"
 
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/hud/event_tween.h"
+#include "battle/ui/input/attack_button.h"
 #include "battle/ui/manager/outgame_shell.h"
 #include "battle/ui/manager/time_stop_popup.h"
 #include "battle/ui/manager/tutorial.h"
@@ -21,7 +23,7 @@ struct CommandLog : Ingame::View::IModelToUi {
     void SetUpdateOnOff(bool) override {}
     bool IsAiUpdateOn() override { return aiOn; }
     void ClearCardSummonTutorial() override {}
-    void SetCardSummonTutorial(int) override {}
+    void SetCardSummonTutorial(int index) override { commands.push_back("only card " + std::to_string(index)); }
     void Restart() override {}
     void Pause(Node*) override { commands.push_back("pause"); }
     void Resume(Node*) override { commands.push_back("resume"); }
@@ -145,6 +147,60 @@ TEST_F(UiManager, ATutorialsSummonWaitsForTheAi) {
     model.aiOn = true;
     RunFrames(3);
     EXPECT_THAT(model.commands, ElementsAre("summon 1"));
+}
+
+// The lesson steps that the tutorial stage's call-outs may call: each closes its own call-out and then presses what a
+// player would press.
+TEST_F(UiManager, ATutorialsStepsCloseTheirCallOutsAndPressForThePlayer) {
+    for (int index = 0; index < 19; ++index) {
+        Node* callOut = Node::Create(fmt::format("CallOut{}", index));
+        callOut->SetActive(false);
+        ui->eventUis.emplace_back(callOut->AddComponent<EventTween>());
+    }
+    ui->follow = Node::Create("Follow")->AddComponent<Button>();
+    ui->attack = Node::Create("Attack")->AddComponent<AttackButton>();
+    SetActive(ui->follow.get(), false);
+    ui->ShowStart();
+    const auto up = [&](int index) { return ui->IsEventUiOn(index); };
+    for (int index = 0; index < 19; ++index) ui->ShowEventUi(index);
+    auto* lessons = Node::Create("Lessons")->AddComponent<Tutorial>();
+
+    struct Step {
+        void (Tutorial::*step)();
+        int closes;
+        std::vector<std::string> commands;
+    };
+    const Step steps[] = {
+        {&Tutorial::FollowPress, 4, {"follow"}},
+        {&Tutorial::AttackPress, 6, {"attack"}},
+        {&Tutorial::HideSwitchText, 12, {}},
+        {&Tutorial::RoamingFollow, 13, {"follow"}},
+        {&Tutorial::WyvelSkill, 15, {"summon 0"}},
+        {&Tutorial::SetCardSummonTutorial2, -1, {"only card 2"}},
+        {&Tutorial::SetCardSummonTutorial3, -1, {"only card 3"}},
+        {&Tutorial::SetCardSummonTutorial4, -1, {"only card 4"}},
+    };
+    for (const Step& step : steps) {
+        model.commands.clear();
+        (lessons->*step.step)();
+        RunFrames(2);
+        EXPECT_THAT(model.commands, testing::ElementsAreArray(step.commands)) << step.closes;
+        if (step.closes >= 0) {
+            EXPECT_FALSE(up(step.closes)) << step.closes;
+        }
+    }
+    EXPECT_TRUE(ui->follow->node()->IsActive()) << "pressing follow for the player shows it";
+
+    // The bonus lessons lead from one call-out to the next, and the reminder goes for good.
+    lessons->SelectSpBonusPopup();
+    ui->ShowEventUi(5);
+    EXPECT_FALSE(up(5));
+    ui->ShowEventUi(6);
+    lessons->SelectSpBonus();
+    EXPECT_TRUE(!up(6) && up(8));
+    lessons->UseSpPotion();
+    EXPECT_TRUE(!up(8) && up(9));
+    ui->SetModel(nullptr);
 }
 
 }  // namespace

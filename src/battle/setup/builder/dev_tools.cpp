@@ -2,6 +2,7 @@
 
 #include "battle/model/common/model_handler.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/ui/manager/outgame_shell.h"
 #include "engine/base/enum_names.h"
 #include "engine/ui/label.h"
 #include "player/data_mngr_cloud_tester.h"
@@ -55,6 +56,11 @@ void TestSprint::DoTest() {
     scenes->LoadTestSprintScene(_stageId, kSprintStageType, nullptr, [self = Handle(this)](bool win) {
         if (self) self->OnIngameClosed(win);
     });
+}
+
+void TestSprint::OnIngameClosed(bool /*win*/) {
+    if (UI::IOutgameShell* shell = UI::IOutgameShell::instance.get()) shell->ShowOutgame(true);
+    onIngameClosed.Invoke();
 }
 
 void TestCloudSaveLoad::ToggleSocialLoginFail() {

@@ -48,13 +48,14 @@ public:
 class TestSprint : public Component {
 public:
     int _stageId = 0;
-    // Bind this to what shows the outgame again and restarts its music.
+    // The outgame is shown again by the race's end itself; bind this to what restarts the outgame's music, which
+    // stands on a higher floor.
     Event onIngameClosed;
 
     OSV_FIELDS(_stageId, onIngameClosed)
 
     void DoTest();
-    void OnIngameClosed(bool /*win*/) { onIngameClosed.Invoke(); }
+    void OnIngameClosed(bool win);
     OSV_METHODS(DoTest)
 };
 
