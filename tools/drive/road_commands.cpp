@@ -14,6 +14,7 @@
 #include "player/card.h"
 #include "player/data_mngr.h"
 #include "player/item.h"
+#include "player/shop_item.h"
 #include "player/user.h"
 
 namespace Ostrevan::Driving {
@@ -32,6 +33,9 @@ constexpr int kTokenBoxShopId = 801;
 // Gems for energy, when too little is left for the next battle.
 constexpr int kEnergyShopId = 301;
 constexpr int kLeastEnergy = 10;
+// The gem boxes of tokens, the larger first, bought with the gems beyond what energy may need.
+constexpr int kTokenBoxesForGems[] = {803, 802};
+constexpr int kGemsKept = 100;
 
 bool Shown(Driver& driver, std::string_view name) {
     return !driver.FindNodes(name).empty();
@@ -119,9 +123,23 @@ int EquipBestItems(DataMngr& data, const User& user) {
     return equipped;
 }
 
+// The gem boxes of tokens, the larger first, while the gems beyond the reserve pay for one.
+int BuyTokenBoxesForGems(DataMngr& data, const User& user) {
+    int bought = 0;
+    for (const int box : kTokenBoxesForGems) {
+        const ShopItem goods(box);
+        for (bool success = true; success && goods.dbShop() && user.gem - ToInt(goods.cost()) >= kGemsKept;) {
+            success = false;
+            data.Buy(box, [&](bool done) { success = done; });
+            bought += success;
+        }
+    }
+    return bought;
+}
+
 // The spending policy, in this order: energy with gems when little is left, the growth pack once the gems allow,
-// the rewards that are due, levels for the fighting cards, the box of tokens with the gold that is left, and the
-// best items on the leader.
+// the rewards that are due, levels for the fighting cards, the box of tokens with the gold that is left, the boxes of
+// tokens with the gems beyond a reserve for energy, levels again with those tokens, and the best items on the leader.
 Json Spend() {
     DataMngr& data = Data();
     User& user = *data.user();
@@ -130,12 +148,17 @@ Json Spend() {
     bool packBought = false;
     if (user.CanBuyGrowthPack() && growthPack) data.Buy(growthPack, [&](bool success) { packBought = success; });
     ClaimDueRewards(data, user);
-    const int levels = LevelCards(data, user);
+    int levels = LevelCards(data, user);
     bool tokenBox = false;
     data.Buy(kTokenBoxShopId, [&](bool success) { tokenBox = success; });
+    const int gemBoxes = BuyTokenBoxesForGems(data, user);
+    levels += LevelCards(data, user);
     const int equipped = EquipBestItems(data, user);
-    return Json::Object(
-        {{"growthPack", packBought}, {"levelsBought", levels}, {"tokenBox", tokenBox}, {"itemsEquipped", equipped}});
+    return Json::Object({{"growthPack", packBought},
+                         {"levelsBought", levels},
+                         {"tokenBox", tokenBox},
+                         {"gemTokenBoxes", gemBoxes},
+                         {"itemsEquipped", equipped}});
 }
 
 Json DeckLevels() {
