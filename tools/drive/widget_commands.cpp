@@ -230,6 +230,19 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("tap", [](Driver& driver, const Arguments& args) {
         Tap(driver, args.Count() > 1 ? Vec2(args.Float(0), args.Float(1)) : TapPointOf(driver, args.Text(0)));
     });
+    // For a button that hides once nothing is left to do, such as a level-up's Buy when the tokens run out.
+    commands.AddCommand("tap-while", [](Driver& driver, const Arguments& args) {
+        for (int tap = 0; tap < args.Int(1); ++tap) {
+            Vec2 point;
+            try {
+                point = TapPointOf(driver, args.Text(0));
+            } catch (const DriveError&) {
+                return;
+            }
+            Tap(driver, point);
+            driver.RunSeconds(1);
+        }
+    });
     for (const auto& [name, feed] : {std::pair("press", &Input::FingerDown), std::pair("move", &Input::FingerMove),
                                      std::pair("release", &Input::FingerUp)}) {
         commands.AddCommand(name, [feed = feed](Driver& driver, const Arguments& args) {
