@@ -97,6 +97,13 @@ protected:
         }
         return catalogue;
     }
+    // A later run of the game over the published category: whether every picture is there.
+    bool Rerun() {
+        auto data = MoreGame_Data::FromJson(files["/moregame/games.json"]);
+        MoreGame_Data::Generate(data);
+        Load();
+        return data->m_downloadedDone;
+    }
     bool Complete() {
         const std::shared_ptr<MoreGame_Data>& data = MoreGameMngr::instance()->data();
         return data && data->m_downloadedDone;
@@ -229,26 +236,20 @@ TEST_F(MoreGameTest, RedirectsAreFollowedOnlyToWebAddresses) {
 TEST_F(MoreGameTest, AnEmptyOrCutOffPictureIsFetchedAgainNextRun) {
     Publish(Category(12));
     const Path cache = Palunex::MoreGameCacheFolder();
-    const auto run = [this] {
-        auto data = MoreGame_Data::FromJson(files["/moregame/games.json"]);
-        MoreGame_Data::Generate(data);
-        Load();
-        return data->m_downloadedDone;
-    };
     Serve("/img/icon3.png", "");
     Serve("/img/icon4.png", Png().substr(0, 10));
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(Rerun());
     EXPECT_FALSE(Files::Exists(cache / "icon3.png")) << "an empty answer writes no file";
 
     Serve("/img/icon3.png", Png());
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(Rerun());
     EXPECT_FALSE(Files::Exists(cache / "icon4.png")) << "a picture that does not decode is deleted";
 
     Serve("/img/icon4.png", Png());
     Files::Replace(cache / "icon5.png", "");
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(Rerun());
     EXPECT_FALSE(Files::Exists(cache / "icon5.png")) << "a file of no bytes counts as undecodable";
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(Rerun());
 }
 
 // A cached picture that is a link to a device, a pipe or far too large is never read whole and is fetched again; one
@@ -256,13 +257,7 @@ TEST_F(MoreGameTest, AnEmptyOrCutOffPictureIsFetchedAgainNextRun) {
 TEST_F(MoreGameTest, OnlyRegularCachedPicturesOfAFewMegabytesAreRead) {
     Publish(Category(12));
     const Path cache = Palunex::MoreGameCacheFolder();
-    const auto run = [this] {
-        auto data = MoreGame_Data::FromJson(files["/moregame/games.json"]);
-        MoreGame_Data::Generate(data);
-        Load();
-        return data->m_downloadedDone;
-    };
-    ASSERT_TRUE(run());
+    ASSERT_TRUE(Rerun());
     const Path icon = cache / "icon2.png";
     const std::string good = *Files::Read(icon);
     for (const int kind : {0, 1, 2}) {
@@ -270,17 +265,17 @@ TEST_F(MoreGameTest, OnlyRegularCachedPicturesOfAFewMegabytesAreRead) {
         if (kind == 0) std::filesystem::create_symlink("/dev/zero", icon);
         if (kind == 1) mkfifo(icon.c_str(), 0600);
         if (kind == 2) Files::Replace(icon, std::string((16 << 20) + 1, 'p'));
-        EXPECT_FALSE(run()) << kind;
+        EXPECT_FALSE(Rerun()) << kind;
         EXPECT_FALSE(std::filesystem::is_symlink(icon) || std::filesystem::is_fifo(icon)) << kind;
-        EXPECT_TRUE(run()) << kind;
+        EXPECT_TRUE(Rerun()) << kind;
         EXPECT_EQ(Files::Read(icon), good) << kind;
     }
 
     Files::SetFaultInjector([](std::string_view operation) { return operation == "read"; });
-    EXPECT_FALSE(run());
+    EXPECT_FALSE(Rerun());
     Files::SetFaultInjector(nullptr);
     EXPECT_EQ(Files::Read(icon), good) << "a picture that could not be read is kept";
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(Rerun());
 }
 
 // A main catalogue as the server gives it, "{root}" standing for the server's address.
