@@ -35,7 +35,8 @@ void AddPlayerCommands(Driver& driver) {
         user.progress.front().level = arguments.Int(0);
     });
     // The tutorial's step, for a player who has left the tutorial behind without playing it through.
-    driver.AddCommand("tutorial-step", [](Driver&, const Arguments& arguments) { Profile().tutorial = arguments.Int(0); });
+    driver.AddCommand("tutorial-step",
+                      [](Driver&, const Arguments& arguments) { Profile().tutorial = arguments.Int(0); });
     driver.AddCommand("gems", [](Driver&, const Arguments& arguments) { Profile().gem = arguments.Int(0); });
 }
 
