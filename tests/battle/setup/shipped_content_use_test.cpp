@@ -135,12 +135,10 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused(
-        "impact type", Without(AllNames<ImpactType>(), types),
-        {"ColdElemental", "FireElemental", "ImmuneCC", "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp",
-         "Shield", "TrueDamage"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
-                 {"MyRectangle", "RectangleToTarget"});
+    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types),
+                 {"ColdElemental", "FireElemental", "ImmuneCC", "ImmuneChance", "Levitation", "NoMove", "Pressure",
+                  "RecoverSp", "Shield", "TrueDamage"});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"MyRectangle", "RectangleToTarget"});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -195,9 +193,9 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     ExpectUnused("trigger field", Without(allKinds, kinds),
                  {"aliveWhenKillNormalMonsters", "clearedStage", "mapBlockOff", "oneFieldDead", "respawnWhenSwitchOff",
                   "respawnWhenSwitchOn", "touchByWyvel", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
-    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
-                 {"BlackOut", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult",
-                  "ShowWinResult"});
+    ExpectUnused(
+        "map event", Without(AllNames<MapEventType>({"None"}), events),
+        {"BlackOut", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult", "ShowWinResult"});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
