@@ -137,10 +137,8 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
     }
     ExpectUnused(
         "impact type", Without(AllNames<ImpactType>(), types),
-        {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp", "ImmuneCC",
-         "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp", "Res", "Shield", "TrueDamage"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
-                 {"ArcToTarget", "MyRectangle", "RectangleToTarget"});
+        {"AbsorbHp", "Cri", "CriDmg", "CriResist", "Def", "HealUp", "Hp", "RecoverSp", "Res", "Shield", "TrueDamage"});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"ArcToTarget", "MyRectangle"});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -193,12 +191,11 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
     ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"aliveWhenKillNormalMonsters", "allPrefabDead", "clearedStage", "hasTriggerPath", "mapBlockOff",
-                  "oneFieldDead", "onePrefabDead", "respawnWhenSwitchOff", "respawnWhenSwitchOn", "touchByWyvel",
-                  "triggerAgain", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
-    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
-                 {"BlackOut", "CameraShake", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult",
-                  "ShowWarning", "ShowWinResult"});
+                 {"aliveWhenKillNormalMonsters", "allPrefabDead", "clearedStage", "hasTriggerPath", "oneFieldDead",
+                  "onePrefabDead", "triggerAgain", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
+    ExpectUnused(
+        "map event", Without(AllNames<MapEventType>({"None"}), events),
+        {"CameraShake", "KillNormalMonster", "NoMoreSummon", "ShowDefeatResult", "ShowWarning", "ShowWinResult"});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
