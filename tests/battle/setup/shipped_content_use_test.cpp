@@ -135,10 +135,8 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types),
-                 {"ColdElemental", "FireElemental", "ImmuneCC", "ImmuneChance", "Levitation", "NoMove", "Pressure",
-                  "RecoverSp", "Shield", "TrueDamage"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"MyRectangle", "RectangleToTarget"});
+    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types), {"RecoverSp", "Shield", "TrueDamage"});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"MyRectangle"});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -191,11 +189,10 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
     ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"aliveWhenKillNormalMonsters", "clearedStage", "mapBlockOff", "oneFieldDead", "respawnWhenSwitchOff",
-                  "respawnWhenSwitchOn", "touchByWyvel", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
-    ExpectUnused(
-        "map event", Without(AllNames<MapEventType>({"None"}), events),
-        {"BlackOut", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult", "ShowWinResult"});
+                 {"aliveWhenKillNormalMonsters", "clearedStage", "oneFieldDead", "waveBaseDead",
+                  "waveBaseDeadWhenGoldBoxsAlive"});
+    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
+                 {"KillNormalMonster", "NoMoreSummon", "ShowDefeatResult", "ShowWinResult"});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
