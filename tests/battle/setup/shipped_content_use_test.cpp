@@ -138,9 +138,9 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
     ExpectUnused(
         "impact type", Without(AllNames<ImpactType>(), types),
         {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp", "ImmuneCC",
-         "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp", "Res", "Shield", "TrueDamage"});
+         "ImmuneChance", "Levitation", "NoMove", "Pressure", "Res"});
     ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
-                 {"ArcToTarget", "MyRectangle", "RectangleToTarget"});
+                 {"ArcToTarget", "RectangleToTarget"});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -193,12 +193,10 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
     ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"aliveWhenKillNormalMonsters", "allPrefabDead", "clearedStage", "hasTriggerPath", "mapBlockOff",
-                  "oneFieldDead", "onePrefabDead", "respawnWhenSwitchOff", "respawnWhenSwitchOn", "touchByWyvel",
-                  "triggerAgain", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
+                 {"allPrefabDead", "hasTriggerPath", "mapBlockOff", "oneFieldDead", "onePrefabDead",
+                  "respawnWhenSwitchOff", "respawnWhenSwitchOn", "touchByWyvel", "triggerAgain"});
     ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
-                 {"BlackOut", "CameraShake", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult",
-                  "ShowWarning", "ShowWinResult"});
+                 {"BlackOut", "CameraShake", "PauseAiUpdate", "ShowWarning"});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
