@@ -135,12 +135,10 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused(
-        "impact type", Without(AllNames<ImpactType>(), types),
-        {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp", "ImmuneCC",
-         "ImmuneChance", "Levitation", "NoMove", "Pressure", "Res"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
-                 {"ArcToTarget", "RectangleToTarget"});
+    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types),
+                 {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp",
+                  "ImmuneCC", "ImmuneChance", "Levitation", "NoMove", "Pressure", "Res"});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"ArcToTarget", "RectangleToTarget"});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
