@@ -135,8 +135,8 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types), {"RecoverSp", "Shield", "TrueDamage"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {"MyRectangle"});
+    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types), {});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -189,10 +189,8 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
     ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"aliveWhenKillNormalMonsters", "clearedStage", "oneFieldDead", "waveBaseDead",
-                  "waveBaseDeadWhenGoldBoxsAlive"});
-    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
-                 {"KillNormalMonster", "NoMoreSummon", "ShowDefeatResult", "ShowWinResult"});
+                 {"oneFieldDead"});
+    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events), {});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
