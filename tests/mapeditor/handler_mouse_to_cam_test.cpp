@@ -1,3 +1,4 @@
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "mapeditor/handler/use_map_mouse_to_cam.h"
@@ -47,6 +48,44 @@ TEST_F(UseMapMouseToCamTest, ARightDragOrbitsTheParentAndBothButtonsLookDown) {
     EXPECT_FLOAT_EQ(top.x, 3);
     EXPECT_FLOAT_EQ(top.z, 4);
     EXPECT_NEAR(Dot(camera->node()->Forward(), Vec3(0, -1, 0)), 1, 1e-4f);
+}
+
+// The platform's own right button and mouse motion reach the component; the left button alone moves nothing.
+TEST_F(UseMapMouseToCamTest, TheRightButtonHeldByTheMouseOrbitsUntilLetGo) {
+    Node* rig = Node::Create("Rig");
+    MakeCam(rig);
+    const Vec3 start = camera->node()->Position();
+    const auto frameAfter = [&](auto feed) {
+        feed();
+        Input::BeginFrame();
+        RunFrames(1);
+        return camera->node()->Position();
+    };
+
+    Input::PointerMove({100, 100});
+    EXPECT_EQ(frameAfter([] { Input::PointerMove({140, 100}); }), start);
+    EXPECT_FALSE(Input::GetRightButton());
+
+    const Vec3 turned = frameAfter([] {
+        Input::RightButton(true);
+        Input::PointerMove({180, 100});
+    });
+    EXPECT_TRUE(Input::GetRightButton());
+    EXPECT_EQ(Input::pointerDelta(), Vec2(40, 0));
+    EXPECT_GT(Distance(turned, start), 0.5f);
+
+    // A press and release between two frames is held for one frame and let go in the next.
+    frameAfter([] { Input::RightButton(false); });
+    EXPECT_FALSE(Input::GetRightButton());
+    frameAfter([] {
+        Input::RightButton(true);
+        Input::RightButton(false);
+    });
+    EXPECT_TRUE(Input::GetRightButton());
+    const Vec3 resting = frameAfter([] { Input::PointerMove({220, 100}); });
+    EXPECT_FALSE(Input::GetRightButton());
+    EXPECT_EQ(resting, camera->node()->Position());
+    Input::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace Ostrevan::Ingame::UseMap {
 
 namespace {
 
+// A mouse reports its motion in steps of about ten pixels.
+constexpr float kMotionPerPixel = 0.1f;
+
 // Turns the camera's node about an axis through `pivot`, keeping its aim.
 void RotateAround(Node& node, const Vec3& pivot, const Vec3& axis, float degrees) {
     const Quat turn = AngleAxis(degrees, axis);
@@ -29,9 +32,10 @@ void UseMapMouseToCam::OnLateUpdate() {
 UseMapMouseToCam::MouseState UseMapMouseToCam::ReadMouse() {
     MouseState mouse;
     mouse.scroll = Input::wheel();
+    mouse.rightHeld = Input::GetRightButton();
+    mouse.motion = Input::pointerDelta() * kMotionPerPixel;
     if (const Touch* left = Input::FindTouch(Input::kMouseFinger)) {
         mouse.leftHeld = left->phase != TouchPhase::Ended && left->phase != TouchPhase::Canceled;
-        mouse.motion = left->deltaPosition;
     }
     return mouse;
 }

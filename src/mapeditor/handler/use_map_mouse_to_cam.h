@@ -13,7 +13,7 @@ namespace Ostrevan::Ingame::UseMap {
 // and both buttons together look straight down.
 class UseMapMouseToCam : public Component {
 public:
-    // What the mouse did this frame. The game's input reports only the wheel and the left button.
+    // What the mouse did this frame.
     struct MouseState {
         float scroll = 0;
         bool leftHeld = false;
