@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "mapeditor/camera/camera_zoom.h"
 #include "mapeditor/handler/use_map_mouse_to_cam.h"
 #include "support/world_test.h"
 
@@ -30,6 +31,19 @@ TEST_F(UseMapMouseToCamTest, TheWheelZoomsEvenWithoutAParent) {
     mouse->Apply({.scroll = 1, .rightHeld = true, .motion = {5, 0}});
     EXPECT_FLOAT_EQ(camera->fieldOfView, fov - mouse->_zoomSpeed);
     EXPECT_EQ(camera->node()->Position(), pos);  // no parent: no orbit
+
+    mouse->Apply({.scroll = 100});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, UseMapMouseToCam::MinFieldOfView);
+    mouse->Apply({.scroll = -100});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, UseMapMouseToCam::MaxFieldOfView);
+}
+
+// The view's pinch zoom leaves the wheel to an enabled mouse camera, and takes it back when that is switched off.
+TEST_F(UseMapMouseToCamTest, TheWheelIsTheMouseCamerasWhileItIsEnabled) {
+    UseMapMouseToCam* mouse = MakeCam(nullptr);
+    EXPECT_TRUE(CameraZoom::IsWheelTaken(camera));
+    mouse->SetEnabled(false);
+    EXPECT_FALSE(CameraZoom::IsWheelTaken(camera));
 }
 
 TEST_F(UseMapMouseToCamTest, ARightDragOrbitsTheParentAndBothButtonsLookDown) {

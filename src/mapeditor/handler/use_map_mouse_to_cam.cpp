@@ -1,8 +1,11 @@
 #include "mapeditor/handler/use_map_mouse_to_cam.h"
 
+#include <algorithm>
+
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "mapeditor/camera/camera_zoom.h"
 
 namespace Ostrevan::Ingame::UseMap {
 
@@ -25,6 +28,14 @@ void UseMapMouseToCam::OnCreate() {
     if (_cam) _camDist = Length(_cam->node()->Position());
 }
 
+void UseMapMouseToCam::OnEnable() {
+    CameraZoom::SetWheelTaken(_cam.get(), true);
+}
+
+void UseMapMouseToCam::OnDisable() {
+    CameraZoom::SetWheelTaken(_cam.get(), false);
+}
+
 void UseMapMouseToCam::OnLateUpdate() {
     Apply(ReadMouse());
 }
@@ -42,7 +53,7 @@ UseMapMouseToCam::MouseState UseMapMouseToCam::ReadMouse() {
 
 void UseMapMouseToCam::Apply(const MouseState& mouse) {
     if (!_cam) return;
-    _cam->fieldOfView -= mouse.scroll * _zoomSpeed;
+    _cam->fieldOfView = std::clamp(_cam->fieldOfView - mouse.scroll * _zoomSpeed, MinFieldOfView, MaxFieldOfView);
     Node& camNode = *_cam->node();
     const Node* parent = camNode.Parent();
     if (!parent || !mouse.rightHeld) return;
