@@ -54,7 +54,8 @@ bool CameraZoom::IsWheelTaken(const Camera* camera) {
 }
 
 void CameraZoom::UpdateByPinch() {
-    if (Input::wheel() != 0 && !IsWheelTaken(_cameraPhy.GetCamera())) PinchToZoom(std::pow(kPinchPerWheelNotch, Input::wheel()), 1);
+    if (Input::wheel() != 0 && !IsWheelTaken(_cameraPhy.GetCamera()))
+        PinchToZoom(std::pow(kPinchPerWheelNotch, Input::wheel()), 1);
     if (Input::touchCount() < 2) return;
 
     const Touch& a = Input::touches()[0];
