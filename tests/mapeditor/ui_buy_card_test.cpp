@@ -132,7 +132,7 @@ TEST_F(BuyCardTest, ACardOnSaleIsShownInTheOlderDetailAtItsPlace) {
          "children": [{"name": "Grid", "Grid": {}}, {"name": "Place", "at": [300, 40, 0]},
                       {"name": "Detail", "active": false, "CardDetailMode": {"cardInfoRoot": "$Info"},
                        "children": [{"name": "Info"}]}]}]})")
-                                                         .value()));
+                                                          .value()));
     auto* sale = root->GetComponentInChildren<BuyCard>(true);
     sale->Show();
     RunFrames();
