@@ -25,6 +25,8 @@ constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;  // metres a second
+constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
+constexpr float kBossFightLeadMax = 3;
 
 // A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
 // the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
@@ -39,6 +41,8 @@ constexpr float kBossTurnMax = 30;      // degrees
 constexpr float kBossTurnSpeed = 12;    // degrees a second
 constexpr float kBossPullMax = 24;
 constexpr float kBossPullSpeed = 6;  // metres a second
+constexpr float kBossTiltMax = 6;    // degrees
+constexpr float kBossTiltSpeed = 6;  // degrees a second
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
@@ -81,6 +85,7 @@ void CamMngr::Reset() {
     _bossLead = kZero3;
     _bossTurn = 0;
     _bossPull = 0;
+    _bossTilt = 0;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -131,12 +136,18 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     if (!_boss || !_boss->IsActiveInTree()) return kZero3;
     const Vec3 toBoss = FlatXZ(_boss->Position() - targetPos);
     const Vec3 right = Normalized(FlatXZ(_camRoot->Right()));
-    const float aside = glm::dot(toBoss, right);
-    if (aside <= 0) return kZero3;
     const float dist = Length(toBoss);
+    // One in the fight who stands nearer the camera than the leader would stand over the cards at the bottom, and
+    // one beyond him, at the top, under the boss's bar: the camera steps towards him, to frame them both.
+    const Vec3 back = -Normalized(FlatXZ(_camRoot->Forward()));
+    const float nearer = glm::dot(toBoss, back);
+    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadMax) *
+                               (1 - InverseLerp(kBossLeadNear, kBossLeadFull, dist)));
+    const float aside = glm::dot(toBoss, right);
+    if (aside <= 0) return fight;
     const float weight =
         InverseLerp(kBossLeadNear, kBossLeadFull, dist) * (1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
-    return right * (std::min(aside, kBossLeadMax) * weight);
+    return fight + right * (std::min(aside, kBossLeadMax) * weight);
 }
 
 std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) const {
@@ -190,6 +201,18 @@ float CamMngr::BossPull(float pulled) const {
     return std::clamp(pulled - sight->below * sight->depth / aboveMiddle, 0.0f, sight->reach);
 }
 
+// A boss in sight who stands in the corner, nearer its lower edge than its left, is brought down under it: the camera
+// looks a little higher, which the leader, framed well above the cards, has room for.
+float CamMngr::BossTilt(float tilted) const {
+    const std::optional<CornerSight> sight = SeeBossInCorner(kBossTiltMax);
+    if (!sight || !sight->onScreen) return 0;
+    if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
+    if (sight->below > 0 || sight->left > 0) return std::clamp(tilted, 0.0f, sight->reach);
+    if (-sight->below > -sight->left) return std::clamp(tilted, 0.0f, sight->reach);
+    // Looking up by the camera's field of view moves what it sees down by the screen's height.
+    return std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
+}
+
 void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float deltaTime = Time::DeltaTime();
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
@@ -197,6 +220,7 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
     _bossTurn = MoveTowards(_bossTurn, _tempTarget ? 0 : BossTurn(turned), kBossTurnSpeed * deltaTime);
     wanted.y += _bossTurn;
+    _bossTilt = MoveTowards(_bossTilt, _tempTarget ? 0 : BossTilt(_bossTilt), kBossTiltSpeed * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =
@@ -228,8 +252,11 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist + pullBack);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
+    // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one.
+    const Quat tilt = AngleAxis(-_bossTilt, kRight);
+    const Quat rig = camTr.LocalRotation() * glm::inverse(std::exchange(_bossTiltRotation, tilt));
     camTr.SetLocalRotation(
-        RotateTowards(camTr.LocalRotation(), _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()));
+        RotateTowards(rig, _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()) * tilt);
 }
 
 void CamMngr::SetDefaultTarget(Node* target) {
@@ -266,6 +293,7 @@ void CamMngr::InitTargetPos() {
     _bossLead = kZero3;
     _bossTurn = 0;
     _bossPull = 0;
+    _bossTilt = 0;
     _tempTargeting.Stop();
 }
 

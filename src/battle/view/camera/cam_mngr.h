@@ -82,6 +82,8 @@ private:
     float BossTurn(float turned) const;
     // How far, in metres, the camera should draw back for the boss; `pulled` is how far it has.
     float BossPull(float pulled) const;
+    // How far, in degrees, the camera should look up for the boss; `tilted` is how far it does.
+    float BossTilt(float tilted) const;
     // Where a boss on the way stands against the HUD's top right corner, in screen heights.
     struct CornerSight {
         float reach = 0;  // how far the camera may go for him, by his distance
@@ -124,6 +126,8 @@ private:
     Vec3 _bossLead{0};
     float _bossTurn = 0;
     float _bossPull = 0;
+    float _bossTilt = 0;
+    Quat _bossTiltRotation;  // as laid over the camera's local rotation
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;
