@@ -23,6 +23,7 @@ constexpr float kBossLeadFull = 14;
 constexpr float kBossLeadFar = 30;
 constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
+constexpr float kWideAspect = 16.0f / 9;
 constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;  // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
@@ -249,7 +250,10 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
     const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull;
-    const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist + pullBack);
+    const float aspect = _cam->aspect();
+    const float length = _defaultCamLocalLength + _camLongTapMoveDist;
+    const float widen = _keepViewWidth && aspect > 0 ? length * std::max(kWideAspect / aspect - 1, 0.0f) : 0;
+    const Vec3 pos = _defaultCamLocalPosNorm * (length + pullBack + widen);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
     // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one.
@@ -261,6 +265,7 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
 
 void CamMngr::SetDefaultTarget(Node* target) {
     _defaultTarget = target;
+    _keepViewWidth = false;
     if (!target) return;
     _targetPos = target->Position();
     _hasTargetPos = true;

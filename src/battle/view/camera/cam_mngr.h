@@ -32,7 +32,10 @@ public:
     void Reset();
 
     // Without a target the camera stays where the last one was.
+    // Following a target stops keeping the view's width; a map view sets it again.
     void SetDefaultTarget(Node* target);
+    // A view over a map sees as wide on a narrow screen as on a wide one, drawing back for it.
+    void KeepViewWidth() { _keepViewWidth = true; }
     bool SetTempTarget(Node* target, float duration, bool damping);
     void SetBoss(Node* boss) { _boss = boss; }
     void InitTargetPos();
@@ -127,6 +130,7 @@ private:
     float _bossTurn = 0;
     float _bossPull = 0;
     float _bossTilt = 0;
+    bool _keepViewWidth = false;
     Quat _bossTiltRotation;  // as laid over the camera's local rotation
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
