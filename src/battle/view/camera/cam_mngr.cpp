@@ -24,6 +24,7 @@ constexpr float kBossLeadFar = 30;
 constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kWideAspect = 16.0f / 9;
+constexpr float kNarrowAspect = 4.0f / 3;
 constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;  // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
@@ -256,11 +257,16 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     const Vec3 pos = _defaultCamLocalPosNorm * (length + pullBack + widen);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
-    // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one.
+    // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one. So is the
+    // turn that brings the leader nearer the middle of a narrow screen: the rig looks a little right of him, which
+    // there would leave the army that trails him under the stick.
     const Quat tilt = AngleAxis(-_bossTilt, kRight);
-    const Quat rig = camTr.LocalRotation() * glm::inverse(std::exchange(_bossTiltRotation, tilt));
+    const float narrowing = aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+    const Quat centre = AngleAxis(-ToEuler(_defaultCamLocalRot).y * narrowing, kUp);
+    const Quat rig = glm::inverse(std::exchange(_narrowTurn, centre)) * camTr.LocalRotation() *
+                     glm::inverse(std::exchange(_bossTiltRotation, tilt));
     camTr.SetLocalRotation(
-        RotateTowards(rig, _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()) * tilt);
+        centre * RotateTowards(rig, _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()) * tilt);
 }
 
 void CamMngr::SetDefaultTarget(Node* target) {

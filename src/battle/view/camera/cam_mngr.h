@@ -132,6 +132,7 @@ private:
     float _bossTilt = 0;
     bool _keepViewWidth = false;
     Quat _bossTiltRotation;  // as laid over the camera's local rotation
+    Quat _narrowTurn;        // and under it
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;
