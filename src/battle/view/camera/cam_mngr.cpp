@@ -25,8 +25,8 @@ constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kWideAspect = 16.0f / 9;
 constexpr float kNarrowAspect = 4.0f / 3;
-constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
-constexpr float kBossLeadSpeed = 3;  // metres a second
+constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
+constexpr float kBossLeadSpeed = 3;     // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
 constexpr float kBossFightLeadMax = 3;
 
@@ -261,7 +261,8 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     // turn that brings the leader nearer the middle of a narrow screen: the rig looks a little right of him, which
     // there would leave the army that trails him under the stick.
     const Quat tilt = AngleAxis(-_bossTilt, kRight);
-    const float narrowing = aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+    const float narrowing =
+        aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
     const Quat centre = AngleAxis(-ToEuler(_defaultCamLocalRot).y * narrowing, kUp);
     const Quat rig = glm::inverse(std::exchange(_narrowTurn, centre)) * camTr.LocalRotation() *
                      glm::inverse(std::exchange(_bossTiltRotation, tilt));
