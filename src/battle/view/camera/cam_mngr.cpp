@@ -147,8 +147,12 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
                                (1 - InverseLerp(kBossLeadNear, kBossLeadFull, dist)));
     const float aside = glm::dot(toBoss, right);
     if (aside <= 0) return fight;
-    const float weight =
-        InverseLerp(kBossLeadNear, kBossLeadFull, dist) * (1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
+    // Like the corner's framing, the step holds for one in sight, however far: were it to fade as the leader walks
+    // away from him, it would bring him up into the corner.
+    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+    const bool inSight = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const float weight = InverseLerp(kBossLeadNear, kBossLeadFull, dist) *
+                         (inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
     return fight + right * (std::min(aside, kBossLeadMax) * weight);
 }
 
