@@ -38,6 +38,12 @@ TEST(WidgetCommands, WorkTheKitThroughTheHitTest) {
     EXPECT_THAT(Play("type hello"), HasSubstr("no field"));
 }
 
+TEST(WidgetCommands, TellWhetherTwoWidgetsOverlap) {
+    EXPECT_EQ(Play("expect-apart Quest1 Quest2\nexpect-apart Open Quest1"), "");
+    EXPECT_THAT(Play("expect-apart Quest1 Quest1/Label"), HasSubstr("they overlap by"));
+    EXPECT_THAT(Play("expect-apart Quest1 Victory"), HasSubstr("Victory is hidden"));
+}
+
 TEST(WidgetCommands, TheSheetsHoldAtEveryShapeOfScreen) {
     for (const auto& [scene, known] : {std::pair("kit", "Battle!"), {"languages", "التنين"}}) {
         for (const auto& [width, height] : {std::pair(1024, 768), {2520, 1080}}) {

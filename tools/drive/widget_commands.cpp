@@ -166,6 +166,18 @@ void ExpectLines(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
 }
 
+// Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other.
+void ExpectApart(Driver& driver, const Arguments& args) {
+    const auto bounds = [&](const std::string& name) {
+        const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(name));
+        if (!rect) throw DriveError(fmt::format("{} draws nothing", name));
+        return *rect;
+    };
+    const Rect shared = Intersection(bounds(args.Text(0)), bounds(args.Text(1)));
+    if (!IsEmpty(shared))
+        throw DriveError(fmt::format("they overlap by {:.0f} x {:.0f}", shared.Size().x, shared.Size().y));
+}
+
 bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
     const Button* button = item.node->GetComponent<Button>();
     return item.node->GetComponent<TouchReceiver>() && HitBox::Of(*item.node) && (!button || button->IsEnabled()) &&
@@ -282,6 +294,7 @@ void AddWidgetCommands(Driver& commands) {
     });
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
+    commands.AddCommand("expect-apart", ExpectApart);
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
         if (!driver.FindNodes(args.Text(0)).empty()) throw DriveError("it is shown");
     });
