@@ -59,6 +59,19 @@ TEST_F(DamageRules, ReductionAndShieldsStopAllButTrueDamage) {
         EXPECT_EQ(model->ApplyDamage(&victim, -100, false, false, 0, false), expected);
 }
 
+TEST_F(DamageRules, AShieldShowsItsEffectUntilItBreaks) {
+    Unit& unit = Ally({0, 0, 0});
+    ImpactParam shield = Impact(ImpactType::Shield, 30, 7);
+    shield.fxParams = {MakeFx("Ring")};
+    Hit(unit, unit, shield);
+    StepSeconds(1);
+    EXPECT_EQ(CountShown("Ring"), 1);
+    EXPECT_EQ(model->ApplyDamage(&unit, -20, false, false, 0, false), 0);
+    EXPECT_EQ(CountShown("Ring"), 1);
+    EXPECT_EQ(model->ApplyDamage(&unit, -20, false, false, 0, false), -10);
+    EXPECT_EQ(CountShown("Ring"), 0);
+}
+
 TEST_F(DamageRules, TheImmortalKeepTheirHpAndCountedUnitsDieOnTheirLastHit) {
     Unit& dealer = Ally({0, 0, 0});
     Unit& immortal = Enemy({0, 0, 2});
