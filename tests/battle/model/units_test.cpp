@@ -6,6 +6,7 @@
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/units/unit_view.h"
 #include "engine/scene/time.h"
+#include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::Model {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomTheyBorrow) {
     EXPECT_EQ(second.unordered().data(), borrowed);
     EXPECT_EQ(second.size(), 700);
     EXPECT_TRUE(std::ranges::is_sorted(keys(second)));
+}
+
+// Lent room holds every unit that a search said it may find, so that a crowd that thickens does not grow it again.
+TEST_F(UnitsTest, BorrowedRoomHoldsTheMostASearchExpects) {
+    Start();
+    Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
+    CandidateList::Room room;
+    room.Expect(2000);
+    room.Expect(1500);
+    CandidateList list;
+    list.SetRoom(&room);
+    for (int i = 0; i < 300; ++i) list.Add(unit, unit.GetId(), 0, static_cast<float>(i));
+    const int64_t before = Testing::AllocationCount();
+    for (int i = 300; i < 2000; ++i) list.Add(unit, unit.GetId(), 0, static_cast<float>(-i));
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    ASSERT_EQ(list.size(), 2000);
+    EXPECT_EQ(list.At(0).key, -1999);
 }
 
 TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {

@@ -35,12 +35,13 @@ CandidateList::Room::Room() {
 // The list's own storage is kept aside and the room's taken in its place, where there is room to lend; the candidates
 // so far and their order move along.
 void CandidateList::Grow() {
-    const size_t capacity = 2 * static_cast<size_t>(_capacity);
+    size_t capacity = 2 * static_cast<size_t>(_capacity);
     if (!_room || _borrowed) {
         _candidates.resize(capacity);
         _capacity = static_cast<int>(capacity);
         return;
     }
+    capacity = std::max(capacity, static_cast<size_t>(_room->_most));
     Room::Lent lent;
     if (!_room->_free.empty()) {
         lent = std::move(_room->_free.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,10 +36,13 @@ class CandidateList : public LinkedListNode<CandidateList> {
 
 public:
     // Room for crowds larger than a list holds of its own, lent to a list until it is next cleared: the few lists that
-    // see such a crowd in one step share it, so that it stops growing once the battle is warm.
+    // see such a crowd in one step share it, so that it stops growing once the battle is warm. A search tells it how
+    // many units it may find at most, and what it lends holds that many at once, so that a crowd that thickens later
+    // does not make it grow again.
     class Room {
     public:
         Room();
+        void Expect(int count) { _most = std::max(_most, count); }
 
     private:
         friend class CandidateList;
@@ -47,6 +51,7 @@ public:
             std::vector<Slot> order;
         };
         std::vector<Lent> _free;
+        int _most = 0;
     };
 
     CandidateList();
