@@ -27,6 +27,8 @@ void ModelHandlerImpl::AttachUnitCtrls(Unit* unit, Team* team) {
     m.lookTargetMngr.Reserve(unitCount);
     m.lookingTargetMngr.Reserve(unitCount);
     m.dealMngr.Reserve(unitCount);
+    m.zeroUpdateMngr.Reserve(unitCount);
+    m.dieMngr.Reserve(unitCount);
     m.moverInTileMapMngr.Make(unit);
     m.actionCtrlMngr.MakeCtrl(unit);
     m.targetingMngr.MakeCtrl(unit);

@@ -49,6 +49,33 @@ TEST_F(Buffs, TheSameIdRestartsTheTimeEvenToAShorterOne) {
     EXPECT_EQ(Atk(unit), 100);
 }
 
+// A buff's time is taken down a step's length at a time even over the steps in which nothing else happens to it, so
+// that each ends that many steps after a plain count of its duration would, whatever its length.
+TEST_F(Buffs, EachEndsOnTheStepThatCountingItsTimeGives) {
+    const float durations[] = {0.1f, 1.0f, 1.1f, 2.7f, 4.35f, 9.0f};
+    std::vector<Unit*> units;
+    for (const float duration : durations) {
+        Unit& unit = Ally({2.0f * static_cast<float>(units.size()), 0, 0});
+        Hit(unit, unit, Impact(ImpactType::Atk, 10, duration));
+        units.push_back(&unit);
+    }
+    std::vector<int> endSteps(units.size(), -1);
+    for (int step = 0; step < 10 * kStepsPerSecond; ++step) {
+        for (size_t i = 0; i < units.size(); ++i) {
+            if (endSteps[i] < 0 && Atk(*units[i]) == 100) endSteps[i] = step;
+        }
+        Step();
+    }
+    const auto counted = [](float rest) {
+        int steps = 0;
+        for (; rest > 0; rest -= IngameUpdater::PhyUpdateInterval) ++steps;
+        return steps;
+    };
+    ASSERT_GT(endSteps[0], 0);
+    for (size_t i = 1; i < units.size(); ++i)
+        EXPECT_EQ(endSteps[i] - counted(durations[i]), endSteps[0] - counted(durations[0])) << durations[i] << " s";
+}
+
 TEST_F(Buffs, DamageOverTimeTicksUntilItsEndAndAWaitingStackDoesNot) {
     Unit& dealer = Ally({0, 0, 0});
     Unit& victim = Enemy({0, 0, 2});

@@ -6,6 +6,7 @@
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/units/unit_view.h"
 #include "engine/scene/time.h"
+#include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::Model {
 namespace {
@@ -29,43 +30,52 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
     EXPECT_LT(Distance(ours->GetView()->GetTrPos(), Pos(ours)), 0.2f);
 }
 
-// A crowd larger than a list holds borrows the room, which the next crowded list takes over once the first is cleared,
-// with the order of the candidates kept throughout.
-TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomTheyBorrow) {
+// Crowds larger than a list holds take parts of the room's block, each as large as a search said it may find. The first
+// crowds find the block too small and grow their own lists; once all are cleared, the block holds as many crowds at
+// once without an allocation, and the order of the candidates is kept throughout.
+TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     Start();
     Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
     CandidateList::Room room;
-    CandidateList first;
-    CandidateList second;
-    first.SetRoom(&room);
-    second.SetRoom(&room);
+    room.Expect(500);
+    room.Expect(700);
+    std::array<CandidateList, 4> lists;
+    for (CandidateList& list : lists) list.SetRoom(&room);
     const auto fill = [&](CandidateList& list, int count) {
         // Keys that fall and rise again, with ties, so that the order must be worked out.
         for (int i = 0; i < count; ++i)
             list.Add(unit, unit.GetId(), 0, static_cast<float>(std::abs(i - count / 2) / 3));
     };
-    const auto keys = [](CandidateList& list) {
-        std::vector<float> read;
-        for (int position = 0; position < list.size(); ++position) read.push_back(list.At(position).key);
-        return read;
+    const auto crowd = [&](CandidateList& list, int count) {
+        fill(list, 40);
+        list.At(1);  // The order of the first ones is moved along.
+        fill(list, count - 40);
     };
 
-    fill(first, 40);
-    const Candidate* own = first.unordered().data();
-    fill(first, 600);
-    ASSERT_EQ(first.size(), 640);
-    const Candidate* borrowed = first.unordered().data();
-    EXPECT_NE(borrowed, own);
-    EXPECT_TRUE(std::ranges::is_sorted(keys(first)));
-    EXPECT_EQ(first.At(0).key, 0);
+    crowd(lists[0], 640);
+    crowd(lists[1], 640);
+    lists[0].Clear();
+    lists[1].Clear();
+    fill(lists[2], 10);
+    const Candidate* own = lists[2].unordered().data();
+    lists[2].Clear();
 
-    first.Clear();
-    fill(first, 10);
-    EXPECT_EQ(first.unordered().data(), own) << "A cleared list goes back to its own room";
-    fill(second, 700);
-    EXPECT_EQ(second.unordered().data(), borrowed);
-    EXPECT_EQ(second.size(), 700);
-    EXPECT_TRUE(std::ranges::is_sorted(keys(second)));
+    const int64_t before = Testing::AllocationCount();
+    crowd(lists[2], 700);
+    crowd(lists[3], 700);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_NE(lists[2].unordered().data(), own);
+    EXPECT_NE(lists[2].unordered().data(), lists[3].unordered().data());
+    for (CandidateList* list : {&lists[2], &lists[3]}) {
+        ASSERT_EQ(list->size(), 700);
+        std::vector<float> keys;
+        for (int position = 0; position < list->size(); ++position) keys.push_back(list->At(position).key);
+        EXPECT_TRUE(std::ranges::is_sorted(keys));
+        EXPECT_EQ(keys.front(), 0);
+    }
+    lists[2].Clear();
+    fill(lists[2], 10);
+    EXPECT_EQ(lists[2].unordered().data(), own) << "A cleared list goes back to its own storage";
 }
 
 TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {

@@ -4,6 +4,7 @@
 #include "battle/view/unit_res_handler.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/view_fixture.h"
+#include "engine/render/watch.h"
 #include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::View {
@@ -197,6 +198,28 @@ TEST_F(UnitViewTest, AUnitStandingStillStaysPutWhenWhatHoldsItMoves) {
     Show(kFrame);
     EXPECT_NEAR(Distance(unit->GetTrPos(), place), 0, 1e-4f);
     EXPECT_NEAR(AngleBetween(unit->GetTrForward(), facing), 0, 0.1f);
+}
+
+// While nothing draws, the node keeps its turn until its facing is asked for, and then has the one a drawn frame gives.
+TEST_F(UnitViewTest, AViewObjTurnsItsNodeOnlyWhenDrawnOrAsked) {
+    Node* drawn = Node::Create("Drawn");
+    Node* undrawn = Node::Create("Undrawn");
+    ViewObj shown(drawn, nullptr);
+    ViewObj noted(undrawn, nullptr);
+    const Quat start = undrawn->Rotation();
+    for (ViewObj* obj : {&shown, &noted}) {
+        obj->SetLastForwardNorm(Normalized(Vec3(1, 0, 1)));
+        obj->SetNextForwardNorm(Normalized(Vec3(-1, 0, 2)));
+    }
+    shown.UpdateView(0.3f);
+    Watch::Set(false);
+    noted.UpdateView(0.7f);  // Overtaken by the next frame.
+    noted.UpdateView(0.3f);
+    Watch::Set(true);
+
+    EXPECT_EQ(undrawn->Rotation(), start);
+    EXPECT_EQ(noted.GetTrForward(), shown.GetTrForward());
+    EXPECT_EQ(undrawn->Rotation(), drawn->Rotation());
 }
 
 TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {

@@ -1,6 +1,7 @@
 #include "battle/model/buffs/buff_up_down.h"
 
 #include "battle/model/common/model_handler.h"
+#include "battle/model/common/timer.h"
 #include "battle/setup/records/buff_data.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -48,6 +49,11 @@ void BuffUpDown::CountDotTimer(float elapsedTime) {
     _buffIconRestTime -= elapsedTime;
     _val.CountTimer(elapsedTime, *this, _countDiffToSum);
     _dirty |= !HasRecvds();
+}
+
+void BuffUpDown::TakeQuietSteps(uint64_t steps) {
+    _buffIconRestTime = StepCountdown::AfterSteps(_buffIconRestTime, steps);
+    _val.TakeQuietSteps(steps);
 }
 
 void BuffUpDown::AddHp(float hpChange, int fromTeamId) {

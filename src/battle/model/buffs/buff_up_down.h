@@ -20,6 +20,9 @@ public:
     void Settle();
     // A stack over time ticks as it counts.
     void CountDotTimer(float elapsedTime);
+    // The steps to come in which CountDown would find nothing to settle, up to `most`; and taking such steps off.
+    uint64_t GetQuietSteps(uint64_t most) const { return _dirty || !HasRecvds() ? 0 : _val.GetQuietSteps(most); }
+    void TakeQuietSteps(uint64_t steps);
     void StopFx();
     void Clear();
 

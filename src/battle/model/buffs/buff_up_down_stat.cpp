@@ -1,5 +1,7 @@
 #include "battle/model/buffs/buff_up_down_stat.h"
 
+#include <algorithm>
+
 #include "battle/model/units/i_skill_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"
@@ -67,6 +69,17 @@ void BuffUpDownStat::CountDotTimer(float elapsedTime) {
 
 void BuffUpDownStat::Settle() {
     CountEachBuff([](BuffUpDown& buff) { buff.Settle(); });
+}
+
+uint64_t BuffUpDownStat::GetQuietSteps(uint64_t most) const {
+    if (_isBuffDot) return 0;
+    uint64_t quiet = most;
+    for (const BuffUpDown* buff : _buffList) quiet = std::min(quiet, buff->GetQuietSteps(quiet));
+    return quiet;
+}
+
+void BuffUpDownStat::TakeQuietSteps(uint64_t steps) {
+    for (BuffUpDown* buff : _buffList) buff->TakeQuietSteps(steps);
 }
 
 void BuffUpDownStat::StopFx() {

@@ -16,6 +16,11 @@ public:
 
     Setting::ImpactType GetImpactType() const { return _impactType; }
     bool HasBuffs() const { return _buffList.GetHead() != nullptr; }
+    bool IsBuffDot() const { return _isBuffDot; }
+    // For a stat that does not tick: the steps to come in which CountTimer would change nothing but the times, up to
+    // `most`; and taking such steps off at once.
+    uint64_t GetQuietSteps(uint64_t most) const;
+    void TakeQuietSteps(uint64_t steps);
 
 private:
     void CountDotTimer(float elapsedTime);

@@ -1,5 +1,9 @@
 #include "battle/model/buffs/buff_up_down_value.h"
 
+#include <algorithm>
+
+#include "battle/model/common/timer.h"
+
 namespace Ostrevan::Ingame::Model {
 
 using Setting::ImpactType;
@@ -144,6 +148,17 @@ void BuffUpDownValue::CountTimer(float elapsedTime, IBuffDot& receiver, int coun
             _recvdList.RemoveNext(prev);
         }
     }
+}
+
+uint64_t BuffUpDownValue::GetQuietSteps(uint64_t most) const {
+    uint64_t quiet = most;
+    for (const Recvd* recvd : _recvdList)
+        quiet = std::min(quiet, StepCountdown::StepsToZero(recvd->restTime, most + 1) - 1);
+    return quiet;
+}
+
+void BuffUpDownValue::TakeQuietSteps(uint64_t steps) {
+    for (Recvd* recvd : _recvdList) recvd->restTime = StepCountdown::AfterSteps(recvd->restTime, steps);
 }
 
 void BuffUpDownValue::Clear() {

@@ -94,6 +94,10 @@ public:
     bool RemoveEnded();
     // The first instance ticks `countDiffToSum` more times, for the stacks that the rest of the side holds.
     void CountTimer(float elapsedTime, IBuffDot& receiver, int countDiffToSum);
+    // For a stack that does not tick: how many of the coming steps end none of its instances, up to `most`; and taking
+    // that many such steps off at once.
+    uint64_t GetQuietSteps(uint64_t most) const;
+    void TakeQuietSteps(uint64_t steps);
     void Clear();
 
 private:

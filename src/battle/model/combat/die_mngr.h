@@ -12,6 +12,8 @@ public:
                bool toHideGoldBox);
     void Start(UnitId* id, int dealerTeamId, bool canActivateBerserker);
 
+    // Room for this many deaths at once, so that a battle's losses do not grow the pool.
+    void Reserve(size_t count) { _pool.Reserve(count); }
     void Resv(UnitId* id, int dealerTeamId, float delay);
     void CountTimer(float elapsedTime);
     void ResetMngr();

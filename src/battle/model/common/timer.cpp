@@ -60,6 +60,25 @@ void StepCountdown::CountBy(float elapsedTime, uint64_t tick) {
     if (rest > 0) Start(rest, tick);
 }
 
+uint64_t StepCountdown::StepsToZero(float rest, uint64_t most) {
+    for (uint64_t steps = 1; steps <= most; ++steps) {
+        const float next = rest - kStepLength;
+        if (!(next > 0)) return steps;
+        if (next >= rest) return most;
+        rest = next;
+    }
+    return most;
+}
+
+float StepCountdown::AfterSteps(float rest, uint64_t steps) {
+    for (; steps > 0; --steps) {
+        const float next = rest - kStepLength;
+        if (next == rest) break;  // No later step changes it either.
+        rest = next;
+    }
+    return rest;
+}
+
 bool StepCountdown::IsStep(float elapsedTime) {
     return elapsedTime == kStepLength;
 }

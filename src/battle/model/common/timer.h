@@ -46,6 +46,11 @@ public:
     void CountBy(float elapsedTime, uint64_t tick);
     // Whether a count of this length is one tick.
     static bool IsStep(float elapsedTime);
+    // How many steps take `rest` to 0 or below, one step's length at a time, or `most` where it takes more; a rest
+    // that no step shortens takes more than any.
+    static uint64_t StepsToZero(float rest, uint64_t most);
+    // What `steps` steps leave of `rest`, taken off one at a time as a count at every step would.
+    static float AfterSteps(float rest, uint64_t steps);
     void Clear() { *this = {}; }
 
     bool IsOnCount(uint64_t tick) const { return tick < _endTick; }

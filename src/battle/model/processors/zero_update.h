@@ -22,6 +22,8 @@ private:
 class ZeroUpdateMngr : ProcessorMngr<ZeroUpdate> {
 public:
     void Start(Unit* unit);
+    // Room for every unit standing still at once.
+    using ProcessorMngr::Reserve;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -10,8 +10,6 @@ namespace Ostrevan::Ingame::Model {
 namespace {
 
 constexpr size_t kUsualCapacity = 256;
-// Lent storage kept for as many lists at once as a crowded step asks it of, up to this without a new allocation.
-constexpr size_t kLentRoomsKept = 64;
 // A reader that goes further than this is likely to read on, and one sort is then cheaper than more searches.
 constexpr int kSearchedPositions = 3;
 
@@ -23,76 +21,108 @@ float Candidate::GetHpRatio() const {
 }
 
 CandidateList::CandidateList() {
-    _candidates.resize(kUsualCapacity);
-    _capacity = kUsualCapacity;
-    _order.reserve(kUsualCapacity);
+    _ownCandidates.resize(kUsualCapacity);
+    _ownOrder.resize(kUsualCapacity);
+    UseOwn();
 }
 
-CandidateList::Room::Room() {
-    _free.reserve(kLentRoomsKept);
+void CandidateList::UseOwn() {
+    _candidates = _ownCandidates.data();
+    _order = _ownOrder.data();
+    _capacity = static_cast<int>(_ownCandidates.size());
+    _lent = false;
 }
 
-// The list's own storage is kept aside and the room's taken in its place, where there is room to lend; the candidates
-// so far and their order move along.
+bool CandidateList::Room::Lend(Candidate*& candidates, Slot*& order) {
+    const size_t count = static_cast<size_t>(_most);
+    _asked += count;
+    ++_out;
+    if (_lentCount + count > _candidates.size()) return false;
+    candidates = _candidates.data() + _lentCount;
+    order = _order.data() + _lentCount;
+    _lentCount += count;
+    return true;
+}
+
+void CandidateList::Room::TakeBack() {
+    if (--_out > 0) return;
+    // Room for twice as many as were asked for at once, so that a slowly thickening crowd grows it seldom.
+    if (_asked > _candidates.size()) {
+        const size_t size = 2 * _asked;
+        _candidates.resize(size);
+        _order.resize(size);
+    }
+    _lentCount = _asked = 0;
+    _out = 0;
+}
+
+// A list that outgrows its own storage takes a part of the room's block, where there is one; the candidates so far
+// and their order move along. A list without a part grows its own.
 void CandidateList::Grow() {
-    const size_t capacity = 2 * static_cast<size_t>(_capacity);
-    if (!_room || _borrowed) {
-        _candidates.resize(capacity);
-        _capacity = static_cast<int>(capacity);
+    if (_room && !_asked && _room->_most > _capacity) {
+        _asked = true;
+        Candidate* candidates = nullptr;
+        Slot* order = nullptr;
+        if (_room->Lend(candidates, order)) {
+            std::copy_n(_candidates, _count, candidates);
+            std::copy_n(_order, _orderCount, order);
+            _candidates = candidates;
+            _order = order;
+            _capacity = _room->_most;
+            _lent = true;
+            return;
+        }
+    }
+    if (_lent) {
+        // The room's part is full: the list moves into its own storage, grown.
+        const size_t capacity = 2 * static_cast<size_t>(_capacity);
+        _ownCandidates.resize(std::max(capacity, _ownCandidates.size()));
+        _ownOrder.resize(_ownCandidates.size());
+        std::copy_n(_candidates, _count, _ownCandidates.begin());
+        std::copy_n(_order, _orderCount, _ownOrder.begin());
+        UseOwn();
         return;
     }
-    Room::Lent lent;
-    if (!_room->_free.empty()) {
-        lent = std::move(_room->_free.back());
-        _room->_free.pop_back();
-    }
-    if (lent.candidates.size() < capacity) lent.candidates.resize(capacity);
-    lent.order.reserve(lent.candidates.size());
-    std::copy_n(_candidates.begin(), _count, lent.candidates.begin());
-    lent.order.assign(_order.begin(), _order.end());
-    _ownCandidates = std::exchange(_candidates, std::move(lent.candidates));
-    _ownOrder = std::exchange(_order, std::move(lent.order));
-    _capacity = static_cast<int>(_candidates.size());
-    _borrowed = true;
+    const size_t capacity = std::max(2 * static_cast<size_t>(_capacity), static_cast<size_t>(_room ? _room->_most : 0));
+    _ownCandidates.resize(capacity);
+    _ownOrder.resize(capacity);
+    UseOwn();
 }
 
 void CandidateList::Clear() {
     _count = 0;
-    _order.clear();
+    _orderCount = 0;
     _sortedCount = 0;
     _leastKnown = true;
-    if (!_borrowed) return;
-    _room->_free.push_back({std::exchange(_candidates, std::move(_ownCandidates)), std::move(_order)});
-    _order = std::move(_ownOrder);
-    _order.clear();
-    _capacity = static_cast<int>(_candidates.size());
-    _borrowed = false;
+    if (_lent) UseOwn();
+    if (std::exchange(_asked, false)) _room->TakeBack();
 }
 
 void CandidateList::SortThrough(int position) {
     if (position >= kSearchedPositions) return SortRest();
     PlaceNewcomers();
+    Slot* const end = _order + _orderCount;
     if (_sortedCount == 0 && _leastKnown) {
-        std::iter_swap(_order.begin(), _order.begin() + _least);
+        std::iter_swap(_order, _order + _least);
         _sortedCount = 1;
     }
     for (; _sortedCount <= position; ++_sortedCount) {
-        const auto first = _order.begin() + _sortedCount;
-        std::iter_swap(first, std::min_element(first, _order.end()));
+        Slot* const first = _order + _sortedCount;
+        std::iter_swap(first, std::min_element(first, end));
     }
     _leastKnown = false;
 }
 
 void CandidateList::SortRest() {
     PlaceNewcomers();
-    std::sort(_order.begin() + _sortedCount, _order.end());
+    std::sort(_order + _sortedCount, _order + _orderCount);
     _sortedCount = size();
     _leastKnown = false;
 }
 
 void CandidateList::PlaceNewcomers() {
-    for (int index = static_cast<int>(_order.size()); index < size(); ++index)
-        _order.push_back({_candidates[index].key, index, index});
+    for (; _orderCount < size(); ++_orderCount)
+        _order[_orderCount] = {_candidates[_orderCount].key, _orderCount, _orderCount};
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,19 +35,27 @@ class CandidateList : public LinkedListNode<CandidateList> {
     struct Slot;
 
 public:
-    // Room for crowds larger than a list holds of its own, lent to a list until it is next cleared: the few lists that
-    // see such a crowd in one step share it, so that it stops growing once the battle is warm.
+    // Room for crowds larger than a list holds of its own: one block, of which the crowded lists of a step each take a
+    // part until they are next cleared. A search tells it how many units it may find at most, and each part holds that
+    // many. A crowd that finds the block taken grows its own list instead, and the block is made large enough for all
+    // that were asked of it at once as soon as no part is out, so that it stops growing once the battle is warm.
     class Room {
     public:
-        Room();
+        void Expect(int count) { _most = std::max(_most, count); }
 
     private:
         friend class CandidateList;
-        struct Lent {
-            std::vector<Candidate> candidates;
-            std::vector<Slot> order;
-        };
-        std::vector<Lent> _free;
+        // Where the part's candidates and slots begin, or false where the block has no such room left.
+        bool Lend(Candidate*& candidates, Slot*& order);
+        // Ends a list's part, lent or only asked for.
+        void TakeBack();
+
+        std::vector<Candidate> _candidates;
+        std::vector<Slot> _order;
+        size_t _lentCount = 0;  // Of candidates, from the block's start.
+        size_t _asked = 0;      // What the lists out now asked for, lent or not.
+        int _out = 0;           // Lists that asked and are not yet cleared.
+        int _most = 0;
     };
 
     CandidateList();
@@ -78,7 +87,7 @@ public:
         return _candidates[_order[position].index];
     }
     // For the reads to which the order does not matter.
-    std::span<Candidate> unordered() { return {_candidates.data(), static_cast<size_t>(_count)}; }
+    std::span<Candidate> unordered() { return {_candidates, static_cast<size_t>(_count)}; }
 
     template <class KeyOf>
     void SortBy(KeyOf keyOf) {
@@ -106,17 +115,21 @@ private:
     void Grow();
     // Gives the candidates added since the last ordered read their slots, in the order they came.
     void PlaceNewcomers();
+    // Points the list at its own storage.
+    void UseOwn();
 
-    // All slots are made up front and the first `_count` are in use, so that an add has no growing to inline.
-    std::vector<Candidate> _candidates;
-    Room* _room = nullptr;
-    // The list's own storage while `_candidates` and `_order` are borrowed from the room.
-    bool _borrowed = false;
+    // The list's own storage, and what it uses now: its own or a part of the room's block. All slots are made up front
+    // and the first `_count` are in use, so that an add has no growing to inline.
     std::vector<Candidate> _ownCandidates;
     std::vector<Slot> _ownOrder;
+    Candidate* _candidates = nullptr;
+    Slot* _order = nullptr;
+    int _orderCount = 0;
+    Room* _room = nullptr;
+    bool _asked = false;  // Of the room, since the list was last cleared.
+    bool _lent = false;
     int _count = 0;
     int _capacity = 0;
-    std::vector<Slot> _order;
     int _sortedCount = 0;
     // Until the order first changes, the least of the candidates as a pass over them in the order they came finds it.
     int _least = 0;

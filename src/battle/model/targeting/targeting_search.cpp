@@ -86,6 +86,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     bool leaderFallback = _owner->IsLeader();
     Unit* closestUnseen = nullptr;
     float closestUnseenDist = kFloatMax;
+    int mostFound = 0;
     for (Team* team : LastToFirst(ModelHandler::instance()->GetTeams())) {
         if (!(team->GetWorldMask() & _owner->GetWorldMask()) || team->GetAllianceId() == _owner->GetAllianceId())
             continue;
@@ -93,6 +94,8 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
         // Nothing that the loop calls changes the team, so its units are read through a plain pointer.
         const std::vector<Unit*>& unitList = team->GetUnits();
         Unit* const* units = unitList.data();
+        mostFound += static_cast<int>(unitList.size());
+        if (_candidateRoom) _candidateRoom->Expect(mostFound);
         const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
         // Away from the leader's fallback, the team's grid hands over the slots that the spots could keep, in the order
         // of the scan; the spots still decide.
@@ -205,6 +208,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 
     // Without a filter the team's grid spares the far ones, the owner always among those it hands over.
     const std::vector<Unit*>& units = team->GetUnits();
+    if (_candidateRoom) _candidateRoom->Expect(static_cast<int>(units.size()));
     const UnitId* ownId = _owner->GetId();
     const int ownSlot =
         ownId && ownId->recordId >= 0 && ownId->recordId < std::ssize(units) && units[ownId->recordId] == _owner

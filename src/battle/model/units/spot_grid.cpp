@@ -36,6 +36,15 @@ int SpotGrid::RowOf(float z) const {
     return std::clamp(FloorToInt((z - _minZ) / _cellSize), 0, _rows - 1);
 }
 
+void SpotGrid::Reserve(size_t slotCount) {
+    const size_t cellBudget = static_cast<size_t>(std::max(kMinCells, static_cast<int64_t>(slotCount) * kCellsPerUnit));
+    _cellStarts.reserve(cellBudget + 1);
+    _fill.reserve(cellBudget);
+    _cellSlots.reserve(slotCount);
+    _cellOfSlot.reserve(slotCount);
+    _found.reserve((slotCount + 63) / 64);
+}
+
 void SpotGrid::Build(std::span<const Entry> entries) {
     Clear();
     float maxX = 0;

@@ -28,6 +28,8 @@ public:
     };
 
     void Clear();
+    // Makes room for a grid of this many slots, so that building one later allocates nothing.
+    void Reserve(size_t slotCount);
     // `entries[slot]` describes the slot.
     void Build(std::span<const Entry> entries);
 

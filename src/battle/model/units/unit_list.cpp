@@ -16,6 +16,12 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     unit->SetId(&_ids.emplace_back(ingameId, _worldMask, _allianceId, _teamId, slot));
     _units.push_back(unit);
     _badSpots = true;
+    // The grid is built only once a search finds it worth it, which may be late in a battle: its room is made as the
+    // list grows.
+    if (_units.capacity() > _gridEntries.capacity()) {
+        _gridEntries.reserve(_units.capacity());
+        _grid.Reserve(_units.capacity());
+    }
 }
 
 void UnitList::RemoveFromList(Unit* unit) {

@@ -29,7 +29,7 @@ void UnitPool::Enqueue(Unit* unit) {
 }
 
 Unit* UnitPool::Dequeue() {
-    if (_pool.empty()) return nullptr;
+    if (GetPoolingCount() == 0) return nullptr;
     if (!IsRecyclingThisStep()) {
         _onRecycling = false;
     } else if (_firstRecyclingItemIndex >= 1) {
@@ -37,8 +37,12 @@ Unit* UnitPool::Dequeue() {
     } else {
         return nullptr;
     }
-    Unit* unit = _pool.front();
-    _pool.pop_front();
+    Unit* unit = _pool[_first++];
+    // Most of the time the queue empties; where it never does, the rest moves down once half the list is spent.
+    if (_first * 2 >= _pool.size()) {
+        _pool.erase(_pool.begin(), _pool.begin() + static_cast<std::ptrdiff_t>(_first));
+        _first = 0;
+    }
     return unit;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace Ostrevan::Ingame::Model {
 
@@ -11,14 +11,21 @@ class Unit;
 // is not switched off and on again within one step. Steps, not frames: the battle must not depend on the frame rate.
 class UnitPool {
 public:
-    int GetPoolingCount() const { return static_cast<int>(_pool.size()); }
+    // Room for the first few deaths is made with the pool, as a model is registered, and not in the step of a death.
+    UnitPool() { _pool.reserve(kFirstRoom); }
+    int GetPoolingCount() const { return static_cast<int>(_pool.size() - _first); }
     void Enqueue(Unit* unit);
     Unit* Dequeue();
 
 private:
+    static constexpr size_t kFirstRoom = 8;
+
     bool IsRecyclingThisStep() const;
 
-    std::deque<Unit*> _pool;
+    // A queue from `_first` on, in a list that is only moved down, never shrunk, so that a battle's deaths stop
+    // growing it once it holds the most units ever pooled at once.
+    std::vector<Unit*> _pool;
+    size_t _first = 0;
     bool _onRecycling = false;
     int64_t _recyclingStartStep = 0;
     int _firstRecyclingItemIndex = 0;  // How many of the queued units were there before that step.

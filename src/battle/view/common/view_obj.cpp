@@ -1,6 +1,9 @@
 #include "battle/view/common/view_obj.h"
 
+#include <utility>
+
 #include "battle/view/common/node_util.h"
+#include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -11,6 +14,7 @@ ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ?
 }
 
 Node* ViewObj::PopTr() {
+    ShowNotedForward();
     Node* tr = _tr;
     SetTr(nullptr);
     return tr;
@@ -20,7 +24,8 @@ Vec3 ViewObj::GetTrPos() const {
     return _tr ? _tr->Position() : _lastPos;
 }
 
-Vec3 ViewObj::GetTrForward() const {
+Vec3 ViewObj::GetTrForward() {
+    ShowNotedForward();
     return _rotationTr ? _rotationTr->Forward() : _lastForwardNorm;
 }
 
@@ -70,9 +75,18 @@ void ViewObj::UpdateView(float timeRatio) {
         _posDirty = _hasNextPos;
     }
     if (_forwardDirty && _rotationTr) {
-        ShowForward(_hasNextForward ? Slerp(_lastForwardNorm, _nextForwardNorm, timeRatio) : _lastForwardNorm);
+        _notedForward = {
+            .from = _lastForwardNorm, .to = _nextForwardNorm, .ratio = timeRatio, .blends = _hasNextForward};
+        _hasNotedForward = true;
         _forwardDirty = _hasNextForward;
+        if (Watch::IsOn()) ShowNotedForward();
     }
+}
+
+void ViewObj::ShowNotedForward() {
+    if (!std::exchange(_hasNotedForward, false) || !_rotationTr) return;
+    const NotedForward& noted = _notedForward;
+    ShowForward(noted.blends ? Slerp(noted.from, noted.to, noted.ratio) : noted.from);
 }
 
 void ViewObj::Given::Note(const Node& node) {

@@ -14,11 +14,18 @@ public:
     ViewObj(Node* tr, Node* rotationTr);
 
     Node* GetTr() const { return _tr; }
-    Node* GetRotationTr() const { return _rotationTr; }
-    void SetTr(Node* tr) { _tr = _rotationTr = tr; }
+    // The turning node, turned as far as the last frame would have turned it.
+    Node* GetRotationTr() {
+        ShowNotedForward();
+        return _rotationTr;
+    }
+    void SetTr(Node* tr) {
+        ShowNotedForward();
+        _tr = _rotationTr = tr;
+    }
     Node* PopTr();
     Vec3 GetTrPos() const;
-    Vec3 GetTrForward() const;
+    Vec3 GetTrForward();
     void SetTrPosY(float posY);
     void ShowObj(bool onOff);
 
@@ -52,6 +59,9 @@ private:
 
     void ShowPos(Vec3 pos);
     void ShowForward(Vec3 forwardNorm);
+    // While nothing draws, a frame only notes how it would turn the node, and the turn is given once the node's facing
+    // is asked for.
+    void ShowNotedForward();
 
     Handle<Node> _tr;
     Handle<Node> _rotationTr;
@@ -69,6 +79,14 @@ private:
     Given _givenForward;
     Vec3 _givenForwardNorm{0};
     Quat _givenLocalRotation;
+    struct NotedForward {
+        Vec3 from{0};
+        Vec3 to{0};
+        float ratio = 0;
+        bool blends = false;
+    };
+    NotedForward _notedForward;
+    bool _hasNotedForward = false;
 };
 
 }  // namespace Ostrevan::Ingame::View
