@@ -52,6 +52,7 @@ private:
     void ConsiderBrute(Unit& leader, Unit& unit);
     bool Dodge(Unit& leader);
     void Pursue(Unit& leader);
+    Vec3 ClearWay(Unit& leader, const Vec3& wanted) const;
     bool IsAtGoal(Unit& leader) const;
     void WatchHeadway();
     void SetAside(const void* key, float seconds);
