@@ -36,6 +36,9 @@ constexpr int kLeastEnergy = 10;
 // The gem boxes of tokens, the larger first, bought with the gems beyond what energy may need.
 constexpr int kTokenBoxesForGems[] = {803, 802};
 constexpr int kGemsKept = 100;
+// From this stage on the growth pack's own gems and the rewards already due pay its price back at once, so gems are
+// saved for it; before, they go to tokens.
+constexpr int kSaveForGrowthPackFrom = 41;
 
 bool Shown(Driver& driver, std::string_view name) {
     return !driver.FindNodes(name).empty();
@@ -124,10 +127,12 @@ int GrowthPackId() {
     return DbShop::instance()->GetShopId_GrowthPack();
 }
 
-// The gems that are not to be spent on tokens: a reserve for energy and, until it is bought, the growth pack's price.
+// The gems that are not to be spent on tokens: a reserve for energy and, while it is saved for, the growth pack's
+// price.
 int GemsKept(const User& user) {
     const int pack = GrowthPackId();
-    return kGemsKept + (pack && user.CanBuyGrowthPack() ? ToInt(ShopItem(pack).cost()) : 0);
+    const bool saving = pack && user.CanBuyGrowthPack() && Progress(user) >= kSaveForGrowthPackFrom;
+    return kGemsKept + (saving ? ToInt(ShopItem(pack).cost()) : 0);
 }
 
 // The gem boxes of tokens, the larger first, while the gems beyond what is kept pay for one.

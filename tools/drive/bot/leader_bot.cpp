@@ -40,6 +40,9 @@ constexpr float kSafeSpotDist = 4;
 constexpr float kDodgeStride = 1.5f;
 constexpr int kDodgeDirections = 16;
 constexpr float kSidestepStride = 0.3f;
+constexpr float kStillDist = 0.005f;
+constexpr float kPinnedSeconds = 0.5f;
+constexpr float kSidestepSeconds = 0.3f;
 constexpr float kPatienceSeconds = 6;
 constexpr float kRetrySeconds = 15;
 constexpr float kLeverRestSeconds = 45;
@@ -263,7 +266,16 @@ void LeaderBot::Pursue(Unit& leader) {
     if (!IsAtGoal(leader)) {
         const Vec3 waypoint =
             _routes.NextWaypoint(leader, _goal->route).value_or(unit ? unit->GetPhy()->GetRootPos() : _goal->pos);
-        return Steer(ClearWay(leader, Normalized(FlatXZ(waypoint - pos))));
+        const Vec3 wanted = Normalized(FlatXZ(waypoint - pos));
+        // A leader who has not stirred for a while though steered is pinned: he steps aside for a few steps.
+        _stillSteps = _moving && LengthXZ(pos - _lastPos) < kStillDist ? _stillSteps + 1 : 0;
+        _lastPos = pos;
+        if (_stillSteps >= Steps(kPinnedSeconds)) {
+            _sidestep = ClearWay(leader, wanted);
+            _sidestepUntil = _model.GetStepCount() + Steps(kSidestepSeconds);
+            _stillSteps = 0;
+        }
+        return Steer(_model.GetStepCount() < _sidestepUntil ? _sidestep : wanted);
     }
 
     // A leader who stands still attacks by itself.

@@ -70,6 +70,11 @@ private:
     bool _waveBaseSeen = false;
     bool _waveBaseFallen = false;
     bool _moving = false;
+    // A pinned leader's way round what holds him.
+    Vec3 _lastPos{};
+    int _stillSteps = 0;
+    Vec3 _sidestep{};
+    int _sidestepUntil = 0;
     int _nextCard = 1;
 
     // The best that has been reached with the present goal.
