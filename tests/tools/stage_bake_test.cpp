@@ -282,6 +282,29 @@ uint64_t Play(int id, bool fromSource) {
     return report.hash;
 }
 
+// The node of that name anywhere below `node`, or null.
+const Json* FindNode(const Json& node, std::string_view name) {
+    if (const Json* own = node.Find("name"); own && own->IsString() && own->AsString() == name) return &node;
+    const Json* children = node.Find("children");
+    if (!children) return nullptr;
+    for (const Json& child : children->Elements())
+        if (const Json* found = FindNode(child, name)) return found;
+    return nullptr;
+}
+
+TEST(StageBake, TheBossRoomDoorOutlivesAnEventThatKillsTheCommonMonsters) {
+    // On the last stage the fall of the wave base sweeps the monsters away before the leader reaches the door.
+    ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    Baking::Bake bake(kSources, {});
+    const Json stage = Baking::DescribeStage(bake, "stages/stage/200.yaml");
+    const Json* door = FindNode(stage, "BossRoomDoor");
+    ASSERT_NE(door, nullptr);
+    const Json* alive = (*door)["TriggerData"].Find("aliveWhenKillNormalMonsters");
+    ASSERT_NE(alive, nullptr);
+    EXPECT_TRUE(alive->AsBool());
+    ClearTables();
+}
+
 TEST(StageBake, AnEncodedStageAndItsSourceGiveTheSameBattle) {
     // Between them: camps, a shuffler and an ambush; floors and waves; a patrol; portals; switches.
     for (const int id : {4, 7, 8, 9, 15}) EXPECT_EQ(Play(id, false), Play(id, true)) << "stage " << id;

@@ -34,6 +34,9 @@ void AddPlayerCommands(Driver& driver) {
         if (user.progress.empty()) throw DriveError("the profile has no progress");
         user.progress.front().level = arguments.Int(0);
     });
+    // The tutorial's step, for a player who has left the tutorial behind without playing it through.
+    driver.AddCommand("tutorial-step",
+                      [](Driver&, const Arguments& arguments) { Profile().tutorial = arguments.Int(0); });
     driver.AddCommand("gems", [](Driver&, const Arguments& arguments) { Profile().gem = arguments.Int(0); });
 }
 

@@ -135,6 +135,13 @@ TEST_F(Impacts, OneAttackEarnsSpOnceAndOnlyALeaderRecoversIt) {
     Hit(*leader, ally, Impact(RecoverSp, 5));
     Hit(ally, *leader, Multiplying(Impact(RecoverSp, 0.25f)));
     EXPECT_EQ(sp.GetSp(), 39);
+
+    // A foe's drain takes SP away, but never below none.
+    Unit& foe = Enemy(Pos(*leader) + 2.0f * kRight);
+    Hit(foe, *leader, Impact(RecoverSp, -8));
+    EXPECT_EQ(sp.GetSp(), 31);
+    Hit(foe, *leader, Impact(RecoverSp, -50));
+    EXPECT_EQ(sp.GetSp(), 0);
 }
 
 TEST_F(Impacts, AnEffectPlaysOnTheUnitThatWasHit) {

@@ -135,12 +135,8 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused(
-        "impact type", Without(AllNames<ImpactType>(), types),
-        {"AbsorbHp", "ColdElemental", "Cri", "CriDmg", "CriResist", "Def", "FireElemental", "HealUp", "Hp", "ImmuneCC",
-         "ImmuneChance", "Levitation", "NoMove", "Pressure", "RecoverSp", "Res", "Shield", "TrueDamage"});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes),
-                 {"ArcToTarget", "MyRectangle", "RectangleToTarget"});
+    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types), {});
+    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {});
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -193,12 +189,8 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
     ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"aliveWhenKillNormalMonsters", "allPrefabDead", "clearedStage", "hasTriggerPath", "mapBlockOff",
-                  "oneFieldDead", "onePrefabDead", "respawnWhenSwitchOff", "respawnWhenSwitchOn", "touchByWyvel",
-                  "triggerAgain", "waveBaseDead", "waveBaseDeadWhenGoldBoxsAlive"});
-    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events),
-                 {"BlackOut", "CameraShake", "KillNormalMonster", "NoMoreSummon", "PauseAiUpdate", "ShowDefeatResult",
-                  "ShowWarning", "ShowWinResult"});
+                 {"oneFieldDead"});
+    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events), {});
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {

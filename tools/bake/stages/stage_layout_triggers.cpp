@@ -91,6 +91,8 @@ void StageLayout::AddDoorTrigger() {
     Json node = NodeJson("BossRoomDoor");
     SetArea(node, _grid.Center(room), room.Extent() + 2 * kDoorReach);
     node.Edit("TriggerData").Edit("events").Append(Json::Object({{"type", "BossGaugeOn"}}));
+    // A map event that sweeps the common monsters away must leave the boss behind a door that still closes.
+    node.Edit("TriggerData").Set("aliveWhenKillNormalMonsters", true);
 
     if (const std::vector<BlockId> blocks = _grid.BossRoomDoor(); !blocks.empty()) {
         const BlockRange door = BlockRange::Around(blocks);

@@ -1,5 +1,7 @@
 #include "battle/model/combat/impact_rules.h"
 
+#include <cmath>
+
 #include "battle/model/units/sp.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/buff_data.h"
@@ -41,7 +43,8 @@ bool ImpactRules::RecoverSp(Unit& unit, float value, bool isRatio) {
     Sp* sp = unit.GetSp();
     if (!unit.IsLeader() || !sp) return false;
 
-    const int gain = ToInt(isRatio ? value * static_cast<float>(sp->GetMaxSp()) : value + 0.5f);
+    // A drain (a negative value) rounds to the nearest whole SP as a gain does.
+    const int gain = ToInt(isRatio ? value * static_cast<float>(sp->GetMaxSp()) : std::round(value));
     sp->AddSp(static_cast<float>(gain));
     unit.GetView()->ShowSpChange(gain);
     return true;
