@@ -164,10 +164,8 @@ Json Spend() {
     const int gemBoxes = BuyTokenBoxesForGems(data, user);
     levels += LevelCards(data, user);
     const int equipped = EquipBestItems(data, user);
-    return Json::Object({{"levelsBought", levels},
-                         {"tokenBox", tokenBox},
-                         {"gemTokenBoxes", gemBoxes},
-                         {"itemsEquipped", equipped}});
+    return Json::Object(
+        {{"levelsBought", levels}, {"tokenBox", tokenBox}, {"gemTokenBoxes", gemBoxes}, {"itemsEquipped", equipped}});
 }
 
 // Taps NAME once it can be tapped, waiting for it at most the result's patience.
@@ -225,7 +223,8 @@ Json GrowOnScreen(Driver& driver) {
             TapWhenShown(driver, button);
         }
         for (float waited = 0; user.CanGetGrowthReward(level); waited += driver.RunSeconds(kStepSeconds)) {
-            if (waited >= kResultPatience) throw DriveError(fmt::format("the growth reward of {} was not given", level));
+            if (waited >= kResultPatience)
+                throw DriveError(fmt::format("the growth reward of {} was not given", level));
         }
         ++claimed;
         // The gems fly to the counter before the next button takes a touch.

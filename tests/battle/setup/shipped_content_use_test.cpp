@@ -188,8 +188,7 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     }
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
-    ExpectUnused("trigger field", Without(allKinds, kinds),
-                 {"oneFieldDead"});
+    ExpectUnused("trigger field", Without(allKinds, kinds), {"oneFieldDead"});
     ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events), {});
 }
 
