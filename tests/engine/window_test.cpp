@@ -76,6 +76,10 @@ TEST_F(WindowTest, TakesRealMouseKeysTextAndResizing) {
     EXPECT_TRUE(Causes("mousemove --window %1 300 160", [] { return MouseIs(TouchPhase::Moved, {300, 200}); }));
     EXPECT_TRUE(Causes("mouseup --window 0 1", [] { return MouseIs(TouchPhase::Ended, {300, 200}); }));
     EXPECT_TRUE(Causes("click --window 0 4", [] { return Input::wheel() > 0; }));
+    EXPECT_TRUE(Causes("mousedown --window 0 3", [] { return Input::GetRightButton(); }));
+    EXPECT_TRUE(Causes("mousemove --window %1 340 160", [] { return Input::pointerDelta().x > 0; }));
+    EXPECT_TRUE(Causes("mouseup --window 0 3", [] { return !Input::GetRightButton(); }));
+    EXPECT_EQ(Input::FindTouch(Input::kMouseFinger), nullptr);  // the right button is no finger
 
     EXPECT_TRUE(Causes("key --window 0 Escape", [] { return Input::GetKeyDown(Key::Escape); }));
     EXPECT_TRUE(Causes("keydown --window 0 w", [] { return Input::GetKey(Key::W); }));

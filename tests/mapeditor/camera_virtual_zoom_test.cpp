@@ -89,5 +89,27 @@ TEST_F(VirtualZoomTest, TheMarkerGoesWithItsZoom) {
     EXPECT_EQ(Finger(), nullptr);
 }
 
+// The wheel stands for a pinch, unless a mouse camera has taken it for a zoom of its own.
+TEST_F(VirtualZoomTest, TheWheelPinchesUnlessAMouseCameraTookIt) {
+    CameraZoom touch{phy};
+    touch.SetWorldBounds(&bounds);
+    const auto wheelFrame = [&] {
+        Input::Wheel(1);
+        Input::BeginFrame();
+        bounds.SetBad();
+        touch.UpdateByPinch();
+    };
+    wheelFrame();
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_LT(scales[0], 1) << "away from the player brings the camera closer";
+
+    CameraZoom::SetWheelTaken(camera, true);
+    wheelFrame();
+    CameraZoom::SetWheelTaken(camera, false);
+    EXPECT_EQ(scales.size(), 1u);
+    wheelFrame();
+    EXPECT_EQ(scales.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::UseMap

@@ -1,5 +1,7 @@
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "mapeditor/camera/camera_zoom.h"
 #include "mapeditor/handler/use_map_mouse_to_cam.h"
 #include "support/world_test.h"
 
@@ -29,6 +31,19 @@ TEST_F(UseMapMouseToCamTest, TheWheelZoomsEvenWithoutAParent) {
     mouse->Apply({.scroll = 1, .rightHeld = true, .motion = {5, 0}});
     EXPECT_FLOAT_EQ(camera->fieldOfView, fov - mouse->_zoomSpeed);
     EXPECT_EQ(camera->node()->Position(), pos);  // no parent: no orbit
+
+    mouse->Apply({.scroll = 100});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, UseMapMouseToCam::MinFieldOfView);
+    mouse->Apply({.scroll = -100});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, UseMapMouseToCam::MaxFieldOfView);
+}
+
+// The view's pinch zoom leaves the wheel to an enabled mouse camera, and takes it back when that is switched off.
+TEST_F(UseMapMouseToCamTest, TheWheelIsTheMouseCamerasWhileItIsEnabled) {
+    UseMapMouseToCam* mouse = MakeCam(nullptr);
+    EXPECT_TRUE(CameraZoom::IsWheelTaken(camera));
+    mouse->SetEnabled(false);
+    EXPECT_FALSE(CameraZoom::IsWheelTaken(camera));
 }
 
 TEST_F(UseMapMouseToCamTest, ARightDragOrbitsTheParentAndBothButtonsLookDown) {
@@ -47,6 +62,44 @@ TEST_F(UseMapMouseToCamTest, ARightDragOrbitsTheParentAndBothButtonsLookDown) {
     EXPECT_FLOAT_EQ(top.x, 3);
     EXPECT_FLOAT_EQ(top.z, 4);
     EXPECT_NEAR(Dot(camera->node()->Forward(), Vec3(0, -1, 0)), 1, 1e-4f);
+}
+
+// The platform's own right button and mouse motion reach the component; the left button alone moves nothing.
+TEST_F(UseMapMouseToCamTest, TheRightButtonHeldByTheMouseOrbitsUntilLetGo) {
+    Node* rig = Node::Create("Rig");
+    MakeCam(rig);
+    const Vec3 start = camera->node()->Position();
+    const auto frameAfter = [&](auto feed) {
+        feed();
+        Input::BeginFrame();
+        RunFrames(1);
+        return camera->node()->Position();
+    };
+
+    Input::PointerMove({100, 100});
+    EXPECT_EQ(frameAfter([] { Input::PointerMove({140, 100}); }), start);
+    EXPECT_FALSE(Input::GetRightButton());
+
+    const Vec3 turned = frameAfter([] {
+        Input::RightButton(true);
+        Input::PointerMove({180, 100});
+    });
+    EXPECT_TRUE(Input::GetRightButton());
+    EXPECT_EQ(Input::pointerDelta(), Vec2(40, 0));
+    EXPECT_GT(Distance(turned, start), 0.5f);
+
+    // A press and release between two frames is held for one frame and let go in the next.
+    frameAfter([] { Input::RightButton(false); });
+    EXPECT_FALSE(Input::GetRightButton());
+    frameAfter([] {
+        Input::RightButton(true);
+        Input::RightButton(false);
+    });
+    EXPECT_TRUE(Input::GetRightButton());
+    const Vec3 resting = frameAfter([] { Input::PointerMove({220, 100}); });
+    EXPECT_FALSE(Input::GetRightButton());
+    EXPECT_EQ(resting, camera->node()->Position());
+    Input::Reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mapeditor/ui/buy_card.h"
 
+#include "core/tables/db_card.h"
 #include "core/tables/db_trap.h"
 #include "engine/base/json.h"
 #include "engine/scene/templates.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "mapeditor/components.h"
 #include "mapeditor/io_fixture.h"
+#include "outgame/collection/components.h"
+#include "outgame/collection/legacy/card_detail_mode.h"
 #include "outgame/shell/widgets/components.h"
 #include "support/quiet_hub.h"
 
@@ -114,6 +117,37 @@ TEST_F(BuyCardTest, NothingToOfferCancelsItself) {
     Open();
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(popup->node()->IsActive());
+}
+
+// The same pop-up built to sell cards: a tap on a portrait shows that card, not owned, in the older card detail at the
+// strip's detail place.
+TEST_F(BuyCardTest, ACardOnSaleIsShownInTheOlderDetailAtItsPlace) {
+    RegisterLegacyComponents();
+    LoadTable<DbCard>("id,type,sp\n101,0,0\n201,1,15\n202,1,22\n1001,2,30\n3001,3,0");
+    Node* root = Instantiate(Templates::Build("sell", Json::Parse(R"({"name": "Root", "children": [
+        {"name": "Cell", "active": false, "CardBuyButton": {"buttonIcon": "$Icon", "buttonOk": "$Ok"},
+         "children": [{"name": "Icon", "Button": {}}, {"name": "Ok", "Button": {}}]},
+        {"name": "BuyCards", "active": false,
+         "BuyCard": {"_table": "$Grid", "_prefab": "$../Cell", "_cardDetail": "$Detail", "_cardDetailPos": "$Place"},
+         "children": [{"name": "Grid", "Grid": {}}, {"name": "Place", "at": [300, 40, 0]},
+                      {"name": "Detail", "active": false, "CardDetailMode": {"cardInfoRoot": "$Info"},
+                       "children": [{"name": "Info"}]}]}]})")
+                                                          .value()));
+    auto* sale = root->GetComponentInChildren<BuyCard>(true);
+    sale->Show();
+    RunFrames();
+    std::vector<int> offered;
+    for (const CardBuyButton* cell : sale->node()->GetComponentsInChildren<CardBuyButton>(true)) {
+        if (cell->node()->IsActive()) offered.push_back(cell->cardId());
+    }
+    EXPECT_THAT(offered, ElementsAre(101, 201, 202)) << "no Wyvel or boss card is sold";
+
+    const Node* detail = sale->node()->Find("Detail");
+    EXPECT_FALSE(detail->IsActive()) << "opening hides the detail";
+    sale->ClickCard(2);
+    EXPECT_TRUE(detail->IsActive());
+    EXPECT_EQ(detail->GetComponent<CardDetailMode>()->card_id(), 202);
+    EXPECT_EQ(detail->Find("Info")->Position(), sale->node()->Find("Place")->Position());
 }
 
 // Counts the releases of the mode-change lock.

@@ -105,7 +105,8 @@ const Unit* FindLeader(const ModelHandlerImpl& model) {
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. In a defence battle the leader is the castle, and the fight is where the enemy
-// nearest it stands, judged once he has come to its defences. The dying are not judged.
+// nearest it stands, judged once he has come to its defences. The dying are not judged, and nothing is while the
+// leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
@@ -115,6 +116,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const Camera* camera = Camera::main();
     const Unit* leader = model ? FindLeader(*model) : nullptr;
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
+    // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
+    if (leader->IsFlagOn(UnitFlag::State_Die)) return;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     const Unit* front = model->IsDefenseMode() ? FindForemostEnemy(*model, leaderPos) : nullptr;
     const auto hud = HudRects(driver);

@@ -250,6 +250,22 @@ void AddWidgetCommands(Driver& commands) {
             driver.RunFrames();
         });
     }
+    // The mouse beyond its left button: the pointer alone, the right button, the wheel.
+    commands.AddCommand("pointer", [](Driver& driver, const Arguments& args) {
+        Input::PointerMove(Vec2(args.Float(0), args.Float(1)));
+        driver.RunFrames();
+    });
+    for (const auto& [name, down] : {std::pair("right-press", true), std::pair("right-release", false)}) {
+        commands.AddCommand(name, [down = down](Driver& driver, const Arguments& args) {
+            if (args.Count() >= 2) Input::PointerMove(Vec2(args.Float(0), args.Float(1)));
+            Input::RightButton(down);
+            driver.RunFrames();
+        });
+    }
+    commands.AddCommand("wheel", [](Driver& driver, const Arguments& args) {
+        Input::Wheel(args.Float(0));
+        driver.RunFrames();
+    });
     commands.AddCommand("key", [](Driver& driver, const Arguments& args) {
         const std::optional<Key> key = KeyFromName(args.Text(0));
         if (!key) throw DriveError(fmt::format("no key is called '{}'", args.Text(0)));

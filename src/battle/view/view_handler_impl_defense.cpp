@@ -44,6 +44,8 @@ void ViewHandlerImpl::ResetUseMapCam(MapSetting* mapSetting, UseMapSettingData* 
     if (_camMngr && _camMngr->camRoot()) lookAt += Normalized(FlatXZ(_camMngr->camRoot()->Forward())) * CamLookAhead();
     _camLookAt->SetPosition(lookAt);
     SetCameraDefaultTarget(_camLookAt);
+    // On a narrow screen the castle's defences to the sides would stand under the spells and the buttons.
+    if (_camMngr) _camMngr->KeepViewWidth();
     if (IDefenseInputMngr* input = GetDefenseInputMngr()) input->SetTouchPadMap(_useMapCam.get(), mapSetting);
 }
 

@@ -23,6 +23,8 @@ struct InputState {
     std::vector<KeyEvent> fedKeys;
     std::vector<TextEvent> fedText;
     std::vector<Touch> fingersDown;
+    std::vector<bool> fedRight;
+    Vec2 fedPointerDelta{0};
     float fedWheel = 0;
 
     // This frame.
@@ -30,6 +32,8 @@ struct InputState {
     std::vector<TextEvent> text;
     KeySet held, wentDown, wentUp;
     std::optional<Vec2> pointer;
+    Vec2 pointerDelta{0};
+    bool rightHeld = false;
     float wheel = 0;
     bool textEntry = false;
 };
@@ -110,7 +114,12 @@ void Input::FingerUp(int fingerId, Vec2 pixel) {
 }
 
 void Input::PointerMove(Vec2 pixel) {
+    if (state.pointer) state.fedPointerDelta += pixel - *state.pointer;
     state.pointer = pixel;
+}
+
+void Input::RightButton(bool down) {
+    state.fedRight.push_back(down);
 }
 
 void Input::Wheel(float notches) {
@@ -140,6 +149,7 @@ void Input::ReleaseAll() {
         Lift(finger.fingerId, finger.position, TouchPhase::Canceled);
     }
     for (int key = 0; key < static_cast<int>(Key::Count); ++key) KeyUp(static_cast<Key>(key));
+    RightButton(false);
 }
 
 void Input::BeginFrame() {
@@ -157,6 +167,15 @@ void Input::BeginFrame() {
     for (const KeyEvent& event : std::exchange(state.fedKeys, {})) {
         if (!ApplyKey(event)) state.fedKeys.push_back(event);
     }
+    // One change of the right button a frame, so that a click between two frames is seen held for one.
+    const std::vector<bool> right = std::exchange(state.fedRight, {});
+    for (size_t i = 0; i < right.size(); ++i) {
+        if (right[i] == state.rightHeld) continue;
+        state.rightHeld = right[i];
+        state.fedRight.assign(right.begin() + static_cast<std::ptrdiff_t>(i) + 1, right.end());
+        break;
+    }
+    state.pointerDelta = std::exchange(state.fedPointerDelta, Vec2(0));
     state.text = std::exchange(state.fedText, {});
     state.wheel = std::exchange(state.fedWheel, 0.f);
 }
@@ -191,6 +210,14 @@ bool Input::GetKeyUp(Key key) {
 
 std::optional<Vec2> Input::pointer() {
     return state.pointer;
+}
+
+Vec2 Input::pointerDelta() {
+    return state.pointerDelta;
+}
+
+bool Input::GetRightButton() {
+    return state.rightHeld;
 }
 
 std::span<const TextEvent> Input::textEvents() {

@@ -59,6 +59,7 @@ public:
     static void FingerMove(int fingerId, Vec2 pixel);  // Ignored for a finger that is not down.
     static void FingerUp(int fingerId, Vec2 pixel);
     static void PointerMove(Vec2 pixel);  // The mouse, whether or not its button is down.
+    static void RightButton(bool down);   // The mouse's right button, which no finger stands for.
     static void Wheel(float notches);     // Positive away from the player.
     static void KeyDown(Key key);         // Call again for each repeat.
     static void KeyUp(Key key);
@@ -78,6 +79,8 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static std::optional<Vec2> pointer();  // Empty until a mouse has moved.
+    static Vec2 pointerDelta();            // How far the mouse moved since the last frame, in pixels.
+    static bool GetRightButton();          // Held this frame.
     static std::span<const TextEvent> textEvents();
 
     // This frame's wheel notches. A list that scrolls by them takes them, so that the camera does not zoom too.

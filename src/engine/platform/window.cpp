@@ -161,6 +161,7 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) Input::RightButton(event.button.state == SDL_PRESSED);
             if (event.button.button != SDL_BUTTON_LEFT) break;
             (event.button.state == SDL_PRESSED ? Input::FingerDown : Input::FingerUp)(
                 Input::kMouseFinger, ToPixel(event.button.x, event.button.y));

@@ -1,5 +1,8 @@
 #include "mapeditor/camera/camera_zoom.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/mesh_renderer.h"
 
 namespace Ostrevan::Ingame::UseMap {
@@ -7,6 +10,12 @@ namespace Ostrevan::Ingame::UseMap {
 namespace {
 
 constexpr float kPinchPerWheelNotch = 1.1f;
+
+// The cameras whose wheel a mouse camera takes. Few, and each is held only while its taker is enabled.
+std::vector<const Camera*>& WheelTakenCameras() {
+    static std::vector<const Camera*> cameras;
+    return cameras;
+}
 constexpr float kVirtualFingerScale = 0.1f;
 
 bool IsHeld(const Touch& touch) {
@@ -34,8 +43,19 @@ std::shared_ptr<Mesh> MakeBall() {
 
 }  // namespace
 
+void CameraZoom::SetWheelTaken(const Camera* camera, bool taken) {
+    std::vector<const Camera*>& cameras = WheelTakenCameras();
+    std::erase(cameras, camera);
+    if (taken && camera) cameras.push_back(camera);
+}
+
+bool CameraZoom::IsWheelTaken(const Camera* camera) {
+    return camera && std::ranges::find(WheelTakenCameras(), camera) != WheelTakenCameras().end();
+}
+
 void CameraZoom::UpdateByPinch() {
-    if (Input::wheel() != 0) PinchToZoom(std::pow(kPinchPerWheelNotch, Input::wheel()), 1);
+    if (Input::wheel() != 0 && !IsWheelTaken(_cameraPhy.GetCamera()))
+        PinchToZoom(std::pow(kPinchPerWheelNotch, Input::wheel()), 1);
     if (Input::touchCount() < 2) return;
 
     const Touch& a = Input::touches()[0];

@@ -5,10 +5,15 @@
 
 namespace Ostrevan::Ingame::UseMap {
 
-// Zooms the view by a two-finger pinch, or by the wheel that stands for one.
+// Zooms the view by a two-finger pinch, or by the wheel that stands for one, unless a mouse camera on the same
+// camera zooms by the wheel itself.
 class CameraZoom {
 public:
     static constexpr float FloatToler = 1e-4f;
+
+    // A component that turns a camera's wheel into its own zoom says so while it is enabled.
+    static void SetWheelTaken(const Camera* camera, bool taken);
+    static bool IsWheelTaken(const Camera* camera);
 
     explicit CameraZoom(CameraPhy& cameraPhy) : _cameraPhy(cameraPhy) {}
     virtual ~CameraZoom() = default;

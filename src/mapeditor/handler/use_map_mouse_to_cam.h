@@ -10,10 +10,11 @@ class Camera;
 namespace Ostrevan::Ingame::UseMap {
 
 // A desktop's mouse on the editor's camera: the wheel zooms, a right drag orbits the point below the camera's parent,
-// and both buttons together look straight down.
+// and both buttons together look straight down. While it is enabled the wheel is its alone, so that the view's pinch
+// zoom does not take it too, and the field of view stays within a lens's range.
 class UseMapMouseToCam : public Component {
 public:
-    // What the mouse did this frame. The game's input reports only the wheel and the left button.
+    // What the mouse did this frame.
     struct MouseState {
         float scroll = 0;
         bool leftHeld = false;
@@ -22,6 +23,9 @@ public:
     };
 
     Handle<Camera> _cam;
+    static constexpr float MinFieldOfView = 5;
+    static constexpr float MaxFieldOfView = 90;
+
     float _zoomSpeed = 10;
     float _rotateSpeed = 5;
 
@@ -31,6 +35,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnLateUpdate() override;

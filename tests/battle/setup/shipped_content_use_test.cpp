@@ -1,10 +1,8 @@
-// What the shipped content leaves unused. Every impact type, area shape, trigger condition and event, unit and trap
-// is meant to be met in some template. The lists below hold what none uses yet, and each test prints what is still
-// unused: content that stops using something fails, content that starts to use one may take it off its list.
+// Every impact type, area shape, trigger condition and event, unit and trap is met in some shipped template: content
+// that stops using one fails here.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -91,12 +89,9 @@ Names Without(Names all, const Names& used) {
     return all;
 }
 
-// Prints what is unused, and fails on any that is not known to be.
-void ExpectUnused(std::string_view what, const Names& unused, const Names& known) {
-    for (const std::string& name : unused) {
-        std::cout << "unused " << what << ": " << name << '\n';
-        EXPECT_TRUE(known.contains(name)) << "no shipped content uses " << what << " " << name << " any more";
-    }
+// Fails on each that no shipped content uses.
+void ExpectAllUsed(std::string_view what, const Names& unused) {
+    for (const std::string& name : unused) ADD_FAILURE() << "no shipped content uses " << what << " " << name;
 }
 
 template <class Table>
@@ -135,8 +130,8 @@ TEST_F(ShippedContentUse, ImpactTypesAndAreaShapes) {
                 shapes.insert(NameIn<ImpactAreaShape>(value.Find("impactArea"), "shape"));
         });
     }
-    ExpectUnused("impact type", Without(AllNames<ImpactType>(), types), {});
-    ExpectUnused("area shape", Without(AllNames<ImpactAreaShape>(), shapes), {});
+    ExpectAllUsed("impact type", Without(AllNames<ImpactType>(), types));
+    ExpectAllUsed("area shape", Without(AllNames<ImpactAreaShape>(), shapes));
 }
 
 // A trigger's conditions and deeds, named by the fields that author them.
@@ -188,8 +183,8 @@ TEST_F(ShippedContentUse, TriggerKindsAndEvents) {
     }
     Names allKinds;
     for (const auto& [name, uses] : kTriggerKinds) allKinds.insert(name);
-    ExpectUnused("trigger field", Without(allKinds, kinds), {"oneFieldDead"});
-    ExpectUnused("map event", Without(AllNames<MapEventType>({"None"}), events), {});
+    ExpectAllUsed("trigger field", Without(allKinds, kinds));
+    ExpectAllUsed("map event", Without(AllNames<MapEventType>({"None"}), events));
 }
 
 TEST_F(ShippedContentUse, UnitsAndTraps) {
@@ -229,8 +224,8 @@ TEST_F(ShippedContentUse, UnitsAndTraps) {
     }
     EXPECT_FALSE(unitIds.empty());
     EXPECT_FALSE(traps->GetKeys().empty());
-    ExpectUnused("unit", unusedUnits, {});
-    ExpectUnused("trap", unusedTraps, {});
+    ExpectAllUsed("unit", unusedUnits);
+    ExpectAllUsed("trap", unusedTraps);
 }
 
 }  // namespace

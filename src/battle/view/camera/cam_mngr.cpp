@@ -23,8 +23,12 @@ constexpr float kBossLeadFull = 14;
 constexpr float kBossLeadFar = 30;
 constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
-constexpr float kBossPullBack = 6;   // and back by as much, at the fullest lead
-constexpr float kBossLeadSpeed = 3;  // metres a second
+constexpr float kWideAspect = 16.0f / 9;
+constexpr float kNarrowAspect = 4.0f / 3;
+constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
+constexpr float kBossLeadSpeed = 3;     // metres a second
+constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
+constexpr float kBossFightLeadMax = 3;
 
 // A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
 // the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
@@ -39,6 +43,8 @@ constexpr float kBossTurnMax = 30;      // degrees
 constexpr float kBossTurnSpeed = 12;    // degrees a second
 constexpr float kBossPullMax = 24;
 constexpr float kBossPullSpeed = 6;  // metres a second
+constexpr float kBossTiltMax = 6;    // degrees
+constexpr float kBossTiltSpeed = 6;  // degrees a second
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
@@ -81,6 +87,7 @@ void CamMngr::Reset() {
     _bossLead = kZero3;
     _bossTurn = 0;
     _bossPull = 0;
+    _bossTilt = 0;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -131,12 +138,22 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     if (!_boss || !_boss->IsActiveInTree()) return kZero3;
     const Vec3 toBoss = FlatXZ(_boss->Position() - targetPos);
     const Vec3 right = Normalized(FlatXZ(_camRoot->Right()));
-    const float aside = glm::dot(toBoss, right);
-    if (aside <= 0) return kZero3;
     const float dist = Length(toBoss);
-    const float weight =
-        InverseLerp(kBossLeadNear, kBossLeadFull, dist) * (1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
-    return right * (std::min(aside, kBossLeadMax) * weight);
+    // One in the fight who stands nearer the camera than the leader would stand over the cards at the bottom, and
+    // one beyond him, at the top, under the boss's bar: the camera steps towards him, to frame them both.
+    const Vec3 back = -Normalized(FlatXZ(_camRoot->Forward()));
+    const float nearer = glm::dot(toBoss, back);
+    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadMax) *
+                               (1 - InverseLerp(kBossLeadNear, kBossLeadFull, dist)));
+    const float aside = glm::dot(toBoss, right);
+    if (aside <= 0) return fight;
+    // Like the corner's framing, the step holds for one in sight, however far: were it to fade as the leader walks
+    // away from him, it would bring him up into the corner.
+    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+    const bool inSight = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const float weight = InverseLerp(kBossLeadNear, kBossLeadFull, dist) *
+                         (inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist));
+    return fight + right * (std::min(aside, kBossLeadMax) * weight);
 }
 
 std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) const {
@@ -190,6 +207,18 @@ float CamMngr::BossPull(float pulled) const {
     return std::clamp(pulled - sight->below * sight->depth / aboveMiddle, 0.0f, sight->reach);
 }
 
+// A boss in sight who stands in the corner, nearer its lower edge than its left, is brought down under it: the camera
+// looks a little higher, which the leader, framed well above the cards, has room for.
+float CamMngr::BossTilt(float tilted) const {
+    const std::optional<CornerSight> sight = SeeBossInCorner(kBossTiltMax);
+    if (!sight || !sight->onScreen) return 0;
+    if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
+    if (sight->below > 0 || sight->left > 0) return std::clamp(tilted, 0.0f, sight->reach);
+    if (-sight->below > -sight->left) return std::clamp(tilted, 0.0f, sight->reach);
+    // Looking up by the camera's field of view moves what it sees down by the screen's height.
+    return std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
+}
+
 void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float deltaTime = Time::DeltaTime();
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
@@ -197,6 +226,7 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
     _bossTurn = MoveTowards(_bossTurn, _tempTarget ? 0 : BossTurn(turned), kBossTurnSpeed * deltaTime);
     wanted.y += _bossTurn;
+    _bossTilt = MoveTowards(_bossTilt, _tempTarget ? 0 : BossTilt(_bossTilt), kBossTiltSpeed * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =
@@ -225,15 +255,28 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
     const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull;
-    const Vec3 pos = _defaultCamLocalPosNorm * (_defaultCamLocalLength + _camLongTapMoveDist + pullBack);
+    const float aspect = _cam->aspect();
+    const float length = _defaultCamLocalLength + _camLongTapMoveDist;
+    const float widen = _keepViewWidth && aspect > 0 ? length * std::max(kWideAspect / aspect - 1, 0.0f) : 0;
+    const Vec3 pos = _defaultCamLocalPosNorm * (length + pullBack + widen);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
+    // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one. So is the
+    // turn that brings the leader nearer the middle of a narrow screen: the rig looks a little right of him, which
+    // there would leave the army that trails him under the stick.
+    const Quat tilt = AngleAxis(-_bossTilt, kRight);
+    const float narrowing =
+        aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+    const Quat centre = AngleAxis(-ToEuler(_defaultCamLocalRot).y * narrowing, kUp);
+    const Quat rig = glm::inverse(std::exchange(_narrowTurn, centre)) * camTr.LocalRotation() *
+                     glm::inverse(std::exchange(_bossTiltRotation, tilt));
     camTr.SetLocalRotation(
-        RotateTowards(camTr.LocalRotation(), _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()));
+        centre * RotateTowards(rig, _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()) * tilt);
 }
 
 void CamMngr::SetDefaultTarget(Node* target) {
     _defaultTarget = target;
+    _keepViewWidth = false;
     if (!target) return;
     _targetPos = target->Position();
     _hasTargetPos = true;
@@ -266,6 +309,7 @@ void CamMngr::InitTargetPos() {
     _bossLead = kZero3;
     _bossTurn = 0;
     _bossPull = 0;
+    _bossTilt = 0;
     _tempTargeting.Stop();
 }
 

@@ -32,7 +32,10 @@ public:
     void Reset();
 
     // Without a target the camera stays where the last one was.
+    // Following a target stops keeping the view's width; a map view sets it again.
     void SetDefaultTarget(Node* target);
+    // A view over a map sees as wide on a narrow screen as on a wide one, drawing back for it.
+    void KeepViewWidth() { _keepViewWidth = true; }
     bool SetTempTarget(Node* target, float duration, bool damping);
     void SetBoss(Node* boss) { _boss = boss; }
     void InitTargetPos();
@@ -82,6 +85,8 @@ private:
     float BossTurn(float turned) const;
     // How far, in metres, the camera should draw back for the boss; `pulled` is how far it has.
     float BossPull(float pulled) const;
+    // How far, in degrees, the camera should look up for the boss; `tilted` is how far it does.
+    float BossTilt(float tilted) const;
     // Where a boss on the way stands against the HUD's top right corner, in screen heights.
     struct CornerSight {
         float reach = 0;  // how far the camera may go for him, by his distance
@@ -124,6 +129,10 @@ private:
     Vec3 _bossLead{0};
     float _bossTurn = 0;
     float _bossPull = 0;
+    float _bossTilt = 0;
+    bool _keepViewWidth = false;
+    Quat _bossTiltRotation;  // as laid over the camera's local rotation
+    Quat _narrowTurn;        // and under it
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;
