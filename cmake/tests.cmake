@@ -100,7 +100,7 @@ foreach(fight IN LISTS fights)
 endforeach()
 
 # The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
-# With 200 stages and the tower's 100 floors a road takes about 410 s in the release build, five side by side.
+# With 200 stages and the tower's 100 floors a road takes 350 to 420 s in the release build, five side by side.
 # tests/road/road_chapter*.drive play the first three chapters by taps, one after another in one data folder; ctest
 # does not run them, since on the present balance the bot loses stage 5 on some seeds and a card at its cap stops
 # their level-up steps.
