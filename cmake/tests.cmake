@@ -100,9 +100,9 @@ foreach(fight IN LISTS fights)
 endforeach()
 
 # The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
-# It stops at stage 149: the bot loses stage 150, the ruins' last boss, on one seed in five. With 170 stages and the
-# tower's 100 floors a road takes about 320 s in the release build. The journeys road_chapter1 to 3 play the first
-# three chapters by taps instead, one after another in one data folder, in about 45, 60 and 50 s under the sanitizers.
+# With 200 stages and the tower's 100 floors a road takes 350 to 420 s in the release build, five side by side. The
+# journeys road_chapter1 to 3 play the first three chapters by taps instead, one after another in one data folder, in
+# about 45, 60 and 50 s under the sanitizers.
 # With stages 1 to 20 and the tower's 100 floors a road took about 80 s in the release build and 400 s under the
 # sanitizers; ten times the stages would take the sanitizers' road past the time-out, so it runs in the release build.
 if(NOT OSTREVAN_SANITIZE)

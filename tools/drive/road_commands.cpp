@@ -36,6 +36,9 @@ constexpr int kLeastEnergy = 10;
 // The gem boxes of tokens, the larger first, bought with the gems beyond what energy may need.
 constexpr int kTokenBoxesForGems[] = {803, 802};
 constexpr int kGemsKept = 100;
+// From this stage on the growth pack's own gems and the rewards already due pay its price back at once, so gems are
+// saved for it; before, they go to tokens.
+constexpr int kSaveForGrowthPackFrom = 41;
 
 bool Shown(Driver& driver, std::string_view name) {
     return !driver.FindNodes(name).empty();
@@ -82,11 +85,8 @@ std::vector<std::shared_ptr<Card>> FightingCards(const User& user) {
     return cards;
 }
 
-// The growth pack's and the tower's checkpoints' rewards that are due.
+// The tower's checkpoints' rewards that are due.
 void ClaimDueRewards(DataMngr& data, User& user) {
-    for (int level = DbShop::GrowthStep; level < Progress(user); level += DbShop::GrowthStep) {
-        if (user.CanGetGrowthReward(level)) data.GetGrowthReward(level, nullptr);
-    }
     for (int floor : DbStageTower::instance()->GetKeys()) {
         if (user.CanGetInfiniteTowerReward(floor)) data.GetInfiniteTowerReward(floor, nullptr);
     }
@@ -123,12 +123,24 @@ int EquipBestItems(DataMngr& data, const User& user) {
     return equipped;
 }
 
-// The gem boxes of tokens, the larger first, while the gems beyond the reserve pay for one.
+int GrowthPackId() {
+    return DbShop::instance()->GetShopId_GrowthPack();
+}
+
+// The gems that are not to be spent on tokens: a reserve for energy and, while it is saved for, the growth pack's
+// price.
+int GemsKept(const User& user) {
+    const int pack = GrowthPackId();
+    const bool saving = pack && user.CanBuyGrowthPack() && Progress(user) >= kSaveForGrowthPackFrom;
+    return kGemsKept + (saving ? ToInt(ShopItem(pack).cost()) : 0);
+}
+
+// The gem boxes of tokens, the larger first, while the gems beyond what is kept pay for one.
 int BuyTokenBoxesForGems(DataMngr& data, const User& user) {
     int bought = 0;
     for (const int box : kTokenBoxesForGems) {
         const ShopItem goods(box);
-        for (bool success = true; success && goods.dbShop() && user.gem - ToInt(goods.cost()) >= kGemsKept;) {
+        for (bool success = true; success && goods.dbShop() && user.gem - ToInt(goods.cost()) >= GemsKept(user);) {
             success = false;
             data.Buy(box, [&](bool done) { success = done; });
             bought += success;
@@ -137,16 +149,14 @@ int BuyTokenBoxesForGems(DataMngr& data, const User& user) {
     return bought;
 }
 
-// The spending policy, in this order: energy with gems when little is left, the growth pack once the gems allow,
-// the rewards that are due, levels for the fighting cards, the box of tokens with the gold that is left, the boxes of
-// tokens with the gems beyond a reserve for energy, levels again with those tokens, and the best items on the leader.
+// The spending policy, in this order: energy with gems when little is left, the tower's rewards that are due, levels
+// for the fighting cards, the box of tokens with the gold that is left, the boxes of tokens with the gems beyond a
+// reserve for energy and the growth pack, levels again with those tokens, and the best items on the leader. The growth
+// pack is bought, and its rewards claimed, on its own screen from the lobby (see `GrowOnScreen`).
 Json Spend() {
     DataMngr& data = Data();
     User& user = *data.user();
     if (user.energy < kLeastEnergy) data.Buy(kEnergyShopId, nullptr);
-    const int growthPack = DbShop::instance()->GetShopId_GrowthPack();
-    bool packBought = false;
-    if (user.CanBuyGrowthPack() && growthPack) data.Buy(growthPack, [&](bool success) { packBought = success; });
     ClaimDueRewards(data, user);
     int levels = LevelCards(data, user);
     bool tokenBox = false;
@@ -154,11 +164,74 @@ Json Spend() {
     const int gemBoxes = BuyTokenBoxesForGems(data, user);
     levels += LevelCards(data, user);
     const int equipped = EquipBestItems(data, user);
-    return Json::Object({{"growthPack", packBought},
-                         {"levelsBought", levels},
-                         {"tokenBox", tokenBox},
-                         {"gemTokenBoxes", gemBoxes},
-                         {"itemsEquipped", equipped}});
+    return Json::Object(
+        {{"levelsBought", levels}, {"tokenBox", tokenBox}, {"gemTokenBoxes", gemBoxes}, {"itemsEquipped", equipped}});
+}
+
+// Taps NAME once it can be tapped, waiting for it at most the result's patience.
+void TapWhenShown(Driver& driver, std::string_view name) {
+    for (float waited = 0; !TryTap(driver, name); waited += driver.RunSeconds(kStepSeconds)) {
+        if (waited >= kResultPatience) throw DriveError(fmt::format("{} did not appear", name));
+    }
+}
+
+// Back to the lobby from the growth pack's screen and whatever it showed over it.
+void CloseGrowth(Driver& driver) {
+    for (int step = 0; Shown(driver, "Growth/Window") || !Shown(driver, "LobbyBar"); ++step) {
+        if (step >= kMostSteps) throw DriveError("the growth pack's screen did not close");
+        driver.RunLine("key escape");
+        driver.RunSeconds(kStepSeconds);
+    }
+}
+
+// From the lobby, the growth pack's screen, opened from the lobby's offers as a player opens it.
+void OpenGrowth(Driver& driver) {
+    for (int step = 0; !Shown(driver, "Growth/Window"); ++step) {
+        if (step >= kMostSteps) throw DriveError("the growth pack's screen did not open from the lobby");
+        if (!TryTap(driver, "Tutorial/Touch") && !TryTap(driver, "Offers/Growth")) driver.RunLine("key escape");
+        driver.RunSeconds(kStepSeconds);
+    }
+    driver.RunSeconds(kStepSeconds);
+}
+
+// On the growth pack's screen, as a player would: the pack bought once the gems beyond the reserve pay for it, then
+// each reward that the stage progress has made due claimed with its own button. The screen scrolls to the first
+// reward not yet claimed whenever it opens, so a due reward out of view is reached by opening it again.
+Json GrowOnScreen(Driver& driver) {
+    const User& user = *Data().user();
+    const int pack = GrowthPackId();
+    const bool buy = pack && user.CanBuyGrowthPack() && user.gem - ToInt(ShopItem(pack).cost()) >= kGemsKept;
+    bool bought = false;
+    int claimed = 0;
+    // The lobby offers the pack only from a few stages on.
+    if ((!buy && !user.HasRestGrowthReward()) || !Shown(driver, "Offers/Growth")) return Json::Object({});
+    OpenGrowth(driver);
+    if (buy) {
+        TapWhenShown(driver, "Offer/Buy");
+        // The purchase is told in a message that is closed before anything else is tapped.
+        TapWhenShown(driver, "Error/Window/Body/Buttons/Confirm");
+        driver.RunSeconds(1);
+        bought = !user.CanBuyGrowthPack();
+        if (!bought) throw DriveError("the growth pack was not bought");
+    }
+    for (int level = DbShop::GrowthStep; level < Progress(user); level += DbShop::GrowthStep) {
+        if (!user.CanGetGrowthReward(level)) continue;
+        const std::string button = fmt::format("Level{}/Get", level);
+        if (!TryTap(driver, button)) {
+            CloseGrowth(driver);
+            OpenGrowth(driver);
+            TapWhenShown(driver, button);
+        }
+        for (float waited = 0; user.CanGetGrowthReward(level); waited += driver.RunSeconds(kStepSeconds)) {
+            if (waited >= kResultPatience)
+                throw DriveError(fmt::format("the growth reward of {} was not given", level));
+        }
+        ++claimed;
+        // The gems fly to the counter before the next button takes a touch.
+        driver.RunSeconds(3);
+    }
+    CloseGrowth(driver);
+    return Json::Object({{"growthPack", bought}, {"growthRewards", claimed}});
 }
 
 Json DeckLevels() {
@@ -244,7 +317,10 @@ void PlayStages(Driver& driver, const Arguments& arguments) {
         }
         LeaveResult(driver, "Ending/Buttons/Exit");
         BackToLobby(driver);
-        PrintStage(driver, "stage", level, report, idleLost, Spend());
+        const Json grown = GrowOnScreen(driver);
+        Json spent = Spend();
+        for (const auto& [key, value] : grown.Items()) spent.Set(key, value);
+        PrintStage(driver, "stage", level, report, idleLost, spent);
     }
 }
 

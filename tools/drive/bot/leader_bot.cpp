@@ -39,6 +39,10 @@ constexpr float kSafeLineDist = 2.8f;
 constexpr float kSafeSpotDist = 4;
 constexpr float kDodgeStride = 1.5f;
 constexpr int kDodgeDirections = 16;
+constexpr float kSidestepStride = 0.3f;
+constexpr float kStillDist = 0.005f;
+constexpr float kPinnedSeconds = 0.5f;
+constexpr float kSidestepSeconds = 0.3f;
 constexpr float kPatienceSeconds = 6;
 constexpr float kRetrySeconds = 15;
 constexpr float kLeverRestSeconds = 45;
@@ -262,7 +266,16 @@ void LeaderBot::Pursue(Unit& leader) {
     if (!IsAtGoal(leader)) {
         const Vec3 waypoint =
             _routes.NextWaypoint(leader, _goal->route).value_or(unit ? unit->GetPhy()->GetRootPos() : _goal->pos);
-        return Steer(Normalized(FlatXZ(waypoint - pos)));
+        const Vec3 wanted = Normalized(FlatXZ(waypoint - pos));
+        // A leader who has not stirred for a while though steered is pinned: he steps aside for a few steps.
+        _stillSteps = _moving && LengthXZ(pos - _lastPos) < kStillDist ? _stillSteps + 1 : 0;
+        _lastPos = pos;
+        if (_stillSteps >= Steps(kPinnedSeconds)) {
+            _sidestep = ClearWay(leader, wanted);
+            _sidestepUntil = _model.GetStepCount() + Steps(kSidestepSeconds);
+            _stillSteps = 0;
+        }
+        return Steer(_model.GetStepCount() < _sidestepUntil ? _sidestep : wanted);
     }
 
     // A leader who stands still attacks by itself.
@@ -273,6 +286,33 @@ void LeaderBot::Pursue(Unit& leader) {
         _orders.Attack();
         SetAside(_goal->key, unit->GetUnitData()->switchData.hasOnOff ? kLeverRestSeconds : kPatienceSeconds);
     }
+}
+
+// A body is stopped by the square of tiles that it covers, so one that stands beside a wall's corner cannot walk past
+// it, though the tile that it heads for is open: it first steps aside, the way that is clear and nearest the wanted.
+Vec3 LeaderBot::ClearWay(Unit& leader, const Vec3& wanted) const {
+    UnitPhy& phy = *leader.GetPhy();
+    const Vec3& pos = phy.GetRootPos();
+    // Clear when a short stride that way goes at least half its length before it meets a wall.
+    const auto isClear = [&](const Vec3& dir) {
+        Vec3 stride = dir * kSidestepStride;
+        _model.DoesMoveHitWall(leader.GetWorldMask(), /*overAir=*/false, pos, phy.GetBodyRadius(),
+                               phy.DoesNeedKeepInBossRoom(), /*ignoreStartTiles=*/false, stride);
+        return LengthXZ(stride) >= kSidestepStride / 2;
+    };
+    if (isClear(wanted)) return wanted;
+    Vec3 best = wanted;
+    float bestAlong = 0;
+    for (int i = 0; i < kDodgeDirections; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * i / kDodgeDirections;
+        const Vec3 dir(std::cos(angle), 0, std::sin(angle));
+        const float along = glm::dot(dir, wanted);
+        if (along > bestAlong && isClear(dir)) {
+            best = dir;
+            bestAlong = along;
+        }
+    }
+    return best;
 }
 
 void LeaderBot::Steer(const Vec3& dir) {

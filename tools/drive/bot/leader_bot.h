@@ -52,6 +52,7 @@ private:
     void ConsiderBrute(Unit& leader, Unit& unit);
     bool Dodge(Unit& leader);
     void Pursue(Unit& leader);
+    Vec3 ClearWay(Unit& leader, const Vec3& wanted) const;
     bool IsAtGoal(Unit& leader) const;
     void WatchHeadway();
     void SetAside(const void* key, float seconds);
@@ -69,6 +70,11 @@ private:
     bool _waveBaseSeen = false;
     bool _waveBaseFallen = false;
     bool _moving = false;
+    // A pinned leader's way round what holds him.
+    Vec3 _lastPos{};
+    int _stillSteps = 0;
+    Vec3 _sidestep{};
+    int _sidestepUntil = 0;
     int _nextCard = 1;
 
     // The best that has been reached with the present goal.
