@@ -68,6 +68,12 @@ protected:
         }
         return amounts;
     }
+    std::string SlotOf(RewardType type) {
+        for (const auto* slot : driver->FindNode("Rewards/Slots").GetComponentsInChildren<UI::PlayReward>()) {
+            if (slot->GetRewardType() == type) return slot->node()->Name();
+        }
+        return "no such slot";
+    }
     int Total(RewardType type) {
         int total = 0;
         for (int amount : Amounts(type)) total += amount;
@@ -100,10 +106,14 @@ TEST_F(BattleScreens, AWinCountsUpToWhatTheProfileGained) {
     EXPECT_FALSE(Shows("Buttons/Retry"));
     ExpectAllTextFits();
 
+    // A tap on another slot moves the tip to that slot's kind; a second tap on the same slot closes it.
     Run({"tap Slot1/Entrance/Plate"});
     EXPECT_THAT(Text("RewardTip"), HasSubstr("Gold"));
     ExpectAllTextFits();
-    Run({"tap Slot1/Entrance/Plate"});
+    const std::string gems = "tap " + SlotOf(RewardType::Gem) + "/Entrance/Plate";
+    driver->RunLine(gems);
+    EXPECT_THAT(Text("RewardTip"), HasSubstr("Gems"));
+    driver->RunLine(gems);
     EXPECT_FALSE(Shows("RewardTip"));
     Run({"tap Buttons/Exit", "wait 0.5"});
     EXPECT_FALSE(Shows("IngameRoot"));

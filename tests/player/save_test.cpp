@@ -349,7 +349,7 @@ TEST_F(SaveTest, AProfileThatItsChecksumVouchesForLoads) {
 
 // What the shop, the quests, the tower and the sprint keep in the profile is read back strictly as it was written, so
 // that an older save without a checksum that holds them loads, and a sealed one loads without a warning.
-TEST_F(SaveTest, TheShopQuestTowerAndSprintStateReadsBackAsItWasWritten) {
+TEST_F(SaveTest, TheShopQuestTowerSprintAndMapStateReadsBackAsItWasWritten) {
     PlayAround();
     data->Buy(2, nullptr);
     user().infiniteTowerTrxn.SetRewarded(5);
@@ -367,6 +367,16 @@ TEST_F(SaveTest, TheShopQuestTowerAndSprintStateReadsBackAsItWasWritten) {
         racer.name = name;
         racer.goalInTime = 600;
     }
+    CustomMap& map = user().maps.emplace_back();
+    map = {.type = 1,
+           .version = "7",
+           .mainLevel = 3,
+           .theme = 2,
+           .ground = "0 0 1 4 2 2",
+           .deathFall = "3 3",
+           .trap = "1 1 5 0 2",
+           .waveBaseCard = "4 209 1",
+           .wyvelCard = "8"};
     data->SaveGame();
 
     const std::string json = PlainText(Read(DataMngr::saveFilePath()));
@@ -376,6 +386,9 @@ TEST_F(SaveTest, TheShopQuestTowerAndSprintStateReadsBackAsItWasWritten) {
     EXPECT_EQ(loaded->ToJsonText(), user().ToJsonText());
     Restart();
     EXPECT_EQ(user().sprint.histories.size(), 1u);
+    ASSERT_EQ(user().maps.size(), 1u);
+    EXPECT_EQ(user().maps[0].trap, "1 1 5 0 2");
+    EXPECT_EQ(user().maps[0].wyvelCard, "8");
     EXPECT_FALSE(log.Has("A saved profile"));
 }
 

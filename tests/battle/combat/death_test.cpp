@@ -114,7 +114,7 @@ TEST_F(Deaths, ABerserkerFightsOnAtOneHpForItsTimeAndFallsWithNone) {
     EXPECT_EQ(Hp(berserker), 0);
 }
 
-TEST_F(Deaths, ATrapBlastKillsEnemyTrapsAroundTheLeaderOnly) {
+TEST_F(Deaths, ATrapBlastKillsEnemyTrapsAndBarricadesAroundTheLeaderOnly) {
     const auto trapAt = [&](const Vec3& pos, bool enemy, bool sturdy) -> Unit& {
         const Edit edit = [=](UnitData& data) {
             data.obstacle = true, data.bodyLength = 0.5f, data.avoidTrapDestroyer = sturdy;
@@ -123,12 +123,15 @@ TEST_F(Deaths, ATrapBlastKillsEnemyTrapsAroundTheLeaderOnly) {
     };
     leader->GetPhy()->ResetRootPos({-5, 0, -5});
     Unit& near = trapAt({-5, 0, -3}, true, false);
+    Unit& wall = Enemy({-3, 0, -3}, [](UnitData& data) { data.barricade = true, data.bodyRadius = 0.5f; });
+    ASSERT_NE(wall.GetBarricade(), nullptr);
     Unit* spared[] = {&trapAt({8, 0, 8}, true, false), &trapAt({-3, 0, -5}, true, true),
                       &trapAt({-7, 0, -5}, false, false), &Enemy({-5, 0, -7})};
     leader->GetModelEventParam()->destroyTrapParams = {{.chance = 1, .fxParams = {}}};
     model->ResvDestroyTrapsAroungLeader(leader, 0);
     Step();
     EXPECT_TRUE(IsDying(near));
+    EXPECT_TRUE(IsDying(wall));
     for (Unit* unit : spared) EXPECT_FALSE(IsDying(*unit));
 }
 

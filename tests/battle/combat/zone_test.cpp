@@ -1,4 +1,5 @@
 #include "battle/combat/combat_fixture.h"
+#include "battle/model/units/i_roaming.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -213,8 +214,12 @@ TEST_F(Zones, AMineGoesOffOnlyUnderOneWhoStaysAndThenCoolsDown) {
     }
 }
 
-TEST_F(Zones, AnEscalatorCarriesEnemiesButNotItsOwnSide) {
+// A monster still roaming with its group walks its own way and is not carried.
+TEST_F(Zones, AnEscalatorCarriesEnemiesButNotItsOwnSideNorARoamer) {
     Unit& enemy = Enemy({0.3f, 0, -1});
+    Unit& roamer = Enemy({1, 0, -1});
+    model->AttachGroupRoaming(&roamer, &enemy, false);
+    ASSERT_TRUE(roamer.GetRoaming() && roamer.GetRoaming()->IsOnRoaming());
     Unit& ally = Ally({-1.2f, 0, -1});
     MakeItAStrip(8);
     zone.escalator = true;
@@ -223,6 +228,7 @@ TEST_F(Zones, AnEscalatorCarriesEnemiesButNotItsOwnSide) {
     Step(kStepsPerSecond + 1);
     EXPECT_NEAR(Pos(enemy).z, 2, 0.05f);
     EXPECT_EQ(Pos(ally).z, -1);
+    EXPECT_FALSE(roamer.GetPhy()->IsInEscalator());
 }
 
 TEST_F(Zones, AShieldKeepsSweepingHitsOffAlliesInsideWhileItLasts) {

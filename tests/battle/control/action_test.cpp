@@ -111,6 +111,32 @@ TEST_F(ActionTest, AnAlertMarksTheGroundTowardsTheTargetUntilItsTimeIsUp) {
     EXPECT_EQ(shown(), nullptr);
 }
 
+TEST_F(ActionTest, StoppingAnAlertEndsOnlyThoseOfItsParameter) {
+    UnitKit ogre("Ogre");
+    for (const char* name : {"Near", "Far"}) {
+        AlertParam& alert = ogre.params().alertParams.emplace_back();
+        alert.prefab = Templates::Create(name);
+        alert.prefab->AddComponent<View::AlertRectangle>();
+        alert.duration = 5;
+        alert.impactArea = {ImpactAreaShape::RectangleToTarget, 4, 1};
+    }
+    ogre.AddSkill(6, 100, {{0.05f, "StartAlert", 0}, {0.05f, "StartAlert", 1}, {0.3f, "StopAlert", 0}}, 1);
+    Start();
+    Spawn(UnitKit("Post").Dummy(), kPlayers, {5, 0, 0});
+    Unit* unit = Spawn(ogre, kMonsters, kZero3);
+    unit->GetSkillCtrl()->MakeCool();
+
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto* alert : world.FindComponents<View::AlertRectangle>()) names.push_back(alert->node()->Name());
+        std::ranges::sort(names);
+        return names;
+    };
+    ASSERT_TRUE(RunUntil([&] { return shown().size() == 2; }, 100));
+    RunFor(0.5f);
+    EXPECT_THAT(shown(), testing::ElementsAre(testing::StartsWith("Far")));
+}
+
 TEST(CoolTest, ARunningCoolMovesWithItsMaximum) {
     uint64_t ticks = 0;
     Cool skill;

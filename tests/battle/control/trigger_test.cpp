@@ -129,6 +129,20 @@ TEST_F(TriggerTest, APathIsNotTouchedThroughAWallAndFiringSpawnsAndKills) {
     EXPECT_THAT(Named("Gate"), IsEmpty());
 }
 
+TEST_F(TriggerTest, APathMovesWithItsObject) {
+    SetMap({".......", ".......", "......."});
+    TriggerData* path = PlaceTrigger("path", BlockCenter(0, 1));
+    path->hasTriggerPath = true;
+    path->pathBlockCount = 1;
+    StartWithLeader(BlockCenter(5, 1));
+    EXPECT_THAT(NotesAfter(1), IsEmpty());
+
+    path->node()->SetPosition(BlockCenter(2, 1));
+    EXPECT_THAT(NotesAfter(1), IsEmpty());
+    path->node()->SetPosition(BlockCenter(4, 1));
+    EXPECT_THAT(NotesAfter(0.5f), ElementsAre("path"));
+}
+
 TEST_F(TriggerTest, KillingTheNormalMonstersDisarmsTriggersThatDoNotSurviveIt) {
     for (TriggerData* trigger : {PlaceTrigger("disarmed"), PlaceTrigger("kept"), PlaceTrigger("replay only")}) {
         trigger->hasStartDelay = true;

@@ -1,6 +1,10 @@
+#include "battle/setup/records/defense_setting.h"
 #include "battle/setup/records/map_data.h"
+#include "battle/setup/records/map_json_util.h"
 #include "battle/setup/records/minimap_data.h"
 #include "battle/setup/records/theme_changer.h"
+#include "core/trap_pos_text.h"
+#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
 #include "support/test_map.h"
 #include "support/world_test.h"
@@ -103,6 +107,41 @@ TEST_F(MapSettingTest, TextsCarryALayoutToAnotherPivotAndSkipWhatIsDamaged) {
     const FloorInfo& ramp = to->GetBlock(2, 0)->_finalFloorInfo;
     EXPECT_FALSE(pieceOfNothing.IsHigherOrEqualFloor(&ramp));
     EXPECT_TRUE(ramp.IsHigherOrEqualFloor(&pieceOfNothing));
+}
+
+// A layout and its castle go to a file and come back onto another map, where the castle stands on its block.
+TEST_F(MapSettingTest, AMapRecordCarriesTheLayoutAndTheCastleThroughAFile) {
+    struct Marker : MapJsonUtil::IPosData {
+        int GetBlockX() const override { return 2; }
+        int GetBlockZ() const override { return 1; }
+        int GetRotationCount() const override { return 1; }
+    } castle;
+    MapSetting* from = MakeTestMap({"1.#", "#>o"});
+    from->ChangeTrapOnOffData(1, 1, true);
+    const Vec3 pivot{from->GetBlockCenter_x(0), 0, from->GetBlockCenter_z(0)};
+    const std::optional<MapJson> made = MapJsonUtil::MakeJsonFromMapSetting(from, pivot, &castle, nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->hero, "");
+
+    const TempFolder folder;
+    const Path file = folder.path() / "map.json";
+    ASSERT_TRUE(made->SaveToFile(file));
+    const std::optional<MapJson> loaded = MapJson::LoadFromFile(file);
+    ASSERT_TRUE(loaded);
+    MapSetting* to = MakeTestMap({"###", "###"});
+    MapJsonUtil::ApplyJsonToMapSetting(&*loaded, to, pivot);
+    EXPECT_EQ(Blocks(to), Blocks(from));
+
+    DefenseSetting* defense = Node::Create("Defense")->AddComponent<DefenseSetting>();
+    defense->castlePos = Node::Create("Castle");
+    MapJsonUtil::ApplyJsonToDefenseSetting(&*loaded, defense, to, pivot);
+    EXPECT_EQ(defense->castlePos->Position().x, to->GetBlockCenter_x(2));
+    EXPECT_EQ(defense->castlePos->Position().z, to->GetBlockCenter_z(1));
+    EXPECT_NEAR(glm::dot(defense->castlePos->Rotation(), TrapRotConverter::GetRotationCountToQuaternion(1)), 1, 1e-6f);
+
+    EXPECT_FALSE(MapJson::LoadFromFile(folder.path() / "none.json"));
+    Files::Replace(file, "{\"ground\": ");
+    EXPECT_FALSE(MapJson::LoadFromFile(file));
 }
 
 TEST_F(MapSettingTest, SlopesClimbAndTheSummaryFollows) {

@@ -10,6 +10,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/view/null_battle_ui.h"
 #include "core/mono_pool.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/register_components.h"
 #include "engine/ui/components.h"
@@ -79,6 +80,37 @@ TEST_F(HudWidgets, ATargetSwitchesOffWhenItsNodeDies) {
     Destroy(unit);
     RunFrames(2);
     EXPECT_FALSE(target->node()->IsActive());
+}
+
+// The arrow stands at the edge that the point lies beyond and turns to point out of the screen; the lower edge is
+// raised by a tenth of the screen, and a point above the screen is not marked.
+TEST_F(HudWidgets, AnArrowMarksAPointBeyondTheSidesOrTheFoot) {
+    Camera* world = Make<Camera>();
+    world->isMain = true;
+    world->node()->SetPosition({0, 0, -10});
+    auto* arrow = Make<Direction>();
+    arrow->icon = Make<Sprite>(arrow->node());
+    const float w = static_cast<float>(Screen::width());
+    const struct {
+        Vec3 viewport;
+        bool marked;
+        float turn, x, y;
+    } cases[] = {
+        {{0.5f, 0.5f, 10}, false, 0, 0.5f * w, -1}, {{-0.2f, 0.5f, 10}, true, 90, 0, -1},
+        {{1.3f, 0.5f, 10}, true, 270, w, -1},       {{0.5f, 0.05f, 10}, true, 180, 0.5f * w, 0},
+        {{-0.2f, -0.5f, 10}, true, 180, 0, 0},      {{0.5f, 1.5f, 10}, false, 0, 0.5f * w, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "viewport " << c.viewport.x << ", " << c.viewport.y);
+        arrow->icon->node()->SetEulerAngles({});
+        arrow->node()->SetPosition(world->ViewportToWorldPoint(c.viewport));
+        const Vec3 screen = world->WorldToScreenPoint(arrow->node()->Position());
+        RunFrames();
+        EXPECT_EQ(arrow->icon->IsEnabled(), c.marked);
+        EXPECT_NEAR(std::abs(glm::dot(arrow->icon->node()->Rotation(), Euler({0, 0, c.turn}))), 1, 1e-4f);
+        EXPECT_NEAR(arrow->node()->Position().x, c.x, 0.5f);
+        EXPECT_NEAR(arrow->node()->Position().y, c.y < 0 ? screen.y : c.y, 0.5f);
+    }
 }
 
 TEST_F(HudWidgets, ADoubleBarTrailsALossAndWaitsWhileHidden) {
