@@ -295,8 +295,16 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-apart", ExpectApart);
+    // With a text, only a shown label that reads it fails.
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
-        if (!driver.FindNodes(args.Text(0)).empty()) throw DriveError("it is shown");
+        for (const Node* node : driver.FindNodes(args.Text(0))) {
+            if (args.Count() < 2) throw DriveError("it is shown");
+            const Label* label = node->GetComponentInChildren<Label>();
+            if (!label || !label->IsEnabled()) continue;
+            std::string shown = label->printedText();
+            std::ranges::replace(shown, '\n', ' ');
+            if (shown == args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
+        }
     });
     commands.AddCommand("widgets", ListWidgets);
     commands.AddCommand("monkey", Monkey);
