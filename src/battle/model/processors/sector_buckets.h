@@ -31,7 +31,8 @@ public:
         const int cellZ = sector._minZ >> kCellShift;
         const int reachX = (sector._maxX >> kCellShift) - cellX;
         const int reachZ = (sector._maxZ >> kCellShift) - cellZ;
-        if (reachX > kMostReach || reachZ > kMostReach) return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
+        if (sector._maxX - sector._minX > kMostWidth || sector._maxZ - sector._minZ > kMostWidth)
+            return AddWide(number, sector, cellX, cellZ, reachX, reachZ);
         _widthX = std::max(_widthX, sector._maxX - sector._minX);
         _widthZ = std::max(_widthZ, sector._maxZ - sector._minZ);
         Link(number, sector, CellOf(cellX, cellZ));
@@ -51,9 +52,9 @@ private:
     static constexpr int kRowBits = 6;
     static constexpr int kRows = 1 << kRowBits;
     static constexpr int kWordsPerRow = kColumns / 64;
-    // A box that reaches over more cells than this beyond its first, on either axis, is linked into every cell that it
-    // covers instead, so that one large body does not make all searches look further back.
-    static constexpr int kMostReach = 1;
+    // A box wider than a cell, on either axis, is linked into every cell that it covers instead, so that one large body
+    // does not make all searches look further back.
+    static constexpr int kMostWidth = 1 << kCellShift;
 
     struct Entry {
         int number;
