@@ -179,37 +179,48 @@ TEST(Battles, FollowFromTheSeedAloneWhetherDrawnOrNot) {
 }
 
 // Steps and commands alone make a battle: the frames in which they fall do not, however many steps each holds.
-TEST(Battles, RunTheSameAtEveryFrameRate) {
-    const std::vector<Stage> stages = AllStages();
-    const auto find = [&](std::string_view kind, int id) {
-        return *std::ranges::find_if(stages, [&](const Stage& stage) { return stage.kind == kind && stage.id == id; });
-    };
-    const FrameRate rates[] = {{20, 20}, {30, 30}, {144, 144}, {240, 240}, {20, 240}, {25, 70}};
-    for (const Stage& stage : {find("stage", 1), find("stage", 5), find("stage", 8), find("stage", 10),
-                               find("tower", 1), find("sprint", 1)}) {
-        const auto play = [&](FrameRate fps) {
-            Play play(stage, 1, fps);
-            std::vector<uint64_t> hashes;
-            const auto record = [&](ModelHandlerImpl& model) {
-                hashes.resize(model.GetStepCount());
-                hashes.back() = HashOf(model);
-            };
-            const std::optional<bool> win = Fight(play.driver, {.afterStep = record}).win;
-            play.driver.Finish();
-            return std::pair(win, hashes);
+class AtEveryFrameRate : public testing::TestWithParam<Stage> {};
+
+TEST_P(AtEveryFrameRate, RunsTheSame) {
+    const Stage& stage = GetParam();
+    const auto play = [&](FrameRate fps) {
+        Play play(stage, 1, fps);
+        std::vector<uint64_t> hashes;
+        const auto record = [&](ModelHandlerImpl& model) {
+            hashes.resize(model.GetStepCount());
+            hashes.back() = HashOf(model);
         };
-        const auto [win, hashes] = play({});
-        ASSERT_EQ(win, true) << stage.kind << stage.id;
-        for (const FrameRate& fps : rates) {
-            const auto [otherWin, others] = play(fps);
-            const auto [differs, _] = std::ranges::mismatch(hashes, others);
-            EXPECT_EQ(differs, hashes.end()) << stage.kind << stage.id << " at " << fps.min << "-" << fps.max
-                                             << " fps differs from step " << differs - hashes.begin() + 1;
-            EXPECT_EQ(others.size(), hashes.size()) << stage.kind << stage.id << " at " << fps.min << "-" << fps.max;
-            EXPECT_EQ(otherWin, win);
-        }
+        const std::optional<bool> win = Fight(play.driver, {.afterStep = record}).win;
+        play.driver.Finish();
+        return std::pair(win, hashes);
+    };
+    const auto [win, hashes] = play({});
+    ASSERT_EQ(win, true);
+    for (const FrameRate& fps : {FrameRate{20, 20}, {30, 30}, {144, 144}, {240, 240}, {20, 240}, {25, 70}}) {
+        const auto [otherWin, others] = play(fps);
+        const auto [differs, _] = std::ranges::mismatch(hashes, others);
+        EXPECT_EQ(differs, hashes.end()) << "at " << fps.min << "-" << fps.max << " fps differs from step "
+                                         << differs - hashes.begin() + 1;
+        EXPECT_EQ(others.size(), hashes.size()) << "at " << fps.min << "-" << fps.max;
+        EXPECT_EQ(otherWin, win);
     }
 }
+
+// A few stages of each kind, each a test of its own: the six frame rates make each a long one.
+std::vector<Stage> FrameRateStages() {
+    const std::vector<Stage> stages = AllStages();
+    std::vector<Stage> chosen;
+    const std::pair<std::string_view, int> kinds[] = {{"stage", 1},  {"stage", 5}, {"stage", 8},
+                                                      {"stage", 10}, {"tower", 1}, {"sprint", 1}};
+    for (const auto& [kind, id] : kinds) {
+        chosen.push_back(
+            *std::ranges::find_if(stages, [&](const Stage& stage) { return stage.kind == kind && stage.id == id; }));
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, AtEveryFrameRate, testing::ValuesIn(FrameRateStages()),
+                         testing::PrintToStringParamName());
 
 TEST(Battles, LeaveOrbsForTheLeaderToGather) {
     const std::vector<Stage> stages = AllStages();
