@@ -3,6 +3,7 @@
 // The league's server answers nothing in this build, so the test gives each answer once it has checked the request.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/in_game.h"
@@ -149,6 +150,11 @@ protected:
     void Run(std::initializer_list<std::string_view> lines) {
         for (std::string_view line : lines) driver->RunLine(line);
     }
+    // Where LEAGUE_SHOTS names a folder, the screen goes there to be looked at.
+    void Shot(std::string_view name) {
+        if (const char* folder = std::getenv("LEAGUE_SHOTS"))
+            driver->RunLine(fmt::format("shot {}/{}.png", folder, name));
+    }
     void Tap(std::string_view pathEnd) { TapShownWidget(*driver, output, pathEnd); }
     bool Shown(std::string_view pathEnd) { return FindShownWidget(*driver, output, pathEnd).has_value(); }
     std::string Text(std::string_view pathEnd) {
@@ -178,7 +184,7 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     EXPECT_EQ(Text("Reward/Gold/Label"), "720");
     EXPECT_EQ(Text("Reward/Points/Label"), "30");
     EXPECT_TRUE(Shown("Body/NewEnemy"));
-    Run({"shot /tmp/lb/league_preview.png"});
+    Shot("league_preview");
 
     Tap("MinimapMode/Window/Body/Start");
     EXPECT_NE(Scenes().GetPlayType(), PlayType::Multi);  // The start waits for the server's answer.
@@ -192,11 +198,15 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     Ingame::Model::ModelHandlerImpl* model = World::Current().FindComponent<Ingame::Model::ModelHandlerImpl>();
     ASSERT_NE(model, nullptr);
     model->SetOwner(&server);
-    Run({"wait 1", "shot /tmp/lb/league_explorer.png", "tap ExplorerStart", "wait-for Controls/Attack 30", "wait 2",
-         "shot /tmp/lb/league_battle.png", "fight 300", "wait 6"});
+    Run({"wait 1"});
+    Shot("league_explorer");
+    Run({"tap ExplorerStart", "wait-for Controls/Attack 30", "wait 2"});
+    Shot("league_battle");
+    Run({"fight 300", "wait 6"});
     // A raid that runs out of time may be revived once; the player declines.
     if (!driver->FindNodes("Revival").empty()) Run({"key escape", "wait 2"});
-    Run({"wait-for LeagueResult 30", "wait 4", "shot /tmp/lb/league_result.png"});
+    Run({"wait-for LeagueResult 30", "wait 4"});
+    Shot("league_result");
     // The one result request, of the racing league, answered by the stand-in.
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_EQ(server.requests[0].type, 1);
@@ -204,7 +214,8 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     if (model) model->SetOwner(&Ingame::PlayerBattleOwner());
 
     // Back in the outgame the panel takes the player again.
-    Run({"wait-for Ending/Buttons/Exit 30", "tap Ending/Buttons/Exit", "wait 4", "shot /tmp/lb/league_back.png"});
+    Run({"wait-for Ending/Buttons/Exit 30", "tap Ending/Buttons/Exit", "wait 4"});
+    Shot("league_back");
     EXPECT_TRUE(panel->node()->IsActiveInTree());
 }
 
@@ -226,7 +237,7 @@ TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
     EXPECT_EQ(Text("Slot/Battle/Time"), "01:15");
     EXPECT_EQ(Text("Slot/Battle/Gold/Label"), "-40");
     EXPECT_EQ(Text("Slot/Battle/PointChange"), "-50");
-    Run({"shot /tmp/lb/league_revenge.png"});
+    Shot("league_revenge");
 
     Tap("Slot/Action");
     // The revenge's opponent came back from the server.
@@ -238,14 +249,16 @@ TEST_F(LeagueBattleInGame, ARevengeStartsFromTheDefenceLog) {
     Tap("MinimapMode/Window/Body/Start");
     panel->MultiplayStartResponse(true, PlayType::Multi, 0);
     EXPECT_EQ(Scenes().GetPlayType(), PlayType::Multi);
-    Run({"wait-for ExplorerStart 30", "wait 1", "shot /tmp/lb/league_revenge_battle.png"});
+    Run({"wait-for ExplorerStart 30", "wait 1"});
+    Shot("league_revenge_battle");
 }
 
 TEST_F(LeagueBattleInGame, TheTagPopUpTestsAPlayersMap) {
     Tap("Ways/EnemyTag");
     Run({"wait 1"});
     Tap("SetEnemyTag/Window/Body/Tag");
-    Run({"type Mira#0412", "shot /tmp/lb/league_enemy_tag.png"});
+    Run({"type Mira#0412"});
+    Shot("league_enemy_tag");
     Tap("SetEnemyTag/Window/Body/Play");
     lent->limits().attackInfo = &opponent;
     panel->TestEnemyMapResponse(true);
@@ -261,14 +274,16 @@ TEST_F(LeagueBattleInGame, TheUnlockAnnouncementsAndTheSmallDisplays) {
     MultiOpen* single = root->FindDeep("SingleOpen")->GetComponent<MultiOpen>();
     int hidden = 0;
     single->Show([&] { ++hidden; });
-    Run({"wait 1", "shot /tmp/lb/league_single_open.png"});
+    Run({"wait 1"});
+    Shot("league_single_open");
     Tap("SingleOpen/Window/Body/Ok");
     Run({"wait 1"});
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Shown("SingleOpen/Window/Body/Ok"));
 
     root->FindDeep("LeagueOpen")->GetComponent<MultiOpen>()->Show(nullptr);
-    Run({"wait 1", "shot /tmp/lb/league_league_open.png"});
+    Run({"wait 1"});
+    Shot("league_league_open");
     Tap("LeagueOpen/Window/Body/Ok");
     Run({"wait 1"});
     EXPECT_FALSE(Shown("LeagueOpen/Window/Body/Ok"));
@@ -281,7 +296,8 @@ TEST_F(LeagueBattleInGame, TheUnlockAnnouncementsAndTheSmallDisplays) {
     reward->SetLocalPosition({-200, 300, 0});
     goldKey->SetActive(true);
     reward->GetComponent<MultiTutorialReward>()->Set(2);  // Gems and gold: the gems are shown.
-    Run({"wait 1", "shot /tmp/lb/league_small_displays.png"});
+    Run({"wait 1"});
+    Shot("league_small_displays");
     EXPECT_TRUE(Shown("MultiGoldKey/Ready"));
     EXPECT_TRUE(Shown("MultiTutorialReward/Gem"));
 }

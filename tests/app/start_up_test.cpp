@@ -46,7 +46,8 @@ TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
         int status;
         std::string said;
     } cases[] = {
-        // The game runs until it is closed: still running, it has started the stage without a title or a lobby.
+        // The game runs until it is closed: still running, it has started the stage without a title or a lobby. The
+        // time-out leaves a slow machine time to start.
         {"ostrevan", "stage:1", 124, ""},
         {"ostrevan", "stage:9999", 1, "There is no stage 'stage:9999'."},
         {"ostrevan", "racing:99", 1, "There is no stage 'racing:99'."},
@@ -59,7 +60,7 @@ TEST(StartUp, OpensTheStageItIsGivenOrSaysInOneLineThatThereIsNone) {
         const TempFolder folder;
         Files::Replace(folder.path() / "script", "wait-for Controls/Attack 10\n");
         const std::string command = fmt::format(
-            "env SDL_VIDEODRIVER=offscreen timeout 6 '{0}' --data-dir '{1}/data' --stage {2} {3} 2>'{1}/said' >&2",
+            "env SDL_VIDEODRIVER=offscreen timeout 30 '{0}' --data-dir '{1}/data' --stage {2} {3} 2>'{1}/said' >&2",
             (Files::ProgramFolder() / program).string(), folder.path().string(), stage,
             program == std::string("ostrevan") ? "" : fmt::format("'{}/script'", folder.path().string()));
         const int result = std::system(command.c_str());
