@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/text/level_text.h"
 #include "core/text/local_mngr.h"
 #include "core/text/qel_localization.h"
 #include "engine/services/device.h"
@@ -97,6 +100,15 @@ TEST_F(Languages, AChangeRewritesLabelsWithTheirArguments) {
     mngr->ChangeLocal(thai);
     EXPECT_EQ(DbLocal::instance()->GetStr(2), "");
     EXPECT_EQ(wave->GetLabel()->text(), "Vague 0");
+}
+
+// A level reads as the language writes it, and as the English original where the text is missing.
+TEST_F(Languages, WriteLevelsInTheirOwnWords) {
+    LoadTexts(fmt::format("id,english,french\n{},Lv. {{0}},Niv. {{0}}", LevelForms::Dotted.localId));
+    EXPECT_EQ(FormatLevel(LevelForms::Dotted, 12), "Lv. 12");
+    DbLocal::instance()->SetLocal(french);
+    EXPECT_EQ(FormatLevel(LevelForms::Dotted, 12), "Niv. 12");
+    EXPECT_EQ(FormatLevel(LevelForms::NameWide, "Fury", 3), "Fury  Lv  3");
 }
 
 }  // namespace

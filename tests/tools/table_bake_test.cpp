@@ -13,6 +13,7 @@
 #include "core/tables/db_theme.h"
 #include "core/tables/db_tier.h"
 #include "core/tables/db_tutorial.h"
+#include "core/text/level_text.h"
 #include "engine/base/temp_folder.h"
 #include "support/tables.h"
 #include "support/world_test.h"
@@ -247,6 +248,13 @@ TEST_F(TableBake, RefusesLeagueRowsThatTheMapEditorWouldMisread) {
 
 // The programs stand in build/PRESET.
 const Path kSources = Files::ProgramFolder() / "../../content";
+
+// A level's English original stands in for its text, so the two must not drift apart.
+TEST(LevelTexts, MatchTheirEnglishOriginals) {
+    const std::string english = Files::Read(kSources / "text/english.txt").value_or("");
+    for (const LevelForm& form : LevelForms::All)
+        EXPECT_THAT(english, testing::HasSubstr(fmt::format("\n{}: {}\n", form.localId, form.english)));
+}
 
 // The game's own league rows, loaded as the game loads its tables, answer what the map editor and the league ask.
 TEST_F(TableBake, TheGameLoadsTheLeagueRowsThatTheMapEditorReads) {

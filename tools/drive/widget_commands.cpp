@@ -306,6 +306,18 @@ void AddWidgetCommands(Driver& commands) {
             if (shown == args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
         }
     });
+    // No label on screen shows TEXT anywhere in what it prints.
+    commands.AddCommand("expect-nowhere", [](Driver&, const Arguments& args) {
+        const std::string wanted = args.Rest(0);
+        UiOrder order;
+        order.Collect();
+        for (const UiOrder::Item& item : order.items()) {
+            const auto* label = dynamic_cast<const Label*>(item.widget);
+            if (!label || IsEmpty(VisiblePixels(order, item, label->rect()))) continue;
+            if (label->printedText().find(wanted) != std::string::npos)
+                throw DriveError(fmt::format("{} reads \"{}\"", item.node->Path(), label->printedText()));
+        }
+    });
     commands.AddCommand("widgets", ListWidgets);
     commands.AddCommand("monkey", Monkey);
 }

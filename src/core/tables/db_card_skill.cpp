@@ -1,6 +1,7 @@
 #include "core/tables/db_card_skill.h"
 
 #include "core/tables/sprite_data.h"
+#include "core/text/level_text.h"
 
 namespace Ostrevan {
 
@@ -10,7 +11,7 @@ std::string DbCardSkill_Record::GetStrSpriteName(Str t, Asset<Atlas>& atlas) con
 }
 
 std::string DbCardSkill_Record::GetIntLabelText(Int t) const {
-    return t == Int::level && GetInt(t) > 0 ? "Lv. " + std::to_string(GetInt(t)) : "";
+    return t == Int::level && GetInt(t) > 0 ? FormatLevel(LevelForms::Dotted, GetInt(t)) : "";
 }
 
 const DbCardSkill::TypeLevelDic& DbCardSkill::skillTypeLevelDic() const {

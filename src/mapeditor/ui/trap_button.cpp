@@ -3,6 +3,7 @@
 #include "battle/setup/records/use_map_unit_data.h"
 #include "core/data_store.h"
 #include "core/tables/db_trap.h"
+#include "core/text/level_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/label.h"
@@ -46,7 +47,7 @@ void TrapButton::SetStack(int curStack, int maxStack) {
 }
 
 void TrapButton::SetLevel(int levelNum) {
-    if (level) level->SetText("Lv. " + std::to_string(levelNum));
+    if (level) level->SetText(FormatLevel(LevelForms::Dotted, levelNum));
 }
 
 void TrapButton::SetLevelUp(bool possible) {

@@ -3,6 +3,7 @@
 #include "battle/setup/records/use_map_unit_data.h"
 #include "core/tables/db_trap.h"
 #include "core/text/db_local.h"
+#include "core/text/level_text.h"
 #include "mapeditor/panel/map_setting_mode.h"
 #include "player/data_mngr.h"
 
@@ -36,7 +37,7 @@ void UseMapTrapName::UpdateNameLevel(const Setting::UseMapUnitData* data, const 
     }
     const DbTrap* table = DbTrap::instance();
     _nameLevel = _trapId < 1 || !table ? std::string() : table->GetLocalStr(_trapId, DbTrap_Local::name);
-    if (data->IsLevelOn() && !_nameLevel.empty()) _nameLevel += " Lv. " + std::to_string(_level);
+    if (data->IsLevelOn() && !_nameLevel.empty()) _nameLevel = FormatLevel(LevelForms::NameDotted, _nameLevel, _level);
 }
 
 const std::string& UseMapTrapName::GetText(const Setting::UseMapUnitData* data, const MapSettingMode* panel) {

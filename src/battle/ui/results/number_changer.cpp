@@ -1,5 +1,6 @@
 #include "battle/ui/results/number_changer.h"
 
+#include "core/text/level_text.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "player/data_mngr.h"
@@ -101,7 +102,7 @@ void NumberChangerXp::ChangeAfterLevelUp() {
 }
 
 void NumberChangerXp::SetLevel(int level) {
-    Parts::SetText(_levelLabel, "Lv. " + std::to_string(level));
+    Parts::SetText(_levelLabel, FormatLevel(LevelForms::Dotted, level));
 }
 
 }  // namespace Ostrevan::Ingame::UI

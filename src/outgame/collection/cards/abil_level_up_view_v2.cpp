@@ -5,6 +5,7 @@
 #include "core/tables/db_ability.h"
 #include "core/tables/db_card.h"
 #include "core/tables/db_lv_ability.h"
+#include "core/text/level_text.h"
 #include "engine/base/format.h"
 #include "engine/scene/node.h"
 #include "player/card.h"
@@ -71,7 +72,7 @@ void AbilLevelUpViewV2::SetDetail(const Card* card, int abilNumber) {
         next = 2;
     }
     SetActive(_titleFromLabel, !closed);
-    SetText(_levelFromLabel, "Lv  " + std::to_string(current));
+    SetText(_levelFromLabel, FormatLevel(LevelForms::Wide, current));
     abilities->SetDescription(_infoFromLabel, row, current);
     if (atMax) {
         SetActive(_nextLevelRoot, false);
@@ -79,7 +80,7 @@ void AbilLevelUpViewV2::SetDetail(const Card* card, int abilNumber) {
     }
     SetActive(_nextLevelRoot, true);
     SetActive(_titleToLabel, !closed);
-    SetText(_levelToLabel, "Lv  " + std::to_string(next));
+    SetText(_levelToLabel, FormatLevel(LevelForms::Wide, next));
     abilities->SetDescription(_infoToLabel, row, next);
 }
 

@@ -3,6 +3,7 @@
 #include "core/tables/db_ability.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_lv_ability.h"
+#include "core/text/level_text.h"
 #include "engine/scene/node.h"
 #include "outgame/shell/widgets/widget_util.h"
 
@@ -34,7 +35,7 @@ void CardSkillViewV2::Set(int abilNumber, int abilId, int abilLevel, bool /*show
 
     table->SetStrSprite(_icon, row, locked ? DbAbility_Str::icon_off : DbAbility_Str::icon);
     if (locked) {
-        SetLevelText("Lv  " + std::to_string(DbLvAbility::GetAbilOpenLevel(abilNumber)) + "\r\nOPEN", nullptr);
+        SetLevelText(FormatLevel(LevelForms::Wide, DbLvAbility::GetAbilOpenLevel(abilNumber)) + "\r\nOPEN", nullptr);
     } else if (atMax) {
         SetLevelText("MAX\r\nLEVEL", &_maxLevelTextColor);
     } else {
@@ -43,7 +44,7 @@ void CardSkillViewV2::Set(int abilNumber, int abilId, int abilLevel, bool /*show
     SetActive(_lock, locked);
 
     const int shownLevel = locked ? 1 : abilLevel;
-    SetText(_name, table->GetLocalStr(row, DbAbility_Local::name) + "  Lv  " + std::to_string(shownLevel));
+    SetText(_name, FormatLevel(LevelForms::NameWide, table->GetLocalStr(row, DbAbility_Local::name), shownLevel));
     table->SetDescription(_info, row, shownLevel);
 
     if (_levelUpButtonHandler) _levelUpButtonHandler->EnableButton(!locked && !atMax);

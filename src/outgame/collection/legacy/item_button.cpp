@@ -3,6 +3,7 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item_secondary.h"
+#include "core/text/level_text.h"
 #include "outgame/collection/legacy/legacy_util.h"
 #include "outgame/shell/widgets/widget_util.h"
 #include "player/data_mngr.h"
@@ -42,7 +43,7 @@ void ItemButton::Set(const std::shared_ptr<Item>& item, bool showEquippedCard) {
     DbGrade::instance()->SetStrSprite(_grade, item->grade, DbGrade::Str::icon_item);
     if (_level) {
         _level->SetEnabled(true);
-        _level->SetText(fmt::format("Lv. {}", item->level));
+        _level->SetText(FormatLevel(LevelForms::Dotted, item->level));
     }
     for (int index = std::ssize(_secondaries) - 1; index >= 0; --index) {
         const int secondary = index < std::ssize(item->secondary) ? item->secondary[index] : kNoSecondary;

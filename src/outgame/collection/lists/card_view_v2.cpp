@@ -2,6 +2,7 @@
 
 #include "core/tables/db_card.h"
 #include "core/tables/db_card_skill.h"
+#include "core/text/level_text.h"
 #include "engine/base/enum_names.h"
 #include "outgame/collection/cards/token_bar_v2.h"
 #include "outgame/collection/lists/list_cells.h"
@@ -115,7 +116,7 @@ void CardViewV2::SetSprites(int card_id, int grade, bool gray) {
 
 void CardViewV2::ShowLevel(int level) {
     if (!_levelLabel) return;
-    _levelLabel->SetText(fmt::format("Lv  {}", level));
+    _levelLabel->SetText(FormatLevel(LevelForms::Wide, level));
     _levelLabel->node()->SetActive(true);
 }
 

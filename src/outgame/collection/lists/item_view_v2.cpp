@@ -3,6 +3,7 @@
 #include "core/tables/db_card.h"
 #include "core/tables/db_grade.h"
 #include "core/tables/db_item.h"
+#include "core/text/level_text.h"
 #include "outgame/collection/lists/list_cells.h"
 #include "player/data_mngr.h"
 
@@ -66,10 +67,11 @@ void ItemViewV2::ShowLevel(int level, const DbGrade_Record* dbGrade) {
     switch (_levelFormat) {
         case LevelFormat::LvCurMax: {
             const int maxLevel = dbGrade ? dbGrade->GetInt(DbGrade_Int::maxLevel_item) : 0;
-            _levelLabel->SetText(maxLevel > 0 ? fmt::format("Lv {}/{}", level, maxLevel) : fmt::format("Lv {}", level));
+            _levelLabel->SetText(maxLevel > 0 ? FormatLevel(LevelForms::NarrowOfMax, level, maxLevel)
+                                              : FormatLevel(LevelForms::Narrow, level));
             break;
         }
-        case LevelFormat::LvCur: _levelLabel->SetText(fmt::format("Lv {}", level)); break;
+        case LevelFormat::LvCur: _levelLabel->SetText(FormatLevel(LevelForms::Narrow, level)); break;
         default: _levelLabel->SetText(std::to_string(level)); break;
     }
 }

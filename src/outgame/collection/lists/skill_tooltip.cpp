@@ -3,6 +3,7 @@
 #include "core/tables/db_ability.h"
 #include "core/tables/db_card_skill.h"
 #include "core/tables/db_lv_ability.h"
+#include "core/text/level_text.h"
 
 namespace Ostrevan::Outgame {
 
@@ -24,7 +25,8 @@ void SkillTooltip::Set(int abilNumber, int abilId, int abilLevel, bool showLevel
     const DbAbility& abilities = *DbAbility::instance();
     const DbAbility_Record* row = abilities.GetRecord(abilId);
     if (nameLabel)
-        nameLabel->SetText(fmt::format("{}  Lv  {}", abilities.GetLocalStr(row, DbAbility_Local::name), shownLevel));
+        nameLabel->SetText(
+            FormatLevel(LevelForms::NameWide, abilities.GetLocalStr(row, DbAbility_Local::name), shownLevel));
     abilities.SetDescription(infoLabel.get(), row, shownLevel);
 
     if (showLevelUpButton) {
@@ -34,7 +36,8 @@ void SkillTooltip::Set(int abilNumber, int abilId, int abilLevel, bool showLevel
         }
         if (maxLevelButtonText) {
             if (locked)
-                maxLevelButtonText->SetText(fmt::format("Lv  {}\r\nOPEN", DbLvAbility::GetAbilOpenLevel(abilNumber)));
+                maxLevelButtonText->SetText(FormatLevel(LevelForms::Wide, DbLvAbility::GetAbilOpenLevel(abilNumber)) +
+                                            "\r\nOPEN");
             else if (maxed)
                 maxLevelButtonText->SetText("MAX\r\nLEVEL");
             maxLevelButtonText->node()->SetActive(locked || maxed);

@@ -1,6 +1,7 @@
 #include "outgame/progression/talent/talent_view_v2.h"
 
 #include "core/tables/db_talent_type.h"
+#include "core/text/level_text.h"
 #include "outgame/progression/talent/talent_tooltip.h"
 #include "outgame/shell/widgets/widget_util.h"
 #include "player/profile_owner.h"
@@ -27,7 +28,7 @@ void TalentViewV2::Set(int talentType) {
         _tootip->Set(talentType, value);
         _tootip->Hide();
     }
-    SetText(_levelLabel, level > 0 ? fmt::format("Lv {}", level) : "");
+    SetText(_levelLabel, level > 0 ? FormatLevel(LevelForms::Narrow, level) : "");
     SetActive(_fx_locked, level == 0);
     node()->SetActive(true);
 }

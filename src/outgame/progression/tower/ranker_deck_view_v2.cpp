@@ -1,5 +1,6 @@
 #include "outgame/progression/tower/ranker_deck_view_v2.h"
 
+#include "core/text/level_text.h"
 #include "player/infinite_tower.h"
 #include "player/sprint.h"
 
@@ -30,7 +31,7 @@ void RankerDeckViewV2::SetNameAndLevel(const std::string& name, int level) {
     // Another player typed the name.
     if (_nameLabel) _nameLabel->SetColorCodes(false);
     SetText(_nameLabel, name);
-    SetText(_levelLabel, "Lv  " + std::to_string(level));
+    SetText(_levelLabel, FormatLevel(LevelForms::Wide, level));
 }
 
 }  // namespace Ostrevan::Outgame

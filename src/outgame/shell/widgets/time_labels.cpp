@@ -1,6 +1,7 @@
 #include "outgame/shell/widgets/time_labels.h"
 
 #include "core/text/db_local.h"
+#include "core/text/level_text.h"
 #include "core/text/local_mngr.h"
 #include "engine/base/format.h"
 #include "outgame/shell/widgets/widget_util.h"
@@ -109,7 +110,7 @@ void LabelUtil::SetLabel(Label* label, TextType textType, int value) {
 }
 
 std::optional<std::string> LabelUtil::GetNullableText(TextType textType, int value) {
-    if (textType == TextType::PlayerLevel) return FormatText("Lv. {0}", value);
+    if (textType == TextType::PlayerLevel) return FormatLevel(LevelForms::Dotted, value);
     const User* user = CurrentUser();
     if (textType != TextType::UserExpAndMaxExp || !user) return std::nullopt;
     return user->isMaxLevel() ? "MAX" : GetExpStr(user->exp) + " / " + GetExpStr(user->maxExp());

@@ -1,20 +1,12 @@
 #include "outgame/shop/box/reward_slot.h"
 
-#include <fmt/format.h>
-
 #include "core/tables/db_reward.h"
+#include "core/text/level_text.h"
 #include "engine/scene/node.h"
 #include "outgame/shop/box/box_tweens.h"
 #include "player/data_mngr.h"
 
 namespace Ostrevan::Outgame {
-
-namespace {
-
-// A card's count is its level.
-constexpr std::string_view kLevelPrefix = "Lv.  ";
-
-}  // namespace
 
 void RewardSlot::Data::Set(const Reward* reward) {
     Clear();
@@ -50,7 +42,7 @@ void RewardSlot::Data::Set(const Reward* reward) {
             break;
         case RewardType::Wyvel:
             nameText();
-            count = fmt::format("{}{}", kLevelPrefix, reward->count);
+            count = FormatLevel(LevelForms::DottedWide, reward->count);  // a Wyvel's count is its level
             icon();
             canHaveSkills = true;
             break;
