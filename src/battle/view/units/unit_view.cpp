@@ -45,10 +45,6 @@ UnitView::~UnitView() {
     if (_anim) *_anim->GetEvRecver() = {};
 }
 
-UnitAnimCtrl* UnitView::GetAnim() const {
-    return _anim;
-}
-
 Vec3 UnitView::GetAnimPos() const {
     return _anim ? _anim->node()->Position() : GetTrPos();
 }
