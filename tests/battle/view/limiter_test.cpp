@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "battle/view/effects/fx_dup_handler.h"
 #include "battle/view/sound/sound_dup_handler.h"
+#include "engine/render/watch.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Ingame::View {
@@ -39,6 +42,25 @@ TEST_F(LimiterTest, ANewEffectHidesTheCopyItLiesOn) {
     limiter.Update(kFrame);
     EXPECT_FALSE(covered->IsOn());
     EXPECT_TRUE(fresh->IsOn() && clear->IsOn() && other->IsOn());
+}
+
+// Nothing is seen, so no copy is hidden for lying on another or for being one too many, and a released tag still goes
+// back to be used again.
+TEST_F(LimiterTest, WhileNothingDrawsEveryEffectShows) {
+    Watch::Set(false);
+    FxDupHandler limiter;
+    std::vector<DupHandler::Tag*> tags;
+    for (int i = 0; i < 25; ++i) tags.push_back(limiter.ResvFx(&kSpark, nullptr, {0, 0, 0}, false, false, i == 0));
+    limiter.Update(kFrame);
+    const bool allOn = std::ranges::all_of(tags, [](const DupHandler::Tag* tag) { return tag->IsOn(); });
+    tags[5]->Release();
+    limiter.Update(kFrame);
+    DupHandler::Tag* again = limiter.ResvFx(&kSpark, nullptr, {0, 0, 0}, false, false, false);
+    limiter.Update(kFrame);
+    Watch::Set(true);
+    EXPECT_TRUE(allOn);
+    EXPECT_EQ(again, tags[5]);
+    EXPECT_TRUE(again->IsOn());
 }
 
 TEST_F(LimiterTest, OneCopyOfASoundStartsEveryHalfSecond) {

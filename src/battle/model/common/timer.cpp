@@ -21,6 +21,7 @@ void Timer::Start(float duration) {
 namespace {
 
 constexpr float kStepLength = IngameUpdater::PhyUpdateInterval;
+static_assert(kStepLength == StepCountdown::StepLength);
 constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 
 // How many steps take `duration` to 0 or below, one step's length at a time; `kNever` where a step takes nothing off,
@@ -77,10 +78,6 @@ float StepCountdown::AfterSteps(float rest, uint64_t steps) {
         rest = next;
     }
     return rest;
-}
-
-bool StepCountdown::IsStep(float elapsedTime) {
-    return elapsedTime == kStepLength;
 }
 
 float StepCountdown::GetRestTime(uint64_t tick) const {

@@ -44,8 +44,11 @@ public:
     // A count of another length than a step's, such as a test's leap of a second, on a tick that does not advance: the
     // rest is taken down by it at once, as a `Timer`'s would be.
     void CountBy(float elapsedTime, uint64_t tick);
-    // Whether a count of this length is one tick.
-    static bool IsStep(float elapsedTime);
+    // The length of a step, whose count is one tick.
+    static constexpr float StepLength = 1.0f / 30;
+
+    // Whether a count of this length is one tick. Inline, as every unit asks it of several timers each step.
+    static bool IsStep(float elapsedTime) { return elapsedTime == StepLength; }
     // How many steps take `rest` to 0 or below, one step's length at a time, or `most` where it takes more; a rest
     // that no step shortens takes more than any.
     static uint64_t StepsToZero(float rest, uint64_t most);

@@ -69,6 +69,11 @@ private:
             min = std::min(min, dist);
             max = std::max(max, dist);
         }
+        // As if each of the other's distances had been added here.
+        void Merge(const DistExtreme& other) {
+            min = std::min(min, other.min);
+            max = std::max(max, other.max);
+        }
         void Clear() { *this = {}; }
         bool HasCandidates(const Setting::TargetingData& targetingParam) const;
     };

@@ -155,6 +155,49 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 closestUnseenDist = dist;
             }
         };
+        // The usual search, by a unit that is neither a leader nor a boss out on the field, asks only the spots and the
+        // circles, and keeps its extremes in registers.
+        if (spots && !leaderFallback && !ownerIsBoss) {
+            DistExtreme dist;
+            DistExtreme distLeaderOrBoss;
+            bool hasPrimary = false;
+            const auto visitSpot = [&](int slot) __attribute__((always_inline)) {
+                const Team::Spot& spot = spots[slot];
+                Unit* unit = units[slot];
+                if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
+                if (!unit || unit->IsFlagOn(untargetableMask)) return;
+                if (unit->IsBoss() && !IsBossFightOpen(*unit)) return;
+                UnitPhy& phy = *unit->GetPhy();
+                phy.GetHitColliders();
+                const bool known = unit == lastEnemy;
+                bool detected = false;
+                float found = kFloatMax;
+                if (spot.circle) {
+                    const float circleDist = spot.circle->GetDistXZFrom(center, spot.zeroRadius);
+                    detected = circleDist < range;
+                    if (detected || known) found = std::min(found, circleDist);
+                } else {
+                    found = Measure(phy.GetHitColliders(), spot.zeroRadius, center, range, known, detected);
+                }
+                if (!known && !detected) return;
+                if (!_candidates) _candidates = Own(_ownCandidates);
+                _candidates->Add(*unit, unit->GetId(), found, found);
+                dist.Update(found);
+                if (unit->IsLeaderOrBoss()) distLeaderOrBoss.Update(found);
+                hasPrimary |= unit->IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
+            };
+            if (walk.IsWhole()) {
+                for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) visitSpot(slot);
+            } else {
+                for (int word = walk.WordCount() - 1; word >= 0; --word) {
+                    for (uint64_t bits = walk.Word(word); bits;) visitSpot(SpotGrid::Walk::PopHighest(bits, word));
+                }
+            }
+            _dist.Merge(dist);
+            _distLeaderOrBoss.Merge(distLeaderOrBoss);
+            _hasPrimaryCandidates |= hasPrimary;
+            continue;
+        }
         if (walk.IsWhole()) {
             for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) visit(slot);
             continue;

@@ -28,14 +28,6 @@ void SpotGrid::Clear() {
     _found.clear();
 }
 
-int SpotGrid::ColumnOf(float x) const {
-    return std::clamp(FloorToInt((x - _minX) / _cellSize), 0, _columns - 1);
-}
-
-int SpotGrid::RowOf(float z) const {
-    return std::clamp(FloorToInt((z - _minZ) / _cellSize), 0, _rows - 1);
-}
-
 void SpotGrid::Reserve(size_t slotCount) {
     const size_t cellBudget = static_cast<size_t>(std::max(kMinCells, static_cast<int64_t>(slotCount) * kCellsPerUnit));
     _cellStarts.reserve(cellBudget + 1);

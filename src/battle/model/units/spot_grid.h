@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -73,8 +74,9 @@ private:
     static constexpr float kCellSize = 4;
 
     int CellOf(int column, int row) const { return row * _columns + column; }
-    int ColumnOf(float x) const;
-    int RowOf(float z) const;
+    // Inline, as a build asks them of every slot.
+    int ColumnOf(float x) const { return std::clamp(FloorToInt((x - _minX) / _cellSize), 0, _columns - 1); }
+    int RowOf(float z) const { return std::clamp(FloorToInt((z - _minZ) / _cellSize), 0, _rows - 1); }
 
     float _cellSize = kCellSize;
     float _minX = 0;

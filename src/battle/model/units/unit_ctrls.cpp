@@ -28,6 +28,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -99,7 +100,8 @@ void Unit::UpdatePhy(float interval) {
 }
 
 void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim())
+    // The lag only places the pose that is drawn.
+    if (View::UnitAnimCtrl* anim = Watch::IsOn() ? _view->GetAnim() : nullptr)
         anim->SetDrawLag(IngameUpdater::PhyUpdateInterval - timeAfterLastPhyUpdate);
     _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/watch.h"
+
 namespace Ostrevan::Ingame::View {
 
 class FxDupHandler::FxList final : public TagList {
@@ -12,6 +14,7 @@ public:
     void Resv(Tag* resv, bool priority) override { Push(priority ? _priorityResvdHead : _resvdHead, resv); }
 
     void Update(float /*elapsedTime*/, int countLimit, Sector pivotSector, TagPool& pool) override {
+        if (!Watch::IsOn()) return ShowAll(pool);
         _count = 0;
         Tag* const priorityChains[] = {Take(_priorityResvdHead), Take(_priorityHead)};
         for (Tag* chain : priorityChains) UpdatePriorityTags(KeepAlive(chain, pool));
@@ -31,6 +34,21 @@ public:
 
 private:
     static Tag* Take(Tag*& head) { return std::exchange(head, nullptr); }
+
+    // While nothing draws, no copy can lie on another on screen, so every one is shown and none is measured; the
+    // released ones are still recycled.
+    void ShowAll(TagPool& pool) {
+        _priorityHead = KeepAlive(_priorityHead, pool);
+        _onHead = KeepAlive(_onHead, pool);
+        const auto show = [&](Tag*& head, Tag* chain) {
+            Tag* living = KeepAlive(chain, pool);
+            for (Tag* tag = living; tag; tag = tag->GetNext()) tag->OnOff(true);
+            Prepend(head, living);
+        };
+        show(_priorityHead, Take(_priorityResvdHead));
+        show(_onHead, Take(_resvdHead));
+        show(_onHead, Take(_offHead));
+    }
 
     static bool HasDup(const Tag* chain, Sector sector) {
         while (chain && !chain->IsDup(sector, FxDiffMin)) chain = chain->GetNext();

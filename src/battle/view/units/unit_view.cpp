@@ -45,10 +45,6 @@ UnitView::~UnitView() {
     if (_anim) *_anim->GetEvRecver() = {};
 }
 
-UnitAnimCtrl* UnitView::GetAnim() const {
-    return _anim;
-}
-
 Vec3 UnitView::GetAnimPos() const {
     return _anim ? _anim->node()->Position() : GetTrPos();
 }
@@ -154,7 +150,7 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
         SetActive(_unitViewData->monsterAdFx, false);
         _monsterAdOn = false;
     }
-    if (Node* monsterAdFx = _unitViewData->monsterAdFx) monsterAdFx->SetRotation(Quat());
+    if (Node* monsterAdFx = _unitViewData->monsterAdFx; monsterAdFx && Watch::IsOn()) monsterAdFx->SetRotation(Quat());
 
     if (!ViewHandler::instance()) return;
     // Where no ground moves, the height only matters to the lift by facing.

@@ -22,7 +22,8 @@ public:
     UnitView& operator=(const UnitView&) = delete;
 
     Setting::UnitViewData* GetUnitViewData() const { return _unitViewData; }
-    UnitAnimCtrl* GetAnim() const;
+    // Inline, as the model asks it of every unit several times a step.
+    UnitAnimCtrl* GetAnim() const { return _anim; }
     UnitParts* GetUnitParts() { return &_parts; }
     Setting::AnimEventParam* GetAnimEventParam() const { return _animEventParam; }
     const std::vector<Setting::PassiveSkillParamSet>* GetPassiveSkillEvents() const { return _passiveSkillEvents; }
