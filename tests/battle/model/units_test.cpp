@@ -133,6 +133,19 @@ TEST_F(UnitsTest, AUnitThatNeverJoinedGoesBackToTheTeamThatMadeIt) {
     EXPECT_EQ(model->MakeUnit(modelId + 1, kMonsters, false, false, 0, 0), nullptr);
 }
 
+// The pool of a model has room for every unit made of it, so that a whole army falling at once allocates nothing.
+TEST_F(UnitsTest, AModelsUnitsAllDyingInOneStepAllocateNothing) {
+    Start();
+    const int modelId = Register(UnitKit("Passenger"), kMonsters);
+    std::vector<Unit*> made;
+    for (int i = 0; i < 40; ++i) made.push_back(model->MakeUnit(modelId, kMonsters, false, false, 0, 0));
+    const int64_t before = Testing::AllocationCount();
+    for (Unit* unit : made) model->DestroyUnit(unit);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    RunSteps();
+    EXPECT_NE(monsters->GetEmptyPooledUnit(modelId), nullptr);
+}
+
 TEST_F(UnitsTest, RolesAndTraitsAreRebuiltForEachLife) {
     UnitKit kit = UnitKit("Lurker").Dummy();
     kit.data().canTargetAfterAd = true;
