@@ -78,22 +78,21 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     EXPECT_EQ(lists[2].unordered().data(), own) << "A cleared list goes back to its own storage";
 }
 
-// The block is made for the crowds that a large army has at once, so that more crowded units in later steps of a
-// battle take parts of it and do not grow lists of their own.
+// The block is made for the crowds that a large army has at once as soon as the army's size is known, so that the
+// first crowded units, in whatever step they come, take parts of it and do not grow lists of their own.
 TEST_F(UnitsTest, TheFirstCrowdsOfALargeArmyAllFindRoomInTheBlock) {
     Start();
     Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
     CandidateList::Room room;
-    room.Expect(1600);
     std::array<CandidateList, 12> lists;
     for (CandidateList& list : lists) list.SetRoom(&room);
+    room.Expect(1600);
     const auto crowd = [&](CandidateList& list) {
         for (int i = 0; i < 1600; ++i) list.Add(unit, unit.GetId(), 0, static_cast<float>(i % 7));
     };
 
-    crowd(lists[0]);
     const int64_t before = Testing::AllocationCount();
-    for (size_t i = 1; i < lists.size(); ++i) crowd(lists[i]);
+    for (CandidateList& list : lists) crowd(list);
     EXPECT_EQ(Testing::AllocationCount(), before);
     EXPECT_EQ(lists.back().size(), 1600);
     EXPECT_EQ(lists.back().At(0).key, 0);

@@ -38,7 +38,7 @@ void CandidateList::UseOwn() {
 bool CandidateList::Room::Lend(Candidate*& candidates, Slot*& order) {
     const size_t count = static_cast<size_t>(_most);
     // With no part out, nothing points into the block.
-    if (_out == 0) Resize(count * std::max(size_t{1}, (count + kFoundPerCrowd - 1) / kFoundPerCrowd));
+    if (_out == 0) Resize(GetWanted());
     _asked += count;
     ++_out;
     if (_lentCount + count > _candidates.size()) return false;
@@ -50,10 +50,24 @@ bool CandidateList::Room::Lend(Candidate*& candidates, Slot*& order) {
 
 void CandidateList::Room::TakeBack() {
     if (--_out > 0) return;
-    // Room for twice as many as were asked for at once, so that a slowly thickening crowd grows it seldom.
+    // The room for what a search may find, raised while parts were out; and where more crowds came at once than that
+    // holds, room for twice as many as were asked for, so that a slowly thickening crowd grows it seldom.
+    Resize(GetWanted());
     if (_asked > _candidates.size()) Resize(2 * _asked);
     _lentCount = _asked = 0;
     _out = 0;
+}
+
+void CandidateList::Room::Raise(int most) {
+    _most = most;
+    if (_out == 0) Resize(GetWanted());
+}
+
+size_t CandidateList::Room::GetWanted() const {
+    const size_t most = static_cast<size_t>(_most);
+    // Only a search that may find more than a list holds ever borrows.
+    if (most <= kUsualCapacity) return 0;
+    return most * ((most + kFoundPerCrowd - 1) / kFoundPerCrowd);
 }
 
 void CandidateList::Room::Resize(size_t size) {
