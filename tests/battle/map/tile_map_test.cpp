@@ -73,6 +73,21 @@ TEST_F(TileMapTest, WallWalkStopsTheLeadingEdge) {
     EXPECT_EQ(Free(false, {-0.5f, 0, -1.5f}, {2, 0, 0}), 1) << "out of a wall";
 }
 
+// Moves in the open are answered from the zone that held the last one: a wall that rises there, or one just past the
+// zone's edge, still stops them.
+TEST_F(TileMapTest, AnOpenMoveSeesAWallThatRoseAndOneJustBeyondItsZone) {
+    Make(Testing::MapRows(4, std::string(4, '.')));
+    const Vec3 start(-1.5f, 0, -1.5f), delta(2, 0, 0);
+    EXPECT_EQ(Free(false, start, delta), 1);
+    map->ChangeTile(1, 0, false, false, false, &changers[0]);
+    map->ApplyTileChanges();
+    EXPECT_NEAR(Free(false, start, delta), 0.1f, 1e-5f);
+
+    EXPECT_EQ(Free(false, {-1.5f, 0, 0.5f}, delta), 1);
+    EXPECT_EQ(Free(false, {-1.5f, 0, -0.69f}, delta), 1) << "ends a hair short of the wall's row";
+    EXPECT_LT(Free(false, {-1.5f, 0, -0.71f}, delta), 1) << "reaches a hair into it";
+}
+
 TEST_F(TileMapTest, MasksChooseWhatBlocks) {
     Make({"BB.o.#...."});
     const Vec3 start(-4.5f, 0, 0), delta(9, 0, 0);

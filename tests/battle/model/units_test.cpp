@@ -78,6 +78,26 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     EXPECT_EQ(lists[2].unordered().data(), own) << "A cleared list goes back to its own storage";
 }
 
+// The block is made for the crowds that a large army has at once as soon as the army's size is known, so that the
+// first crowded units, in whatever step they come, take parts of it and do not grow lists of their own.
+TEST_F(UnitsTest, TheFirstCrowdsOfALargeArmyAllFindRoomInTheBlock) {
+    Start();
+    Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
+    CandidateList::Room room;
+    std::array<CandidateList, 12> lists;
+    for (CandidateList& list : lists) list.SetRoom(&room);
+    room.Expect(1600);
+    const auto crowd = [&](CandidateList& list) {
+        for (int i = 0; i < 1600; ++i) list.Add(unit, unit.GetId(), 0, static_cast<float>(i % 7));
+    };
+
+    const int64_t before = Testing::AllocationCount();
+    for (CandidateList& list : lists) crowd(list);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(lists.back().size(), 1600);
+    EXPECT_EQ(lists.back().At(0).key, 0);
+}
+
 TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
     const UnitKit post = UnitKit("Post").Dummy();
     Start();
@@ -110,6 +130,19 @@ TEST_F(UnitsTest, AUnitThatNeverJoinedGoesBackToTheTeamThatMadeIt) {
     RunSteps();
     EXPECT_EQ(monsters->GetEmptyPooledUnit(modelId), passenger);
     EXPECT_EQ(model->MakeUnit(modelId + 1, kMonsters, false, false, 0, 0), nullptr);
+}
+
+// The pool of a model has room for every unit made of it, so that a whole army falling at once allocates nothing.
+TEST_F(UnitsTest, AModelsUnitsAllDyingInOneStepAllocateNothing) {
+    Start();
+    const int modelId = Register(UnitKit("Passenger"), kMonsters);
+    std::vector<Unit*> made;
+    for (int i = 0; i < 40; ++i) made.push_back(model->MakeUnit(modelId, kMonsters, false, false, 0, 0));
+    const int64_t before = Testing::AllocationCount();
+    for (Unit* unit : made) model->DestroyUnit(unit);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    RunSteps();
+    EXPECT_NE(monsters->GetEmptyPooledUnit(modelId), nullptr);
 }
 
 TEST_F(UnitsTest, RolesAndTraitsAreRebuiltForEachLife) {

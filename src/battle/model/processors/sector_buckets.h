@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/model/geometry/sector.h"
@@ -17,7 +18,8 @@ namespace Ostrevan::Ingame::Model {
 // puts far boxes into a search's way, never hides near ones. A battle line runs across, so the columns reach much
 // further than the rows: an army hundreds of metres wide would otherwise fold onto itself, and every search would wade
 // through the boxes of places far along the line. A number may have several boxes, and `Forget` drops all it has so
-// far.
+// far: it takes them out of their cells, since a crowd's shoves forget nearly as many boxes as it adds in a step, and
+// searches would otherwise wade through those too.
 class SectorBuckets {
 public:
     SectorBuckets() { _heads.fill(-1); }
@@ -37,7 +39,9 @@ public:
         _widthZ = std::max(_widthZ, sector._maxZ - sector._minZ);
         Link(number, sector, CellOf(cellX, cellZ));
     }
-    void Forget(int number) { _since[number] = _count; }
+    void Forget(int number) {
+        for (int entry = std::exchange(_newest[number], -1); entry >= 0; entry = _entries[entry].older) Unlink(entry);
+    }
     // Calls `visit` with the numbers whose boxes overlap `sector`, in no order and some more than once.
     template <class Visit>
     void Find(const GeoMath::Sector& sector, const Visit& visit) const;
@@ -59,7 +63,8 @@ private:
     struct Entry {
         int number;
         int cell;
-        int next;  // In the same cell, or -1.
+        int next;   // In the same cell, or -1.
+        int older;  // Of the same number, or -1.
         GeoMath::Sector box;
     };
     static int CellOf(int cellX, int cellZ) { return (cellX & (kColumns - 1)) | (cellZ & (kRows - 1)) << kColumnBits; }
@@ -67,11 +72,18 @@ private:
     void Link(int number, const GeoMath::Sector& sector, int cell) {
         if (_count == _capacity) [[unlikely]]
             Grow(_capacity * 2 + 16);
-        _entries[_count] = {number, cell, _heads[cell], sector};
+        _entries[_count] = {number, cell, _heads[cell], _newest[number], sector};
+        _newest[number] = _count;
         _heads[cell] = _count++;
         _filled[cell >> 6] |= uint64_t{1} << (cell & 63);
     }
     void Grow(int capacity);
+    // Takes an entry out of its cell's chain, in which it is mostly among the latest.
+    void Unlink(int entry) {
+        int* link = &_heads[_entries[entry].cell];
+        while (*link != entry) link = &_entries[*link].next;
+        *link = _entries[entry].next;
+    }
 
     std::array<int, kColumns * kRows> _heads;  // Each cell's chain of entries.
     // A bit for each cell that has had an entry since the reset, a row's cells in words of 64 in a row, so that a
@@ -82,7 +94,7 @@ private:
     std::unique_ptr<Entry[]> _entries;
     int _count = 0;
     int _capacity = 0;
-    std::vector<int> _since;  // For each number, the first of its entries that still counts.
+    std::vector<int> _newest;  // For each number, the latest of its entries, or -1.
     int _widthX = 0;          // The widest of the boxes kept in one cell, in the boxes' own units.
     int _widthZ = 0;
 };
@@ -93,7 +105,6 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     // Copies, which what `visit` stores cannot change and so stay in registers.
     const GeoMath::Sector box = sector;
     const Entry* const entries = _entries.get();
-    const int* const since = _since.data();
     // A box that overlaps has its lowest corner no further back than the widest box, and a wide one is in every cell
     // it covers. A search wider than the cells looks at each of them once.
     const int minX = (box._minX - _widthX) >> kCellShift;
@@ -103,8 +114,7 @@ void SectorBuckets::Find(const GeoMath::Sector& sector, const Visit& visit) cons
     const auto visitCell = [&](int cell) __attribute__((always_inline)) {
         for (int entry = _heads[cell]; entry >= 0; entry = entries[entry].next) {
             const Entry& found = entries[entry];
-            // Most boxes miss, so the box goes first and only a hit looks up whether it still counts.
-            if (found.box.DoesOverlap(box) && entry >= since[found.number]) visit(found.number);
+            if (found.box.DoesOverlap(box)) visit(found.number);
         }
     };
     const int firstColumn = minX & (kColumns - 1);

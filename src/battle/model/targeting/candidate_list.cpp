@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kUsualCapacity = 256;
 // A reader that goes further than this is likely to read on, and one sort is then cheaper than more searches.
 constexpr int kSearchedPositions = 3;
+// Of the units that a search may find, how many make one more crowded list in a step, at most.
+constexpr size_t kFoundPerCrowd = 50;
 
 }  // namespace
 
@@ -35,6 +37,8 @@ void CandidateList::UseOwn() {
 
 bool CandidateList::Room::Lend(Candidate*& candidates, Slot*& order) {
     const size_t count = static_cast<size_t>(_most);
+    // With no part out, nothing points into the block.
+    if (_out == 0) Resize(GetWanted());
     _asked += count;
     ++_out;
     if (_lentCount + count > _candidates.size()) return false;
@@ -46,14 +50,30 @@ bool CandidateList::Room::Lend(Candidate*& candidates, Slot*& order) {
 
 void CandidateList::Room::TakeBack() {
     if (--_out > 0) return;
-    // Room for twice as many as were asked for at once, so that a slowly thickening crowd grows it seldom.
-    if (_asked > _candidates.size()) {
-        const size_t size = 2 * _asked;
-        _candidates.resize(size);
-        _order.resize(size);
-    }
+    // The room for what a search may find, raised while parts were out; and where more crowds came at once than that
+    // holds, room for twice as many as were asked for, so that a slowly thickening crowd grows it seldom.
+    Resize(GetWanted());
+    if (_asked > _candidates.size()) Resize(2 * _asked);
     _lentCount = _asked = 0;
     _out = 0;
+}
+
+void CandidateList::Room::Raise(int most) {
+    _most = most;
+    if (_out == 0) Resize(GetWanted());
+}
+
+size_t CandidateList::Room::GetWanted() const {
+    const size_t most = static_cast<size_t>(_most);
+    // Only a search that may find more than a list holds ever borrows.
+    if (most <= kUsualCapacity) return 0;
+    return most * ((most + kFoundPerCrowd - 1) / kFoundPerCrowd);
+}
+
+void CandidateList::Room::Resize(size_t size) {
+    if (size <= _candidates.size()) return;
+    _candidates.resize(size);
+    _order.resize(size);
 }
 
 // A list that outgrows its own storage takes a part of the room's block, where there is one; the candidates so far

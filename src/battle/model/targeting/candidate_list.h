@@ -37,11 +37,16 @@ class CandidateList : public LinkedListNode<CandidateList> {
 public:
     // Room for crowds larger than a list holds of its own: one block, of which the crowded lists of a step each take a
     // part until they are next cleared. A search tells it how many units it may find at most, and each part holds that
-    // many. A crowd that finds the block taken grows its own list instead, and the block is made large enough for all
-    // that were asked of it at once as soon as no part is out, so that it stops growing once the battle is warm.
+    // many. The block is made as soon as a search may find more than a list holds, before any crowd has formed, with a
+    // part for every so many units that a search may find, since a larger army has more crowded units at once; the
+    // crowds of a battle that thickens slowly would otherwise grow it step after step. A crowd that finds the block
+    // taken grows its own list instead, and the block is made large enough for all that were asked of it at once as
+    // soon as no part is out.
     class Room {
     public:
-        void Expect(int count) { _most = std::max(_most, count); }
+        void Expect(int count) {
+            if (count > _most) Raise(count);
+        }
 
     private:
         friend class CandidateList;
@@ -49,6 +54,10 @@ public:
         bool Lend(Candidate*& candidates, Slot*& order);
         // Ends a list's part, lent or only asked for.
         void TakeBack();
+        void Raise(int most);
+        // The block for the most that a search may find.
+        size_t GetWanted() const;
+        void Resize(size_t size);
 
         std::vector<Candidate> _candidates;
         std::vector<Slot> _order;

@@ -130,8 +130,10 @@ bool TileMap::IsBlocked(bool overAir, const Vec3& start, const Vec3& delta, floa
 bool TileMap::IsInSameZone(bool overAir, const Vec3& start, const Vec3& delta, float radius) {
     const Vec3 low = glm::min(start, start + delta) - radius;
     const Vec3 high = glm::max(start, start + delta) + radius;
+    TypedMap& layer = GetTypedMap(overAir);
+    if (layer.IsWellInsideLastShared(low.x, low.z, high.x, high.z)) return true;
     const IntRange swept = _tool.GetTileIdRange(low.x, high.x, low.z, high.z);
-    return GetTypedMap(overAir).IsInSameZone({swept.min_x, swept.min_z}, {swept.max_x, swept.max_z});
+    return layer.IsInSameZone({swept.min_x, swept.min_z}, {swept.max_x, swept.max_z});
 }
 
 bool TileMap::DoesMoveHitWall_outRatioWithMask(bool overAir, const Vec3& start, const Vec3& delta, float radius,

@@ -127,6 +127,24 @@ TileZone* ZoneGraph::FindSharedZone(TileId tile1, TileId tile2) {
     return nullptr;
 }
 
+// A zone that holds both tiles is among the first tile's zones, so the one remembered answers as a search would.
+bool ZoneGraph::IsInSameZone(TileId tile1, TileId tile2) {
+    if (_lastSharedBuild == _build && _lastShared.Contains(tile1.x, tile1.z) && _lastShared.Contains(tile2.x, tile2.z))
+        return true;
+    const TileZone* zone = FindSharedZone(tile1, tile2);
+    if (!zone) return false;
+    _lastShared = *zone;
+    // A sixteenth of a tile is far more than a position's rounding on any map, and little of a zone.
+    const float marginX = _tool.GetTileLen(true) / 16;
+    const float marginZ = _tool.GetTileLen(false) / 16;
+    _lastSharedInner[0] = zone->posMin_x + marginX;
+    _lastSharedInner[1] = zone->posMin_z + marginZ;
+    _lastSharedInner[2] = zone->posMax_x - marginX;
+    _lastSharedInner[3] = zone->posMax_z - marginZ;
+    _lastSharedBuild = _build;
+    return true;
+}
+
 TileZone* ZoneGraph::GetTileToPathZone(TileId tile, const Vec3& pos) {
     TileZone* deepest = nullptr;
     for (TileZone* zone : GetTileToZones(tile.x, tile.z)) {

@@ -66,7 +66,15 @@ public:
     TileZone* GetMaxLandableZone(const Vec3& pivot, const Vec3& offset, const TrapRange* pivotTrap);
     // The first zone that holds both tiles, or none.
     TileZone* FindSharedZone(TileId tile1, TileId tile2);
-    bool IsInSameZone(TileId tile1, TileId tile2) { return FindSharedZone(tile1, tile2) != nullptr; }
+    // Whether some zone holds both tiles. Most questions come in neighbourly runs, from the moves and shoves of one
+    // crowd, so the zone that answered the last one is asked first.
+    bool IsInSameZone(TileId tile1, TileId tile2);
+    // Whether a box of positions lies so far inside the zone that last held two tiles that every tile under it does,
+    // whatever the rounding from positions to tiles. Asked before working out the tiles, which costs more.
+    bool IsWellInsideLastShared(float minX, float minZ, float maxX, float maxZ) const {
+        return _lastSharedBuild == _build && minX >= _lastSharedInner[0] && minZ >= _lastSharedInner[1] &&
+               maxX <= _lastSharedInner[2] && maxZ <= _lastSharedInner[3];
+    }
     // The zone of the tile in which `pos` lies deepest.
     TileZone* GetTileToPathZone(TileId tile, const Vec3& pos);
 
@@ -101,6 +109,9 @@ private:
     std::vector<TileZone*> _tileZones;
     std::vector<uint8_t> _pathDirty;
     std::vector<uint8_t> _nextPathDirty;
+    IntRange _lastShared;  // The zone that last held two tiles asked about, while of build `_lastSharedBuild`.
+    float _lastSharedInner[4] = {};  // Its positions, less a margin: lowest x and z, then highest x and z.
+    uint32_t _lastSharedBuild = 0;
 };
 
 }  // namespace Ostrevan::Ingame::Model

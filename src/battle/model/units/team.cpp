@@ -130,6 +130,7 @@ Unit* Team::MakeEmptyUnit(int modelId) {
     View::UnitView* view = _viewStore.emplace_back(std::move(madeView)).get();
     _unitStore.push_back(std::make_unique<Unit>(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view));
     _unitStore.back()->SetMakerTeam(this);
+    _unitPoolDic[modelId].CountMade();
     return _unitStore.back().get();
 }
 

@@ -14,6 +14,11 @@ public:
     // Room for the first few deaths is made with the pool, as a model is registered, and not in the step of a death.
     UnitPool() { _pool.reserve(kFirstRoom); }
     int GetPoolingCount() const { return static_cast<int>(_pool.size() - _first); }
+    // Called for each unit made of the model. The queue's list holds at most twice as many as are queued, so room for
+    // twice as many as were made lets a battle's deaths, however many fall in a step, never grow it.
+    void CountMade() {
+        if (2 * ++_made > _pool.capacity()) _pool.reserve(4 * _made);
+    }
     void Enqueue(Unit* unit);
     Unit* Dequeue();
 
@@ -26,6 +31,7 @@ private:
     // growing it once it holds the most units ever pooled at once.
     std::vector<Unit*> _pool;
     size_t _first = 0;
+    size_t _made = 0;
     bool _onRecycling = false;
     int64_t _recyclingStartStep = 0;
     int _firstRecyclingItemIndex = 0;  // How many of the queued units were there before that step.
