@@ -1,6 +1,7 @@
 #include "battle/ui/results/revival_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/setup/scenes/scene_mngr.h"
 #include "core/tables/db_ingame_rule.h"
@@ -64,8 +65,7 @@ void RevivalPopup::OnCreate() {
         const auto onNo = [this](const DialogViewV2::Info*) { OnAskGemShopNoClicked(); };
         _askGemShop->SetClickHandlers(onYes, onNo, onNo, nullptr);
     }
-    if (_title) _fallenTitle = _title->GetLocalId();
-    if (_reason) _fallenReason = _reason->GetLocalId();
+    KeepFallenTexts();
     if (IGemShop* shop = gemShop()) {
         shop->SetGemShopHandlers([this](const IGemShop::Goods* goods) { OnGemShopGoodsClicked(goods); },
                                  [this] { OnGemShopBackClicked(); });
@@ -106,7 +106,14 @@ bool RevivalPopup::Show(int playTime, bool withAd, bool withGem, Action reviveYe
     return Open();
 }
 
+void RevivalPopup::KeepFallenTexts() {
+    if (std::exchange(_fallenTextsKept, true)) return;
+    if (_title) _fallenTitle = _title->GetLocalId();
+    if (_reason) _fallenReason = _reason->GetLocalId();
+}
+
 void RevivalPopup::ShowCause(bool timeUp) {
+    KeepFallenTexts();
     const auto show = [](QelLocalization* label, int fallen, int timeUpText, bool timeUp) {
         if (label && (timeUp ? timeUpText : fallen) > 0) label->SetTextId(timeUp ? timeUpText : fallen);
     };

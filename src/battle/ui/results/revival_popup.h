@@ -67,6 +67,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { _countdown.Stop(); }
+    // The texts for a fall are read off the labels before anything replaces them: the popup may first be shown, and so
+    // be created, after a time-up has put its own texts there.
+    void KeepFallenTexts();
 
     IGemShop* gemShop() const { return _gemShop ? _gemShop->GetComponent<IGemShop>() : nullptr; }
     bool Open();
@@ -95,6 +98,7 @@ private:
     int _timeUpReason = 0;
     int _fallenTitle = 0;
     int _fallenReason = 0;
+    bool _fallenTextsKept = false;
 
     Action _reviveYesHandler, _reviveNoHandler;
     StepHandle _countdown;
