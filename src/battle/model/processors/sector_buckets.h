@@ -95,7 +95,7 @@ private:
     int _count = 0;
     int _capacity = 0;
     std::vector<int> _newest;  // For each number, the latest of its entries, or -1.
-    int _widthX = 0;          // The widest of the boxes kept in one cell, in the boxes' own units.
+    int _widthX = 0;           // The widest of the boxes kept in one cell, in the boxes' own units.
     int _widthZ = 0;
 };
 
