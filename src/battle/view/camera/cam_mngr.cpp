@@ -46,6 +46,12 @@ constexpr float kBossPullSpeed = 6;  // metres a second
 constexpr float kBossTiltMax = 6;    // degrees
 constexpr float kBossTiltSpeed = 6;  // degrees a second
 
+// How low and how high on the screen the leader may stand while the camera looks at a place, in screen heights from
+// the bottom, at his feet.
+constexpr float kLookLeaderLowest = 0.36f;
+constexpr float kLookLeaderHighest = 0.8f;
+constexpr int kLookSearchSteps = 12;
+
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
     // The store reads an infinite number as the largest float.
@@ -122,13 +128,34 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
     _bossPull = MoveTowards(_bossPull, _tempTarget ? 0 : BossPull(_bossPull), kBossPullSpeed * Time::DeltaTime());
-    Vec3 pos = _targetPos + _bossLead;
+    const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
+    Vec3 pos = goal + _bossLead;
     if (_camRootDamping) {
         const Vec3 from = _camRoot->Position();
-        if (SqrLength(_targetPos - from) <= settings.camDampingOffDelta) CameraDamping(false);
-        pos = MoveTowards(from, _targetPos, settings.camSpeed * Time::DeltaTime());
+        if (SqrLength(goal - from) <= settings.camDampingOffDelta) CameraDamping(false);
+        pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
+// bottom: the look stops short of a place so far up that it would take him under them.
+Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return sight;
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 root = _camRoot->Position();
+    // Where the leader would stand on the screen with the root at a point: the camera moves with its root.
+    const auto clear = [&](const Vec3& at) {
+        const Vec3 seen = _cam->WorldToViewportPoint(leader - (at - root));
+        return seen.z > 0 && seen.y >= kLookLeaderLowest && seen.y <= kLookLeaderHighest;
+    };
+    if (clear(sight)) return sight;
+    float near = 0, far = 1;
+    for (int step = 0; step < kLookSearchSteps; ++step) {
+        const float mid = (near + far) / 2;
+        (clear(Lerp(leader, sight, mid)) ? near : far) = mid;
+    }
+    return Lerp(leader, sight, near);
 }
 
 // A boss who comes into sight on the right would enter under the counters and the log at the right edge. While the

@@ -79,6 +79,7 @@ private:
     void UpdateLongTapMove(const Setting::SharedSystemData& settings);
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
+    Vec3 KeepLeaderInSight(const Vec3& sight) const;
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss; `turned` is how far
     // it is.
