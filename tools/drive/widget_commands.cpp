@@ -295,6 +295,17 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-apart", ExpectApart);
+    // How many shown nodes end in NAME, such as the lines of a column of messages; with a text, only those whose
+    // label reads it.
+    commands.AddCommand("expect-count", [](Driver& driver, const Arguments& args) {
+        const auto reads = [&](const Node* node) {
+            if (args.Count() < 3) return true;
+            const Label* label = node->GetComponentInChildren<Label>();
+            return label && label->IsEnabled() && label->printedText() == args.Rest(2);
+        };
+        const auto count = std::ranges::count_if(driver.FindNodes(args.Text(0)), reads);
+        if (count != args.Int(1)) throw DriveError(fmt::format("{} are shown", count));
+    });
     // With a text, only a shown label that reads it fails.
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
         for (const Node* node : driver.FindNodes(args.Text(0))) {

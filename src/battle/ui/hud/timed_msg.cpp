@@ -1,5 +1,7 @@
 #include "battle/ui/hud/timed_msg.h"
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -41,6 +43,12 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
 void TimedMsg::Hide() {
     node()->SetActive(false);
     if (_pool) node()->SetParent(_pool, false);
+}
+
+bool TimedMsg::Renew(std::string_view text, float duration) {
+    if (!label || label->text() != text || !node()->IsActive()) return false;
+    _endTime = std::max(_endTime, Time::SinceSceneLoad() + duration);
+    return true;
 }
 
 void TimedMsg::OnUpdate() {

@@ -33,6 +33,8 @@ public:
     // `moveCalc` may be none, and must outlive the showing.
     void Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool);
     void Hide();
+    // Shown with this text: it stays for `duration` from now, where that is longer than it had left.
+    bool Renew(std::string_view text, float duration);
 
     Handle<Label> label;
     Handle<TweenPosition> tp;

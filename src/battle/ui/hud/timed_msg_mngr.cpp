@@ -39,6 +39,15 @@ void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
     }
 }
 
+void TimedMsgMngr::ShowOnce(std::string_view text, float duration) {
+    if (duration >= 0 && _aliveMsgsRoot) {
+        for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+            if (_aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Renew(text, duration)) return;
+        }
+    }
+    ShowMessage(text, duration);
+}
+
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.
 Vec3 TimedMsgMngr::GetNextStartPos() const {
     const int count = _aliveMsgsRoot->ChildCount();

@@ -16,6 +16,9 @@ public:
     virtual void ResetMngr();
     virtual void Init();
     void ShowMessage(std::string_view text, float duration);
+    // A notice that may come again while it is shown, such as a refusal: a shown message with the same text stays
+    // longer instead of a copy joining the column.
+    void ShowOnce(std::string_view text, float duration);
 
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};

@@ -79,7 +79,7 @@ bool UIMngr::ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) {
 void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
     if (!msgMngr) return;
     const std::string text = localId > 0 ? DbLocal::instance()->GetStr(localId) : "";
-    msgMngr->ShowMessage(text.empty() ? defaultText : text, duration);
+    msgMngr->ShowOnce(text.empty() ? defaultText : text, duration);
 }
 
 void UIMngr::ShowNotice(const TimedNotice& notice) {
