@@ -252,8 +252,12 @@ const Path kSources = Files::ProgramFolder() / "../../content";
 // A level's English original stands in for its text, so the two must not drift apart.
 TEST(LevelTexts, MatchTheirEnglishOriginals) {
     const std::string english = Files::Read(kSources / "text/english.txt").value_or("");
-    for (const LevelForm& form : LevelForms::All)
-        EXPECT_THAT(english, testing::HasSubstr(fmt::format("\n{}: {}\n", form.localId, form.english)));
+    for (const LevelForm& form : LevelForms::All) {
+        std::string written(form.english);  // as the table writes a line break
+        std::erase(written, '\r');
+        for (size_t at = 0; (at = written.find('\n', at)) != std::string::npos; at += 2) written.replace(at, 1, "\\n");
+        EXPECT_THAT(english, testing::HasSubstr(fmt::format("\n{}: {}\n", form.localId, written)));
+    }
 }
 
 // The game's own league rows, loaded as the game loads its tables, answer what the map editor and the league ask.

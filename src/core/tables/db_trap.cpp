@@ -3,13 +3,15 @@
 #include "core/tables/db_lv_trap.h"
 #include "core/tables/sprite_data.h"
 #include "core/tables/stat_text.h"
+#include "core/text/level_text.h"
 
 namespace Ostrevan {
 namespace {
 
 constexpr int kThemeTypeCount = 3;
 
-// By TrapStatType.
+// By TrapStatType: the English originals of the texts at kStatTypeTextId + the type.
+constexpr int kStatTypeTextId = 24090;
 constexpr std::string_view kStatTypeTexts[] = {"",      "Lv",        "HP",        "Terrain Cost", "ATK",
                                                "Cool",  "Speed",     "Unit Lv",   "Max SP",       "Mounting Limit",
                                                "Speed", "Trap Cost", "Time Limit"};
@@ -43,7 +45,8 @@ TrapStatType DbTrap_Record::GetLvUpStatType(int index) {
 }
 
 void DbTrap_Record::SetStatTypeLabel(Label* label, TrapStatType trapStatType) {
-    DbLabelUtil::SetText(label, IsStat(trapStatType) ? kStatTypeTexts[static_cast<int>(trapStatType)] : "");
+    const int type = static_cast<int>(trapStatType);
+    DbLabelUtil::SetText(label, IsStat(trapStatType) ? TextOr(kStatTypeTextId + type, kStatTypeTexts[type]) : "");
 }
 
 void DbTrap_Record::SetNameAndTrapGet(Label* label) const {

@@ -4,10 +4,14 @@
 
 namespace Ostrevan {
 
+std::string TextOr(int localId, std::string_view english) {
+    std::string text;
+    if (!DbLocal::instance()->TryGetStr(localId, text) || text.empty()) text = english;
+    return text;
+}
+
 std::string FormatLevelWith(const LevelForm& form, std::span<const FormatArg> args) {
-    std::string pattern;
-    if (!DbLocal::instance()->TryGetStr(form.localId, pattern) || pattern.empty()) pattern = form.english;
-    return FormatTextWith(pattern, args);
+    return FormatTextWith(TextOr(form.localId, form.english), args);
 }
 
 }  // namespace Ostrevan

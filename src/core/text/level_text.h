@@ -27,9 +27,18 @@ inline constexpr LevelForm NarrowOfMax{24084, "Lv {0}/{1}"};
 // A name, then its level.
 inline constexpr LevelForm NameDotted{24085, "{0} Lv. {1}"};
 inline constexpr LevelForm NameWide{24086, "{0}  Lv  {1}"};
+// Under the level at which a skill slot opens; on a skill at its highest level; a level's own caption.
+inline constexpr LevelForm Open{24087, "OPEN"};
+inline constexpr LevelForm MaxLevel{24088, "MAX\r\nLEVEL"};
+inline constexpr LevelForm Level{24089, "Level"};
 
-inline constexpr LevelForm All[] = {Dotted, DottedWide, Wide, Narrow, NarrowOfMax, NameDotted, NameWide};
+inline constexpr LevelForm All[] = {Dotted, DottedWide, Wide, Narrow, NarrowOfMax, NameDotted, NameWide, Open,
+                                    MaxLevel, Level};
 }  // namespace LevelForms
+
+// A fixed word of the screens, such as a stat's name: the text of the table, or its English original while the
+// table is not loaded.
+std::string TextOr(int localId, std::string_view english);
 
 std::string FormatLevelWith(const LevelForm& form, std::span<const FormatArg> args);
 

@@ -35,9 +35,11 @@ void CardSkillViewV2::Set(int abilNumber, int abilId, int abilLevel, bool /*show
 
     table->SetStrSprite(_icon, row, locked ? DbAbility_Str::icon_off : DbAbility_Str::icon);
     if (locked) {
-        SetLevelText(FormatLevel(LevelForms::Wide, DbLvAbility::GetAbilOpenLevel(abilNumber)) + "\r\nOPEN", nullptr);
+        SetLevelText(FormatLevel(LevelForms::Wide, DbLvAbility::GetAbilOpenLevel(abilNumber)) + "\r\n" +
+                         FormatLevel(LevelForms::Open),
+                     nullptr);
     } else if (atMax) {
-        SetLevelText("MAX\r\nLEVEL", &_maxLevelTextColor);
+        SetLevelText(FormatLevel(LevelForms::MaxLevel), &_maxLevelTextColor);
     } else {
         SetLevelText(std::to_string(abilLevel) + "/" + std::to_string(maxLevel), nullptr);
     }

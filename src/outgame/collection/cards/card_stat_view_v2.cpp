@@ -1,6 +1,7 @@
 #include "outgame/collection/cards/card_stat_view_v2.h"
 
 #include "core/tables/db_stat.h"
+#include "core/text/level_text.h"
 #include "engine/base/format.h"
 #include "engine/math/math.h"
 #include "engine/scene/node.h"
@@ -48,7 +49,7 @@ void CardStatViewV2::SetLevel(int level) {
     } else {
         SetText(_label, std::to_string(level));
     }
-    SetText(_tooltip, "Level");
+    SetText(_tooltip, FormatLevel(LevelForms::Level));
     node()->SetActive(true);
 }
 

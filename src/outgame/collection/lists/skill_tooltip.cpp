@@ -37,9 +37,9 @@ void SkillTooltip::Set(int abilNumber, int abilId, int abilLevel, bool showLevel
         if (maxLevelButtonText) {
             if (locked)
                 maxLevelButtonText->SetText(FormatLevel(LevelForms::Wide, DbLvAbility::GetAbilOpenLevel(abilNumber)) +
-                                            "\r\nOPEN");
+                                            "\r\n" + FormatLevel(LevelForms::Open));
             else if (maxed)
-                maxLevelButtonText->SetText("MAX\r\nLEVEL");
+                maxLevelButtonText->SetText(FormatLevel(LevelForms::MaxLevel));
             maxLevelButtonText->node()->SetActive(locked || maxed);
         }
         if (levelUpButton) levelUpButton->EnableButton(!locked && !maxed);
