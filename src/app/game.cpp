@@ -48,8 +48,11 @@ std::optional<std::string> ChooseSetting(std::string_view assignment) {
 
 }  // namespace
 
+// The server's threads are joined and its database closed before the world lets go of the data folder that holds
+// it, and removes it when it was a fresh one.
 Game::~Game() {
     _world.NotifyQuit();
+    _server.reset();
 }
 
 std::optional<std::string> Game::Start(const GameOptions& options) {
