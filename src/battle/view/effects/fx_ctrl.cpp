@@ -4,6 +4,7 @@
 #include "battle/view/effects/fx_dup_handler.h"
 #include "core/go_pool.h"
 #include "engine/render/camera.h"
+#include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -53,6 +54,9 @@ DupHandler::Tag* FxCtrl::ResvFx(const FxParam& fxParam, Vec3 pos) {
 // `place` is a parent node or a world position.
 template <class Place>
 void FxCtrl::AddFx(int makerIngameId, const FxParam& fxParam, Place place, Vec3 hitDir, const FxParams* fxParams) {
+    // While nothing draws, an effect in the world that ends by itself would only count its time down unseen: it is
+    // not started at all. One that lasts runs without a body, ready for a frame that draws.
+    if (!Watch::IsOn() && !fxParam.onUi && fxParam.duration > Fx::FloatToler) return;
     DupHandler::Tag* tag = _fxPool && _dupHandler ? ResvFx(fxParam, place) : nullptr;
     if (!tag) return;
     Fx* fx = _fxPool->MakeItem();
