@@ -38,6 +38,13 @@ public:
     Node* GetFxAnchor(Setting::FxAnchor type, bool fixedAnchor, Node* customAnchor);
     void UpdateFixedAnchors();
 
+    // Whether the unit has effects or sounds running, kept by their controllers, so that a frame passes over an idle
+    // unit without looking into them.
+    bool HasRunningFx() const { return _runningFx; }
+    bool HasRunningSounds() const { return _runningSounds; }
+    void SetRunningFx(bool running) { _runningFx = running; }
+    void SetRunningSounds(bool running) { _runningSounds = running; }
+
 private:
     Node* GetAuthoredAnchor(Setting::FxAnchor type) const;
 
@@ -47,6 +54,8 @@ private:
     bool _myTeam = false;
     bool _myLeader = false;
     bool _myBoss = false;
+    bool _runningFx = false;
+    bool _runningSounds = false;
     ViewObj* _bodyObj;
     Setting::UnitViewData* _unitViewData;
     FixedAnchors _fxFixedAnchors;

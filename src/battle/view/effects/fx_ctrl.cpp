@@ -19,6 +19,15 @@ bool IsOnUi(const FxParam& fxParam) {
 
 }  // namespace
 
+void FxCtrl::SetUnitParts(UnitParts* unitParts) {
+    _unitParts = unitParts;
+    NoteRunning();
+}
+
+void FxCtrl::NoteRunning() {
+    if (_unitParts) _unitParts->SetRunningFx(_fxList->GetHead() != nullptr);
+}
+
 void FxCtrl::SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx>* fxPool, LinkedList<Fx>* deadList) {
     _pool = ctrlPool;
     _fxPool = fxPool;
@@ -62,6 +71,7 @@ void FxCtrl::AddFx(int makerIngameId, const FxParam& fxParam, Place place, Vec3 
     Fx* fx = _fxPool->MakeItem();
     fx->Set(makerIngameId, &fxParam, place, hitDir, tag, fxParams);
     _fxList->Add(fx);
+    NoteRunning();
 }
 
 template <class Predicate>
@@ -75,6 +85,7 @@ void FxCtrl::RemoveFxIf(Predicate isOver) {
             prev = fx;
         }
     }
+    NoteRunning();
 }
 
 Fx* FxCtrl::FindFx(int makerIngameId, const FxParam* fxParam) const {
@@ -154,6 +165,7 @@ void FxCtrl::Destroy() {
         return !_deadList || fx.GetParam()->customAnchor || fx.GetParam()->anchor != FxAnchor::Camera;
     });
     if (_deadList) _deadList->Add(_fxList->PopAll());
+    NoteRunning();
     if (const auto* held = std::exchange(_heldPools, nullptr)) {
         for (GoPool* pool : *held) {
             if (pool) pool->RemoveHolder();
