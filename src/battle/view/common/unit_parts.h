@@ -38,11 +38,13 @@ public:
     Node* GetFxAnchor(Setting::FxAnchor type, bool fixedAnchor, Node* customAnchor);
     void UpdateFixedAnchors();
 
-    // Whether the unit has effects or sounds running, kept by their controllers, so that a frame passes over an idle
-    // unit without looking into them.
-    bool HasRunningFx() const { return _runningFx; }
+    // What the unit's effects ask of a frame: nothing; only a frame that draws, as the lasting ones that wait for a
+    // body while nothing draws; or every frame. Kept by their controller, as whether sounds are playing is by theirs,
+    // so that a frame passes over an idle unit without looking into them.
+    enum class FxWork : uint8_t { None, WhenDrawn, EveryFrame };
+    FxWork GetFxWork() const { return _fxWork; }
     bool HasRunningSounds() const { return _runningSounds; }
-    void SetRunningFx(bool running) { _runningFx = running; }
+    void SetFxWork(FxWork work) { _fxWork = work; }
     void SetRunningSounds(bool running) { _runningSounds = running; }
 
 private:
@@ -54,7 +56,7 @@ private:
     bool _myTeam = false;
     bool _myLeader = false;
     bool _myBoss = false;
-    bool _runningFx = false;
+    FxWork _fxWork = FxWork::None;
     bool _runningSounds = false;
     ViewObj* _bodyObj;
     Setting::UnitViewData* _unitViewData;

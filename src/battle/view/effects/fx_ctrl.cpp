@@ -21,11 +21,18 @@ bool IsOnUi(const FxParam& fxParam) {
 
 void FxCtrl::SetUnitParts(UnitParts* unitParts) {
     _unitParts = unitParts;
-    NoteRunning();
+    NoteWork();
 }
 
-void FxCtrl::NoteRunning() {
-    if (_unitParts) _unitParts->SetRunningFx(_fxList->GetHead() != nullptr);
+void FxCtrl::NoteWork() {
+    if (!_unitParts) return;
+    using FxWork = UnitParts::FxWork;
+    FxWork work = FxWork::None;
+    for (const Fx* fx : *_fxList) {
+        work = fx->WaitsForDrawing() ? FxWork::WhenDrawn : FxWork::EveryFrame;
+        if (work == FxWork::EveryFrame) break;
+    }
+    _unitParts->SetFxWork(work);
 }
 
 void FxCtrl::SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx>* fxPool, LinkedList<Fx>* deadList) {
@@ -71,7 +78,7 @@ void FxCtrl::AddFx(int makerIngameId, const FxParam& fxParam, Place place, Vec3 
     Fx* fx = _fxPool->MakeItem();
     fx->Set(makerIngameId, &fxParam, place, hitDir, tag, fxParams);
     _fxList->Add(fx);
-    NoteRunning();
+    NoteWork();
 }
 
 template <class Predicate>
@@ -85,7 +92,7 @@ void FxCtrl::RemoveFxIf(Predicate isOver) {
             prev = fx;
         }
     }
-    NoteRunning();
+    NoteWork();
 }
 
 Fx* FxCtrl::FindFx(int makerIngameId, const FxParam* fxParam) const {
@@ -165,7 +172,7 @@ void FxCtrl::Destroy() {
         return !_deadList || fx.GetParam()->customAnchor || fx.GetParam()->anchor != FxAnchor::Camera;
     });
     if (_deadList) _deadList->Add(_fxList->PopAll());
-    NoteRunning();
+    NoteWork();
     if (const auto* held = std::exchange(_heldPools, nullptr)) {
         for (GoPool* pool : *held) {
             if (pool) pool->RemoveHolder();

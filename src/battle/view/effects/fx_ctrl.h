@@ -37,7 +37,7 @@ public:
     void StopFx(const FxParams& fxParams);
 
     // Checked inline: most owners have no effect running in most frames. A unit's view asks its parts first (see
-    // `UnitParts::HasRunningFx`).
+    // `UnitParts::GetFxWork`).
     void UpdateView(float elapsedTime) {
         if (_fxList->GetHead()) UpdateRunning(elapsedTime);
     }
@@ -54,7 +54,7 @@ private:
     void AddFx(int makerIngameId, const Setting::FxParam& fxParam, Place place, Vec3 hitDir, const FxParams* fxParams);
     template <class Predicate>
     void RemoveFxIf(Predicate isOver);
-    void NoteRunning();
+    void NoteWork();
 
     UnitParts* _unitParts = nullptr;
     LinkedList<Fx> _ownList;

@@ -142,7 +142,10 @@ bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
 }
 
 void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
-    if (_parts.HasRunningFx() && _fxCtrl) _fxCtrl->UpdateView(elapsedTime);
+    const UnitParts::FxWork fxWork = _parts.GetFxWork();
+    if (fxWork == UnitParts::FxWork::EveryFrame || (fxWork == UnitParts::FxWork::WhenDrawn && Watch::IsOn())) {
+        if (_fxCtrl) _fxCtrl->UpdateView(elapsedTime);
+    }
     if (_parts.HasRunningSounds() && _soundCtrl) _soundCtrl->UpdateView(elapsedTime);
     ViewObj::UpdateView(timeRatio);
     if (BodyLocalPos* body = _hasBody ? _unitViewData->GetBodyLocalPos(false) : nullptr) body->UpdateView(timeRatio);
