@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/watch.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::inline Tool {
@@ -21,6 +22,8 @@ void SkinnedMeshCombiner::AddRenderer(SkinnedMeshRenderer* renderer) {
 }
 
 void SkinnedMeshCombiner::OnUpdate() {
+    // Only drawing sees which figures are merged; the first frame that draws catches up on every change.
+    if (!Watch::IsOn()) return;
     const auto isStale = [](const RendererInfo& info) {
         return info.renderer && info.merged != info.renderer->node()->IsActiveInTree();
     };

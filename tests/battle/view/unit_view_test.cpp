@@ -135,6 +135,30 @@ TEST_F(UnitViewTest, StartingAnEffectAgainExtendsItWithoutAllocating) {
     EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
 }
 
+// While nothing draws, an effect that ends by itself is not started, and one that lasts runs without a body until a
+// frame is drawn, and stops when asked.
+TEST_F(UnitViewTest, WhileNothingDrawsOnlyLastingEffectsRun) {
+    FxParam& aura = params->animEventParam.fxParams.emplace_back(params->animEventParam.fxParams[0]);
+    aura.prefab = Templates::Create("Aura");
+    aura.duration = 0;
+    Summon();
+    const FxParam* spark = &unit->GetAnimEventParam()->fxParams[0];
+    const FxParam* lasting = &unit->GetAnimEventParam()->fxParams[1];
+    Watch::Set(false);
+    unit->StartFx(7, spark, kForward, false, false, nullptr);
+    unit->StartFx(7, lasting, kForward, false, false, nullptr);
+    Show(0.1f);
+    const bool bodiless = !IsShown(unit->GetTr(), "Aura") && !IsShown(unit->GetTr(), "Spark");
+    Watch::Set(true);
+    Show(kFrame);
+    EXPECT_TRUE(bodiless);
+    EXPECT_TRUE(IsShown(unit->GetTr(), "Aura"));
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Spark"));
+    unit->StopFx(7, lasting);
+    Show(kFrame);
+    EXPECT_FALSE(IsShown(unit->GetTr(), "Aura"));
+}
+
 TEST_F(UnitViewTest, AScreenEffectOutlivesItsUnitButNotTheBattle) {
     params->animEventParam.fxParams[0].anchor = FxAnchor::Camera;
     Summon();

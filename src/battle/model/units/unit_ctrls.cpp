@@ -106,7 +106,8 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
-    if (_skillCtrl && _skillCtrl->HoldsCards()) _skillCtrl->UpdateView();
+    // Only the leader is dealt cards; its flag is at hand, the skills are not.
+    if (_skillCtrl && IsLeaderOrBoss() && _skillCtrl->HoldsCards()) _skillCtrl->UpdateView();
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdateView(timeAfterLastPhyUpdate, timeRatio);
     if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
 }

@@ -38,6 +38,15 @@ public:
     Node* GetFxAnchor(Setting::FxAnchor type, bool fixedAnchor, Node* customAnchor);
     void UpdateFixedAnchors();
 
+    // What the unit's effects ask of a frame: nothing; only a frame that draws, as the lasting ones that wait for a
+    // body while nothing draws; or every frame. Kept by their controller, as whether sounds are playing is by theirs,
+    // so that a frame passes over an idle unit without looking into them.
+    enum class FxWork : uint8_t { None, WhenDrawn, EveryFrame };
+    FxWork GetFxWork() const { return _fxWork; }
+    bool HasRunningSounds() const { return _runningSounds; }
+    void SetFxWork(FxWork work) { _fxWork = work; }
+    void SetRunningSounds(bool running) { _runningSounds = running; }
+
 private:
     Node* GetAuthoredAnchor(Setting::FxAnchor type) const;
 
@@ -47,6 +56,8 @@ private:
     bool _myTeam = false;
     bool _myLeader = false;
     bool _myBoss = false;
+    FxWork _fxWork = FxWork::None;
+    bool _runningSounds = false;
     ViewObj* _bodyObj;
     Setting::UnitViewData* _unitViewData;
     FixedAnchors _fxFixedAnchors;

@@ -13,7 +13,8 @@ int DupHandler::Sector::GetSqrDistTo(Sector a) const {
     return x * x + y * y + z * z;
 }
 
-void DupHandler::Tag::Init(Node* anchor, Vec3 offset, bool onUi, bool canMove) {
+void DupHandler::Tag::Init(TagList* list, Node* anchor, Vec3 offset, bool onUi, bool canMove) {
+    _list = list;
     _anchor = anchor;
     _offsetFromAnchor = offset;
     _onUi = onUi;
@@ -24,6 +25,7 @@ void DupHandler::Tag::Init(Node* anchor, Vec3 offset, bool onUi, bool canMove) {
 }
 
 void DupHandler::Tag::Release() {
+    if (_alive && _list) _list->NoteReleased();
     _alive = _on = false;
     _anchor = _tr = nullptr;
 }

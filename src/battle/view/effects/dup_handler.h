@@ -39,10 +39,12 @@ public:
         int _z = 0;
     };
 
+    class TagList;
+
     class Tag {
     public:
-        // Without an anchor, the offset is a world position.
-        void Init(Node* anchor, Vec3 offset, bool onUi, bool canMove);
+        // Without an anchor, the offset is a world position. The list is told when the tag is released.
+        void Init(TagList* list, Node* anchor, Vec3 offset, bool onUi, bool canMove);
         void Release();
 
         bool IsAlive() const { return _alive; }
@@ -72,6 +74,7 @@ public:
         bool _canMove = false;
         Handle<Node> _tr;
         Tag* _next = nullptr;
+        TagList* _list = nullptr;
     };
 
     class TagPool {
@@ -91,6 +94,7 @@ public:
         virtual ~TagList() = default;
         virtual void Resv(Tag* resv, bool priority) = 0;
         virtual void Update(float elapsedTime, int countLimit, Sector pivotSector, TagPool& pool) = 0;
+        void NoteReleased() { _hasReleased = true; }
 
     protected:
         static void Push(Tag*& head, Tag* tag);
@@ -99,6 +103,10 @@ public:
         static void Prepend(Tag*& head, Tag* chain);
         // Recycles the released tags of a chain and answers the rest, in their order.
         static Tag* KeepAlive(Tag* chain, TagPool& pool);
+
+        // Whether a tag was released since the list last looked, so that an update that only recycles can pass over
+        // chains that hold none.
+        bool _hasReleased = false;
     };
 
     // Copies nearest the pivot win.
@@ -115,7 +123,7 @@ protected:
         TagList*& list = _tagListDic[key];
         if (!list) list = _tagLists.emplace_back(std::make_unique<List>()).get();
         Tag* tag = _tagPool.GetTag();
-        tag->Init(anchor, offset, onUi, canMove);
+        tag->Init(list, anchor, offset, onUi, canMove);
         list->Resv(tag, priority);
         return tag;
     }

@@ -26,6 +26,8 @@ public:
     // False when the effect is over.
     bool UpdateView(float elapsedTime);
     void Clear();
+    // Whether a frame that draws nothing has nothing to do for it: it lies in the world, lasts, and has no body yet.
+    bool WaitsForDrawing() const { return !_fxTr && _param && !_param->onUi && !_hasTime; }
 
     void SetRestTime(float restTime) { _restTime = restTime; }
     const Setting::FxParam* GetParam() const { return _param; }

@@ -4,6 +4,7 @@
 #include "battle/view/effects/fx_dup_handler.h"
 #include "core/go_pool.h"
 #include "engine/render/camera.h"
+#include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -17,6 +18,22 @@ bool IsOnUi(const FxParam& fxParam) {
 }
 
 }  // namespace
+
+void FxCtrl::SetUnitParts(UnitParts* unitParts) {
+    _unitParts = unitParts;
+    NoteWork();
+}
+
+void FxCtrl::NoteWork() {
+    if (!_unitParts) return;
+    using FxWork = UnitParts::FxWork;
+    FxWork work = FxWork::None;
+    for (const Fx* fx : *_fxList) {
+        work = fx->WaitsForDrawing() ? FxWork::WhenDrawn : FxWork::EveryFrame;
+        if (work == FxWork::EveryFrame) break;
+    }
+    _unitParts->SetFxWork(work);
+}
 
 void FxCtrl::SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx>* fxPool, LinkedList<Fx>* deadList) {
     _pool = ctrlPool;
@@ -53,11 +70,15 @@ DupHandler::Tag* FxCtrl::ResvFx(const FxParam& fxParam, Vec3 pos) {
 // `place` is a parent node or a world position.
 template <class Place>
 void FxCtrl::AddFx(int makerIngameId, const FxParam& fxParam, Place place, Vec3 hitDir, const FxParams* fxParams) {
+    // While nothing draws, an effect in the world that ends by itself would only count its time down unseen: it is
+    // not started at all. One that lasts runs without a body, ready for a frame that draws.
+    if (!Watch::IsOn() && !fxParam.onUi && fxParam.duration > Fx::FloatToler) return;
     DupHandler::Tag* tag = _fxPool && _dupHandler ? ResvFx(fxParam, place) : nullptr;
     if (!tag) return;
     Fx* fx = _fxPool->MakeItem();
     fx->Set(makerIngameId, &fxParam, place, hitDir, tag, fxParams);
     _fxList->Add(fx);
+    NoteWork();
 }
 
 template <class Predicate>
@@ -71,6 +92,7 @@ void FxCtrl::RemoveFxIf(Predicate isOver) {
             prev = fx;
         }
     }
+    NoteWork();
 }
 
 Fx* FxCtrl::FindFx(int makerIngameId, const FxParam* fxParam) const {
@@ -150,6 +172,7 @@ void FxCtrl::Destroy() {
         return !_deadList || fx.GetParam()->customAnchor || fx.GetParam()->anchor != FxAnchor::Camera;
     });
     if (_deadList) _deadList->Add(_fxList->PopAll());
+    NoteWork();
     if (const auto* held = std::exchange(_heldPools, nullptr)) {
         for (GoPool* pool : *held) {
             if (pool) pool->RemoveHolder();

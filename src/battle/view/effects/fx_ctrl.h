@@ -10,7 +10,7 @@ class FxCtrl : public LinkedListNode<FxCtrl> {
 public:
     using FxParams = Fx::FxParams;
 
-    void SetUnitParts(UnitParts* unitParts) { _unitParts = unitParts; }
+    void SetUnitParts(UnitParts* unitParts);
     void SetFxList(LinkedList<Fx>* fxList) { _fxList = fxList; }
     void SetPool(LinkedListNodePool<FxCtrl>* ctrlPool, LinkedListNodePool<Fx>* fxPool, LinkedList<Fx>* deadList);
     void SetDupHandler(FxDupHandler* dupHandler) { _dupHandler = dupHandler; }
@@ -36,7 +36,8 @@ public:
     void StopFx(const Setting::FxParam* fxParam);
     void StopFx(const FxParams& fxParams);
 
-    // Checked inline: most owners have no effect running in most frames.
+    // Checked inline: most owners have no effect running in most frames. A unit's view asks its parts first (see
+    // `UnitParts::GetFxWork`).
     void UpdateView(float elapsedTime) {
         if (_fxList->GetHead()) UpdateRunning(elapsedTime);
     }
@@ -53,6 +54,7 @@ private:
     void AddFx(int makerIngameId, const Setting::FxParam& fxParam, Place place, Vec3 hitDir, const FxParams* fxParams);
     template <class Predicate>
     void RemoveFxIf(Predicate isOver);
+    void NoteWork();
 
     UnitParts* _unitParts = nullptr;
     LinkedList<Fx> _ownList;

@@ -15,6 +15,7 @@ public:
 
     void Update(float /*elapsedTime*/, int countLimit, Sector pivotSector, TagPool& pool) override {
         if (!Watch::IsOn()) return ShowAll(pool);
+        _hasReleased = false;
         _count = 0;
         Tag* const priorityChains[] = {Take(_priorityResvdHead), Take(_priorityHead)};
         for (Tag* chain : priorityChains) UpdatePriorityTags(KeepAlive(chain, pool));
@@ -36,10 +37,12 @@ private:
     static Tag* Take(Tag*& head) { return std::exchange(head, nullptr); }
 
     // While nothing draws, no copy can lie on another on screen, so every one is shown and none is measured; the
-    // released ones are still recycled.
+    // released ones are still recycled, and the shown chains are walked only when one of theirs may have been.
     void ShowAll(TagPool& pool) {
-        _priorityHead = KeepAlive(_priorityHead, pool);
-        _onHead = KeepAlive(_onHead, pool);
+        if (std::exchange(_hasReleased, false)) {
+            _priorityHead = KeepAlive(_priorityHead, pool);
+            _onHead = KeepAlive(_onHead, pool);
+        }
         const auto show = [&](Tag*& head, Tag* chain) {
             Tag* living = KeepAlive(chain, pool);
             for (Tag* tag = living; tag; tag = tag->GetNext()) tag->OnOff(true);

@@ -73,6 +73,7 @@ void IngameSoundCtrl::StartSound(int makerIngameId, const SoundParam* soundParam
     IngameSound* sound = _soundPool->MakeItem();
     sound->Set(makerIngameId, soundParam, tag);
     _soundList.Add(sound);
+    NoteRunning();
 }
 
 void IngameSoundCtrl::StartSound(int makerIngameId, const SoundParam* soundParam) {
@@ -108,11 +109,17 @@ void IngameSoundCtrl::UpdatePlaying(float elapsedTime) {
             _soundPool->Add(_soundList.PopNext(prev));
         }
     }
+    NoteRunning();
+}
+
+void IngameSoundCtrl::NoteRunning() {
+    if (_unitParts) _unitParts->SetRunningSounds(_soundList.GetHead() != nullptr);
 }
 
 void IngameSoundCtrl::Destroy() {
     for (IngameSound* sound : _soundList) sound->Clear();
     if (_soundPool) _soundPool->Add(_soundList.PopAll());
+    NoteRunning();
     _unitParts = nullptr;
     if (_pool) std::exchange(_pool, nullptr)->Add(this);
 }

@@ -38,7 +38,10 @@ private:
 // The playing sounds of one owner: a summoned unit, or the sound manager itself.
 class IngameSoundCtrl : public LinkedListNode<IngameSoundCtrl> {
 public:
-    void SetUnitParts(UnitParts* unitParts) { _unitParts = unitParts; }
+    void SetUnitParts(UnitParts* unitParts) {
+        _unitParts = unitParts;
+        NoteRunning();
+    }
     void SetSoundList(LinkedList<IngameSound> soundList) { _soundList = std::move(soundList); }
     void SetPool(LinkedListNodePool<IngameSoundCtrl>* ctrlPool, LinkedListNodePool<IngameSound>* soundPool);
     void SetDupHandler(SoundDupHandler* dupHandler) { _dupHandler = dupHandler; }
@@ -59,6 +62,7 @@ public:
 
 private:
     void UpdatePlaying(float elapsedTime);
+    void NoteRunning();
 
     UnitParts* _unitParts = nullptr;
     LinkedList<IngameSound> _soundList;

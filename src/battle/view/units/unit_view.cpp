@@ -23,6 +23,8 @@ UnitView::UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventR
       _partsOnOffCtrl(unitViewData, &_parts,
                       ViewHandler::instance() ? ViewHandler::instance()->GetSoundDupHandler() : nullptr) {
     if (!unitViewData) return;
+    _hasBody = unitViewData->GetBodyLocalPos(false) != nullptr;
+    _differentiatePosY = unitViewData->differentiatePosY;
     for (auto* figure : rootTr->GetComponentsInChildren<SkinnedMeshRenderer>(true)) _figures.emplace_back(figure);
     if (unitViewData->animator) _anim = unitViewData->animator->node()->GetComponent<UnitAnimCtrl>();
     if (_anim) {
@@ -129,6 +131,7 @@ void UnitView::SwitchMoveParts(bool onOff, bool immediately) {
 
 void UnitView::SetNextLocalPos(Vec3 localPos) {
     _unitViewData->GetBodyLocalPos(true)->SetNextLocalPos(localPos);
+    _hasBody = true;
 }
 
 bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
@@ -139,10 +142,13 @@ bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
 }
 
 void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
-    if (_fxCtrl) _fxCtrl->UpdateView(elapsedTime);
-    if (_soundCtrl) _soundCtrl->UpdateView(elapsedTime);
+    const UnitParts::FxWork fxWork = _parts.GetFxWork();
+    if (fxWork == UnitParts::FxWork::EveryFrame || (fxWork == UnitParts::FxWork::WhenDrawn && Watch::IsOn())) {
+        if (_fxCtrl) _fxCtrl->UpdateView(elapsedTime);
+    }
+    if (_parts.HasRunningSounds() && _soundCtrl) _soundCtrl->UpdateView(elapsedTime);
     ViewObj::UpdateView(timeRatio);
-    if (BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false)) body->UpdateView(timeRatio);
+    if (BodyLocalPos* body = _hasBody ? _unitViewData->GetBodyLocalPos(false) : nullptr) body->UpdateView(timeRatio);
     _partsOnOffCtrl.UpdateView(elapsedTime);
     _parts.UpdateFixedAnchors();
 
@@ -150,15 +156,16 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
         SetActive(_unitViewData->monsterAdFx, false);
         _monsterAdOn = false;
     }
-    if (Node* monsterAdFx = _unitViewData->monsterAdFx; monsterAdFx && Watch::IsOn()) monsterAdFx->SetRotation(Quat());
+    if (Node* monsterAdFx = Watch::IsOn() ? _unitViewData->monsterAdFx.get() : nullptr)
+        monsterAdFx->SetRotation(Quat());
 
     if (!ViewHandler::instance()) return;
     // Where no ground moves, the height only matters to the lift by facing.
-    if (onGround && (_unitViewData->differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
+    if (onGround && (_differentiatePosY || ViewHandler::instance()->HasMovingGround())) {
         UpdatePosOnGround(bodyRadius, timeRatio);
     }
-    if (Node* shadow = _unitViewData->shadow; shadow && Watch::IsOn() && Watch::Sees(GetTrPos(), bodyRadius))
-        UpdateShadow(*shadow);
+    if (!Watch::IsOn()) return;
+    if (Node* shadow = _unitViewData->shadow; shadow && Watch::Sees(GetTrPos(), bodyRadius)) UpdateShadow(*shadow);
 }
 
 float UnitView::DifferentiatePosY(Vec3 forwardNorm, float posY) {
@@ -180,7 +187,7 @@ void UnitView::UpdatePosOnGround(float bodyRadius, float timeRatio) {
         upDown = Lerp(upDown, nextUpDown, timeRatio);
     }
 
-    if (_unitViewData->differentiatePosY) {
+    if (_differentiatePosY) {
         SetTrPosY(DifferentiatePosY(GetTrForward(), upDown));
     } else if (onMovingGround) {
         SetTrPosY(upDown);

@@ -147,6 +147,10 @@ private:
     Vec3 _initDetectRangeForward{0, 0, 1};
     bool _monsterAdOn = false;
     float _monsterAdEndTime = 0;
+    // Read every frame, so kept here rather than looked up in the view data: whether the body has been lifted off
+    // the root once, and the authored layering by facing.
+    bool _hasBody = false;
+    bool _differentiatePosY = false;
     bool _onMove = false;
     bool _onLevitation = false;
 };
