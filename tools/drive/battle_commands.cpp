@@ -66,7 +66,8 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
     };
     options.until = fallen;
     const FightReport report = Fight(driver, options);
-    if (!fallen()) throw DriveError(fmt::format("the boss did not fall before the battle {}", report.win ? "ended" : "went on"));
+    if (!fallen())
+        throw DriveError(fmt::format("the boss did not fall before the battle {}", report.win ? "ended" : "went on"));
 }
 
 // The boss, alive or falling, stands in the middle of the picture: within a fifth of the screen's width and height

@@ -185,10 +185,11 @@ void ExpectInside(Driver& driver, const Arguments& args) {
     const Rect screen = UiSpace::ScreenRect();
     const Rect inside = Intersection(*rect, screen);
     if (inside.min != rect->min || inside.max != rect->max)
-        throw DriveError(fmt::format("the screen's edge cuts it: it spans {:.0f},{:.0f} to {:.0f},{:.0f} of {:.0f},{:.0f} to "
-                                     "{:.0f},{:.0f}",
-                                     rect->min.x, rect->min.y, rect->max.x, rect->max.y, screen.min.x, screen.min.y,
-                                     screen.max.x, screen.max.y));
+        throw DriveError(
+            fmt::format("the screen's edge cuts it: it spans {:.0f},{:.0f} to {:.0f},{:.0f} of {:.0f},{:.0f} to "
+                        "{:.0f},{:.0f}",
+                        rect->min.x, rect->min.y, rect->max.x, rect->max.y, screen.min.x, screen.min.y, screen.max.x,
+                        screen.max.y));
 }
 
 bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
