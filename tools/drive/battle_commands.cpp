@@ -46,6 +46,46 @@ void FightUntil(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
 }
 
+const Unit* FindMyBoss(const ModelHandlerImpl& model) {
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit->IsMyBoss()) return unit;
+    }
+    return nullptr;
+}
+
+// The bot plays until the boss whose death wins the battle has begun to die.
+void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
+    FightOptions options;
+    options.seconds = arguments.FloatOr(0, 300);
+    const auto fallen = [] {
+        const ModelHandlerImpl* model = FindBattle();
+        const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+        return boss && boss->IsFlagOn(UnitFlag::State_Die);
+    };
+    options.until = fallen;
+    const FightReport report = Fight(driver, options);
+    if (!fallen())
+        throw DriveError(fmt::format("the boss did not fall before the battle {}", report.win ? "ended" : "went on"));
+}
+
+// The boss, alive or falling, stands in the middle of the picture: within a fifth of the screen's width and height
+// of its centre, his feet and his middle.
+void ExpectBossCentred(Driver&, const Arguments&) {
+    const ModelHandlerImpl* model = FindBattle();
+    const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+    const Camera* camera = Camera::main();
+    if (!boss || !camera) throw DriveError("there is no battle with a boss");
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const float height : {0.0f, 1.0f}) {
+        const Vec3 point = camera->WorldToScreenPoint(boss->GetPhy()->GetRootPos() + Vec3(0, height, 0));
+        const Vec2 off = glm::abs(Vec2(point) - screen * 0.5f) / screen;
+        if (point.z <= 0 || off.x > 0.2f || off.y > 0.2f)
+            throw DriveError(fmt::format("the boss stands at {:.0f} {:.0f}, away from the middle", point.x, point.y));
+    }
+}
+
 void ListUnits(Driver& driver, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
     if (!model) throw DriveError("there is no battle");
@@ -162,6 +202,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
+    driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
+    driver.AddCommand("expect-boss-centred", ExpectBossCentred);
 }
 
 }  // namespace Ostrevan::Driving

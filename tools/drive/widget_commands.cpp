@@ -178,6 +178,20 @@ void ExpectApart(Driver& driver, const Arguments& args) {
         throw DriveError(fmt::format("they overlap by {:.0f} x {:.0f}", shared.Size().x, shared.Size().y));
 }
 
+// A widget, with all that it holds, lies wholly on the screen: no edge of the screen cuts it.
+void ExpectInside(Driver& driver, const Arguments& args) {
+    const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(args.Text(0)));
+    if (!rect) throw DriveError(fmt::format("{} draws nothing", args.Text(0)));
+    const Rect screen = UiSpace::ScreenRect();
+    const Rect inside = Intersection(*rect, screen);
+    if (inside.min != rect->min || inside.max != rect->max)
+        throw DriveError(
+            fmt::format("the screen's edge cuts it: it spans {:.0f},{:.0f} to {:.0f},{:.0f} of {:.0f},{:.0f} to "
+                        "{:.0f},{:.0f}",
+                        rect->min.x, rect->min.y, rect->max.x, rect->max.y, screen.min.x, screen.min.y, screen.max.x,
+                        screen.max.y));
+}
+
 bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
     const Button* button = item.node->GetComponent<Button>();
     return item.node->GetComponent<TouchReceiver>() && HitBox::Of(*item.node) && (!button || button->IsEnabled()) &&
@@ -306,6 +320,7 @@ void AddWidgetCommands(Driver& commands) {
         const auto count = std::ranges::count_if(driver.FindNodes(args.Text(0)), reads);
         if (count != args.Int(1)) throw DriveError(fmt::format("{} are shown", count));
     });
+    commands.AddCommand("expect-inside", ExpectInside);
     // With a text, only a shown label that reads it fails.
     commands.AddCommand("expect-no", [](Driver& driver, const Arguments& args) {
         for (const Node* node : driver.FindNodes(args.Text(0))) {

@@ -25,10 +25,16 @@ int AllOrNoStars(bool win) {
     return static_cast<int>(win ? Stage_Star::All : Stage_Star::None);
 }
 
-// A star that the stage already has is never shown as missed.
-void ShowGoal(Toggle* toggle, QelLocalization* line, bool hasStar, bool met, const std::string& score) {
+// A star that the stage already has is never shown as missed. Its note then says that an earlier win earned it,
+// and what this battle did, so that a lit star is never read as met this time.
+void ShowGoal(Toggle* toggle, QelLocalization* line, QelLocalization* earnedNote, bool hasStar, bool met,
+              const std::string& score) {
     if (toggle) toggle->SetValue(hasStar);
-    if (line) line->Localize({hasStar && !met ? "" : FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score)});
+    const bool keptFromBefore = hasStar && !met;
+    if (line) line->Localize({keptFromBefore ? "" : FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score)});
+    if (!earnedNote) return;
+    earnedNote->node()->SetActive(keptFromBefore);
+    if (keptFromBefore) earnedNote->Localize({score});
 }
 
 std::string MinutesAndSeconds(int seconds) {
@@ -164,13 +170,18 @@ void IngameResultV2::ShowFx(bool win, bool applyDayOfWeekEvent) {
 void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime,
                                   int timeLimit) {
     const int restTime = std::max(timeLimit - playTime, 0);
-    ShowGoal(_starBossToggle, _bossKillLabel, Stage::HasStarFlag(starFlag, Stage_Star::Win), bossKill,
-             bossKill ? "1/1" : "0/1");
-    ShowGoal(_starBoxToggle, _boxCountLabel, Stage::HasStarFlag(starFlag, Stage_Star::Box),
+    ShowGoal(_starBossToggle, _bossKillLabel, _bossKillEarnedNote.get(), Stage::HasStarFlag(starFlag, Stage_Star::Win),
+             bossKill, bossKill ? "1/1" : "0/1");
+    ShowGoal(_starBoxToggle, _boxCountLabel, _boxCountEarnedNote.get(), Stage::HasStarFlag(starFlag, Stage_Star::Box),
              boxMax > 0 && boxCount == boxMax, FormatText("{0}/{1}", boxCount, boxMax));
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
-    ShowGoal(_starTimeToggle, _timeLabel, hasTimeStar, inTime, MinutesAndSeconds(restTime));
+    ShowGoal(_starTimeToggle, _timeLabel, nullptr, hasTimeStar, inTime, MinutesAndSeconds(restTime));
+    // The time kept from before is measured by the time this battle took, not by the time it had left.
+    if (_timeEarnedNote) {
+        _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);
+        if (hasTimeStar && !inTime) _timeEarnedNote->Localize({bossKill ? MinutesAndSeconds(playTime) : "--:--"});
+    }
     ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), bossKill, playTime, starTime);
 }
 

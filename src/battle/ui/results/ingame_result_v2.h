@@ -69,13 +69,14 @@ public:
     OSV_FIELDS(_winFxs, _defeatFxs, Optional(_tierIcon), Optional(_leaguePointLabel), Optional(_stageNameLabel),
                Optional(_expUpByWinLabel), Optional(_expUpByBoxOpenLabel), Optional(_starBossToggle),
                Optional(_bossKillLabel), Optional(_starBoxToggle), Optional(_boxCountLabel), Optional(_starTimeToggle),
-               Optional(_timeLabel), Optional(_starTimeNote), _stars, Optional(_starEnd), Optional(_starEndDefeatPos),
-               Optional(_starEndDefeatGuide), _boxs, Optional(_xp), Optional(_xpEvent), Optional(_rewardCtrl),
-               Optional(_goldLimited), Optional(_fx_saved), Optional(_pointChange), _pointUpColor, _pointDownColor,
-               Optional(_buttonGrid), Optional(_exitButton), Optional(_retryButton), Optional(_reviveButton),
-               Optional(_nextStageButton), Optional(_rewardAdUpButton), Optional(_rewardAdFreeButton),
-               Optional(_buttonTween), Optional(_defeatCardButton), Optional(_defeatItemButton),
-               Optional(_defeatComposeButton), Optional(_defeatShopButton))
+               Optional(_timeLabel), Optional(_starTimeNote), Optional(_bossKillEarnedNote),
+               Optional(_boxCountEarnedNote), Optional(_timeEarnedNote), _stars, Optional(_starEnd),
+               Optional(_starEndDefeatPos), Optional(_starEndDefeatGuide), _boxs, Optional(_xp), Optional(_xpEvent),
+               Optional(_rewardCtrl), Optional(_goldLimited), Optional(_fx_saved), Optional(_pointChange),
+               _pointUpColor, _pointDownColor, Optional(_buttonGrid), Optional(_exitButton), Optional(_retryButton),
+               Optional(_reviveButton), Optional(_nextStageButton), Optional(_rewardAdUpButton),
+               Optional(_rewardAdFreeButton), Optional(_buttonTween), Optional(_defeatCardButton),
+               Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton))
     OSV_METHODS(ShowNextStar)
 
 private:
@@ -108,6 +109,8 @@ private:
     Handle<QelLocalization> _bossKillLabel, _boxCountLabel, _timeLabel;
     // Under the time goal: the star time and the time the battle took, so a missed goal says why.
     Handle<QelLocalization> _starTimeNote;
+    // Under each goal whose star an earlier win earned and this battle missed.
+    Handle<QelLocalization> _bossKillEarnedNote, _boxCountEarnedNote, _timeEarnedNote;
     std::vector<Handle<EventTween>> _stars;
     Handle<EventTween> _starEnd, _starEndDefeatPos, _starEndDefeatGuide;
     std::vector<Handle<IngameResultBox>> _boxs;

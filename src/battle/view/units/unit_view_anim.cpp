@@ -5,12 +5,21 @@
 
 namespace Ostrevan::Ingame::View {
 
+namespace {
+
+// Long enough to see the boss's whole fall, which ends the battle. Without damping, so that the controls stay live.
+constexpr float kBossFallLook = 3.5f;
+
+}  // namespace
+
 void UnitView::Die() {
     if (_anim) _anim->SetDie();
     if (IViewHandler* view = ViewHandler::instance()) {
         if (_parts.IsMyLeader()) {
             view->ShowTarget(nullptr, nullptr);
         } else {
+            // The battle is won as he falls: the camera turns from the crowd to him, so that the fall is seen.
+            if (_parts.IsMyBoss()) view->SetCameraTempTarget(GetTr(), kBossFallLook, /*damping=*/false);
             view->HideTarget(this);
             // A body that stays where it fell, as a boss's does, leaves no ring of the living on the ground.
             ShadowOnOff(false);
