@@ -1,12 +1,14 @@
 #include "drive/battle_commands.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
+#include "battle/view/camera/cam_mngr.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
@@ -130,6 +132,11 @@ std::vector<std::pair<Rect, const Node*>> HudRects(Driver& driver) {
         if (size.x <= 0 || size.y <= 0 || size.x * size.y > screenArea / 4) continue;
         rects.emplace_back(rect, item.node);
     }
+    // A widget and the parts that it holds, as a counter's number, icon and caption, read as one, gaps and all.
+    for (auto& [rect, node] : rects) {
+        for (const auto& [part, partNode] : rects)
+            if (partNode->Parent() == node) rect = {glm::min(rect.min, part.min), glm::max(rect.max, part.max)};
+    }
     return rects;
 }
 
@@ -142,14 +149,95 @@ const Unit* FindLeader(const ModelHandlerImpl& model) {
     return nullptr;
 }
 
+// Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
+// out of it.
+bool Fights(const Unit& unit) {
+    constexpr uint64_t kProps = UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Obstacle | UnitFlag::Inborn_Switch;
+    return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
+}
+
+// Who is framed, and why.
+struct Framed {
+    const Unit* unit;
+    const char* who;
+    bool byMiddle;  // judged at his middle alone
+};
+
+// The fight is where a foe stands within a few metres of the leader or one of his army: about to strike or be struck.
+// A foe farther off, as one walking in at the screen's edge, is not in it yet. Framed are the foe in the fight nearest
+// the place that the camera shows, and the army's own fight nearest the leader, both its sides, while they are near
+// enough him to share his screen. While the camera looks at a place, so is the foe nearest it, fighting or not, once
+// he is wholly on the screen and the camera has come to the place, since he is what the look shows: while it glides
+// there and draws back for it, the picture is on its way. These are judged at their middles alone, and a little in
+// from the HUD's edges: in a crowd, one whose feet or head are under a counter's edge for a moment, while the camera
+// moves, is still seen.
+std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
+                              const std::function<bool(const Unit&)>& wholly) {
+    constexpr float kEngaged = 4;     // metres between a foe and the one he fights
+    constexpr float kShared = 12;     // how far from the leader a fight shares his screen
+    constexpr float kLookReach = 24;  // how far from the place looked at a foe is shown by the look
+    std::vector<const Unit*> army, foes;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && Fights(*unit)) (unit->IsMyTeam() ? army : foes).push_back(unit);
+    }
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    const auto engaged = [&](const Unit& foe, const Unit& side) {
+        return LengthXZ(foe.GetPhy()->GetRootPos() - side.GetPhy()->GetRootPos()) <= kEngaged;
+    };
+    const auto nearest = [](const auto& units, const Vec3& to, float reach, const auto& allowed) {
+        const Unit* found = nullptr;
+        for (const Unit* unit : units) {
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - to);
+            if (dist < reach && allowed(*unit)) {
+                reach = dist;
+                found = unit;
+            }
+        }
+        return found;
+    };
+    std::vector<Framed> framed;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    const std::optional<Vec3> look = cam ? cam->LookPoint() : std::nullopt;
+    // The foe in the fight nearest the place that the camera shows: the leader's own fight, as a rule.
+    const auto inFight = [&](const Unit& foe) {
+        return std::ranges::any_of(army, [&](const Unit* side) { return engaged(foe, *side); });
+    };
+    if (const Unit* foe = nearest(foes, look.value_or(leaderPos), kShared, inFight))
+        framed.push_back({foe, "the fight", true});
+    // The army's own fight nearest the leader, both sides of it.
+    const auto fighting = [&](const Unit& side) {
+        return &side != &leader && std::ranges::any_of(foes, [&](const Unit* foe) { return engaged(*foe, side); });
+    };
+    if (const Unit* side = nearest(army, leaderPos, kShared, fighting)) {
+        framed.push_back({side, "the army's fight", true});
+        const Vec3 sidePos = side->GetPhy()->GetRootPos();
+        const auto against = [&](const Unit& foe) { return engaged(foe, *side); };
+        if (const Unit* foe = nearest(foes, sidePos, kEngaged + 1, against))
+            framed.push_back({foe, "the army's fight", true});
+    }
+    if (look) {
+        if (const Unit* foe = nearest(foes, *look, kLookReach, wholly))
+            framed.push_back({foe, "the foe that the camera looks at", true});
+    }
+    return framed;
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
-// screen is judged, however far off. In a defence battle the leader is the castle, and the fight is where the enemy
-// nearest it stands, judged once he has come to its defences. The dying are not judged, and nothing is while the
-// leader is dying.
+// screen is judged, however far off. So does the fight, as `FindFight` tells it. In a defence battle the leader is the
+// castle, and the fight is where the enemy nearest it stands, judged once he has come to its defences. The dying are
+// not judged, and nothing is while the leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
+    constexpr float kMiddle = 0.5f;
+    // How far in from a widget's edge, in screen heights, the middle of one in the fight must be to count as under it:
+    // nearer the edge he is half seen, and the round stick does not fill its corners. A small one, as a counter's icon,
+    // hides him nearer its edge.
+    constexpr float kFightEdge = 0.04f;
+    constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
     const bool everyBoss = arguments.Count() > 0 && arguments.Text(0) == "all";
     if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
     ModelHandlerImpl* model = FindBattle();
@@ -159,37 +247,53 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
     if (leader->IsFlagOn(UnitFlag::State_Die)) return;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
-    const Unit* front = model->IsDefenseMode() ? FindForemostEnemy(*model, leaderPos) : nullptr;
     const auto hud = HudRects(driver);
     const Vec2 screen(Screen::width(), Screen::height());
     const auto onScreen = [&](const Vec3& point) {
         return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
     };
+    const auto pointsOf = [&](const Unit& unit, bool byMiddle) {
+        const Vec3 pos = unit.GetPhy()->GetRootPos();
+        std::vector<Vec3> points;
+        for (const float height : byMiddle ? std::vector{kMiddle} : std::vector{0.0f, 1.0f})
+            points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
+        return points;
+    };
+    const auto wholly = [&](const Unit& unit) { return std::ranges::all_of(pointsOf(unit, false), onScreen); };
+
+    std::vector<Framed> framed;
+    if (model->IsDefenseMode()) {
+        const Unit* front = FindForemostEnemy(*model, leaderPos);
+        if (front && Fights(*front) &&
+            (front->IsBoss() ||
+             (wholly(*front) && LengthXZ(front->GetPhy()->GetRootPos() - leaderPos) <= kCastleReach)))
+            framed.push_back({front, front->IsBoss() ? "the boss" : "the fight", false});
+    } else {
+        framed = FindFight(*model, *leader, wholly);
+    }
+    if (leader->GetStat()->GetHp() > 0) framed.push_back({leader, "the leader", false});
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit->GetStat()->GetHp() <= 0 || !(unit == leader || unit == front || unit->IsBoss()))
-                continue;
             // One who is dying, as in a fall from the map, is no longer in the fight.
-            if (unit->IsFlagOn(UnitFlag::State_Die)) continue;
-            const Vec3 pos = unit->GetPhy()->GetRootPos();
-            std::vector<Vec3> points;
-            for (const float height : {0.0f, 1.0f})
-                points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
-            const bool wholly = std::ranges::all_of(points, onScreen);
-            if (unit == front && !unit->IsBoss() && (!wholly || LengthXZ(pos - leaderPos) > kCastleReach)) continue;
-            if (unit != leader && unit != front && (everyBoss ? !wholly : glm::distance(pos, leaderPos) > kFightReach))
-                continue;
-            const char* who = unit == leader ? "the leader" : unit->IsBoss() ? "the boss" : "the fight";
-            for (const Vec3& point : points) {
-                if (!onScreen(point))
-                    throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
-                for (const auto& [rect, node] : hud) {
-                    if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
-                        continue;
-                    throw DriveError(
-                        fmt::format("{} stands under {} at {:.0f} {:.0f}", who, node->Path(), point.x, point.y));
-                }
+            if (!unit || !unit->IsBoss() || !Fights(*unit)) continue;
+            const bool near = glm::distance(unit->GetPhy()->GetRootPos(), leaderPos) <= kFightReach;
+            if (everyBoss ? wholly(*unit) : near) framed.push_back({unit, "the boss", false});
+        }
+    }
+    for (const auto& [unit, who, byMiddle] : framed) {
+        for (const Vec3& point : pointsOf(*unit, byMiddle)) {
+            if (!onScreen(point))
+                throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
+            for (const auto& [rect, node] : hud) {
+                const Vec2 size = rect.Size();
+                const float inset =
+                    byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
+                if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
+                    point.y > rect.max.y - inset)
+                    continue;
+                throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
+                                             node->Path(), point.x, point.y));
             }
         }
     }

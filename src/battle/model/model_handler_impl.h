@@ -127,6 +127,7 @@ public:
     bool IsInMyWorld(int worldMask) override;
     View::UnitView* GetMyLeaderView() override;
     View::UnitView* GetMyBossView() override;
+    std::optional<View::ArmyFight> FindMyArmyFight() override;
     void GetBlockIdRange(int worldMask, const Vec3& pos, float radius, int& blockIdMin_x, int& blockIdMax_x,
                          int& blockIdMin_z, int& blockIdMax_z) override;
     float GetPosY(int worldMask, const Vec3& pos) override;

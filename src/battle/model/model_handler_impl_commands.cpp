@@ -2,6 +2,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/view_handler_impl.h"
 
@@ -145,6 +146,62 @@ bool ModelHandlerImpl::IsInMyWorld(int worldMask) {
 View::UnitView* ModelHandlerImpl::GetMyLeaderView() {
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     return leader ? leader->GetView() : nullptr;
+}
+
+namespace {
+
+// Who stands in a fight: a figure of either side that lives, not a chest, a switch or a trap.
+bool InFightingShape(const Unit& unit) {
+    constexpr uint64_t kProps = UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Obstacle | UnitFlag::Inborn_Switch;
+    return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
+}
+
+}  // namespace
+
+// A foe within a few metres of one of the army is in a fight with him, about to strike or be struck. Of these, the
+// one of the army nearest the leader is taken, and the foe nearest him; and the foe nearest the leader, in his own
+// fight or coming to it.
+std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
+    constexpr float kEngaged = 4;
+    constexpr float kShared = 12;
+    constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
+    const Unit* leader = _mngrs->unitMngr.GetMyLeader();
+    if (!leader || _isDefenseMode) return std::nullopt;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    // Called every frame, so it walks the teams in place rather than gather them.
+    const auto forEach = [this](bool mine, const auto& visit) {
+        for (const Team* team : GetTeams()) {
+            if (!team) continue;
+            for (const Unit* unit : team->GetUnits())
+                if (unit && unit->IsMyTeam() == mine && InFightingShape(*unit)) visit(*unit);
+        }
+    };
+    std::optional<View::ArmyFight> fight;
+    float nearest = kShared;
+    forEach(true, [&](const Unit& side) {
+        const Vec3 sidePos = side.GetPhy()->GetRootPos();
+        const float dist = LengthXZ(sidePos - leaderPos);
+        if (&side == leader || dist >= nearest) return;
+        float closest = kEngaged;
+        forEach(false, [&](const Unit& foe) {
+            const Vec3 foePos = foe.GetPhy()->GetRootPos();
+            if (const float apart = LengthXZ(foePos - sidePos); apart <= closest) {
+                closest = apart;
+                fight = View::ArmyFight{sidePos, foePos, std::nullopt};
+                nearest = dist;
+            }
+        });
+    });
+    if (!fight) return fight;
+    float closest = kLeaderFoeReach;
+    forEach(false, [&](const Unit& foe) {
+        const Vec3 foePos = foe.GetPhy()->GetRootPos();
+        if (const float apart = LengthXZ(foePos - leaderPos); apart <= closest) {
+            closest = apart;
+            fight->leaderFoe = foePos;
+        }
+    });
+    return fight;
 }
 
 View::UnitView* ModelHandlerImpl::GetMyBossView() {

@@ -195,6 +195,10 @@ void ViewHandlerImpl::SetCameraDefaultTarget(Node* target) {
     GetFxDupHandler()->SetPivot(target);
 }
 
+std::optional<ArmyFight> ViewHandlerImpl::FindMyArmyFight() {
+    return _modelToView ? _modelToView->FindMyArmyFight() : std::nullopt;
+}
+
 void ViewHandlerImpl::SetCameraBoss(Node* boss) {
     if (_camMngr) _camMngr->SetBoss(boss);
 }

@@ -68,6 +68,7 @@ public:
     void GetBlockIdRange(int worldMask, Vec3 pos, float radius, int& blockIdMin_x, int& blockIdMax_x, int& blockIdMin_z,
                          int& blockIdMax_z) override;
     float GetPosY(int worldMask, Vec3 pos) override;
+    std::optional<ArmyFight> FindMyArmyFight() override;
     TeamResource* GetTeamResource(int teamId) override;
     void SetTeamResource(int teamId, TeamResource* teamRes) override;
     void SetBossRoomFx(int teamId, Node* bossRoomFx) override;

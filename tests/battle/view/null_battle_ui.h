@@ -17,6 +17,7 @@ public:
     void InputOnOff(bool, bool) override {}
     void ShowCamDist(float) override {}
     std::optional<Vec2> HudCornerSize() override { return {}; }
+    void HudControlRects(std::vector<Rect>& rects) override { rects.clear(); }
     void StartStage(const std::string&) override {}
     void ShowLeaderHp(int, float) override {}
     void ShowBossHp(int, float) override {}

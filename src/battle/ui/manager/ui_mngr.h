@@ -161,6 +161,7 @@ public:
     // What stands over units, and loot.
     Camera* GetHudCamera() override;
     std::optional<Vec2> HudCornerSize() override;
+    void HudControlRects(std::vector<Rect>& rects) override;
     void ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri, bool isDot,
                         bool isKilled) override;
     void ShowSpText(Anchor* anchor, int value) override;

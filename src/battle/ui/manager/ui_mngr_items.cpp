@@ -2,6 +2,9 @@
 #include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/ingame_bag.h"
 #include "battle/ui/hud/kill_log.h"
+#include "battle/ui/input/attack_button.h"
+#include "battle/ui/input/joystick.h"
+#include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/view/hud/hud_space.h"
@@ -59,6 +62,26 @@ std::optional<Vec2> UIMngr::HudCornerSize() {
     const float height = screen.Size().y;
     if (!corner || height <= 0) return std::nullopt;
     return Vec2(screen.max.x - corner->min.x, screen.max.y - corner->min.y) / height;
+}
+
+void UIMngr::HudControlRects(std::vector<Rect>& rects) {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const auto add = [&](const Node* node) {
+        const std::optional<Rect> bounds = node ? RelativeBounds(nullptr, *node) : std::nullopt;
+        if (bounds) rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    };
+    // The stick's own widget is the area that takes the touch, most of the screen's left: what it draws is its parts.
+    if (const Node* stick = moveJoystick && moveJoystick->node()->IsActiveInTree() ? moveJoystick->node() : nullptr) {
+        for (int index = 0; index < stick->ChildCount(); ++index)
+            if (const Node* part = stick->Child(index); part && part->IsActiveInTree()) add(part);
+    }
+    const std::initializer_list<const Component*> buttons = {attack.get(),     follow.get(),   followOn.get(),
+                                                             pullSwitch.get(), cameraIn.get(), wyvelSkill.get()};
+    for (const Component* control : buttons)
+        if (control && control->node()->IsActiveInTree()) add(control->node());
 }
 
 void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri,

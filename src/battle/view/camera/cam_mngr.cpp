@@ -2,6 +2,7 @@
 
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/battle_ui.h"
+#include "battle/view/common/view_handler.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/services/preferences.h"
@@ -50,7 +51,30 @@ constexpr float kBossTiltSpeed = 6;  // degrees a second
 // the bottom, at his feet.
 constexpr float kLookLeaderLowest = 0.36f;
 constexpr float kLookLeaderHighest = 0.8f;
+// And how near either side, in screen heights, so that he is wholly seen, his bar and crown too.
+constexpr float kLookLeaderSide = 0.12f;
 constexpr int kLookSearchSteps = 12;
+// A look at a place draws the camera back, so that it shows what stands about the place, as the way that a gate opens
+// onto and the foes on it, nearer the middle and clear of the counters in the corners, and has room for the leader.
+constexpr float kLookPullBack = 8;
+constexpr float kLookPullSpeed = 16;  // metres a second
+// How long the camera takes to come to a look: its glide there and its drawing back.
+constexpr float kLookSettle = 0.75f;
+
+// Where the army's own fight may stand, in screen heights from the bottom, at the middles of those in it: above the
+// cards and the captions, below the counters at the top, and out of the controls, the stick as it is held included, by
+// a margin.
+constexpr float kFightLowest = 0.3f;
+constexpr float kFightControlMargin = 0.03f;
+// The leader, framed lower than in a look, leaves room above him for the foes who come at him and the hints at the
+// top.
+constexpr float kFightLeaderHighest = 0.62f;
+constexpr float kFightHighest = 0.72f;
+constexpr float kFightMiddle = 0.5f;
+constexpr float kFightLeadSpeed = 12;  // metres a second
+constexpr float kFightPullMax = 8;
+constexpr int kFightPullSteps = 4;
+constexpr float kFightPullSpeed = 6;
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
@@ -94,6 +118,9 @@ void CamMngr::Reset() {
     _bossTurn = 0;
     _bossPull = 0;
     _bossTilt = 0;
+    _lookPull = 0;
+    _fightLead = kZero3;
+    _fightPull = 0;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -128,8 +155,13 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
     _bossPull = MoveTowards(_bossPull, _tempTarget ? 0 : BossPull(_bossPull), kBossPullSpeed * Time::DeltaTime());
+    _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
+    _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
+    const FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
+    _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
+    _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
-    Vec3 pos = goal + _bossLead;
+    Vec3 pos = goal + _bossLead + _fightLead;
     if (_camRootDamping) {
         const Vec3 from = _camRoot->Position();
         if (SqrLength(goal - from) <= settings.camDampingOffDelta) CameraDamping(false);
@@ -138,16 +170,82 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _camRoot->SetPosition(pos + _camShakeOffset);
 }
 
+bool CamMngr::LeaderFramed(const Vec3& seen, float highest) const {
+    const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
+    return seen.z > 0 && seen.y >= kLookLeaderLowest && seen.y <= highest && seen.x >= side && seen.x <= 1 - side;
+}
+
+// The army fights behind a leader who runs on, and would be left under the stick and the cards at the bottom, or
+// under the counters at the top when he runs back: the camera steps from the leader towards the fight until both who
+// fight stand clear of them, while the leader stays framed as in a look and his own fight, where it is clear without
+// the step, stays so. Where the step alone cannot do it, the camera draws back as well, which brings them all nearer
+// the middle. `base` is where the root would stand without it.
+CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    if (!fight || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return {};
+    const Vec3 root = _camRoot->Position();
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
+    // Drawing the camera back along its sight is seeing each point as far ahead of where it stands.
+    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        return _cam->WorldToViewportPoint(point - (at - root) + forward * pull);
+    };
+    std::vector<Rect>& controls = _controlRects;
+    controls.clear();
+    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(controls);
+    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
+        if (seen.z <= 0 || seen.y < kFightLowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
+            return false;
+        return std::ranges::none_of(controls, [&](const Rect& rect) {
+            return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+                   seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+        });
+    };
+    const auto fightClear = [&](const Vec3& at, float pull) {
+        return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
+    };
+    if (fightClear(base, 0)) return {};
+    const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
+               (!ownFight || clearAt(*fight->leaderFoe, at, pull));
+    };
+    const Vec3 toFight = FlatXZ((fight->side + fight->foe) / 2.0f - leader);
+    FightFraming best;
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
+        if (!fightClear(base + toFight, pull)) continue;
+        // The least step that clears the fight, and the most that keeps the leader framed.
+        float near = 0, far = 1;
+        for (int step = 0; step < kLookSearchSteps; ++step) {
+            const float mid = (near + far) / 2;
+            (fightClear(base + toFight * mid, pull) ? far : near) = mid;
+        }
+        if (leaderKept(base + toFight * far, pull)) return {toFight * far, pull};
+        float kept = 0;
+        for (int step = 0; step < kLookSearchSteps; ++step) {
+            const float mid = (kept + far) / 2;
+            (leaderKept(base + toFight * mid, pull) ? kept : far) = mid;
+        }
+        best = {toFight * kept, pull};
+    }
+    return best;
+}
+
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
-// bottom: the look stops short of a place so far up that it would take him under them.
+// bottom, and within the sides: the look stops short of a place so far off that it would take him under them or out
+// of the picture.
 Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return sight;
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 root = _camRoot->Position();
     // Where the leader would stand on the screen with the root at a point: the camera moves with its root.
     const auto clear = [&](const Vec3& at) {
-        const Vec3 seen = _cam->WorldToViewportPoint(leader - (at - root));
-        return seen.z > 0 && seen.y >= kLookLeaderLowest && seen.y <= kLookLeaderHighest;
+        return LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest);
     };
     if (clear(sight)) return sight;
     float near = 0, far = 1;
@@ -281,10 +379,13 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
-    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull;
+    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull + _lookPull + _fightPull;
     const float aspect = _cam->aspect();
     const float length = _defaultCamLocalLength + _camLongTapMoveDist;
-    const float widen = _keepViewWidth && aspect > 0 ? length * std::max(kWideAspect / aspect - 1, 0.0f) : 0;
+    // So does a look at a place, which a narrow screen would otherwise show with the leader or the place's
+    // surroundings cut off at its sides.
+    const float widening = _keepViewWidth ? 1 : _lookPull / kLookPullBack;
+    const float widen = aspect > 0 ? widening * length * std::max(kWideAspect / aspect - 1, 0.0f) : 0;
     const Vec3 pos = _defaultCamLocalPosNorm * (length + pullBack + widen);
     // The zoom slides the camera along its line until its z has changed by the offset.
     camTr.SetLocalPosition(pos.z == 0 ? pos : pos * ((pos.z + _camOffset) / pos.z));
@@ -312,6 +413,7 @@ void CamMngr::SetDefaultTarget(Node* target) {
 bool CamMngr::SetTempTarget(Node* target, float duration, bool damping) {
     if (!target || !node()->IsActiveInTree()) return false;
     _tempTarget = target;
+    _lookAge = 0;
     _targetPos = target->Position();
     _hasTargetPos = true;
     _tempTargeting.Stop();
@@ -330,6 +432,10 @@ Task CamMngr::HoldTempTarget(float duration) {
     CameraDamping(_dampingOnTempTargeting);
 }
 
+std::optional<Vec3> CamMngr::LookPoint() const {
+    return _tempTarget && _lookAge >= kLookSettle ? std::optional(_targetPos) : std::nullopt;
+}
+
 void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;
@@ -337,6 +443,9 @@ void CamMngr::InitTargetPos() {
     _bossTurn = 0;
     _bossPull = 0;
     _bossTilt = 0;
+    _lookPull = 0;
+    _fightLead = kZero3;
+    _fightPull = 0;
     _tempTargeting.Stop();
 }
 

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "battle/view/camera/user_cam_angle.h"
 #include "battle/view/common/view_fwd.h"
 #include "core/mngr.h"
 #include "engine/math/random.h"
+#include "engine/math/shapes.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
 
@@ -37,6 +39,9 @@ public:
     // A view over a map sees as wide on a narrow screen as on a wide one, drawing back for it.
     void KeepViewWidth() { _keepViewWidth = true; }
     bool SetTempTarget(Node* target, float duration, bool damping);
+    // The place that the camera looks at for a while, away from the leader, once it has come to it; none while it
+    // follows him or is on its way there.
+    std::optional<Vec3> LookPoint() const;
     void SetBoss(Node* boss) { _boss = boss; }
     void InitTargetPos();
     // While damping, the root glides to its target and the player's input is blocked.
@@ -80,6 +85,13 @@ private:
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
     Vec3 KeepLeaderInSight(const Vec3& sight) const;
+    // Whether the leader, seen at a viewport point, stands where a look may leave him.
+    bool LeaderFramed(const Vec3& seen, float highest) const;
+    struct FightFraming {
+        Vec3 lead{0};
+        float pull = 0;
+    };
+    FightFraming FrameFight(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss; `turned` is how far
     // it is.
@@ -131,6 +143,11 @@ private:
     float _bossTurn = 0;
     float _bossPull = 0;
     float _bossTilt = 0;
+    float _lookPull = 0;
+    float _lookAge = 0;
+    Vec3 _fightLead{0};
+    float _fightPull = 0;
+    std::vector<Rect> _controlRects;  // kept, so that a frame allocates nothing
     bool _keepViewWidth = false;
     Quat _bossTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;        // and under it

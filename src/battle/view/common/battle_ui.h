@@ -5,6 +5,7 @@
 #include "battle/view/common/hud_requests.h"
 #include "battle/view/common/model_interfaces.h"
 #include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 namespace Ostrevan {
 struct RewardFigure;
@@ -44,6 +45,10 @@ public:
     // How far the top right corner of the HUD (the pause, the clocks, the counts and the kill log, shown or not)
     // reaches from the screen's top right corner, in screen heights; none where there is no such corner.
     virtual std::optional<Vec2> HudCornerSize() = 0;
+    // Where the controls that stand over the battle are drawn, the move stick as it is now held, in fractions of the
+    // screen from its bottom left.
+    // `rects` is cleared first.
+    virtual void HudControlRects(std::vector<Rect>& rects) = 0;
 
     virtual void StartStage(const std::string& stageName) = 0;
     virtual void ShowLeaderHp(int value, float ratio) = 0;

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/view/common/view_fwd.h"
 #include "engine/math/math.h"
 
 namespace Ostrevan::Ingame::View {
+
+// Where one of the leader's army fights a foe: both stand on the ground, a few metres apart. And where the foe who
+// fights the leader himself stands, if one does.
+struct ArmyFight {
+    Vec3 side;
+    Vec3 foe;
+    std::optional<Vec3> leaderFoe;
+};
 
 // What the view asks of the model.
 class IModelToView {
@@ -16,6 +26,8 @@ public:
     virtual void GetBlockIdRange(int worldMask, const Vec3& pos, float radius, int& blockIdMin_x, int& blockIdMax_x,
                                  int& blockIdMin_z, int& blockIdMax_z) = 0;
     virtual float GetPosY(int worldMask, const Vec3& pos) = 0;
+    // The fight of the leader's army nearest him, not his own, where it is near enough to share his screen.
+    virtual std::optional<ArmyFight> FindMyArmyFight() = 0;
 
 protected:
     virtual ~IModelToView() = default;
