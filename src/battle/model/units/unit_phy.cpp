@@ -26,6 +26,7 @@ std::unique_ptr<IHitCollider> MakeBody(const Setting::UnitData& data) {
 
 UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
     : _view(unitView),
+      _hasRotationRoot(unitView->GetUnitViewData() && unitView->GetUnitViewData()->rotationRoot != nullptr),
       _bodyRadius(unitData->bodyRadius),
       _navRadius(unitData->navRadius),
       _bodyToNavRadius(_bodyRadius > FloatToler && _navRadius >= FloatToler ? _navRadius / _bodyRadius : 1),
@@ -38,14 +39,6 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
 }
 
 UnitPhy::~UnitPhy() = default;
-
-bool UnitPhy::HasRotationRoot() const {
-    return _view->GetUnitViewData()->rotationRoot != nullptr;
-}
-
-int UnitPhy::GetWorldMask() const {
-    return _view->GetUnitParts()->GetWorldMask();
-}
 
 bool UnitPhy::HasNextRootPos() const {
     return _view->HasNextPos();

@@ -79,6 +79,8 @@ public:
     // True from the moment a leader, boss or mount is first found inside the boss room until its life ends.
     bool DoesNeedKeepInBossRoom();
     void SetUpdateKeepInBossRoom(bool onOff) { _updateKeepInBossRoom = _badKeepInBossRoom = onOff; }
+    // The unit's world, as its view is given it.
+    void SetWorldMask(int worldMask) { _worldMask = worldMask; }
 
     // These are read many times a step for each worked out once, so the reads that find nothing stale stay inline.
     GeoMath::HitColliders GetHitColliders() {
@@ -112,8 +114,8 @@ private:
 
     static constexpr float FloatToler = 1e-4f;
 
-    bool HasRotationRoot() const;
-    int GetWorldMask() const;
+    bool HasRotationRoot() const { return _hasRotationRoot; }
+    int GetWorldMask() const { return _worldMask; }
     void MarkRootChanged();
     void MoveRoot(const Vec3& rootPos);
     bool IsNextAtRoot() const;
@@ -122,6 +124,10 @@ private:
     void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
 
     View::UnitView* _view;
+    // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
+    // memory, and going to it for these would miss the cache for most units.
+    bool _hasRotationRoot;
+    int _worldMask = 0;
     Vec3 _rootPos{};
     float _boundingRadius = 0;  // Beside the position, since scans over all units read the two together.
     Vec3 _rootForwardXZNorm{};
