@@ -161,8 +161,12 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 }
 
 void LocalAvoidanceMngr::Place(int index) {
-    _standing[index].placed = true;
-    _navBoxes.Add(index, _standing[index].unit->GetPhy()->GetNextNavSector());
+    Standing& standing = _standing[index];
+    UnitPhy* phy = standing.unit->GetPhy();
+    standing.placed = true;
+    standing.placedAt = phy->GetNextRootPos();
+    standing.navRadius = phy->GetNavRadius();
+    _navBoxes.Add(index, phy->GetNextNavSector());
 }
 
 // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
@@ -263,11 +267,14 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
     };
     Place(_unplaced, isPushed, false);
     const auto mayBePushed = [&](int index) { return isPushed(_standing[index]); };
+    const Vec3 pusherAt = pusherPhy->GetNextRootPos();
+    const float pusherRadius = pusherPhy->GetNavRadius();
     for (int index : FindNear(_navBoxes, sector, mayBePushed)) {
-        UnitPhy* phy = _standing[index].unit->GetPhy();
-        const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
-        const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
-        if (overlap > 0.0f) Shove(index, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
+        const Standing& standing = _standing[index];
+        const Vec3 toPusher = pusherAt - standing.placedAt;
+        const float overlap = pusherRadius + standing.navRadius - LengthXZ(toPusher);
+        if (overlap > 0.0f)
+            Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlap);
     }
 }
 

@@ -64,6 +64,10 @@ private:
         bool leaderOrBoss;
         bool placed;
         bool swept;
+        // Where the unit stood when it was placed, and how much room it keeps: what a pusher tests first, here beside
+        // the flags rather than behind the unit. A shove takes the unit out of its place, so these hold while placed.
+        Vec3 placedAt{};
+        float navRadius = 0;
 
         bool CanBePushedBy(const Unit& pusher, bool pushLeader) const {
             return unit != &pusher && pushable && (pushLeader || !leaderOrBoss);
