@@ -1,16 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/hit_collider.h"
 #include "engine/math/math.h"
-
-namespace Ostrevan::Ingame::GeoMath {
-class HitCircle;
-}
 
 namespace Ostrevan::Ingame::Model {
 
@@ -22,6 +20,9 @@ namespace Ostrevan::Ingame::Model {
 class UnitPhy {
 public:
     UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView);
+    // The colliders point into the body that it holds.
+    UnitPhy(const UnitPhy&) = delete;
+    UnitPhy& operator=(const UnitPhy&) = delete;
     ~UnitPhy();
 
     const Vec3& GetRootPos() const { return _rootPos; }
@@ -157,11 +158,15 @@ private:
     bool _keepInBossRoom = false;
     bool _badKeepInBossRoom = false;
     bool _updateKeepInBossRoom = false;
-    std::unique_ptr<GeoMath::IHitCollider> _body;
+    // A round body is held in place, beside the position that it follows, as the updates and searches that run for
+    // every unit each step read it; any other body is kept apart.
+    std::optional<GeoMath::HitCircle> _roundBody;
+    std::unique_ptr<GeoMath::IHitCollider> _otherBody;
+    GeoMath::IHitCollider* _body;
     // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
     // unit every step call it directly instead of through the collider interface.
     GeoMath::HitCircle* _circle = nullptr;
-    std::vector<GeoMath::IHitCollider*> _hitColliders;
+    std::array<GeoMath::IHitCollider*, 1> _hitColliders;
     bool _badHitColliders = true;
     bool _badHitColliderDeltas = true;
     bool _zeroHitColliderDeltas = true;
