@@ -266,15 +266,21 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
         return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
-    const auto mayBePushed = [&](int index) { return isPushed(_standing[index]); };
+    // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
+    // and only those that it overlaps are kept.
     const Vec3 pusherAt = pusherPhy->GetNextRootPos();
     const float pusherRadius = pusherPhy->GetNavRadius();
-    for (int index : FindNear(_navBoxes, sector, mayBePushed)) {
+    const auto overlapOf = [&](const Standing& standing) {
+        return pusherRadius + standing.navRadius - LengthXZ(pusherAt - standing.placedAt);
+    };
+    const auto isOverlapped = [&](int index) {
+        const Standing& standing = _standing[index];
+        return isPushed(standing) && overlapOf(standing) > 0.0f;
+    };
+    for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
         const Standing& standing = _standing[index];
         const Vec3 toPusher = pusherAt - standing.placedAt;
-        const float overlap = pusherRadius + standing.navRadius - LengthXZ(toPusher);
-        if (overlap > 0.0f)
-            Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlap);
+        Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
     }
 }
 
