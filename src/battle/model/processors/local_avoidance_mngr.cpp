@@ -19,6 +19,11 @@ LastToFirst<Team> Teams() {
     return LastToFirst(ModelHandler::instance()->GetTeams());
 }
 
+bool IsNaturalPusher(const Unit& unit) {
+    if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
+    return !unit.IsMonster() || unit.DoesKnowEnemies();
+}
+
 bool IsAvoiding(const Unit& unit) {
     return unit.GetLocalAvoidance() && unit.GetLocalAvoidance()->IsOnAvoiding();
 }
@@ -135,7 +140,8 @@ void LocalAvoidanceMngr::ListUnits() {
                                  .pushable = !unit->IsFlagOn(UnpushedMask),
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
                                  .placed = false,
-                                 .swept = false});
+                                 .swept = false,
+                                 .naturalPusher = IsNaturalPusher(*unit)});
         }
         // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
@@ -238,14 +244,14 @@ void LocalAvoidanceMngr::AvoidLeader() {
     }
 }
 
+// The units in the order listed, which is that of the teams and of their lists, from the flags read when listing: the
+// pushes before change no flags.
 void LocalAvoidanceMngr::AvoidNaturalPusher() {
-    for (Team* team : Teams()) {
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (!unit->IsFlagOn(UnitFlag::Inborn_Pusher) || unit->IsFlagOn(NoNaturalPusherMask)) continue;
-            if (unit->IsMonster() && !unit->DoesKnowEnemies()) continue;
-            PushEnemiesOnMoving(unit, false);
-            PushAfterMove(unit, false);
-        }
+    for (size_t index = 0; index < _standing.size(); ++index) {
+        const Standing& standing = _standing[index];
+        if (!standing.naturalPusher) continue;
+        PushEnemiesOnMoving(standing.unit, false);
+        PushAfterMove(standing.unit, false, standing.worldMask);
     }
 }
 
@@ -254,14 +260,13 @@ void LocalAvoidanceMngr::AvoidBoss() {
         Unit* boss = team->IsMonster() ? team->GetLeaderOrBoss() : nullptr;
         if (!boss || boss->IsFlagOn(NoPusherMask)) continue;
         if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, true);
-        PushAfterMove(boss, true);
+        PushAfterMove(boss, true, boss->GetWorldMask());
     }
 }
 
-void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
+void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
-    const int worldMask = pusher->GetWorldMask();
     const auto isPushed = [&](const Standing& standing) {
         return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
     };
@@ -292,8 +297,10 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
     const float radius = pusherPhy->GetBodyRadius();
     const Vec3 path = move + DirXZ(move) * radius;
     const GeoMath::Line band(start, path, radius);
+    const int worldMask = pusher->GetWorldMask();
+    const int allianceId = pusher->GetAllianceId();
     const auto isEnemySide = [&](const Team& team) {
-        return (team.GetWorldMask() & pusher->GetWorldMask()) && team.GetAllianceId() != pusher->GetAllianceId();
+        return (team.GetWorldMask() & worldMask) && team.GetAllianceId() != allianceId;
     };
     const auto canBePushed = [&](const Standing& standing) { return standing.CanBePushedBy(*pusher, pushLeader); };
     const auto isPushed = [&](const Standing& standing) {
