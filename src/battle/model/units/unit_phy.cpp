@@ -21,8 +21,9 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
       _bodyRadius(unitData->bodyRadius),
       _navRadius(unitData->navRadius),
       _bodyToNavRadius(_bodyRadius > FloatToler && _navRadius >= FloatToler ? _navRadius / _bodyRadius : 1),
-      _roundBody(unitData->rectangle ? std::nullopt
-                                     : std::make_optional<HitCircle>(kZero3, unitData->bodyRadius, unitData->bodyHeight)),
+      _roundBody(unitData->rectangle
+                     ? std::nullopt
+                     : std::make_optional<HitCircle>(kZero3, unitData->bodyRadius, unitData->bodyHeight)),
       _otherBody(unitData->rectangle ? std::make_unique<HitRect>(kZero3, kForward, unitData->bodyRadius,
                                                                  unitData->bodyLength, unitData->bodyHeight)
                                      : nullptr),
