@@ -19,6 +19,11 @@ LastToFirst<Team> Teams() {
     return LastToFirst(ModelHandler::instance()->GetTeams());
 }
 
+bool IsNaturalPusher(const Unit& unit) {
+    if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
+    return !unit.IsMonster() || unit.DoesKnowEnemies();
+}
+
 bool IsAvoiding(const Unit& unit) {
     return unit.GetLocalAvoidance() && unit.GetLocalAvoidance()->IsOnAvoiding();
 }
@@ -135,7 +140,8 @@ void LocalAvoidanceMngr::ListUnits() {
                                  .pushable = !unit->IsFlagOn(UnpushedMask),
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
                                  .placed = false,
-                                 .swept = false});
+                                 .swept = false,
+                                 .naturalPusher = IsNaturalPusher(*unit)});
         }
         // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
@@ -161,8 +167,12 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 }
 
 void LocalAvoidanceMngr::Place(int index) {
-    _standing[index].placed = true;
-    _navBoxes.Add(index, _standing[index].unit->GetPhy()->GetNextNavSector());
+    Standing& standing = _standing[index];
+    UnitPhy* phy = standing.unit->GetPhy();
+    standing.placed = true;
+    standing.placedAt = phy->GetNextRootPos();
+    standing.navRadius = phy->GetNavRadius();
+    _navBoxes.Add(index, phy->GetNextNavSector());
 }
 
 // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
@@ -234,14 +244,14 @@ void LocalAvoidanceMngr::AvoidLeader() {
     }
 }
 
+// The units in the order listed, which is that of the teams and of their lists, from the flags read when listing: the
+// pushes before change no flags.
 void LocalAvoidanceMngr::AvoidNaturalPusher() {
-    for (Team* team : Teams()) {
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (!unit->IsFlagOn(UnitFlag::Inborn_Pusher) || unit->IsFlagOn(NoNaturalPusherMask)) continue;
-            if (unit->IsMonster() && !unit->DoesKnowEnemies()) continue;
-            PushEnemiesOnMoving(unit, false);
-            PushAfterMove(unit, false);
-        }
+    for (size_t index = 0; index < _standing.size(); ++index) {
+        const Standing& standing = _standing[index];
+        if (!standing.naturalPusher) continue;
+        PushEnemiesOnMoving(standing.unit, false);
+        PushAfterMove(standing.unit, false, standing.worldMask);
     }
 }
 
@@ -250,24 +260,32 @@ void LocalAvoidanceMngr::AvoidBoss() {
         Unit* boss = team->IsMonster() ? team->GetLeaderOrBoss() : nullptr;
         if (!boss || boss->IsFlagOn(NoPusherMask)) continue;
         if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, true);
-        PushAfterMove(boss, true);
+        PushAfterMove(boss, true, boss->GetWorldMask());
     }
 }
 
-void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader) {
+void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
-    const int worldMask = pusher->GetWorldMask();
     const auto isPushed = [&](const Standing& standing) {
         return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
     };
     Place(_unplaced, isPushed, false);
-    const auto mayBePushed = [&](int index) { return isPushed(_standing[index]); };
-    for (int index : FindNear(_navBoxes, sector, mayBePushed)) {
-        UnitPhy* phy = _standing[index].unit->GetPhy();
-        const Vec3 toPusher = pusherPhy->GetNextRootPos() - phy->GetNextRootPos();
-        const float overlap = pusherPhy->GetNavRadius() + phy->GetNavRadius() - LengthXZ(toPusher);
-        if (overlap > 0.0f) Shove(index, -DirXZ(toPusher, phy->GetNextRootForwardXZNorm()) * overlap);
+    // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
+    // and only those that it overlaps are kept.
+    const Vec3 pusherAt = pusherPhy->GetNextRootPos();
+    const float pusherRadius = pusherPhy->GetNavRadius();
+    const auto overlapOf = [&](const Standing& standing) {
+        return pusherRadius + standing.navRadius - LengthXZ(pusherAt - standing.placedAt);
+    };
+    const auto isOverlapped = [&](int index) {
+        const Standing& standing = _standing[index];
+        return isPushed(standing) && overlapOf(standing) > 0.0f;
+    };
+    for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
+        const Standing& standing = _standing[index];
+        const Vec3 toPusher = pusherAt - standing.placedAt;
+        Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
     }
 }
 
@@ -279,8 +297,10 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
     const float radius = pusherPhy->GetBodyRadius();
     const Vec3 path = move + DirXZ(move) * radius;
     const GeoMath::Line band(start, path, radius);
+    const int worldMask = pusher->GetWorldMask();
+    const int allianceId = pusher->GetAllianceId();
     const auto isEnemySide = [&](const Team& team) {
-        return (team.GetWorldMask() & pusher->GetWorldMask()) && team.GetAllianceId() != pusher->GetAllianceId();
+        return (team.GetWorldMask() & worldMask) && team.GetAllianceId() != allianceId;
     };
     const auto canBePushed = [&](const Standing& standing) { return standing.CanBePushedBy(*pusher, pushLeader); };
     const auto isPushed = [&](const Standing& standing) {

@@ -45,7 +45,7 @@ private:
     void AvoidNaturalPusher();
     void AvoidBoss();
     // Moves those whom the pusher will stand on out from under it.
-    void PushAfterMove(Unit* pusher, bool pushLeader);
+    void PushAfterMove(Unit* pusher, bool pushLeader, int worldMask);
     // Moves enemies beside or beyond the pusher's path of this step. Most pushers stand, so this asks that first.
     void PushEnemiesOnMoving(Unit* pusher, bool pushLeader);
     void SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move);
@@ -64,6 +64,11 @@ private:
         bool leaderOrBoss;
         bool placed;
         bool swept;
+        bool naturalPusher;  // Pushes by itself, as its kind does, and may now.
+        // Where the unit stood when it was placed, and how much room it keeps: what a pusher tests first, here beside
+        // the flags rather than behind the unit. A shove takes the unit out of its place, so these hold while placed.
+        Vec3 placedAt{};
+        float navRadius = 0;
 
         bool CanBePushedBy(const Unit& pusher, bool pushLeader) const {
             return unit != &pusher && pushable && (pushLeader || !leaderOrBoss);

@@ -135,6 +135,7 @@ void Unit::SetRole(RoleType roleType) {
 void Unit::SetId(UnitId* id) {
     _id = id;
     _view->SetId(id->worldMask, id->teamId, id->ingameId);
+    _phy.SetWorldMask(id->worldMask);
 }
 
 void Unit::SummonReady() {

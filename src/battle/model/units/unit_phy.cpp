@@ -15,37 +15,27 @@ namespace Ostrevan::Ingame::Model {
 
 using namespace GeoMath;
 
-namespace {
-
-std::unique_ptr<IHitCollider> MakeBody(const Setting::UnitData& data) {
-    if (!data.rectangle) return std::make_unique<HitCircle>(kZero3, data.bodyRadius, data.bodyHeight);
-    return std::make_unique<HitRect>(kZero3, kForward, data.bodyRadius, data.bodyLength, data.bodyHeight);
-}
-
-}  // namespace
-
 UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
     : _view(unitView),
+      _hasRotationRoot(unitView->GetUnitViewData() && unitView->GetUnitViewData()->rotationRoot != nullptr),
       _bodyRadius(unitData->bodyRadius),
       _navRadius(unitData->navRadius),
       _bodyToNavRadius(_bodyRadius > FloatToler && _navRadius >= FloatToler ? _navRadius / _bodyRadius : 1),
-      _body(MakeBody(*unitData)),
-      _hitColliders{_body.get()},
+      _roundBody(unitData->rectangle
+                     ? std::nullopt
+                     : std::make_optional<HitCircle>(kZero3, unitData->bodyRadius, unitData->bodyHeight)),
+      _otherBody(unitData->rectangle ? std::make_unique<HitRect>(kZero3, kForward, unitData->bodyRadius,
+                                                                 unitData->bodyLength, unitData->bodyHeight)
+                                     : nullptr),
+      _body(_roundBody ? &*_roundBody : _otherBody.get()),
+      _hitColliders{_body},
       _hasBodySectorSum(_hitColliders.size() > 1) {
-    if (!unitData->rectangle && _hitColliders.size() == 1) _circle = static_cast<HitCircle*>(_body.get());
+    if (_roundBody && _hitColliders.size() == 1) _circle = &*_roundBody;
     _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
     ResetDetectRange(unitData);
 }
 
 UnitPhy::~UnitPhy() = default;
-
-bool UnitPhy::HasRotationRoot() const {
-    return _view->GetUnitViewData()->rotationRoot != nullptr;
-}
-
-int UnitPhy::GetWorldMask() const {
-    return _view->GetUnitParts()->GetWorldMask();
-}
 
 bool UnitPhy::HasNextRootPos() const {
     return _view->HasNextPos();

@@ -1,16 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "battle/model/common/model_fwd.h"
+#include "battle/model/geometry/hit_circle.h"
 #include "battle/model/geometry/hit_collider.h"
 #include "engine/math/math.h"
-
-namespace Ostrevan::Ingame::GeoMath {
-class HitCircle;
-}
 
 namespace Ostrevan::Ingame::Model {
 
@@ -22,6 +20,9 @@ namespace Ostrevan::Ingame::Model {
 class UnitPhy {
 public:
     UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView);
+    // The colliders point into the body that it holds.
+    UnitPhy(const UnitPhy&) = delete;
+    UnitPhy& operator=(const UnitPhy&) = delete;
     ~UnitPhy();
 
     const Vec3& GetRootPos() const { return _rootPos; }
@@ -79,6 +80,8 @@ public:
     // True from the moment a leader, boss or mount is first found inside the boss room until its life ends.
     bool DoesNeedKeepInBossRoom();
     void SetUpdateKeepInBossRoom(bool onOff) { _updateKeepInBossRoom = _badKeepInBossRoom = onOff; }
+    // The unit's world, as its view is given it.
+    void SetWorldMask(int worldMask) { _worldMask = worldMask; }
 
     // These are read many times a step for each worked out once, so the reads that find nothing stale stay inline.
     GeoMath::HitColliders GetHitColliders() {
@@ -112,8 +115,8 @@ private:
 
     static constexpr float FloatToler = 1e-4f;
 
-    bool HasRotationRoot() const;
-    int GetWorldMask() const;
+    bool HasRotationRoot() const { return _hasRotationRoot; }
+    int GetWorldMask() const { return _worldMask; }
     void MarkRootChanged();
     void MoveRoot(const Vec3& rootPos);
     bool IsNextAtRoot() const;
@@ -122,6 +125,10 @@ private:
     void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
 
     View::UnitView* _view;
+    // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
+    // memory, and going to it for these would miss the cache for most units.
+    bool _hasRotationRoot;
+    int _worldMask = 0;
     Vec3 _rootPos{};
     float _boundingRadius = 0;  // Beside the position, since scans over all units read the two together.
     Vec3 _rootForwardXZNorm{};
@@ -151,11 +158,15 @@ private:
     bool _keepInBossRoom = false;
     bool _badKeepInBossRoom = false;
     bool _updateKeepInBossRoom = false;
-    std::unique_ptr<GeoMath::IHitCollider> _body;
+    // A round body is held in place, beside the position that it follows, as the updates and searches that run for
+    // every unit each step read it; any other body is kept apart.
+    std::optional<GeoMath::HitCircle> _roundBody;
+    std::unique_ptr<GeoMath::IHitCollider> _otherBody;
+    GeoMath::IHitCollider* _body;
     // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
     // unit every step call it directly instead of through the collider interface.
     GeoMath::HitCircle* _circle = nullptr;
-    std::vector<GeoMath::IHitCollider*> _hitColliders;
+    std::array<GeoMath::IHitCollider*, 1> _hitColliders;
     bool _badHitColliders = true;
     bool _badHitColliderDeltas = true;
     bool _zeroHitColliderDeltas = true;
