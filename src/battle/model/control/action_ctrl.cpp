@@ -50,6 +50,7 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
     }
 
     _procMask |= SlotBit(type);
+    SetCounted(proc->CountsEveryStep() ? _countedMask | SlotBit(type) : _countedMask & ~SlotBit(type));
     if (IUnitProcessor* replaced = std::exchange(_procs[static_cast<size_t>(type)], proc)) {
         if (replaced == _phyCtrl) _phyCtrl = nullptr;
         replaced->Destroy();
@@ -82,6 +83,7 @@ bool ActionCtrl::RemoveProc(IUnitProcessor* proc) {
 
     _procs[static_cast<size_t>(type)] = nullptr;
     _procMask &= ~SlotBit(type);
+    SetCounted(_countedMask & ~SlotBit(type));
     SetStateFlag(type, false);
     if (proc == _phyCtrl) {
         _phyCtrl = nullptr;
@@ -125,18 +127,29 @@ void ActionCtrl::UpdatePhy(float interval) {
     if (_phyCtrl) _phyCtrl->UpdatePhy(interval);
 }
 
-// The last slot first. A processor may end itself or others on its turn, so the slots are looked at afresh each time.
+// The last slot first. A processor may end itself or others on its turn, or have another counted, so the slots are
+// looked at afresh each time.
 void ActionCtrl::CountTimer(float elapsedTime) {
     uint32_t below = SlotBit(ActionType::Size) - 1;
-    while (const uint32_t held = _procMask & below) {
+    while (const uint32_t held = _procMask & _countedMask & below) {
         const int slot = std::bit_width(held) - 1;
         below = (1u << slot) - 1;
         _procs[slot]->CountTimer(elapsedTime);
     }
 }
 
+void ActionCtrl::CountFromNow(IUnitProcessor* proc) {
+    if (proc && GetProc(proc->GetActionType()) == proc) SetCounted(_countedMask | SlotBit(proc->GetActionType()));
+}
+
+void ActionCtrl::SetCounted(uint32_t countedMask) {
+    _countedMask = countedMask;
+    if (_owner) _owner->SetActionsCounted(countedMask != 0);
+}
+
 void ActionCtrl::Destroy() {
     _buffIdMaker = nullptr;
+    _countedMask = 0;
     if (_owner) std::exchange(_owner, nullptr)->SetActionCtrl(nullptr);
     _phyCtrl = nullptr;
     for (IUnitProcessor*& proc : _procs | std::views::reverse) {

@@ -178,7 +178,12 @@ public:
     IBarricade* GetBarricade() const { return _barricade; }
     void SetBarricade(IBarricade* barricade) { _barricade = barricade; }
     IActionCtrl* GetActionCtrl() const { return _actionCtrl; }
-    void SetActionCtrl(IActionCtrl* actionCtrl) { _actionCtrl = actionCtrl; }
+    void SetActionCtrl(IActionCtrl* actionCtrl) {
+        _actionCtrl = actionCtrl;
+        _actionsCounted = false;
+    }
+    // Whether the action controller has a processor to count in a step.
+    void SetActionsCounted(bool counted) { _actionsCounted = counted; }
     IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
     void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) { _buffUpDown = buffUpDown; }
     ITargeting* GetTargeting() const { return _targeting; }
@@ -274,6 +279,7 @@ private:
     ITrap* _trap = nullptr;
     IBarricade* _barricade = nullptr;
     IActionCtrl* _actionCtrl = nullptr;
+    bool _actionsCounted = false;
     ILevitation* _levitation = nullptr;
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;

@@ -49,6 +49,7 @@ void Unit::DestroyCtrls() {
 
 void Unit::NullCtrls() {
     ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
+    _actionsCounted = false;
 }
 
 void Unit::SetLevitation(ILevitation* levitation) {
@@ -78,7 +79,7 @@ void Unit::CountTimer(float elapsedTime) {
         _noActionTimer.CountBy(elapsedTime, _timerTicks);
     }
     // The controllers, in one function with the parts above, as it runs for every unit each step.
-    if (_actionCtrl) _actionCtrl->CountTimer(elapsedTime);
+    if (_actionsCounted && _actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
