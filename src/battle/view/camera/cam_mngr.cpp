@@ -105,6 +105,7 @@ void CamMngr::Reset() {
 }
 
 void CamMngr::OnLateUpdate() {
+    UpdateBlackOut();
     const SharedSystemData* settings = SharedSystemData::instance();
     if (!settings || !_cam || !_camRoot) return;
     UpdateLongTapMove(*settings);
