@@ -73,6 +73,7 @@ void HistoryRecorder::SetAssigned() {
 }
 
 void HistoryRecorder::Destroy() {
+    if (_assigned && _releaseCount) ++*_releaseCount;
     if (_chunkHead) _chunkPool->Add(std::exchange(_chunkHead, nullptr));
     _chunkCount = 0;
     _hasRecorded = _badRecorded = _assigned = false;

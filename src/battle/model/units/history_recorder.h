@@ -54,6 +54,8 @@ public:
     bool IsAssigned() const { return _assigned; }
     void SetAssigned();
     void SetChunkPool(LinkedListNodePool<DataChunk>* pool) { _chunkPool = pool; }
+    // Where a destroyed recorder is counted until its maker takes it back.
+    void SetReleaseCount(int* releaseCount) { _releaseCount = releaseCount; }
     void Destroy();
 
 private:
@@ -63,6 +65,7 @@ private:
     bool _badRecorded = false;
     bool _assigned = false;
     LinkedListNodePool<DataChunk>* _chunkPool = nullptr;
+    int* _releaseCount = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model
