@@ -59,8 +59,13 @@ public:
     void Destroy();
 
 private:
+    // Whether every bit is known to be clear, which spares a walk of the chunks.
+    bool IsSurelyEmpty() const { return !_hasRecorded && !_badRecorded; }
+
     int _chunkCount = 0;
     DataChunk* _chunkHead = nullptr;
+    DataChunk* _lastChunk = nullptr;  // The one last found, and its number.
+    int _lastChunkNumber = 0;
     bool _hasRecorded = false;
     bool _badRecorded = false;
     bool _assigned = false;
