@@ -52,7 +52,7 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
     _procMask |= SlotBit(type);
     SetCounted(proc->CountsEveryStep() ? _countedMask | SlotBit(type) : _countedMask & ~SlotBit(type));
     if (IUnitProcessor* replaced = std::exchange(_procs[static_cast<size_t>(type)], proc)) {
-        if (replaced == _phyCtrl) _phyCtrl = nullptr;
+        if (replaced == _phyCtrl) SetPhyCtrl(nullptr);
         replaced->Destroy();
     }
     SetStateFlag(type, true);
@@ -60,7 +60,7 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
 
     // A motion ends itself when paused, which may already resume the newcomer: processors bear a second resume.
     if (_phyCtrl) _phyCtrl->PausePhyCtrl();
-    _phyCtrl = proc;
+    SetPhyCtrl(proc);
     proc->ResumePhyCtrl();
 }
 
@@ -86,7 +86,7 @@ bool ActionCtrl::RemoveProc(IUnitProcessor* proc) {
     SetCounted(_countedMask & ~SlotBit(type));
     SetStateFlag(type, false);
     if (proc == _phyCtrl) {
-        _phyCtrl = nullptr;
+        SetPhyCtrl(nullptr);
         FindPhyCtrl();
     }
     return true;
@@ -100,7 +100,7 @@ void ActionCtrl::FindPhyCtrl() {
     if (!_owner || _phyCtrl) return;
     for (ActionType type : PhyCtrlPriorityOrder) {
         if (!IsOn(type)) continue;
-        _phyCtrl = GetProc(type);
+        SetPhyCtrl(GetProc(type));
         _phyCtrl->ResumePhyCtrl();
         return;
     }
@@ -108,7 +108,9 @@ void ActionCtrl::FindPhyCtrl() {
 
 void ActionCtrl::PausePhyCtrl() {
     if (!_phyCtrl) return;
-    std::exchange(_phyCtrl, nullptr)->PausePhyCtrl();
+    IUnitProcessor* paused = _phyCtrl;
+    SetPhyCtrl(nullptr);
+    paused->PausePhyCtrl();
     FindPhyCtrl();
 }
 
@@ -142,6 +144,11 @@ void ActionCtrl::CountFromNow(IUnitProcessor* proc) {
     if (proc && GetProc(proc->GetActionType()) == proc) SetCounted(_countedMask | SlotBit(proc->GetActionType()));
 }
 
+void ActionCtrl::SetPhyCtrl(IUnitProcessor* phyCtrl) {
+    _phyCtrl = phyCtrl;
+    if (_owner) _owner->SetPhyCtrl(phyCtrl);
+}
+
 void ActionCtrl::SetCounted(uint32_t countedMask) {
     _countedMask = countedMask;
     if (_owner) _owner->SetActionsCounted(countedMask != 0);
@@ -151,7 +158,7 @@ void ActionCtrl::Destroy() {
     _buffIdMaker = nullptr;
     _countedMask = 0;
     if (_owner) std::exchange(_owner, nullptr)->SetActionCtrl(nullptr);
-    _phyCtrl = nullptr;
+    SetPhyCtrl(nullptr);
     for (IUnitProcessor*& proc : _procs | std::views::reverse) {
         if (proc) std::exchange(proc, nullptr)->Destroy();
     }

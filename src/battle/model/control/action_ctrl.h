@@ -41,6 +41,8 @@ private:
     void FindPhyCtrl();
     // Tells the owner whether a step has anything to count here, so that it need not ask.
     void SetCounted(uint32_t countedMask);
+    // Gives the owner the motion too, so that its step moves it without a visit here.
+    void SetPhyCtrl(IUnitProcessor* phyCtrl);
 
     void MakeAttackKey();
     void OnDeal(int paramElem);

@@ -50,6 +50,7 @@ void Unit::DestroyCtrls() {
 void Unit::NullCtrls() {
     ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
     _actionsCounted = false;
+    _phyCtrl = nullptr;
 }
 
 void Unit::SetLevitation(ILevitation* levitation) {
@@ -93,7 +94,7 @@ void Unit::CountTimer(float elapsedTime) {
 
 void Unit::UpdatePhy(float interval) {
     if (_targeting) _targeting->UpdatePhy(interval);
-    if (_actionCtrl) _actionCtrl->UpdatePhy(interval);
+    if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
     if (_roaming) _roaming->UpdatePhy(interval);
