@@ -51,7 +51,7 @@ private:
 
     Unit* _owner = nullptr;
     Procs _procs{};
-    uint32_t _procMask = 0;  // A bit for each slot of `_procs` that holds a processor.
+    uint32_t _procMask = 0;     // A bit for each slot of `_procs` that holds a processor.
     uint32_t _countedMask = 0;  // Of those, the slots whose processor is counted each step.
     IUnitProcessor* _phyCtrl = nullptr;
     BuffIdMaker* _buffIdMaker = nullptr;

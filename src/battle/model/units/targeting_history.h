@@ -27,7 +27,7 @@ private:
     LinkedListNodePool<Recorder> _recorderPool;
     LinkedList<Recorder> _recorderList;
     int _nextUnitKey = 1;
-    int _recorderCount = 0;    // In the list.
+    int _recorderCount = 0;  // In the list.
     int _releasedCount = 0;  // Of those, the ones destroyed since the list was last swept.
 };
 
