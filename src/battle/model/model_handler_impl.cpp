@@ -47,6 +47,7 @@ void ModelHandlerImpl::Init(std::shared_ptr<View::ViewHandlerImpl> viewHandler, 
     if (isOnSprint) _mngrs->sprinterMngr.emplace(mapSetting);
 
     _viewHandler->SetModelToView(this);
+    MakeRevivalHandlers();
     ModelHandler::SetInstance(this);
     UnitModelHandler::SetInstance(this);
 }
@@ -194,6 +195,7 @@ void ModelHandlerImpl::ResetInput() {
 void ModelHandlerImpl::FinishReset() {
     _attempt = {};
     _result = {};
+    MakeRevivalHandlers();
     _sprint = {};
     _mngrs->buffIdMaker.Reset();
     _mngrs->boxMngr.ResetBoxs();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -469,6 +470,9 @@ private:
 
     int GetPlaySeconds();
     bool OfferRevival(const ResultResponse& resultResponse);
+    // Makes what each kind of revival offer hands to its popup before the battle is played, so that its end builds
+    // nothing.
+    void MakeRevivalHandlers();
     void StunMonstersForRevival(const Unit* deadLeader);
     bool ReportMimic(bool win, const ResultResponse& resultResponse);
     void MimicRewardResponse(const ResultResponse& resultResponse);
@@ -510,6 +514,13 @@ private:
     std::function<void()> _onStepEnd;
     Attempt _attempt;
     Result _result;
+    // The answers to the offer by ad and to the one by gem, each made once a battle.
+    struct RevivalHandlers {
+        std::function<void()> yes;
+        std::function<void()> no;
+    };
+    std::array<RevivalHandlers, 2> _revivalHandlers;
+    ResultResponse _revivalResponse;  // For the result that a refusal shows.
     Sprint _sprint;
 };
 

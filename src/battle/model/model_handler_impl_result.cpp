@@ -117,13 +117,21 @@ bool ModelHandlerImpl::CanReviveLeader() const {
 bool ModelHandlerImpl::OfferRevival(const ResultResponse& resultResponse) {
     if (_result.withdrew || _result.isRevivalPopupOn || !CanReviveLeader()) return false;
     _result.isRevivalPopupOn = true;
+    _revivalResponse = resultResponse;
     const auto offer = [&](bool& isAvailable, bool withAd) {
-        return std::exchange(isAvailable, false) &&
-               _viewHandler->ShowRevivalPopup(
-                   GetPlaySeconds(), withAd, /*withGem=*/!withAd, WhileAlive([this] { ReviveLeader(); }),
-                   WhileAlive([this, resultResponse] { ShowResult(false, resultResponse); }));
+        if (!std::exchange(isAvailable, false)) return false;
+        RevivalHandlers& handlers = _revivalHandlers[withAd ? 0 : 1];
+        return _viewHandler->ShowRevivalPopup(GetPlaySeconds(), withAd, /*withGem=*/!withAd, std::move(handlers.yes),
+                                              std::move(handlers.no));
     };
     return offer(_result.canReviveLeaderByAd, true) || offer(_result.canReviveLeaderByGem, false);
+}
+
+void ModelHandlerImpl::MakeRevivalHandlers() {
+    for (RevivalHandlers& handlers : _revivalHandlers) {
+        handlers.yes = WhileAlive([this] { ReviveLeader(); });
+        handlers.no = WhileAlive([this] { ShowResult(false, _revivalResponse); });
+    }
 }
 
 void ModelHandlerImpl::ReviveLeader() {

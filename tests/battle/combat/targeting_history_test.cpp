@@ -16,6 +16,8 @@ TEST(TargetingHistory, RecordsUnitsAcrossChunksAndForgetsAReusedKey) {
     recorder.Record(units[3]);
     recorder.Record(units[130]);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(recorder.IsRecorded(units[i]), i == 3 || i == 130) << i;
+    // From the far chunks back to the near ones, as a search asks.
+    for (int i = 199; i >= 0; --i) EXPECT_EQ(recorder.IsRecorded(units[i]), i == 3 || i == 130) << i;
 
     // The low key comes back first, though it was freed last.
     units[130]->Destroy();

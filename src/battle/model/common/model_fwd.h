@@ -78,6 +78,7 @@ class BuffIdMaker;
 class HistoryRecorder;
 class HistoryUnit;
 class IActionCtrl;
+class IUnitProcessor;
 class IAlertCtrl;
 class IBarricade;
 class IBerserker;

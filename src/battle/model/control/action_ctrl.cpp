@@ -50,8 +50,9 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
     }
 
     _procMask |= SlotBit(type);
+    SetCounted(proc->CountsEveryStep() ? _countedMask | SlotBit(type) : _countedMask & ~SlotBit(type));
     if (IUnitProcessor* replaced = std::exchange(_procs[static_cast<size_t>(type)], proc)) {
-        if (replaced == _phyCtrl) _phyCtrl = nullptr;
+        if (replaced == _phyCtrl) SetPhyCtrl(nullptr);
         replaced->Destroy();
     }
     SetStateFlag(type, true);
@@ -59,7 +60,7 @@ void ActionCtrl::AddProc(IUnitProcessor* proc) {
 
     // A motion ends itself when paused, which may already resume the newcomer: processors bear a second resume.
     if (_phyCtrl) _phyCtrl->PausePhyCtrl();
-    _phyCtrl = proc;
+    SetPhyCtrl(proc);
     proc->ResumePhyCtrl();
 }
 
@@ -82,9 +83,10 @@ bool ActionCtrl::RemoveProc(IUnitProcessor* proc) {
 
     _procs[static_cast<size_t>(type)] = nullptr;
     _procMask &= ~SlotBit(type);
+    SetCounted(_countedMask & ~SlotBit(type));
     SetStateFlag(type, false);
     if (proc == _phyCtrl) {
-        _phyCtrl = nullptr;
+        SetPhyCtrl(nullptr);
         FindPhyCtrl();
     }
     return true;
@@ -98,7 +100,7 @@ void ActionCtrl::FindPhyCtrl() {
     if (!_owner || _phyCtrl) return;
     for (ActionType type : PhyCtrlPriorityOrder) {
         if (!IsOn(type)) continue;
-        _phyCtrl = GetProc(type);
+        SetPhyCtrl(GetProc(type));
         _phyCtrl->ResumePhyCtrl();
         return;
     }
@@ -106,7 +108,9 @@ void ActionCtrl::FindPhyCtrl() {
 
 void ActionCtrl::PausePhyCtrl() {
     if (!_phyCtrl) return;
-    std::exchange(_phyCtrl, nullptr)->PausePhyCtrl();
+    IUnitProcessor* paused = _phyCtrl;
+    SetPhyCtrl(nullptr);
+    paused->PausePhyCtrl();
     FindPhyCtrl();
 }
 
@@ -125,20 +129,36 @@ void ActionCtrl::UpdatePhy(float interval) {
     if (_phyCtrl) _phyCtrl->UpdatePhy(interval);
 }
 
-// The last slot first. A processor may end itself or others on its turn, so the slots are looked at afresh each time.
+// The last slot first. A processor may end itself or others on its turn, or have another counted, so the slots are
+// looked at afresh each time.
 void ActionCtrl::CountTimer(float elapsedTime) {
     uint32_t below = SlotBit(ActionType::Size) - 1;
-    while (const uint32_t held = _procMask & below) {
+    while (const uint32_t held = _procMask & _countedMask & below) {
         const int slot = std::bit_width(held) - 1;
         below = (1u << slot) - 1;
         _procs[slot]->CountTimer(elapsedTime);
     }
 }
 
+void ActionCtrl::CountFromNow(IUnitProcessor* proc) {
+    if (proc && GetProc(proc->GetActionType()) == proc) SetCounted(_countedMask | SlotBit(proc->GetActionType()));
+}
+
+void ActionCtrl::SetPhyCtrl(IUnitProcessor* phyCtrl) {
+    _phyCtrl = phyCtrl;
+    if (_owner) _owner->SetPhyCtrl(phyCtrl);
+}
+
+void ActionCtrl::SetCounted(uint32_t countedMask) {
+    _countedMask = countedMask;
+    if (_owner) _owner->SetActionsCounted(countedMask != 0);
+}
+
 void ActionCtrl::Destroy() {
     _buffIdMaker = nullptr;
+    _countedMask = 0;
     if (_owner) std::exchange(_owner, nullptr)->SetActionCtrl(nullptr);
-    _phyCtrl = nullptr;
+    SetPhyCtrl(nullptr);
     for (IUnitProcessor*& proc : _procs | std::views::reverse) {
         if (proc) std::exchange(proc, nullptr)->Destroy();
     }

@@ -28,6 +28,7 @@ public:
     bool ResvPausePhyCtrl() override;
     void UpdatePhy(float interval) override;
     void CountTimer(float elapsedTime) override;
+    void CountFromNow(IUnitProcessor* proc) override;
     void Destroy() override;
 
     void RecvAnimEvent(Setting::AnimEventType type, int paramElem, float floatVal) override;
@@ -38,6 +39,10 @@ private:
     bool CanTakeMotion(ActionType type) const;
     void SetStateFlag(ActionType type, bool onOff);
     void FindPhyCtrl();
+    // Tells the owner whether a step has anything to count here, so that it need not ask.
+    void SetCounted(uint32_t countedMask);
+    // Gives the owner the motion too, so that its step moves it without a visit here.
+    void SetPhyCtrl(IUnitProcessor* phyCtrl);
 
     void MakeAttackKey();
     void OnDeal(int paramElem);
@@ -46,7 +51,8 @@ private:
 
     Unit* _owner = nullptr;
     Procs _procs{};
-    uint32_t _procMask = 0;  // A bit for each slot of `_procs` that holds a processor.
+    uint32_t _procMask = 0;     // A bit for each slot of `_procs` that holds a processor.
+    uint32_t _countedMask = 0;  // Of those, the slots whose processor is counted each step.
     IUnitProcessor* _phyCtrl = nullptr;
     BuffIdMaker* _buffIdMaker = nullptr;
 };

@@ -24,6 +24,7 @@ public:
     void SetUnit(Unit* unit) { StartFacing(unit); }
     ActionType GetActionType() const override { return ActionType::LookTarget; }
     void CountTimer(float elapsedTime) override;
+    bool CountsEveryStep() const override { return false; }
 };
 
 // Faces the target for an authored part of a skill.

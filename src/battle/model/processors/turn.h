@@ -15,6 +15,7 @@ public:
     void Stop() override;
     void UpdatePhy(float interval) override;
     void CountTimer(float elapsedTime) override;
+    bool CountsEveryStep() const override { return false; }
 
 private:
     bool _onTurn = false;

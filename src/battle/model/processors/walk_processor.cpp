@@ -1,5 +1,6 @@
 #include "battle/model/processors/walk_processor.h"
 
+#include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_view.h"
 
@@ -36,6 +37,8 @@ void WalkProcessor::RecvAnimEvent(Setting::AnimEventType type, int, float) {
     if (!_owner || type != Setting::AnimEventType::MoveOneStepEnd || !_waitStepEnd) return;
     _moveStepEnd = true;
     _waitStepEnd = false;
+    // The stride is over: the next count stops the walk.
+    if (IActionCtrl* actionCtrl = _owner->GetActionCtrl()) actionCtrl->CountFromNow(this);
 }
 
 void WalkProcessor::OnStopped(Unit& owner) {

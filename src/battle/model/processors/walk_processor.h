@@ -12,6 +12,7 @@ public:
     void ResumePhyCtrl() override;
     bool ResvPausePhyCtrl() override;
     void CountTimer(float elapsedTime) override;
+    bool CountsEveryStep() const override { return false; }
     void RecvAnimEvent(Setting::AnimEventType type, int paramElem, float floatVal) override;
 
 protected:

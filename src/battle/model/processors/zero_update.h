@@ -12,6 +12,7 @@ public:
     ActionType GetActionType() const override { return ActionType::ZeroUpdate; }
     void UpdatePhy(float interval) override;
     void CountTimer(float elapsedTime) override;
+    bool CountsEveryStep() const override { return false; }
     void RecvAnimEvent(Setting::AnimEventType type, int paramElem, float floatVal) override;
 
 private:

@@ -36,6 +36,7 @@ bool HistoryRecorder::IsRecorded(const HistoryUnit* unit) {
 }
 
 bool HistoryRecorder::IsRecorded(int chunkNumber, int byteNumberInChunk, int byteMask) {
+    if (IsSurelyEmpty()) return false;
     DataChunk* chunk = GetChunk(chunkNumber, false);
     return chunk && (chunk->GetBytes()[byteNumberInChunk] & byteMask);
 }
@@ -50,21 +51,31 @@ bool HistoryRecorder::HasRecorded() {
 }
 
 void HistoryRecorder::ClearRecord() {
+    if (IsSurelyEmpty()) return;
     for (DataChunk* chunk = _chunkHead; chunk; chunk = chunk->nextNode) chunk->Reset();
     _hasRecorded = _badRecorded = false;
 }
 
+// The walk starts from the chunk last found where it can, since a recorder is mostly asked about a few units at a time.
 HistoryRecorder::DataChunk* HistoryRecorder::GetChunk(int chunkNumber, bool makeIfNull) {
     if (chunkNumber >= _chunkCount && !(makeIfNull && _chunkPool)) return nullptr;
+    int number = 0;
     DataChunk** link = &_chunkHead;
-    for (int number = 0;; ++number, link = &(*link)->nextNode) {
+    if (_lastChunk && chunkNumber >= _lastChunkNumber) {
+        number = _lastChunkNumber;
+        link = &_lastChunk;
+    }
+    for (;; ++number, link = &(*link)->nextNode) {
         if (!*link) {
             *link = _chunkPool->MakeItem();
             (*link)->Reset();
             ++_chunkCount;
         }
-        if (number == chunkNumber) return *link;
+        if (number == chunkNumber) break;
     }
+    _lastChunk = *link;
+    _lastChunkNumber = number;
+    return _lastChunk;
 }
 
 void HistoryRecorder::SetAssigned() {
@@ -73,8 +84,11 @@ void HistoryRecorder::SetAssigned() {
 }
 
 void HistoryRecorder::Destroy() {
+    if (_assigned && _releaseCount) ++*_releaseCount;
     if (_chunkHead) _chunkPool->Add(std::exchange(_chunkHead, nullptr));
     _chunkCount = 0;
+    _lastChunk = nullptr;
+    _lastChunkNumber = 0;
     _hasRecorded = _badRecorded = _assigned = false;
 }
 

@@ -54,15 +54,23 @@ public:
     bool IsAssigned() const { return _assigned; }
     void SetAssigned();
     void SetChunkPool(LinkedListNodePool<DataChunk>* pool) { _chunkPool = pool; }
+    // Where a destroyed recorder is counted until its maker takes it back.
+    void SetReleaseCount(int* releaseCount) { _releaseCount = releaseCount; }
     void Destroy();
 
 private:
+    // Whether every bit is known to be clear, which spares a walk of the chunks.
+    bool IsSurelyEmpty() const { return !_hasRecorded && !_badRecorded; }
+
     int _chunkCount = 0;
     DataChunk* _chunkHead = nullptr;
+    DataChunk* _lastChunk = nullptr;  // The one last found, and its number.
+    int _lastChunkNumber = 0;
     bool _hasRecorded = false;
     bool _badRecorded = false;
     bool _assigned = false;
     LinkedListNodePool<DataChunk>* _chunkPool = nullptr;
+    int* _releaseCount = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model

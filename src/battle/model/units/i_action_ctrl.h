@@ -28,6 +28,8 @@ public:
     virtual bool ResvPausePhyCtrl() = 0;
     virtual void UpdatePhy(float interval) = 0;
     virtual void CountTimer(float elapsedTime) = 0;
+    // Has a held processor that does not count every step counted from now on.
+    virtual void CountFromNow(IUnitProcessor* proc) = 0;
     virtual void Destroy() = 0;
 
 protected:

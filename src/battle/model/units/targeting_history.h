@@ -17,7 +17,8 @@ public:
     Recorder* MakeRecorder();
 
 private:
-    Unit* TakeKey();
+    // `fresh` tells a key that no unit had before, which no recorder can hold.
+    Unit* TakeKey(bool& fresh);
     void ReclaimRecorders();
 
     // The free keys of each chunk. Low chunks are reused first, which keeps recorders short.
@@ -26,6 +27,8 @@ private:
     LinkedListNodePool<Recorder> _recorderPool;
     LinkedList<Recorder> _recorderList;
     int _nextUnitKey = 1;
+    int _recorderCount = 0;  // In the list.
+    int _releasedCount = 0;  // Of those, the ones destroyed since the list was last swept.
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -178,7 +178,15 @@ public:
     IBarricade* GetBarricade() const { return _barricade; }
     void SetBarricade(IBarricade* barricade) { _barricade = barricade; }
     IActionCtrl* GetActionCtrl() const { return _actionCtrl; }
-    void SetActionCtrl(IActionCtrl* actionCtrl) { _actionCtrl = actionCtrl; }
+    void SetActionCtrl(IActionCtrl* actionCtrl) {
+        _actionCtrl = actionCtrl;
+        _actionsCounted = false;
+        _phyCtrl = nullptr;
+    }
+    // Whether the action controller has a processor to count in a step.
+    void SetActionsCounted(bool counted) { _actionsCounted = counted; }
+    // The action controller's processor that moves the unit.
+    void SetPhyCtrl(IUnitProcessor* phyCtrl) { _phyCtrl = phyCtrl; }
     IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
     void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) { _buffUpDown = buffUpDown; }
     ITargeting* GetTargeting() const { return _targeting; }
@@ -274,6 +282,8 @@ private:
     ITrap* _trap = nullptr;
     IBarricade* _barricade = nullptr;
     IActionCtrl* _actionCtrl = nullptr;
+    bool _actionsCounted = false;
+    IUnitProcessor* _phyCtrl = nullptr;
     ILevitation* _levitation = nullptr;
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;

@@ -49,6 +49,8 @@ void Unit::DestroyCtrls() {
 
 void Unit::NullCtrls() {
     ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
+    _actionsCounted = false;
+    _phyCtrl = nullptr;
 }
 
 void Unit::SetLevitation(ILevitation* levitation) {
@@ -78,7 +80,7 @@ void Unit::CountTimer(float elapsedTime) {
         _noActionTimer.CountBy(elapsedTime, _timerTicks);
     }
     // The controllers, in one function with the parts above, as it runs for every unit each step.
-    if (_actionCtrl) _actionCtrl->CountTimer(elapsedTime);
+    if (_actionsCounted && _actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
@@ -92,7 +94,7 @@ void Unit::CountTimer(float elapsedTime) {
 
 void Unit::UpdatePhy(float interval) {
     if (_targeting) _targeting->UpdatePhy(interval);
-    if (_actionCtrl) _actionCtrl->UpdatePhy(interval);
+    if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
     if (_roaming) _roaming->UpdatePhy(interval);

@@ -47,8 +47,10 @@ public:
     virtual bool ResvPausePhyCtrl() = 0;
     // Once a step, on the phy ctrl only.
     virtual void UpdatePhy(float interval) = 0;
-    // Once a step, on every processor of the unit.
+    // Once a step, on every processor of the unit that counts every step, and on one that has asked to be counted.
     virtual void CountTimer(float elapsedTime) = 0;
+    // False for a processor whose count does nothing until something it hears asks for it.
+    virtual bool CountsEveryStep() const { return true; }
     // A new hit of the same lasting effect.
     virtual void Add(const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId) = 0;
     // Lets go of everything and returns to the pool, without telling the controller or the view.

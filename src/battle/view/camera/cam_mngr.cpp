@@ -132,6 +132,7 @@ void CamMngr::Reset() {
 }
 
 void CamMngr::OnLateUpdate() {
+    UpdateBlackOut();
     const SharedSystemData* settings = SharedSystemData::instance();
     if (!settings || !_cam || !_camRoot) return;
     UpdateLongTapMove(*settings);

@@ -119,7 +119,7 @@ private:
     Task HoldTempTarget(float duration);
     Task DoZoom(float duration, float power, int curveIndex);
     void UpdateShake();
-    Task DoBlackOut();
+    void UpdateBlackOut();
 
     // The rig as authored, and the player's distance.
     Handle<Camera> _cam;
@@ -175,7 +175,13 @@ private:
         float elapsed = 0;
     };
     std::optional<Shaking> _shake;
-    StepHandle _blackOutStep;
+    // Plain state too, so that the end of a battle starts nothing.
+    struct Fading {
+        float start;
+        float elapsed = 0;
+        bool started = true;  // The frame that starts it shows its first colour.
+    };
+    std::optional<Fading> _blackOut;
 
     // The pull-back.
     float _camLongTapMoveDist = 0;

@@ -63,21 +63,25 @@ void CamMngr::UpdateShake() {
 
 void CamMngr::BlackOut() {
     if (!_colorCurves || !node()->IsActiveInTree()) return;
-    _blackOutStep.Stop();
-    _blackOutStep = StartStep(DoBlackOut());
+    _blackOut = Fading{.start = _colorCurves->saturation};
 }
 
-Task CamMngr::DoBlackOut() {
-    const float start = _colorCurves->saturation;
-    for (float elapsed = 0; _colorCurves && elapsed < kBlackOutTime; elapsed += Time::DeltaTime()) {
-        _colorCurves->saturation = Lerp(start, 0.0f, elapsed / kBlackOutTime);
-        co_await NextFrame();
+// Fades the colour out over a few seconds, from the frame after the one that started it.
+void CamMngr::UpdateBlackOut() {
+    if (!_blackOut) return;
+    if (!_colorCurves) return _blackOut.reset();
+    Fading& fading = *_blackOut;
+    if (!std::exchange(fading.started, false)) fading.elapsed += Time::DeltaTime();
+    if (fading.elapsed < kBlackOutTime) {
+        _colorCurves->saturation = Lerp(fading.start, 0.0f, fading.elapsed / kBlackOutTime);
+        return;
     }
-    if (_colorCurves) _colorCurves->saturation = 0;
+    _colorCurves->saturation = 0;
+    _blackOut.reset();
 }
 
 void CamMngr::ClearBlackOut() {
-    _blackOutStep.Stop();
+    _blackOut.reset();
     if (_colorCurves) _colorCurves->saturation = _saturation;
 }
 
