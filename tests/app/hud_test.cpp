@@ -1,6 +1,7 @@
 // The first stage, played by hand through the real interface.
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <sstream>
 
 #include "battle/model/model_handler_impl.h"
@@ -18,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/layout.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 #include "support/allocation_counter.h"
@@ -128,6 +130,45 @@ TEST_F(Hud, TimeStandsStillWhileThePauseMenuIsOpen) {
     EXPECT_EQ(model().GetPlayTime(), pausedAt);
     Run({"key escape", "wait 1"});
     EXPECT_GT(model().GetPlayTime(), pausedAt + 0.5f);
+}
+
+// The call-out that names the gold boxes steps aside from them on the walk up to the first one, where it covered it.
+TEST_F(Hud, TheGoldBoxCallOutLeavesTheBoxesInSight) {
+    // Where a box of 1.6 by 1 by 1.6 metres is drawn, in the screen's pixels.
+    const auto boxOnScreen = [](const Vec3& spot) {
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const float x : {-0.8f, 0.8f}) {
+            for (const float y : {0.0f, 1.0f}) {
+                for (const float z : {-0.8f, 0.8f}) {
+                    const Vec2 pixel(Camera::main()->WorldToScreenPoint(spot + Vec3(x, y, z)));
+                    rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+                }
+            }
+        }
+        return rect;
+    };
+    const auto calloutOnScreen = [](const Node& node) {
+        const Rect world = WorldRect(node, *OwnRect(node));
+        const Camera& hud = *ui().GetHudCamera();
+        return Rect{Vec2(hud.WorldToScreenPoint(Vec3(world.min, 0))), Vec2(hud.WorldToScreenPoint(Vec3(world.max, 0)))};
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+
+    Run({"press 0 210 220", "move 0 269 324", "wait-for Hints/GoldBox 5"});
+    const Node& callout = driver.FindNode("Hints/GoldBox");
+    const Vec3 shownAt = callout.Position();
+    bool moved = false;
+    for (int frame = 0; frame < 120 && callout.IsActive(); ++frame) {
+        driver.RunFrames();
+        moved = moved || callout.Position() != shownAt;
+        std::vector<Vec3> boxes;
+        model().CollectSwitchSpots(/*goldBoxes=*/true, boxes);
+        ASSERT_EQ(boxes.size(), 3u);
+        for (const Vec3& box : boxes) EXPECT_FALSE(overlaps(calloutOnScreen(callout), boxOnScreen(box))) << frame;
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST_F(Hud, AResultsReviveIsPaidOnceOrRefused) {

@@ -121,6 +121,7 @@ public:
     void UserSummon(int index) override;
     void UserFollow(bool onOff) override;
     bool HasMyBoss() override;
+    void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
     void Withdraw() override;
     void ReviveLeader() override;
     bool CanShowIngameSetting() override;

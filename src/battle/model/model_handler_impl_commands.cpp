@@ -135,6 +135,10 @@ bool ModelHandlerImpl::HasMyBoss() {
     return _mngrs->unitMngr.GetMyBoss() != nullptr;
 }
 
+void ModelHandlerImpl::CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) {
+    _mngrs->switchMngr.CollectSpots(goldBoxes, spots);
+}
+
 bool ModelHandlerImpl::IsDefenseMode() {
     return _isDefenseMode;
 }

@@ -40,6 +40,7 @@ struct CommandLog : Ingame::View::IModelToUi {
     void UserSummon(int index) override { commands.push_back("summon " + std::to_string(index)); }
     void UserFollow(bool) override { commands.push_back("follow"); }
     bool HasMyBoss() override { return false; }
+    void CollectSwitchSpots(bool, std::vector<Vec3>&) override {}
     void Withdraw() override { commands.push_back("withdraw"); }
     void ReviveLeader() override { commands.push_back("revive"); }
     bool CanShowIngameSetting() override { return true; }

@@ -39,6 +39,12 @@ bool Switch::IsInSwitchRange(const Unit* unit) const {
     return unit && SqrLengthXZ(unit->GetPhy()->GetRootPos() - _switchPos) < _switchRadius * _switchRadius;
 }
 
+std::optional<Vec3> Switch::GetSpot() const {
+    const Unit* unit = _alive ? _switchUnitCache.GetUnit() : nullptr;
+    if (IsDead(unit)) return std::nullopt;
+    return unit->GetPhy()->GetRootPos();
+}
+
 // The switch ends with its unit.
 Unit* Switch::GetLivingUnit() {
     Unit* unit = _switchUnitCache.GetUnit();
@@ -157,6 +163,13 @@ bool SwitchMngr::TryPressSwitch(Unit* pressUnit) {
     }
     RecycleIf(_list, _pool, [](const Switch& item) { return !item.IsAlive(); });
     return reacted;
+}
+
+void SwitchMngr::CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const {
+    for (const Switch* item : _list) {
+        if (item->IsGoldBox() != goldBoxes) continue;
+        if (const std::optional<Vec3> spot = item->GetSpot()) spots.push_back(*spot);
+    }
 }
 
 void SwitchMngr::KillGoldBoxs(int worldMask) {

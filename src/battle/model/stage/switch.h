@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/units/unit_cache.h"
 #include "core/linked_list.h"
@@ -18,6 +21,9 @@ public:
     bool IsAlive() const { return _alive || _lockMsgData; }
     bool IsGoldBox(int worldMask) const { return _isGoldBox && (_worldMask & worldMask); }
     bool IsInSwitchRange(const Unit* unit) const;
+    // Where the unit of a switch that can still be pressed stands; none for a used-up one.
+    std::optional<Vec3> GetSpot() const;
+    bool IsGoldBox() const { return _isGoldBox; }
 
     void CountTimer(float elapsedTime);
     void UpdateView(const Unit* myLeader);
@@ -56,6 +62,8 @@ public:
     // Presses one switch at most.
     bool TryPressSwitch(Unit* pressUnit);
     void KillGoldBoxs(int worldMask);
+    // Where the gold boxes, or the other switches, that can still be pressed stand.
+    void CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const;
 
 private:
     LinkedList<Switch> _list;

@@ -201,6 +201,10 @@ bool UIMngr::IsAiUpdateOn() {
     return _iModel && _iModel->IsAiUpdateOn();
 }
 
+void UIMngr::CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) {
+    if (_iModel) _iModel->CollectSwitchSpots(goldBoxes, spots);
+}
+
 void UIMngr::PlayAttackPressedFx() {
     if (attack) attack->PlayPressedFx();
 }

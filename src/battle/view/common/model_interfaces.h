@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/view/common/view_fwd.h"
 #include "engine/math/math.h"
@@ -61,6 +62,8 @@ public:
     virtual void UserFollow(bool onOff) = 0;
 
     virtual bool HasMyBoss() = 0;
+    // Where the gold boxes, or the other switches, that can still be pressed stand, for the call-outs that name them.
+    virtual void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) = 0;
     virtual void Withdraw() = 0;
     virtual void ReviveLeader() = 0;
     virtual bool CanShowIngameSetting() = 0;

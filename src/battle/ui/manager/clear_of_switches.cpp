@@ -1,0 +1,68 @@
+#include "battle/ui/manager/clear_of_switches.h"
+
+#include <algorithm>
+
+#include "battle/ui/hud/hud_util.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/view/hud/hud_space.h"
+#include "engine/scene/node.h"
+#include "engine/ui/layout.h"
+
+namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+void ClearOfSwitches::OnEnable() {
+    StepTo({});
+    OnLateUpdate();
+}
+
+void ClearOfSwitches::OnLateUpdate() {
+    const std::vector<Rect> named = NamedRects();
+    if (named.empty() || !Covers(named, _step)) return;
+    std::vector<Vec2> choices{Vec2(0)};
+    choices.insert(choices.end(), places.begin(), places.end());
+    for (const Vec2& choice : choices) {
+        if (choice == _step || Covers(named, choice)) continue;
+        return StepTo(choice);
+    }
+}
+
+void ClearOfSwitches::StepTo(Vec2 step) {
+    node()->SetLocalPosition(node()->LocalPosition() + Vec3(step - _step, 0));
+    _step = step;
+}
+
+std::vector<Rect> ClearOfSwitches::NamedRects() const {
+    std::vector<Vec3> spots;
+    if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(goldBoxes, spots);
+    const float pad = margin * ParentScale(*node()).y;
+    std::vector<Rect> rects;
+    for (const Vec3& spot : spots) {
+        const Vec3 foot = View::WorldToScreenPos(spot);
+        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, height, 0));
+        if (foot.z <= 0 || top.z <= 0) continue;
+        const Vec2 a(View::ScreenToHudPos(foot));
+        const Vec2 b(View::ScreenToHudPos(top));
+        rects.push_back({glm::min(a, b) - Vec2(pad), glm::max(a, b) + Vec2(pad)});
+    }
+    return rects;
+}
+
+bool ClearOfSwitches::Covers(const std::vector<Rect>& named, Vec2 step) const {
+    const std::optional<Rect> own = OwnRect(*node());
+    if (!own) return false;
+    // The step is in the parent's units, the rectangle in the node's, which its tweens scale.
+    const Vec2 scale(node()->LocalScale());
+    const Vec2 shift = scale.x > 0 && scale.y > 0 ? (step - _step) / scale : Vec2(0);
+    const Rect placed = WorldRect(*node(), {own->min + shift, own->max + shift});
+    return std::ranges::any_of(named, [&](const Rect& rect) { return Overlaps(placed, rect); });
+}
+
+}  // namespace Ostrevan::Ingame::UI

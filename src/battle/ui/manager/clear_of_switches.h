@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// Keeps a call-out off the gold boxes, or the other switches, that it speaks of. When one of them stands under it, it
+// moves to the first of its places, its own first, that covers none of them; so it moves only when it must, and stays
+// put when every place covers one.
+class ClearOfSwitches : public Component {
+public:
+    bool goldBoxes = false;
+    std::vector<Vec2> places;  // beside its own, as steps from it in its parent's units
+    float height = 1.5f;       // how tall the named things stand, in metres
+    float margin = 70;         // kept around them, in its parent's units
+    OSV_FIELDS(goldBoxes, places, height, margin)
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    // Where the named things are drawn, in the HUD's world.
+    std::vector<Rect> NamedRects() const;
+    bool Covers(const std::vector<Rect>& named, Vec2 step) const;
+    // Steps rather than places, since its anchor shifts it too.
+    void StepTo(Vec2 step);
+
+    Vec2 _step{};  // from its own place to where it stands
+};
+
+}  // namespace Ostrevan::Ingame::UI
