@@ -114,10 +114,27 @@ bool Draws(const Widget& widget) {
     return dynamic_cast<const Picture*>(&widget) != nullptr;
 }
 
-// What the HUD draws of its controls and counters, in pixels from the bottom left. What stands over the units, and
-// what fills the screen, is left out.
-std::vector<std::pair<Rect, const Node*>> HudRects(Driver& driver) {
-    std::vector<std::pair<Rect, const Node*>> rects;
+// What a widget draws, in its own space: a label only its text, however wide its box. A line of the kill log is a box
+// wider than its words, which stand at its right: a boss left of them, in the empty box, is in plain sight.
+Rect DrawnRect(const Widget& widget) {
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    if (!label) return widget.rect();
+    const Vec2 origin = label->textOrigin();
+    const Vec2 size = label->printedSize();
+    return {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}};
+}
+
+// A part of the HUD: where it is drawn, in its own space, and the upright rectangle around that on the screen, in
+// pixels from the bottom left, cut to the screen and to its panel.
+struct HudRect {
+    Rect rect;
+    const Node* node;
+    Rect own;
+};
+
+// What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
+std::vector<HudRect> HudRects(Driver& driver) {
+    std::vector<HudRect> rects;
     const std::vector<Node*> roots = driver.FindNodes("BattleUI/IngameRoot");
     if (roots.empty()) return rects;
     const float screenArea = static_cast<float>(Screen::width()) * static_cast<float>(Screen::height());
@@ -125,17 +142,27 @@ std::vector<std::pair<Rect, const Node*>> HudRects(Driver& driver) {
     order.Collect();
     for (const UiOrder::Item& item : order.items()) {
         if (!item.widget || item.alpha < 0.05f || !Draws(*item.widget) || !item.node->IsUnder(roots.front())) continue;
-        Rect rect = Intersection(WorldRect(*item.node, item.widget->rect()), UiSpace::ScreenRect());
+        const Rect own = DrawnRect(*item.widget);
+        Rect rect = Intersection(WorldRect(*item.node, own), UiSpace::ScreenRect());
         if (const std::optional<Rect>& clip = order.PanelOf(item).clip) rect = Intersection(rect, *clip);
         rect = {UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)};
         const Vec2 size = rect.Size();
         if (size.x <= 0 || size.y <= 0 || size.x * size.y > screenArea / 4) continue;
-        rects.emplace_back(rect, item.node);
+        rects.push_back({rect, item.node, own});
     }
-    // A widget and the parts that it holds, as a counter's number, icon and caption, read as one, gaps and all.
-    for (auto& [rect, node] : rects) {
-        for (const auto& [part, partNode] : rects)
-            if (partNode->Parent() == node) rect = {glm::min(rect.min, part.min), glm::max(rect.max, part.max)};
+    // A widget and the parts that it holds, as a counter's number, icon and caption, read as one, gaps and all. The
+    // parts are taken into the widget's own space, so that one that turns covers what it draws and not the upright
+    // box around it: the held stick turns towards the thumb, and the box around its turned base reaches well past the
+    // round base, over ground that the player sees.
+    for (HudRect& whole : rects) {
+        for (const HudRect& part : rects) {
+            if (part.node->Parent() != whole.node) continue;
+            whole.rect = {glm::min(whole.rect.min, part.rect.min), glm::max(whole.rect.max, part.rect.max)};
+            for (const Vec3& corner : WorldCorners(*part.node, part.own)) {
+                const Vec2 at(whole.node->InverseTransformPoint(corner));
+                whole.own = {glm::min(whole.own.min, at), glm::max(whole.own.max, at)};
+            }
+        }
     }
     return rects;
 }
@@ -285,12 +312,20 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         for (const Vec3& point : pointsOf(*unit, byMiddle)) {
             if (!onScreen(point))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
-            for (const auto& [rect, node] : hud) {
+            for (const auto& [rect, node, own] : hud) {
                 const Vec2 size = rect.Size();
                 const float inset =
                     byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
                 if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
                     point.y > rect.max.y - inset)
+                    continue;
+                // Within what the widget draws, in its own space, where the inset is as many of its units.
+                const Vec2 at(node->InverseTransformPoint(Vec3(UiSpace::FromPixel(Vec2(point)), 0)));
+                const float ownInset =
+                    inset * UiSpace::UnitsPerPixel() /
+                    std::max(Length(node->TransformPoint(Vec3(1, 0, 0)) - node->TransformPoint(Vec3(0))), 1e-6f);
+                if (at.x < own.min.x + ownInset || at.x > own.max.x - ownInset || at.y < own.min.y + ownInset ||
+                    at.y > own.max.y - ownInset)
                     continue;
                 throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
                                              node->Path(), point.x, point.y));

@@ -119,8 +119,10 @@ int64_t ShownNumber(Driver& driver, std::string_view name) {
     const Label* label = driver.FindNode(name).GetComponentInChildren<Label>();
     if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", name));
     const std::string shown = label->printedText();
+    // A count out of a limit, as energy's 88/100, reads as the count.
+    const std::string_view count = std::string_view(shown).substr(0, shown.find('/'));
     std::string digits;
-    std::ranges::copy_if(shown, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    std::ranges::copy_if(count, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     if (digits.empty()) throw DriveError(fmt::format("{} reads \"{}\", which holds no number", name, shown));
     return std::stoll(digits);
 }

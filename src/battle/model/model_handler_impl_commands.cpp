@@ -191,20 +191,23 @@ std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
             const Vec3 foePos = foe.GetPhy()->GetRootPos();
             if (const float apart = LengthXZ(foePos - sidePos); apart <= closest) {
                 closest = apart;
-                fight = View::ArmyFight{sidePos, foePos, std::nullopt};
+                fight = View::ArmyFight{true, sidePos, foePos, std::nullopt};
                 nearest = dist;
             }
         });
     });
-    if (!fight) return fight;
     float closest = kLeaderFoeReach;
+    std::optional<Vec3> leaderFoe;
     forEach(false, [&](const Unit& foe) {
         const Vec3 foePos = foe.GetPhy()->GetRootPos();
         if (const float apart = LengthXZ(foePos - leaderPos); apart <= closest) {
             closest = apart;
-            fight->leaderFoe = foePos;
+            leaderFoe = foePos;
         }
     });
+    if (!fight && !leaderFoe) return std::nullopt;
+    if (!fight) fight.emplace();
+    fight->leaderFoe = leaderFoe;
     return fight;
 }
 

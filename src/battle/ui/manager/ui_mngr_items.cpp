@@ -84,6 +84,14 @@ void UIMngr::HudControlRects(std::vector<Rect>& rects) {
         if (control && control->node()->IsActiveInTree()) add(control->node());
 }
 
+std::optional<float> UIMngr::HudCaptionTop() {
+    const Node* line = msgMngr && msgMngr->_timedMsg ? msgMngr->_timedMsg->node() : nullptr;
+    const Rect screen = UiSpace::ScreenRect();
+    const std::optional<Rect> bounds = line ? RelativeBounds(nullptr, *line, true) : std::nullopt;
+    if (!bounds || screen.Size().y <= 0) return std::nullopt;
+    return (bounds->max.y - screen.min.y) / screen.Size().y;
+}
+
 void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri,
                             bool isDot, bool isKilled) {
     if (!_pools) return;

@@ -62,8 +62,8 @@ constexpr float kLookPullSpeed = 16;  // metres a second
 constexpr float kLookSettle = 0.75f;
 
 // Where the army's own fight may stand, in screen heights from the bottom, at the middles of those in it: above the
-// cards and the captions, below the counters at the top, and out of the controls, the stick as it is held included, by
-// a margin.
+// cards and the captions, where they stand higher than this, below the counters at the top, and out of the controls,
+// the stick as it is held included, by a margin.
 constexpr float kFightLowest = 0.3f;
 constexpr float kFightControlMargin = 0.03f;
 // The leader, framed lower than in a look, leaves room above him for the foes who come at him and the hints at the
@@ -171,6 +171,12 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _camRoot->SetPosition(pos + _camShakeOffset);
 }
 
+float CamMngr::FightLowest() const {
+    IBattleUi* ui = IBattleUi::instance();
+    const std::optional<float> captions = ui ? ui->HudCaptionTop() : std::nullopt;
+    return std::max(kFightLowest, captions ? *captions + kFightControlMargin : 0.0f);
+}
+
 bool CamMngr::LeaderFramed(const Vec3& seen, float highest) const {
     const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
     return seen.z > 0 && seen.y >= kLookLeaderLowest && seen.y <= highest && seen.x >= side && seen.x <= 1 - side;
@@ -184,8 +190,9 @@ bool CamMngr::LeaderFramed(const Vec3& seen, float highest) const {
 CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     IViewHandler* view = ViewHandler::instance();
     const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
-    if (!fight || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return {};
+    if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return {};
     const Vec3 root = _camRoot->Position();
+    const float lowest = FightLowest();
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 forward = _cam->node()->Forward();
     const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
@@ -199,7 +206,7 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
-        if (seen.z <= 0 || seen.y < kFightLowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
+        if (seen.z <= 0 || seen.y < lowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
             return false;
         return std::ranges::none_of(controls, [&](const Rect& rect) {
             return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
@@ -239,14 +246,26 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
 // bottom, and within the sides: the look stops short of a place so far off that it would take him under them or out
-// of the picture.
+// of the picture. So does the foe who fights him, at his middle, and the army's own fight, which would otherwise stand
+// under the captions as the camera looks up the way.
 Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return sight;
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 root = _camRoot->Position();
-    // Where the leader would stand on the screen with the root at a point: the camera moves with its root.
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    const float lowest = FightLowest();
+    // Where the leader and the fight would stand on the screen with the root at a point: the camera moves with its
+    // root.
+    const auto above = [&](const Vec3& point, const Vec3& at) {
+        const Vec3 seen = _cam->WorldToViewportPoint(point + Vec3(0, kFightMiddle, 0) - (at - root));
+        return seen.z > 0 && seen.y >= lowest;
+    };
     const auto clear = [&](const Vec3& at) {
-        return LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest);
+        if (!LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest)) return false;
+        if (!fight) return true;
+        if (fight->leaderFoe && !above(*fight->leaderFoe, at)) return false;
+        return !fight->armyFights || (above(fight->side, at) && above(fight->foe, at));
     };
     if (clear(sight)) return sight;
     float near = 0, far = 1;

@@ -87,6 +87,8 @@ private:
     Vec3 KeepLeaderInSight(const Vec3& sight) const;
     // Whether the leader, seen at a viewport point, stands where a look may leave him.
     bool LeaderFramed(const Vec3& seen, float highest) const;
+    // How low on the screen the fight may stand, above the captions.
+    float FightLowest() const;
     struct FightFraming {
         Vec3 lead{0};
         float pull = 0;

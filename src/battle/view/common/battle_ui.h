@@ -49,6 +49,9 @@ public:
     // screen from its bottom left.
     // `rects` is cleared first.
     virtual void HudControlRects(std::vector<Rect>& rects) = 0;
+    // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
+    // screen's height from its bottom; none where there are none.
+    virtual std::optional<float> HudCaptionTop() = 0;
 
     virtual void StartStage(const std::string& stageName) = 0;
     virtual void ShowLeaderHp(int value, float ratio) = 0;

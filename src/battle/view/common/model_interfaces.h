@@ -8,9 +8,10 @@
 
 namespace Ostrevan::Ingame::View {
 
-// Where one of the leader's army fights a foe: both stand on the ground, a few metres apart. And where the foe who
-// fights the leader himself stands, if one does.
+// Where one of the leader's army fights a foe, if one does: both stand on the ground, a few metres apart. And where
+// the foe who fights the leader himself stands, if one does.
 struct ArmyFight {
+    bool armyFights = false;
     Vec3 side;
     Vec3 foe;
     std::optional<Vec3> leaderFoe;
@@ -27,7 +28,8 @@ public:
     virtual void GetBlockIdRange(int worldMask, const Vec3& pos, float radius, int& blockIdMin_x, int& blockIdMax_x,
                                  int& blockIdMin_z, int& blockIdMax_z) = 0;
     virtual float GetPosY(int worldMask, const Vec3& pos) = 0;
-    // The fight of the leader's army nearest him, not his own, where it is near enough to share his screen.
+    // The fight of the leader's army nearest him, not his own, where it is near enough to share his screen, and his
+    // own; none where there is neither.
     virtual std::optional<ArmyFight> FindMyArmyFight() = 0;
 
 protected:
