@@ -32,8 +32,8 @@ inline constexpr LevelForm Open{24087, "OPEN"};
 inline constexpr LevelForm MaxLevel{24088, "MAX\r\nLEVEL"};
 inline constexpr LevelForm Level{24089, "Level"};
 
-inline constexpr LevelForm All[] = {Dotted, DottedWide, Wide, Narrow, NarrowOfMax, NameDotted, NameWide, Open,
-                                    MaxLevel, Level};
+inline constexpr LevelForm All[] = {Dotted,     DottedWide, Wide, Narrow,   NarrowOfMax,
+                                    NameDotted, NameWide,   Open, MaxLevel, Level};
 }  // namespace LevelForms
 
 // A fixed word of the screens, such as a stat's name: the text of the table, or its English original while the
