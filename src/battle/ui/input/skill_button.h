@@ -32,6 +32,7 @@ public:
     void SetManaSpriteName(const std::string& onName, const std::string& offName);
     void Set(const std::string& iconOn, const std::string& iconOff, const Asset<Atlas>& atlas, int spCost, int uses);
     void Lock(const std::string& lockedIcon);
+    bool IsLocked() const { return _locked; }
     void TurnOn();
 
     // A negative cost can never be paid.

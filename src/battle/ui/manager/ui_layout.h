@@ -96,7 +96,8 @@ struct UILayout {
     Handle<IngameResultV2> resultSingleReward, resultSingleNoReward, resultMulti, resultTower, resultSprint;
     Handle<Node> timeOver, ingameDeckRoot, cannotWyvelSkillFx;
 
-    TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
+    TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, emptyCardSlotMsg{true, 2.5f};
+    TimedNotice bossPowerUpMsg{true, 2.5f};
     TimedNotice leaderAura5Msg{false, 0}, leaderAura6Msg{false, 0}, leaderAura7Msg{false, 0};
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
 
@@ -167,27 +168,27 @@ struct UILayout {
                Optional(revivalPopup), Optional(destroyBldgPopup), Optional(resultSingleReward),
                Optional(resultSingleNoReward), Optional(resultMulti), Optional(resultTower), Optional(resultSprint),
                Optional(timeOver), Optional(ingameDeckRoot), Optional(cannotWyvelSkillFx), cannotWyvelSkillMsg,
-               cannotSummonCardMsg, bossPowerUpMsg, leaderAura5Msg, leaderAura6Msg, leaderAura7Msg, bldgCountMaxMsg,
-               spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg, Optional(leaderTopRoot),
-               Optional(leaderBottomRoot), Optional(leaderHpBar), leaderHpBarMaxRatio, leaderHpBarMinRatio,
-               Optional(leaderHp), Optional(leaderSp), Optional(leaderHpWarning), leaderHpWarningRatio,
-               Optional(leaderSpBar), Optional(leaderSpFullFx), Optional(leaderSpUpWhenWaveBaseDie),
-               Optional(leaderBuffGrid), Optional(skillGrid), Optional(wyvelSkill), lockedSkillSpriteName,
-               lockedWyvelSpriteName, manaOnSpriteName, manaOffSpriteName, Optional(ccTimer), Optional(bossRoot),
-               Optional(bossName), Optional(bossHp), Optional(bossSkill), Optional(bossHpBar), Optional(bossSkillBar),
-               Optional(bossDebuffGrid), Optional(bossElemetalGrid), Optional(myLeagueInfo), Optional(enemyLeagueInfo),
-               Optional(stage), Optional(start), Optional(msgMngr), Optional(killLog), Optional(sprinterSet),
-               Optional(target), Optional(eventTarget), Optional(bonusBuff), Optional(wave), _waveTextTime,
-               Optional(eventUis), Optional(hpPlayerPrefab), Optional(hpEnemyPrefab), Optional(summonTimerPrefab),
-               Optional(buildTimerPrefab), Optional(damagePlayerPrefab), Optional(damageCriPlayerPrefab),
-               Optional(damageDotPlayerPrefab), Optional(healPlayerPrefab), Optional(spPlayerPrefab),
-               Optional(damageEnemyPrefab), Optional(damageCriEnemyPrefab), Optional(damageDotEnemyPrefab),
-               Optional(healEnemyPrefab), Optional(immuneTextPrefab), Optional(leaderBuffPrefab),
-               Optional(bonusBuffPrefab), Optional(bossBuffPrefab), Optional(followPrefab), Optional(attackPrefab),
-               Optional(combatPrafab), Optional(mimicGemPrefab), Optional(explorerBoxPrefab), Optional(gemAtlas),
-               Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag), Optional(_stealRoot),
-               Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle), Optional(starTimeRoot),
-               Optional(starTimeLeft), Optional(_stealParticleStartTr), _stealParticleParam)
+               cannotSummonCardMsg, emptyCardSlotMsg, bossPowerUpMsg, leaderAura5Msg, leaderAura6Msg, leaderAura7Msg,
+               bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg,
+               Optional(leaderTopRoot), Optional(leaderBottomRoot), Optional(leaderHpBar), leaderHpBarMaxRatio,
+               leaderHpBarMinRatio, Optional(leaderHp), Optional(leaderSp), Optional(leaderHpWarning),
+               leaderHpWarningRatio, Optional(leaderSpBar), Optional(leaderSpFullFx),
+               Optional(leaderSpUpWhenWaveBaseDie), Optional(leaderBuffGrid), Optional(skillGrid), Optional(wyvelSkill),
+               lockedSkillSpriteName, lockedWyvelSpriteName, manaOnSpriteName, manaOffSpriteName, Optional(ccTimer),
+               Optional(bossRoot), Optional(bossName), Optional(bossHp), Optional(bossSkill), Optional(bossHpBar),
+               Optional(bossSkillBar), Optional(bossDebuffGrid), Optional(bossElemetalGrid), Optional(myLeagueInfo),
+               Optional(enemyLeagueInfo), Optional(stage), Optional(start), Optional(msgMngr), Optional(killLog),
+               Optional(sprinterSet), Optional(target), Optional(eventTarget), Optional(bonusBuff), Optional(wave),
+               _waveTextTime, Optional(eventUis), Optional(hpPlayerPrefab), Optional(hpEnemyPrefab),
+               Optional(summonTimerPrefab), Optional(buildTimerPrefab), Optional(damagePlayerPrefab),
+               Optional(damageCriPlayerPrefab), Optional(damageDotPlayerPrefab), Optional(healPlayerPrefab),
+               Optional(spPlayerPrefab), Optional(damageEnemyPrefab), Optional(damageCriEnemyPrefab),
+               Optional(damageDotEnemyPrefab), Optional(healEnemyPrefab), Optional(immuneTextPrefab),
+               Optional(leaderBuffPrefab), Optional(bonusBuffPrefab), Optional(bossBuffPrefab), Optional(followPrefab),
+               Optional(attackPrefab), Optional(combatPrafab), Optional(mimicGemPrefab), Optional(explorerBoxPrefab),
+               Optional(gemAtlas), Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag),
+               Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
+               Optional(starTimeRoot), Optional(starTimeLeft), Optional(_stealParticleStartTr), _stealParticleParam)
 };
 
 }  // namespace Ostrevan::Ingame::UI
