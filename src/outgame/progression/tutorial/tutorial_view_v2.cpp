@@ -1,5 +1,6 @@
 #include "outgame/progression/tutorial/tutorial_view_v2.h"
 
+#include "engine/ui/layout.h"
 #include "engine/ui/touch_router.h"
 #include "outgame/screens/i_mode_ctrl_v2.h"
 
@@ -51,6 +52,25 @@ void TutorialViewV2::SetTouchArea(Widget* widget) {
     // plain to see without one.
     const Widget* overlay = node()->GetComponent<Widget>();
     SetActive(_pointer, !overlay || widget->localSize().x * 2 <= overlay->localSize().x);
+    AimPointer(overlay && IsInRightColumn(*widget, *overlay));
+}
+
+// A small button against the right edge stands in a column of buttons, each labelled under its icon: from above, the
+// pointer would cover the label of the one over it.
+bool TutorialViewV2::IsInRightColumn(const Widget& area, const Widget& overlay) {
+    constexpr float kColumnWidth = 240;
+    const std::array<Vec3, 4> corners = area.worldCorners();
+    const float width = corners[2].x - corners[0].x;
+    return width <= kColumnWidth && overlay.worldCorners()[2].x - corners[2].x <= kColumnWidth;
+}
+
+// The pointer points down from above the touch area, or right from its left.
+void TutorialViewV2::AimPointer(bool fromLeft) {
+    Anchor* anchor = _pointer ? _pointer->GetComponent<Anchor>() : nullptr;
+    if (!anchor) return;
+    anchor->min = anchor->max = fromLeft ? Vec2{0, 0.5f} : Vec2{0.5f, 1};
+    _pointer->SetLocalEuler({0, 0, fromLeft ? 90.0f : 0.0f});
+    anchor->Apply();
 }
 
 // A marker is inactive, so the layout passes it by.

@@ -29,13 +29,15 @@ private:
     void OnEnable() override { _lastTouchGo = nullptr; }
     void OnLateUpdate() override;
     void ShowCover(bool onOff);
+    static bool IsInRightColumn(const Widget& area, const Widget& overlay);
+    void AimPointer(bool fromLeft);
     Task Finishing(int gem);
 
     Handle<Node> _background;
     std::vector<Handle<TutorialSequenceV2>> _sequences;  // From tutorial 1 on.
     Handle<Button> _button;
     Handle<SpriteParticleHelper> _particle;
-    Handle<Node> _pointer;  // Points down at the touch area from above; left out over a panel.
+    Handle<Node> _pointer;  // Points at the touch area, from above or from its left; left out over a panel.
 
     bool _inited = false;
     int _id = -1;
