@@ -97,7 +97,7 @@ struct UILayout {
     Handle<Node> timeOver, ingameDeckRoot, cannotWyvelSkillFx;
 
     TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, emptyCardSlotMsg{true, 2.5f};
-    TimedNotice bossPowerUpMsg{true, 2.5f};
+    TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
     TimedNotice leaderAura5Msg{false, 0}, leaderAura6Msg{false, 0}, leaderAura7Msg{false, 0};
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
 
@@ -168,8 +168,8 @@ struct UILayout {
                Optional(revivalPopup), Optional(destroyBldgPopup), Optional(resultSingleReward),
                Optional(resultSingleNoReward), Optional(resultMulti), Optional(resultTower), Optional(resultSprint),
                Optional(timeOver), Optional(ingameDeckRoot), Optional(cannotWyvelSkillFx), cannotWyvelSkillMsg,
-               cannotSummonCardMsg, emptyCardSlotMsg, bossPowerUpMsg, leaderAura5Msg, leaderAura6Msg, leaderAura7Msg,
-               bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg,
+               cannotSummonCardMsg, emptyCardSlotMsg, noWyvelMsg, bossPowerUpMsg, leaderAura5Msg, leaderAura6Msg,
+               leaderAura7Msg, bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg,
                Optional(leaderTopRoot), Optional(leaderBottomRoot), Optional(leaderHpBar), leaderHpBarMaxRatio,
                leaderHpBarMinRatio, Optional(leaderHp), Optional(leaderSp), Optional(leaderHpWarning),
                leaderHpWarningRatio, Optional(leaderSpBar), Optional(leaderSpFullFx),

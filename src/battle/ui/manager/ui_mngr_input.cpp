@@ -151,11 +151,11 @@ void UIMngr::ShowFollow(bool onOff) {
     SetActive(followOn, onOff);
 }
 
-// A locked card stands for an empty place in the deck: waiting will not free it, so it says so rather than sending a
-// summon that the model would refuse as short of SP.
+// A locked card or Wyvel stands for an empty place in the deck: waiting will not free it, so it says so rather than
+// sending a summon that the model would refuse as short of SP, or as not ready.
 void UIMngr::SkillButton(int index) {
-    const UI::SkillButton* skill = index == WyvelCardIndex ? nullptr : GetSkill(index);
-    if (skill && skill->IsLocked()) return ShowNotice(emptyCardSlotMsg);
+    const UI::SkillButton* skill = GetSkill(index);
+    if (skill && skill->IsLocked()) return ShowNotice(index == WyvelCardIndex ? noWyvelMsg : emptyCardSlotMsg);
     if (_iModel) _iModel->UserSummon(index);
 }
 
