@@ -8,6 +8,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
+#include "battle/ui/hud/damage_text.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
@@ -15,6 +16,7 @@
 #include "engine/base/json.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -183,6 +185,91 @@ bool Fights(const Unit& unit) {
     return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
+// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is seen.
+std::vector<Rect> NumberRects() {
+    constexpr float kSeen = 0.25f;  // fainter than this, a number no longer hides what stands behind it
+    std::vector<Rect> rects;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
+        if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
+        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
+        rects.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
+    }
+    return rects;
+}
+
+// How much of the leader's figure, from his feet to the top of his head, the damage numbers hide: the share of a grid
+// of points over it that stand under one. None while he is not wholly on the screen.
+std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
+    constexpr float kFigureHeight = 1.8f;  // metres, crown and all
+    constexpr float kFigureWidth = 0.5f;   // of his height on the screen
+    constexpr int kColumns = 7, kRows = 11;
+    const Vec3 pos = leader.GetPhy()->GetRootPos();
+    const Vec3 feet = camera.WorldToScreenPoint(pos);
+    const Vec3 head = camera.WorldToScreenPoint(pos + Vec3(0, kFigureHeight, 0));
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& point : {feet, head})
+        if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
+    const float height = head.y - feet.y;
+    if (height <= 0) return std::nullopt;
+    const std::vector<Rect> numbers = NumberRects();
+    int hidden = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at(glm::mix(feet.x, head.x, (row + 0.5f) / kRows) +
+                              (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kFigureWidth * height,
+                          feet.y + height * (row + 0.5f) / kRows);
+            const auto under = [&](const Rect& rect) {
+                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+            };
+            if (std::ranges::any_of(numbers, under)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / (kColumns * kRows);
+}
+
+// The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
+// his figure for longer than GLANCE seconds (0.3 by default), so that the eye finds him in a crowd at any moment.
+// Prints how long he was hidden at most, and for what share of the time.
+void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
+    constexpr float kHiddenShare = 1.0f / 3;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float glance = arguments.FloatOr(1, 0.3f);
+    float run = 0, longest = 0, hiddenTime = 0, watchedTime = 0, worst = 0;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const Unit* leader = FindLeader(model);
+        const Camera* camera = Camera::main();
+        const std::optional<float> hidden =
+            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? LeaderHidden(*leader, *camera) : std::nullopt;
+        if (!hidden) {
+            run = 0;
+            return;
+        }
+        const float frame = Time::RealDeltaTime();
+        watchedTime += frame;
+        worst = std::max(worst, *hidden);
+        if (*hidden <= kHiddenShare) {
+            run = 0;
+            return;
+        }
+        hiddenTime += frame;
+        run += frame;
+        longest = std::max(longest, run);
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"longestHidden", longest},
+                               {"hiddenShare", watchedTime > 0 ? hiddenTime / watchedTime : 0.0f},
+                               {"worst", worst},
+                               {"watched", watchedTime}})
+                     .Dump());
+    if (watchedTime <= 0) throw DriveError("the leader was never wholly on the screen");
+    if (longest > glance)
+        throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", longest));
+}
+
 // Who is framed, and why.
 struct Framed {
     const Unit* unit;
@@ -341,6 +428,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
+    driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
 }
