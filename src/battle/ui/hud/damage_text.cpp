@@ -83,7 +83,8 @@ float DamageText::OverFigures() const {
     float faint = 1;
     for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
         const auto* bar = dynamic_cast<const HeadHpBar*>(item);
-        if (!bar || !bar->node()->IsActive() || !bar->anchor()) continue;
+        // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
+        if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
         const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
         const std::optional<Rect> area = keep ? keep->Area(bar->anchor()->node()->Position()) : std::nullopt;
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
