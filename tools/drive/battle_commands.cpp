@@ -48,11 +48,12 @@ void FightUntil(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
 }
 
-const Unit* FindMyBoss(const ModelHandlerImpl& model) {
+// The first unit of the battle, team by team, that `wanted` picks.
+const Unit* FindUnit(const ModelHandlerImpl& model, bool (Unit::*wanted)() const) {
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyBoss()) return unit;
+            if (unit && (unit->*wanted)()) return unit;
     }
     return nullptr;
 }
@@ -63,7 +64,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
     options.seconds = arguments.FloatOr(0, 300);
     const auto fallen = [] {
         const ModelHandlerImpl* model = FindBattle();
-        const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+        const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
         return boss && boss->IsFlagOn(UnitFlag::State_Die);
     };
     options.until = fallen;
@@ -76,7 +77,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
 // of its centre, his feet and his middle.
 void ExpectBossCentred(Driver&, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
-    const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+    const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
     const Camera* camera = Camera::main();
     if (!boss || !camera) throw DriveError("there is no battle with a boss");
     const Vec2 screen(Screen::width(), Screen::height());
@@ -165,15 +166,6 @@ std::vector<HudRect> HudRects(Driver& driver) {
         }
     }
     return rects;
-}
-
-const Unit* FindLeader(const ModelHandlerImpl& model) {
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyLeader()) return unit;
-    }
-    return nullptr;
 }
 
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
@@ -269,7 +261,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
-    const Unit* leader = model ? FindLeader(*model) : nullptr;
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
     // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
     if (leader->IsFlagOn(UnitFlag::State_Die)) return;
