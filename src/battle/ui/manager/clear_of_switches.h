@@ -9,7 +9,10 @@ namespace Ostrevan::Ingame::UI {
 
 // Keeps a call-out off the gold boxes, or the other switches, that it speaks of. When one of them stands under it, it
 // moves to the first of its places, its own first, that covers none of them; so it moves only when it must, and stays
-// put when every place covers one.
+// put when every place covers one. A place beside its own is at the HUD's edge, lower on the screen, where the leader
+// and the fight about him may stand as well: it takes the first place that covers neither them nor the named things,
+// or failing that one that covers none of the named, and leaves a place aside once the fight comes under it. Its own
+// place is above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -25,6 +28,9 @@ protected:
 private:
     // Where the named things are drawn, in the HUD's world.
     std::vector<Rect> NamedRects() const;
+    // Where the leader, the foe who comes at him and the army's fight nearest him are drawn.
+    std::vector<Rect> FightRects() const;
+    std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
