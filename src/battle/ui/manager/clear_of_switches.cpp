@@ -29,23 +29,22 @@ void ClearOfSwitches::OnEnable() {
 
 void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> named = NamedRects();
-    const bool aside = _step != Vec2(0);
-    if (!aside && !Covers(named, _step)) return;
+    if (_step == Vec2(0) && !Covers(named, _step)) return;
     const std::vector<Rect> fight = FightRects();
-    if (!Covers(named, _step) && !Covers(fight, _step)) return;
+    // The fight hidden is worse than a named thing hidden, which the words still point to.
+    const auto cost = [&](Vec2 step) { return (Covers(fight, step) ? 2 : 0) + (Covers(named, step) ? 1 : 0); };
+    int least = cost(_step);
+    Vec2 best = _step;
     std::vector<Vec2> choices{Vec2(0)};
     choices.insert(choices.end(), places.begin(), places.end());
     for (const Vec2& choice : choices) {
-        if (Covers(named, choice) || Covers(fight, choice)) continue;
-        return StepTo(choice);
+        if (least == 0) break;
+        if (const int covered = cost(choice); covered < least) {
+            least = covered;
+            best = choice;
+        }
     }
-    // Every place covers one or the other: the named things come first, and where it stands will do if it covers
-    // none of them.
-    if (!Covers(named, _step)) return;
-    for (const Vec2& choice : choices) {
-        if (choice == _step || Covers(named, choice)) continue;
-        return StepTo(choice);
-    }
+    StepTo(best);
 }
 
 void ClearOfSwitches::StepTo(Vec2 step) {

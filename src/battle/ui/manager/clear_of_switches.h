@@ -7,12 +7,12 @@
 
 namespace Ostrevan::Ingame::UI {
 
-// Keeps a call-out off the gold boxes, or the other switches, that it speaks of. When one of them stands under it, it
-// moves to the first of its places, its own first, that covers none of them; so it moves only when it must, and stays
-// put when every place covers one. A place beside its own is at the HUD's edge, lower on the screen, where the leader
-// and the fight about him may stand as well: it takes the first place that covers neither them nor the named things,
-// or failing that one that covers none of the named, and leaves a place aside once the fight comes under it. Its own
-// place is above the fight, where the camera keeps it.
+// Keeps a call-out off the gold boxes, or the other switches, that it speaks of, and off the leader and the fight about
+// him. When a named thing stands under its own place, it moves to the first of its places, its own first, that covers
+// the least: nothing, or else a named thing but not the fight, or else the fight alone. A place beside its own is at
+// the HUD's edge, lower on the screen, where the fight may come under it too, and then it moves on by the same
+// measure. So it moves only when it must, and stays put when no place covers less. Its own place is above the fight,
+// where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
