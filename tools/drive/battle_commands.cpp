@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/widget.h"
 
@@ -50,11 +51,12 @@ void FightUntil(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
 }
 
-const Unit* FindMyBoss(const ModelHandlerImpl& model) {
+// The first unit of the battle, team by team, that `wanted` picks.
+const Unit* FindUnit(const ModelHandlerImpl& model, bool (Unit::*wanted)() const) {
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyBoss()) return unit;
+            if (unit && (unit->*wanted)()) return unit;
     }
     return nullptr;
 }
@@ -65,7 +67,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
     options.seconds = arguments.FloatOr(0, 300);
     const auto fallen = [] {
         const ModelHandlerImpl* model = FindBattle();
-        const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+        const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
         return boss && boss->IsFlagOn(UnitFlag::State_Die);
     };
     options.until = fallen;
@@ -78,7 +80,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
 // of its centre, his feet and his middle.
 void ExpectBossCentred(Driver&, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
-    const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+    const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
     const Camera* camera = Camera::main();
     if (!boss || !camera) throw DriveError("there is no battle with a boss");
     const Vec2 screen(Screen::width(), Screen::height());
@@ -127,12 +129,30 @@ Rect DrawnRect(const Widget& widget) {
 }
 
 // A part of the HUD: where it is drawn, in its own space, and the upright rectangle around that on the screen, in
-// pixels from the bottom left, cut to the screen and to its panel.
+// pixels from the bottom left, cut to the screen and to its panel. One that slides into its place is judged there.
 struct HudRect {
     Rect rect;
     const Node* node;
     Rect own;
+    Vec2 slide{0};  // in pixels, from where it is drawn to where it comes to rest
 };
+
+// How far a slide that plays once has still to carry a part of the HUD, in pixels: a message slides into its row of
+// the column in a moment, from above it, and stands there for seconds. Where it passes is not where it covers.
+Vec2 SlideLeft(const Node& node, const Node& root) {
+    Vec2 left(0);
+    for (const Node* at = &node; at && at != &root; at = at->Parent()) {
+        const auto* slide = at->GetComponent<TweenPosition>();
+        const Node* parent = at->Parent();
+        if (!slide || !slide->IsEnabled() || slide->style != Tween::Style::Once || slide->worldSpace ||
+            slide->relative || !parent)
+            continue;
+        const Vec3 rest = slide->direction() == Tween::Direction::Forward ? slide->to : slide->from;
+        const Vec2 from(parent->TransformPoint(at->LocalPosition()));
+        left += UiSpace::ToPixel(Vec2(parent->TransformPoint(rest))) - UiSpace::ToPixel(from);
+    }
+    return left;
+}
 
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
 std::vector<HudRect> HudRects(Driver& driver) {
@@ -150,7 +170,7 @@ std::vector<HudRect> HudRects(Driver& driver) {
         rect = {UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)};
         const Vec2 size = rect.Size();
         if (size.x <= 0 || size.y <= 0 || size.x * size.y > screenArea / 4) continue;
-        rects.push_back({rect, item.node, own});
+        rects.push_back({rect, item.node, own, SlideLeft(*item.node, *roots.front())});
     }
     // A widget and the parts that it holds, as a counter's number, icon and caption, read as one, gaps and all. The
     // parts are taken into the widget's own space, so that one that turns covers what it draws and not the upright
@@ -167,15 +187,6 @@ std::vector<HudRect> HudRects(Driver& driver) {
         }
     }
     return rects;
-}
-
-const Unit* FindLeader(const ModelHandlerImpl& model) {
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyLeader()) return unit;
-    }
-    return nullptr;
 }
 
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
@@ -356,7 +367,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
-    const Unit* leader = model ? FindLeader(*model) : nullptr;
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
     // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
     if (leader->IsFlagOn(UnitFlag::State_Die)) return;
@@ -396,10 +407,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         }
     }
     for (const auto& [unit, who, byMiddle] : framed) {
-        for (const Vec3& point : pointsOf(*unit, byMiddle)) {
-            if (!onScreen(point))
-                throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
-            for (const auto& [rect, node, own] : hud) {
+        for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
+            if (!onScreen(seen))
+                throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
+            for (const auto& [rect, node, own, slide] : hud) {
+                // Where the part comes to rest, the point stands as far the other way from it.
+                const Vec3 point = seen - Vec3(slide, 0);
                 const Vec2 size = rect.Size();
                 const float inset =
                     byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
@@ -415,7 +428,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                     at.y > own.max.y - ownInset)
                     continue;
                 throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
-                                             node->Path(), point.x, point.y));
+                                             node->Path(), seen.x, seen.y));
             }
         }
     }
