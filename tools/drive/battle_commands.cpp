@@ -251,7 +251,7 @@ void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
     const float glance = arguments.FloatOr(1, 0.3f);
     float run = 0, longest = 0, hiddenTime = 0, watchedTime = 0, worst = 0;
     options.afterFrame = [&](ModelHandlerImpl& model) {
-        const Unit* leader = FindLeader(model);
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
         const Camera* camera = Camera::main();
         const std::optional<float> hidden =
             leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? LeaderHidden(*leader, *camera) : std::nullopt;
