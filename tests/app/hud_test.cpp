@@ -10,6 +10,9 @@
 #include "battle/model/units/unit.h"
 #include "battle/model/units/unit_phy.h"
 #include "battle/ui/hud/buff_icon.h"
+#include "battle/ui/hud/damage_text.h"
+#include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "battle/ui/manager/outgame_shell.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
@@ -213,6 +216,41 @@ TEST_F(Hud, ARenewedBuffKeepsItsIconAndLastingOnesStandFirst) {
     ui().ShowBonusBuff("ico_hp", "ico_hp");
     Run({"wait 1.5"});
     EXPECT_THAT(BuffRow(), ElementsAre("ico_hp", "Buff_Atk_Paid"));
+}
+
+// In a crowd the numbers of the blows around the leader would hide him: where they cross his figure they fade, and
+// anywhere else they stand out.
+TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
+    const Vec3 feet = leader().GetPhy()->GetRootPos();
+    const auto alphaOfANumberAt = [&](Vec3 pos) {
+        auto* anchor = Node::Create("Victim")->AddComponent<View::Anchor3dTo2d>();
+        anchor->node()->SetPosition(pos);
+        ui().ShowDamageText(anchor, -50, true, 0, false, false, false);
+        driver.RunFrames(3);
+        for (const UI::DamageText* number : World::Current().FindComponents<UI::DamageText>())
+            if (number->anchor() == anchor) return number->text->alpha();
+        ADD_FAILURE() << "no number shows at " << pos.x << " " << pos.z;
+        return 0.0f;
+    };
+    EXPECT_LT(alphaOfANumberAt(feet + Vec3(0, 1.2f, 0)), 0.3f);
+    EXPECT_GT(alphaOfANumberAt(feet + Vec3(5, 1.2f, 0)), 0.9f);
+    EXPECT_GT(alphaOfANumberAt(feet + Vec3(-5, 1.2f, 0)), 0.9f);
+
+    // What the leader suffers rises from his own bar, over his head, and is seen whole wherever it starts.
+    const auto bars = World::Current().FindComponents<UI::HeadHpBar>();
+    const auto his = std::ranges::find_if(
+        bars, [](const UI::HeadHpBar* bar) { return bar->node()->GetComponent<UI::KeepClear>() != nullptr; });
+    ASSERT_NE(his, bars.end());
+    for (int hit = 0; hit < 16; ++hit) {
+        ui().ShowDamageText((*his)->anchor(), -50, true, 1, false, false, false);
+        driver.RunFrames(3);
+        const auto numbers = World::Current().FindComponents<UI::DamageText>();
+        const auto own = std::ranges::find_if(
+            numbers, [&](const UI::DamageText* number) { return number->anchor() == (*his)->anchor(); });
+        ASSERT_NE(own, numbers.end());
+        EXPECT_GT((*own)->text->alpha(), 0.9f) << "hit " << hit;
+        driver.RunSeconds(1);
+    }
 }
 
 TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {

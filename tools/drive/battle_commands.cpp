@@ -8,6 +8,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
+#include "battle/ui/hud/damage_text.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
@@ -15,9 +16,11 @@
 #include "engine/base/json.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/widget.h"
 
@@ -48,11 +51,12 @@ void FightUntil(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
 }
 
-const Unit* FindMyBoss(const ModelHandlerImpl& model) {
+// The first unit of the battle, team by team, that `wanted` picks.
+const Unit* FindUnit(const ModelHandlerImpl& model, bool (Unit::*wanted)() const) {
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyBoss()) return unit;
+            if (unit && (unit->*wanted)()) return unit;
     }
     return nullptr;
 }
@@ -63,7 +67,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
     options.seconds = arguments.FloatOr(0, 300);
     const auto fallen = [] {
         const ModelHandlerImpl* model = FindBattle();
-        const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+        const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
         return boss && boss->IsFlagOn(UnitFlag::State_Die);
     };
     options.until = fallen;
@@ -76,7 +80,7 @@ void FightUntilBossFalls(Driver& driver, const Arguments& arguments) {
 // of its centre, his feet and his middle.
 void ExpectBossCentred(Driver&, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
-    const Unit* boss = model ? FindMyBoss(*model) : nullptr;
+    const Unit* boss = model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
     const Camera* camera = Camera::main();
     if (!boss || !camera) throw DriveError("there is no battle with a boss");
     const Vec2 screen(Screen::width(), Screen::height());
@@ -125,12 +129,30 @@ Rect DrawnRect(const Widget& widget) {
 }
 
 // A part of the HUD: where it is drawn, in its own space, and the upright rectangle around that on the screen, in
-// pixels from the bottom left, cut to the screen and to its panel.
+// pixels from the bottom left, cut to the screen and to its panel. One that slides into its place is judged there.
 struct HudRect {
     Rect rect;
     const Node* node;
     Rect own;
+    Vec2 slide{0};  // in pixels, from where it is drawn to where it comes to rest
 };
+
+// How far a slide that plays once has still to carry a part of the HUD, in pixels: a message slides into its row of
+// the column in a moment, from above it, and stands there for seconds. Where it passes is not where it covers.
+Vec2 SlideLeft(const Node& node, const Node& root) {
+    Vec2 left(0);
+    for (const Node* at = &node; at && at != &root; at = at->Parent()) {
+        const auto* slide = at->GetComponent<TweenPosition>();
+        const Node* parent = at->Parent();
+        if (!slide || !slide->IsEnabled() || slide->style != Tween::Style::Once || slide->worldSpace ||
+            slide->relative || !parent)
+            continue;
+        const Vec3 rest = slide->direction() == Tween::Direction::Forward ? slide->to : slide->from;
+        const Vec2 from(parent->TransformPoint(at->LocalPosition()));
+        left += UiSpace::ToPixel(Vec2(parent->TransformPoint(rest))) - UiSpace::ToPixel(from);
+    }
+    return left;
+}
 
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
 std::vector<HudRect> HudRects(Driver& driver) {
@@ -148,7 +170,7 @@ std::vector<HudRect> HudRects(Driver& driver) {
         rect = {UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)};
         const Vec2 size = rect.Size();
         if (size.x <= 0 || size.y <= 0 || size.x * size.y > screenArea / 4) continue;
-        rects.push_back({rect, item.node, own});
+        rects.push_back({rect, item.node, own, SlideLeft(*item.node, *roots.front())});
     }
     // A widget and the parts that it holds, as a counter's number, icon and caption, read as one, gaps and all. The
     // parts are taken into the widget's own space, so that one that turns covers what it draws and not the upright
@@ -167,20 +189,96 @@ std::vector<HudRect> HudRects(Driver& driver) {
     return rects;
 }
 
-const Unit* FindLeader(const ModelHandlerImpl& model) {
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit->IsMyLeader()) return unit;
-    }
-    return nullptr;
-}
-
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
 // out of it.
 bool Fights(const Unit& unit) {
     constexpr uint64_t kProps = UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Obstacle | UnitFlag::Inborn_Switch;
     return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
+}
+
+// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is seen.
+std::vector<Rect> NumberRects() {
+    constexpr float kSeen = 0.25f;  // fainter than this, a number no longer hides what stands behind it
+    std::vector<Rect> rects;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
+        if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
+        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
+        rects.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
+    }
+    return rects;
+}
+
+// How much of the leader's figure, from his feet to the top of his head, the damage numbers hide: the share of a grid
+// of points over it that stand under one. None while he is not wholly on the screen.
+std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
+    constexpr float kFigureHeight = 1.8f;  // metres, crown and all
+    constexpr float kFigureWidth = 0.5f;   // of his height on the screen
+    constexpr int kColumns = 7, kRows = 11;
+    const Vec3 pos = leader.GetPhy()->GetRootPos();
+    const Vec3 feet = camera.WorldToScreenPoint(pos);
+    const Vec3 head = camera.WorldToScreenPoint(pos + Vec3(0, kFigureHeight, 0));
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& point : {feet, head})
+        if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
+    const float height = head.y - feet.y;
+    if (height <= 0) return std::nullopt;
+    const std::vector<Rect> numbers = NumberRects();
+    int hidden = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at(glm::mix(feet.x, head.x, (row + 0.5f) / kRows) +
+                              (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kFigureWidth * height,
+                          feet.y + height * (row + 0.5f) / kRows);
+            const auto under = [&](const Rect& rect) {
+                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+            };
+            if (std::ranges::any_of(numbers, under)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / (kColumns * kRows);
+}
+
+// The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
+// his figure for longer than GLANCE seconds (0.3 by default), so that the eye finds him in a crowd at any moment.
+// Prints how long he was hidden at most, and for what share of the time.
+void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
+    constexpr float kHiddenShare = 1.0f / 3;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float glance = arguments.FloatOr(1, 0.3f);
+    float run = 0, longest = 0, hiddenTime = 0, watchedTime = 0, worst = 0;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+        const Camera* camera = Camera::main();
+        const std::optional<float> hidden =
+            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? LeaderHidden(*leader, *camera) : std::nullopt;
+        if (!hidden) {
+            run = 0;
+            return;
+        }
+        const float frame = Time::RealDeltaTime();
+        watchedTime += frame;
+        worst = std::max(worst, *hidden);
+        if (*hidden <= kHiddenShare) {
+            run = 0;
+            return;
+        }
+        hiddenTime += frame;
+        run += frame;
+        longest = std::max(longest, run);
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"longestHidden", longest},
+                               {"hiddenShare", watchedTime > 0 ? hiddenTime / watchedTime : 0.0f},
+                               {"worst", worst},
+                               {"watched", watchedTime}})
+                     .Dump());
+    if (watchedTime <= 0) throw DriveError("the leader was never wholly on the screen");
+    if (longest > glance)
+        throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", longest));
 }
 
 // Who is framed, and why.
@@ -269,7 +367,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
-    const Unit* leader = model ? FindLeader(*model) : nullptr;
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
     // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
     if (leader->IsFlagOn(UnitFlag::State_Die)) return;
@@ -309,10 +407,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         }
     }
     for (const auto& [unit, who, byMiddle] : framed) {
-        for (const Vec3& point : pointsOf(*unit, byMiddle)) {
-            if (!onScreen(point))
-                throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, point.x, point.y));
-            for (const auto& [rect, node, own] : hud) {
+        for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
+            if (!onScreen(seen))
+                throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
+            for (const auto& [rect, node, own, slide] : hud) {
+                // Where the part comes to rest, the point stands as far the other way from it.
+                const Vec3 point = seen - Vec3(slide, 0);
                 const Vec2 size = rect.Size();
                 const float inset =
                     byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
@@ -328,7 +428,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                     at.y > own.max.y - ownInset)
                     continue;
                 throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
-                                             node->Path(), point.x, point.y));
+                                             node->Path(), seen.x, seen.y));
             }
         }
     }
@@ -341,6 +441,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
+    driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
 }

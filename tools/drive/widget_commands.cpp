@@ -114,19 +114,6 @@ void Expect(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
 }
 
-// The whole number that a label shows, read past its grouping marks and signs.
-int64_t ShownNumber(Driver& driver, std::string_view name) {
-    const Label* label = driver.FindNode(name).GetComponentInChildren<Label>();
-    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", name));
-    const std::string shown = label->printedText();
-    // A count out of a limit, as energy's 88/100, reads as the count.
-    const std::string_view count = std::string_view(shown).substr(0, shown.find('/'));
-    std::string digits;
-    std::ranges::copy_if(count, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits.empty()) throw DriveError(fmt::format("{} reads \"{}\", which holds no number", name, shown));
-    return std::stoll(digits);
-}
-
 // The label shows the sum of numbers noted before and of plain numbers: an amount that a seed decides, checked
 // against the rule.
 void ExpectSum(Driver& driver, const Arguments& args) {
@@ -253,6 +240,18 @@ void Monkey(Driver& driver, const Arguments& args) {
 }
 
 }  // namespace
+
+int64_t ShownNumber(Driver& driver, std::string_view name) {
+    const Label* label = driver.FindNode(name).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", name));
+    const std::string shown = label->printedText();
+    // A count out of a limit, as energy's 88/100, reads as the count.
+    const std::string_view count = std::string_view(shown).substr(0, shown.find('/'));
+    std::string digits;
+    std::ranges::copy_if(count, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.empty()) throw DriveError(fmt::format("{} reads \"{}\", which holds no number", name, shown));
+    return std::stoll(digits);
+}
 
 void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("tap", [](Driver& driver, const Arguments& args) {

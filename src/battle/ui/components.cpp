@@ -6,6 +6,7 @@
 #include "battle/ui/hud/icon_level.h"
 #include "battle/ui/hud/ingame_bag.h"
 #include "battle/ui/hud/ingame_popup.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/input/attack_button.h"
@@ -35,7 +36,7 @@ void RegisterHudComponents() {
     RegisterComponents<DoubleBar, BossHpBar, PressureBar, LeaderTimerBar, Clock, ClockWave>();
     RegisterComponents<BuffIcon, BonusBuff, TimedMsg, TimedMsgMngr, KillLog, IngameBag, IngameBagSlot>();
     RegisterComponents<EventTween, EventTweenSelector, TweenOn, Target, Direction, IngamePopup, IconLevel, TryCount>();
-    RegisterComponents<ClearOfSwitches>();
+    RegisterComponents<ClearOfSwitches, KeepClear>();
     RegisterComponents<Joystick, TouchPad, AttackButton, AttackButtonFx, Cooldown, SkillButton, SkillButtonFx>();
 }
 

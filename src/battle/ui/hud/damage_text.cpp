@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "battle/ui/hud/head_hp_bar.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "engine/base/format.h"
 #include "engine/ui/ui_root.h"
 
@@ -37,6 +40,7 @@ void DamageText::Show(float randomPower) {
     _restTime = duration;
     _placed = false;
     _risen = 0;
+    _faint = 1;
     node()->SetActive(true);
 }
 
@@ -61,10 +65,34 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     if (!text) return;
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
     text->SetEnabled(inFront);
-    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars());
     // Checked on every frame, as a newer number rises faster and swells.
-    _placed = true;
+    const bool placed = std::exchange(_placed, true);
     MakeRoom();
+    // A new number over a figure shows faint at once; one that rises onto it or off it eases there.
+    constexpr float kEasing = 10;  // of the way a second
+    const float faint = OverFigures();
+    _faint = placed ? MoveTowards(_faint, faint, kEasing * Time::DeltaTime()) : faint;
+    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
+}
+
+float DamageText::OverFigures() const {
+    const auto bounds = Bounds();
+    if (!bounds) return 1;
+    const IHudItem* head = this;
+    while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
+    float faint = 1;
+    for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
+        const auto* bar = dynamic_cast<const HeadHpBar*>(item);
+        // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
+        if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
+        const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
+        const std::optional<Rect> area = keep ? keep->Area(bar->anchor()->node()->Position()) : std::nullopt;
+        if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
+            bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
+            continue;
+        faint = std::min(faint, keep->faintAlpha);
+    }
+    return faint;
 }
 
 float DamageText::BelowTheBars() const {

@@ -45,10 +45,13 @@ private:
     void Lift(float height);
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
+    // 1 clear of the figures that the HUD keeps clear, as the leader's, and their faint alpha over one.
+    float OverFigures() const;
 
     Vec3 _offset{0};
     bool _placed = false;
     float _risen = 0;  // How far on the HUD it was pushed up.
+    float _faint = 1;  // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
     float _restTime = 0;
 };

@@ -16,6 +16,8 @@ public:
     IHudItem* GetNextHudItem() const final { return _nextHudItem; }
     void SetPrevHudItem(IHudItem* item) final { _prevHudItem = item; }
     void SetNextHudItem(IHudItem* item) final { _nextHudItem = item; }
+    // The point that it follows; none once it is gone.
+    View::Anchor3dTo2d* anchor() const { return _anchor.get(); }
 
     void Destroy() override {
         _anchor = nullptr;

@@ -4,6 +4,8 @@
 
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/manager/ui_mngr.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/hud/hud_space.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
@@ -11,6 +13,8 @@
 namespace Ostrevan::Ingame::UI {
 
 namespace {
+
+constexpr float kFigureHeight = 1.5f;  // metres, for the leader and those who fight about him
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -25,13 +29,22 @@ void ClearOfSwitches::OnEnable() {
 
 void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> named = NamedRects();
-    if (named.empty() || !Covers(named, _step)) return;
+    if (_step == Vec2(0) && !Covers(named, _step)) return;
+    const std::vector<Rect> fight = FightRects();
+    // The fight hidden is worse than a named thing hidden, which the words still point to.
+    const auto cost = [&](Vec2 step) { return (Covers(fight, step) ? 2 : 0) + (Covers(named, step) ? 1 : 0); };
+    int least = cost(_step);
+    Vec2 best = _step;
     std::vector<Vec2> choices{Vec2(0)};
     choices.insert(choices.end(), places.begin(), places.end());
     for (const Vec2& choice : choices) {
-        if (choice == _step || Covers(named, choice)) continue;
-        return StepTo(choice);
+        if (least == 0) break;
+        if (const int covered = cost(choice); covered < least) {
+            least = covered;
+            best = choice;
+        }
     }
+    StepTo(best);
 }
 
 void ClearOfSwitches::StepTo(Vec2 step) {
@@ -42,11 +55,28 @@ void ClearOfSwitches::StepTo(Vec2 step) {
 std::vector<Rect> ClearOfSwitches::NamedRects() const {
     std::vector<Vec3> spots;
     if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(goldBoxes, spots);
+    return RectsOf(spots, height);
+}
+
+std::vector<Rect> ClearOfSwitches::FightRects() const {
+    std::vector<Vec3> spots;
+    const View::CamMngr* cam = View::CamMngr::instance();
+    if (const Node* leader = cam ? cam->DefaultTarget() : nullptr; leader && leader->IsActiveInTree())
+        spots.push_back(leader->Position());
+    View::IViewHandler* view = View::ViewHandler::instance();
+    if (const std::optional<View::ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (fight->leaderFoe) spots.push_back(*fight->leaderFoe);
+        if (fight->armyFights) spots.insert(spots.end(), {fight->side, fight->foe});
+    }
+    return RectsOf(spots, kFigureHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::RectsOf(const std::vector<Vec3>& spots, float tall) const {
     const float pad = margin * ParentScale(*node()).y;
     std::vector<Rect> rects;
     for (const Vec3& spot : spots) {
         const Vec3 foot = View::WorldToScreenPos(spot);
-        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, height, 0));
+        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, tall, 0));
         if (foot.z <= 0 || top.z <= 0) continue;
         const Vec2 a(View::ScreenToHudPos(foot));
         const Vec2 b(View::ScreenToHudPos(top));

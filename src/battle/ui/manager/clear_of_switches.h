@@ -7,9 +7,12 @@
 
 namespace Ostrevan::Ingame::UI {
 
-// Keeps a call-out off the gold boxes, or the other switches, that it speaks of. When one of them stands under it, it
-// moves to the first of its places, its own first, that covers none of them; so it moves only when it must, and stays
-// put when every place covers one.
+// Keeps a call-out off the gold boxes, or the other switches, that it speaks of, and off the leader and the fight about
+// him. When a named thing stands under its own place, it moves to the first of its places, its own first, that covers
+// the least: nothing, or else a named thing but not the fight, or else the fight alone. A place beside its own is at
+// the HUD's edge, lower on the screen, where the fight may come under it too, and then it moves on by the same
+// measure. So it moves only when it must, and stays put when no place covers less. Its own place is above the fight,
+// where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -25,6 +28,9 @@ protected:
 private:
     // Where the named things are drawn, in the HUD's world.
     std::vector<Rect> NamedRects() const;
+    // Where the leader, the foe who comes at him and the army's fight nearest him are drawn.
+    std::vector<Rect> FightRects() const;
+    std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);

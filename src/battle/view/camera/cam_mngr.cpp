@@ -161,8 +161,10 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     const FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
     _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
     _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
+    // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
+    // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
-    Vec3 pos = goal + _bossLead + _fightLead;
+    Vec3 pos = _tempTarget ? goal : goal + _bossLead + _fightLead;
     if (_camRootDamping) {
         const Vec3 from = _camRoot->Position();
         if (SqrLength(goal - from) <= settings.camDampingOffDelta) CameraDamping(false);

@@ -36,6 +36,8 @@ public:
     // Without a target the camera stays where the last one was.
     // Following a target stops keeping the view's width; a map view sets it again.
     void SetDefaultTarget(Node* target);
+    // The leader, as a rule; none before a battle has set one.
+    Node* DefaultTarget() const { return _defaultTarget; }
     // A view over a map sees as wide on a narrow screen as on a wide one, drawing back for it.
     void KeepViewWidth() { _keepViewWidth = true; }
     bool SetTempTarget(Node* target, float duration, bool damping);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+
+namespace Ostrevan::Ingame::UI {
+
+// Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point as a
+// place that the floating numbers must not hide: a number that crosses it grows faint while it does, so that in a
+// crowd the figure is seen through the numbers that its neighbours' blows raise.
+class KeepClear : public Component {
+public:
+    float below = 2;          // metres from the item's point down to the unit's feet
+    float width = 0.55f;      // of the figure's height on the screen
+    float faintAlpha = 0.2f;  // what is left of a number over the figure
+    OSV_FIELDS(below, width, faintAlpha)
+
+    // The figure on the HUD, in its world's units, for the item's point in the world; none behind the camera.
+    std::optional<Rect> Area(const Vec3& point) const;
+};
+
+}  // namespace Ostrevan::Ingame::UI
