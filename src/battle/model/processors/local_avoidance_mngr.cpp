@@ -152,8 +152,16 @@ void LocalAvoidanceMngr::ListUnits() {
     }
     _unplaced.resize(_standing.size());
     std::iota(_unplaced.begin(), _unplaced.end(), 0);
-    _navBoxes.Reset(_standing.size());
-    _sweptBoxes.Reset(_standing.size());
+    // The boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed yet,
+    // so a search passes over them until they are worked out anew. Only a new count or a new origin starts the cells
+    // afresh.
+    const uint64_t fieldInfo = GeoMath::Sector::GetFieldInfoCount();
+    if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) {
+        _navBoxes.Reset(_standing.size());
+        _sweptBoxes.Reset(_standing.size());
+    }
+    _keptCount = _standing.size();
+    _keptFieldInfo = fieldInfo;
     _found.reserve(_standing.size());
 }
 
@@ -172,7 +180,7 @@ void LocalAvoidanceMngr::Place(int index) {
     standing.placed = true;
     standing.placedAt = phy->GetNextRootPos();
     standing.navRadius = phy->GetNavRadius();
-    _navBoxes.Add(index, phy->GetNextNavSector());
+    _navBoxes.Replace(index, phy->GetNextNavSector());
 }
 
 // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
@@ -181,7 +189,8 @@ void LocalAvoidanceMngr::Sweep(int index) {
     UnitPhy* phy = _standing[index].unit->GetPhy();
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
     if (const GeoMath::HitCircle* body = phy->GetRoundBody())
-        return _sweptBoxes.Add(index, body->GetDeltaSector(false));
+        return _sweptBoxes.Replace(index, body->GetDeltaSector(false));
+    _sweptBoxes.Forget(index);
     for (const GeoMath::IHitCollider* collider : colliders) {
         if (collider)
             _sweptBoxes.Add(index,
@@ -220,14 +229,9 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
     if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
-    if (std::exchange(standing.placed, false)) {
-        _navBoxes.Forget(index);
-        _unplaced.push_back(index);
-    }
-    if (std::exchange(standing.swept, false)) {
-        _sweptBoxes.Forget(index);
-        _sides[standing.side].unswept.push_back(index);
-    }
+    // Its boxes stay where they are, passed over by searches, until they are worked out again.
+    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
+    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
@@ -280,7 +284,7 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldM
     };
     const auto isOverlapped = [&](int index) {
         const Standing& standing = _standing[index];
-        return isPushed(standing) && overlapOf(standing) > 0.0f;
+        return standing.placed && isPushed(standing) && overlapOf(standing) > 0.0f;
     };
     for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
         const Standing& standing = _standing[index];
@@ -311,7 +315,7 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
         if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
     }
     const auto mayBePushed = [&](int index) {
-        if (!isPushed(_standing[index])) return false;
+        if (!_standing[index].swept || !isPushed(_standing[index])) return false;
         UnitPhy* phy = _standing[index].unit->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };
