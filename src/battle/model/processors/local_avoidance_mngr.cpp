@@ -152,14 +152,14 @@ void LocalAvoidanceMngr::ListUnits() {
     }
     _unplaced.resize(_standing.size());
     std::iota(_unplaced.begin(), _unplaced.end(), 0);
-    // The boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed yet,
-    // so a search passes over them until they are worked out anew. Only a new count or a new origin starts the cells
-    // afresh.
+    // The nav boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed
+    // yet, so a search passes over them until they are worked out anew, and looks back only by the widest worked out
+    // since. Only a new count or a new origin starts the cells afresh. The swept boxes start afresh every step: a sweep
+    // looks at every side's cells, and would wade through the kept boxes of its own side, which no sweep works out.
     const uint64_t fieldInfo = GeoMath::Sector::GetFieldInfoCount();
-    if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) {
-        _navBoxes.Reset(_standing.size());
-        _sweptBoxes.Reset(_standing.size());
-    }
+    if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) _navBoxes.Reset(_standing.size());
+    _navBoxes.Renew();
+    _sweptBoxes.Reset(_standing.size());
     _keptCount = _standing.size();
     _keptFieldInfo = fieldInfo;
     _found.reserve(_standing.size());
@@ -189,8 +189,7 @@ void LocalAvoidanceMngr::Sweep(int index) {
     UnitPhy* phy = _standing[index].unit->GetPhy();
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
     if (const GeoMath::HitCircle* body = phy->GetRoundBody())
-        return _sweptBoxes.Replace(index, body->GetDeltaSector(false));
-    _sweptBoxes.Forget(index);
+        return _sweptBoxes.Add(index, body->GetDeltaSector(false));
     for (const GeoMath::IHitCollider* collider : colliders) {
         if (collider)
             _sweptBoxes.Add(index,
@@ -229,9 +228,12 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
     if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
-    // Its boxes stay where they are, passed over by searches, until they are worked out again.
+    // Its nav box stays where it is, passed over by searches, until it is worked out again.
     if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
+    if (std::exchange(standing.swept, false)) {
+        _sweptBoxes.Forget(index);
+        _sides[standing.side].unswept.push_back(index);
+    }
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
@@ -315,7 +317,7 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
         if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
     }
     const auto mayBePushed = [&](int index) {
-        if (!_standing[index].swept || !isPushed(_standing[index])) return false;
+        if (!isPushed(_standing[index])) return false;
         UnitPhy* phy = _standing[index].unit->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };

@@ -50,6 +50,9 @@ public:
             entry = older;
         }
     }
+    // For owners that give every box that counts again, by `Add` or `Replace`, before they search: searches look back
+    // only by the widest box given since, and may pass over the boxes kept from before that were not given again.
+    void Renew() { _widthX = _widthZ = 0; }
     // Gives the number `sector` as its only box. For owners that keep their boxes from step to step: a box that stays
     // in its cell is only written over, and one that crosses into another moves with a single unlink and link.
     void Replace(int number, const GeoMath::Sector& sector) {
