@@ -523,6 +523,14 @@ private:
     std::array<RevivalHandlers, 2> _revivalHandlers;
     ResultResponse _revivalResponse;  // For the result that a refusal shows.
     Sprint _sprint;
+    // The army's fight's search, kept from frame to frame so that it allocates once.
+    struct NearSide {
+        float dist;  // From the leader.
+        int order;   // As listed.
+        Vec3 pos;
+    };
+    std::vector<NearSide> _nearSides;
+    std::vector<Vec3> _nearFoes;
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -1,5 +1,7 @@
 // The facade takes the player's commands, and runs the clock and the pauses.
 
+#include <algorithm>
+
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/units/team.h"
@@ -169,42 +171,60 @@ std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
+    // Only a foe this near the leader can be engaged with one of the army near enough to him; the margin covers the
+    // rounding of the distances.
+    constexpr float kFoeReach = kShared + kEngaged + 1;
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader || _isDefenseMode) return std::nullopt;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
-    // Called every frame, so it walks the teams in place rather than gather them.
-    const auto forEach = [this](bool mine, const auto& visit) {
-        for (const Team* team : GetTeams()) {
-            if (!team) continue;
-            for (const Unit* unit : team->GetUnits())
-                if (unit && unit->IsMyTeam() == mine && InFightingShape(*unit)) visit(*unit);
-        }
-    };
-    std::optional<View::ArmyFight> fight;
-    float nearest = kShared;
-    forEach(true, [&](const Unit& side) {
-        const Vec3 sidePos = side.GetPhy()->GetRootPos();
-        const float dist = LengthXZ(sidePos - leaderPos);
-        if (&side == leader || dist >= nearest) return;
-        float closest = kEngaged;
-        forEach(false, [&](const Unit& foe) {
-            const Vec3 foePos = foe.GetPhy()->GetRootPos();
-            if (const float apart = LengthXZ(foePos - sidePos); apart <= closest) {
-                closest = apart;
-                fight = View::ArmyFight{true, sidePos, foePos, std::nullopt};
-                nearest = dist;
-            }
-        });
-    });
+    // Called every frame, so it walks the teams once, in place. A unit's shape costs more to read than his distance
+    // from the leader, so it is read only for those near enough. The foes are kept in their order, to be tested
+    // against each of the army.
+    std::vector<Vec3>& nearFoes = _nearFoes;
+    std::vector<NearSide>& sides = _nearSides;
+    nearFoes.clear();
+    sides.clear();
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
-    forEach(false, [&](const Unit& foe) {
-        const Vec3 foePos = foe.GetPhy()->GetRootPos();
-        if (const float apart = LengthXZ(foePos - leaderPos); apart <= closest) {
-            closest = apart;
-            leaderFoe = foePos;
+    for (const Team* team : GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit) continue;
+            const bool mine = unit->IsMyTeam();
+            if (mine && unit == leader) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            const float dist = LengthXZ(pos - leaderPos);
+            if (!(dist < (mine ? kShared : kFoeReach)) || !InFightingShape(*unit)) continue;
+            if (mine) {
+                sides.push_back({dist, static_cast<int>(sides.size()), pos});
+                continue;
+            }
+            nearFoes.push_back(pos);
+            if (dist <= closest) {
+                closest = dist;
+                leaderFoe = pos;
+            }
         }
-    });
+    }
+    // The one of the army taken is the nearest the leader of those who are engaged, the first listed of equals: so
+    // they are tried from the nearest on, and the first who is engaged ends the search.
+    const auto farther = [](const NearSide& a, const NearSide& b) {
+        return a.dist != b.dist ? a.dist > b.dist : a.order > b.order;
+    };
+    std::ranges::make_heap(sides, farther);
+    std::optional<View::ArmyFight> fight;
+    for (auto end = sides.end(); !fight && end != sides.begin(); --end) {
+        std::ranges::pop_heap(sides.begin(), end, farther);
+        const Vec3& sidePos = end[-1].pos;
+        // The foe nearest him, the last listed of equals.
+        float engaged = kEngaged;
+        for (const Vec3& foePos : nearFoes) {
+            if (const float apart = LengthXZ(foePos - sidePos); apart <= engaged) {
+                engaged = apart;
+                fight = View::ArmyFight{true, sidePos, foePos, std::nullopt};
+            }
+        }
+    }
     if (!fight && !leaderFoe) return std::nullopt;
     if (!fight) fight.emplace();
     fight->leaderFoe = leaderFoe;

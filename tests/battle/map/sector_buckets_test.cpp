@@ -26,7 +26,7 @@ Sector Box(RandomStream& random, float reach, float most, float shiftX = 0) {
 }
 
 // Boxes on both sides of the origin and further apart than the cells wrap, some over many cells, some numbers with
-// two boxes, some moved: a search must find the numbers of exactly the boxes that overlap and still count.
+// two boxes, some moved or replaced: a search must find the numbers of exactly the boxes that overlap and still count.
 TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
     RandomStream random(5);
     constexpr int kCount = 300;
@@ -45,6 +45,23 @@ TEST(SectorBuckets, FindTheNumbersOfTheOverlappingBoxesThatCount) {
         buckets.Forget(number);
         boxes[number].clear();
         if (number % 2 == 0) add(number, Box(random, 40.0f, 1.5f));
+    }
+    // Boxes kept from step to step: a small move mostly stays in its cell, a far one crosses into another, and a
+    // number may go from one box to a wide one or to several and back.
+    const auto replace = [&](int number, const Sector& box) {
+        boxes[number] = {box};
+        buckets.Replace(number, box);
+    };
+    for (int number = 0; number < kCount; number += 2) {
+        Sector box = boxes[number].empty() ? Box(random, 40.0f, 1.5f) : boxes[number].back();
+        const int nudge = static_cast<int>(random.Range(-100.0f, 100.0f));
+        box._minX += nudge;
+        box._maxX += nudge;
+        replace(number, number % 8 == 0 ? Box(random, 40.0f, number % 16 == 0 ? 12.0f : 1.5f) : box);
+    }
+    for (int number = 0; number < kCount; number += 5) {
+        if (number % 3 == 0) add(number, Box(random, 40.0f, 1.5f));
+        if (number % 10 == 0) replace(number, Box(random, 40.0f, 1.0f));
     }
 
     int overlaps = 0;

@@ -302,5 +302,46 @@ TEST_F(UnitsTest, ClosingTheBattleLeavesNothingBehind) {
     RunFrames(2);
 }
 
+// The camera frames the army's fight: of the army within reach of the leader and with a foe within a few metres, the
+// one nearest the leader, the first listed of equals, and the foe nearest him, the last listed of equals; and the foe
+// nearest the leader, the last listed of equals. One nearer the leader with no foe near him takes no part.
+TEST_F(UnitsTest, TheArmysFightIsTheOneNearestTheLeader) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    const auto at = [&](int teamId, float x, float z) { return Spawn(post, teamId, {x, 0, z}); };
+    at(kPlayers, -2, -2);  // the nearest, with no foe near
+    const Unit* right = at(kPlayers, 5, 0);
+    const Unit* ahead = at(kPlayers, 0, 5);
+    at(kPlayers, 9, 0);
+    at(kPlayers, 0, 11);
+    at(kMonsters, 9, 2);
+    const Unit* rightFoe = at(kMonsters, 5, -3);
+    const Unit* beyondRight = at(kMonsters, 8, 0);
+    const Unit* besideAhead = at(kMonsters, 3, 5);
+    const Unit* beyondAhead = at(kMonsters, 0, 8);
+    at(kMonsters, 20, 20);
+
+    const auto listedFirst = [&](const Unit* a, const Unit* b) {
+        for (const Team* team : model->GetTeams()) {
+            for (const Unit* unit : team->GetUnits()) {
+                if (unit == a || unit == b) return unit;
+            }
+        }
+        return a;
+    };
+    const auto listedLast = [&](const Unit* a, const Unit* b) { return listedFirst(a, b) == a ? b : a; };
+    // `right` and `ahead` stand 5 from the leader, and each has two foes 3 from him.
+    const Unit* side = listedFirst(right, ahead);
+    const Unit* foe = side == ahead ? listedLast(besideAhead, beyondAhead) : listedLast(rightFoe, beyondRight);
+    const std::optional<View::ArmyFight> fight = model->FindMyArmyFight();
+    ASSERT_TRUE(fight && fight->armyFights);
+    EXPECT_EQ(fight->side, Pos(side));
+    EXPECT_EQ(fight->foe, Pos(foe));
+    // (5, -3) and (3, 5) lie equally far from the leader.
+    ASSERT_TRUE(fight->leaderFoe);
+    EXPECT_EQ(*fight->leaderFoe, Pos(listedLast(rightFoe, besideAhead)));
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

@@ -152,8 +152,16 @@ void LocalAvoidanceMngr::ListUnits() {
     }
     _unplaced.resize(_standing.size());
     std::iota(_unplaced.begin(), _unplaced.end(), 0);
-    _navBoxes.Reset(_standing.size());
+    // The nav boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed
+    // yet, so a search passes over them until they are worked out anew, and looks back only by the widest worked out
+    // since. Only a new count or a new origin starts the cells afresh. The swept boxes start afresh every step: a sweep
+    // looks at every side's cells, and would wade through the kept boxes of its own side, which no sweep works out.
+    const uint64_t fieldInfo = GeoMath::Sector::GetFieldInfoCount();
+    if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) _navBoxes.Reset(_standing.size());
+    _navBoxes.Renew();
     _sweptBoxes.Reset(_standing.size());
+    _keptCount = _standing.size();
+    _keptFieldInfo = fieldInfo;
     _found.reserve(_standing.size());
 }
 
@@ -172,7 +180,7 @@ void LocalAvoidanceMngr::Place(int index) {
     standing.placed = true;
     standing.placedAt = phy->GetNextRootPos();
     standing.navRadius = phy->GetNavRadius();
-    _navBoxes.Add(index, phy->GetNextNavSector());
+    _navBoxes.Replace(index, phy->GetNextNavSector());
 }
 
 // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
@@ -220,10 +228,8 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
     if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
-    if (std::exchange(standing.placed, false)) {
-        _navBoxes.Forget(index);
-        _unplaced.push_back(index);
-    }
+    // Its nav box stays where it is, passed over by searches, until it is worked out again.
+    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
     if (std::exchange(standing.swept, false)) {
         _sweptBoxes.Forget(index);
         _sides[standing.side].unswept.push_back(index);
@@ -280,7 +286,7 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldM
     };
     const auto isOverlapped = [&](int index) {
         const Standing& standing = _standing[index];
-        return isPushed(standing) && overlapOf(standing) > 0.0f;
+        return standing.placed && isPushed(standing) && overlapOf(standing) > 0.0f;
     };
     for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
         const Standing& standing = _standing[index];

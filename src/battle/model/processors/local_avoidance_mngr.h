@@ -53,8 +53,9 @@ private:
     // Every unit, in the order in which the pushes visit them, with the flags that the pushes ask about: they move
     // units and change nothing else, so the flags are read once. A unit is placed in
     // `_navBoxes` under its next nav box, and in `_sweptBoxes` under the boxes that a sweep tests first, once its
-    // boxes are worked out; a shove takes it out of both until they are worked out again, so that the boxes found are
-    // the ones it has. Whoever could be pushed is worked out before a pusher looks, just as looking at everyone would.
+    // boxes are worked out; after a shove its swept boxes are taken out and its nav box is passed over until they are
+    // worked out again, so that the boxes found are the ones it has. Whoever could be pushed is worked out before a
+    // pusher looks, just as looking at everyone would.
     struct Standing {
         Unit* unit;
         const Team* team;
@@ -103,6 +104,9 @@ private:
     std::vector<Side> _sides;
     SectorBuckets _navBoxes;
     SectorBuckets _sweptBoxes;
+    // What the nav boxes kept in the cells were numbered for, and on which origin.
+    size_t _keptCount = 0;
+    uint64_t _keptFieldInfo = 0;
     std::vector<int> _found;
 };
 

@@ -8,6 +8,7 @@ void SectorBuckets::Reset(size_t count) {
     for (int entry = 0; entry < _count; ++entry) _heads[_entries[entry].cell] = -1;
     _filled.fill(0);
     _count = 0;
+    _free = -1;
     _newest.assign(count, -1);
     _widthX = _widthZ = 0;
     // Room for a move or two of each, so that a step's additions grow the list only with the army.

@@ -39,8 +39,42 @@ public:
         _widthZ = std::max(_widthZ, sector._maxZ - sector._minZ);
         Link(number, sector, CellOf(cellX, cellZ));
     }
+    // The number's entries go back to be used again, so that boxes kept from step to step, forgotten and added anew,
+    // never fill the room.
     void Forget(int number) {
-        for (int entry = std::exchange(_newest[number], -1); entry >= 0; entry = _entries[entry].older) Unlink(entry);
+        for (int entry = std::exchange(_newest[number], -1); entry >= 0;) {
+            const int older = _entries[entry].older;
+            Unlink(entry);
+            _entries[entry].next = _free;
+            _free = entry;
+            entry = older;
+        }
+    }
+    // For owners that give every box that counts again, by `Add` or `Replace`, before they search: searches look back
+    // only by the widest box given since, and may pass over the boxes kept from before that were not given again.
+    void Renew() { _widthX = _widthZ = 0; }
+    // Gives the number `sector` as its only box. For owners that keep their boxes from step to step: a box that stays
+    // in its cell is only written over, and one that crosses into another moves with a single unlink and link.
+    void Replace(int number, const GeoMath::Sector& sector) {
+        const int entry = _newest[number];
+        const bool narrow = sector._minX <= sector._maxX && sector._minZ <= sector._maxZ &&
+                            sector._maxX - sector._minX <= kMostWidth && sector._maxZ - sector._minZ <= kMostWidth;
+        // A wide box has an entry in each of its cells, so a number with a single entry had a narrow one.
+        if (entry < 0 || _entries[entry].older >= 0 || !narrow) {
+            Forget(number);
+            return Add(number, sector);
+        }
+        _widthX = std::max(_widthX, sector._maxX - sector._minX);
+        _widthZ = std::max(_widthZ, sector._maxZ - sector._minZ);
+        Entry& kept = _entries[entry];
+        kept.box = sector;
+        const int cell = CellOf(sector._minX >> kCellShift, sector._minZ >> kCellShift);
+        if (kept.cell == cell) return;
+        Unlink(entry);
+        kept.cell = cell;
+        kept.next = _heads[cell];
+        _heads[cell] = entry;
+        _filled[cell >> 6] |= uint64_t{1} << (cell & 63);
     }
     // Calls `visit` with the numbers whose boxes overlap `sector`, in no order and some more than once.
     template <class Visit>
@@ -70,30 +104,40 @@ private:
     static int CellOf(int cellX, int cellZ) { return (cellX & (kColumns - 1)) | (cellZ & (kRows - 1)) << kColumnBits; }
     void AddWide(int number, const GeoMath::Sector& sector, int cellX, int cellZ, int reachX, int reachZ);
     void Link(int number, const GeoMath::Sector& sector, int cell) {
-        if (_count == _capacity) [[unlikely]]
-            Grow(_capacity * 2 + 16);
-        _entries[_count] = {number, cell, _heads[cell], _newest[number], sector};
-        _newest[number] = _count;
-        _heads[cell] = _count++;
+        int entry = _free;
+        if (entry >= 0) {
+            _free = _entries[entry].next;
+        } else {
+            if (_count == _capacity) [[unlikely]]
+                Grow(_capacity * 2 + 16);
+            entry = _count++;
+        }
+        _entries[entry] = {number, cell, _heads[cell], _newest[number], sector};
+        _newest[number] = entry;
+        _heads[cell] = entry;
         _filled[cell >> 6] |= uint64_t{1} << (cell & 63);
     }
     void Grow(int capacity);
-    // Takes an entry out of its cell's chain, in which it is mostly among the latest.
+    // Takes an entry out of its cell's chain, in which it is mostly among the latest. A cell left empty is passed over
+    // by searches again, as boxes kept from step to step leave cells behind them.
     void Unlink(int entry) {
-        int* link = &_heads[_entries[entry].cell];
+        const int cell = _entries[entry].cell;
+        int* link = &_heads[cell];
         while (*link != entry) link = &_entries[*link].next;
         *link = _entries[entry].next;
+        if (_heads[cell] < 0) _filled[cell >> 6] &= ~(uint64_t{1} << (cell & 63));
     }
 
     std::array<int, kColumns * kRows> _heads;  // Each cell's chain of entries.
-    // A bit for each cell that has had an entry since the reset, a row's cells in words of 64 in a row, so that a
+    // A bit for each cell that holds an entry, a row's cells in words of 64 in a row, so that a
     // search passes over the empty cells, which are most, 64 at a time.
     static_assert(kColumns % 64 == 0);
     std::array<uint64_t, kWordsPerRow * kRows> _filled{};
     // A plain array, which a link fills without the checks and moves of a growing list in its way.
     std::unique_ptr<Entry[]> _entries;
-    int _count = 0;
+    int _count = 0;  // Entries used since the reset, those forgotten among them.
     int _capacity = 0;
+    int _free = -1;            // The forgotten entries, chained through `next`.
     std::vector<int> _newest;  // For each number, the latest of its entries, or -1.
     int _widthX = 0;           // The widest of the boxes kept in one cell, in the boxes' own units.
     int _widthZ = 0;
