@@ -76,8 +76,10 @@ void WeaponTrail::StopSmoothly(float fadeTime) {
 }
 
 void WeaponTrail::OnLateUpdate() {
+    // While nothing draws no sample is taken, so an empty ribbon that is not fading has nothing to age.
+    if (!_isActive || (!Watch::IsOn() && _fadeSpeed == 0 && sampleCount() == 0)) return;
     const float deltaTime = Time::DeltaTime();
-    if (!_isActive || deltaTime <= 0) return;
+    if (deltaTime <= 0) return;
     _fade -= _fadeSpeed * deltaTime;
     if (_fade <= 0) return Deactivate();
     _clock += deltaTime;

@@ -135,7 +135,8 @@ void UnitView::SetNextLocalPos(Vec3 localPos) {
 }
 
 bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
-    BodyLocalPos* body = _unitViewData->GetBodyLocalPos(false);
+    // Only a unit that has floated has a body, and this runs every step for every unit: the others do not look.
+    BodyLocalPos* body = _hasBody ? _unitViewData->GetBodyLocalPos(false) : nullptr;
     if (body) body->UpdateToNextLocalPos();
     lastLocalPos = body ? body->GetLastLocalPos() : kZero3;
     return body != nullptr;
