@@ -136,13 +136,13 @@ TEST_F(Hud, TimeStandsStillWhileThePauseMenuIsOpen) {
 }
 
 // The call-out that names the gold boxes steps aside from them on the walk up to the first one, where it covered it.
-TEST_F(Hud, TheGoldBoxCallOutLeavesTheBoxesInSight) {
-    // Where a box of 1.6 by 1 by 1.6 metres is drawn, in the screen's pixels.
-    const auto boxOnScreen = [](const Vec3& spot) {
+TEST_F(Hud, TheGoldBoxCallOutLeavesTheLeaderAndTheBoxesInSight) {
+    // Where a block of the given half width and height standing on a spot is drawn, in the screen's pixels.
+    const auto blockOnScreen = [](const Vec3& spot, float half, float tall) {
         Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const float x : {-0.8f, 0.8f}) {
-            for (const float y : {0.0f, 1.0f}) {
-                for (const float z : {-0.8f, 0.8f}) {
+        for (const float x : {-half, half}) {
+            for (const float y : {0.0f, tall}) {
+                for (const float z : {-half, half}) {
                     const Vec2 pixel(Camera::main()->WorldToScreenPoint(spot + Vec3(x, y, z)));
                     rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
                 }
@@ -159,19 +159,27 @@ TEST_F(Hud, TheGoldBoxCallOutLeavesTheBoxesInSight) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
 
+    // The leader walks up to the boxes. Where every place of the call-out covers either him or a box, as for a moment
+    // while he passes under the place beside its own, it leaves him in sight: the words still point to the boxes.
+    constexpr int kBoxesCoveredMost = 15;  // frames, a glance
     Run({"press 0 210 220", "move 0 269 324", "wait-for Hints/GoldBox 5"});
     const Node& callout = driver.FindNode("Hints/GoldBox");
     const Vec3 shownAt = callout.Position();
     bool moved = false;
+    int boxesCovered = 0;
     for (int frame = 0; frame < 120 && callout.IsActive(); ++frame) {
         driver.RunFrames();
         moved = moved || callout.Position() != shownAt;
+        const Rect shown = calloutOnScreen(callout);
+        EXPECT_FALSE(overlaps(shown, blockOnScreen(leader().GetPhy()->GetRootPos(), 0.2f, 1.5f))) << frame;
         std::vector<Vec3> boxes;
         model().CollectSwitchSpots(/*goldBoxes=*/true, boxes);
         ASSERT_EQ(boxes.size(), 3u);
-        for (const Vec3& box : boxes) EXPECT_FALSE(overlaps(calloutOnScreen(callout), boxOnScreen(box))) << frame;
+        if (std::ranges::any_of(boxes, [&](const Vec3& box) { return overlaps(shown, blockOnScreen(box, 0.8f, 1)); }))
+            ++boxesCovered;
     }
     EXPECT_TRUE(moved);
+    EXPECT_LE(boxesCovered, kBoxesCoveredMost);
 }
 
 TEST_F(Hud, AResultsReviveIsPaidOnceOrRefused) {

@@ -86,7 +86,7 @@ float DamageText::OverFigures() const {
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
         const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
-        const std::optional<Rect> area = keep ? keep->Area(bar->anchor()->node()->Position()) : std::nullopt;
+        const std::optional<Rect> area = keep ? keep->Area(*bar->anchor()) : std::nullopt;
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;

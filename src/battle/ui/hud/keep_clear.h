@@ -5,6 +5,10 @@
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
+namespace Ostrevan::Ingame::View {
+class Anchor3dTo2d;
+}
+
 namespace Ostrevan::Ingame::UI {
 
 // Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point as a
@@ -17,8 +21,14 @@ public:
     float faintAlpha = 0.2f;  // what is left of a number over the figure
     OSV_FIELDS(below, width, faintAlpha)
 
-    // The figure on the HUD, in its world's units, for the item's point in the world; none behind the camera.
-    std::optional<Rect> Area(const Vec3& point) const;
+    // The figure on the HUD, in its world's units, under the item's anchor; none behind the camera. Measured once a
+    // frame, however many numbers ask, with the anchor's own projection for its top.
+    std::optional<Rect> Area(View::Anchor3dTo2d& anchor) const;
+
+private:
+    mutable int _frameCount = -1;
+    mutable const View::Anchor3dTo2d* _measured = nullptr;
+    mutable std::optional<Rect> _area;
 };
 
 }  // namespace Ostrevan::Ingame::UI
