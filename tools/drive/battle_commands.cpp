@@ -434,6 +434,27 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// The leader's figure, his feet and the top of his head, stands within the screen's safe frame: at least SHARE of its
+// width and height (a tenth by default) in from each side, where a player sees him whole and clear of the counters
+// along the edges.
+void ExpectFramed(Driver&, const Arguments& arguments) {
+    constexpr float kFigureHeight = 1.8f;  // metres, crown and all
+    const float share = arguments.FloatOr(0, 0.1f);
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+    if (!leader || !camera) throw DriveError("there is no battle with a leader");
+    if (leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec2 screen(Screen::width(), Screen::height());
+    const Vec3 pos = leader->GetPhy()->GetRootPos();
+    for (const float height : {0.0f, kFigureHeight}) {
+        const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, height, 0));
+        const Vec2 at = Vec2(seen) / screen;
+        if (seen.z <= 0 || at.x < share || at.x > 1 - share || at.y < share || at.y > 1 - share)
+            throw DriveError(fmt::format("the leader stands at {:.0f} {:.0f}, outside the safe frame", seen.x, seen.y));
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -442,6 +463,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-framed", ExpectFramed);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
 }

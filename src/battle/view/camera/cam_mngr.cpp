@@ -53,6 +53,9 @@ constexpr float kLookLeaderLowest = 0.36f;
 constexpr float kLookLeaderHighest = 0.8f;
 // And how near either side, in screen heights, so that he is wholly seen, his bar and crown too.
 constexpr float kLookLeaderSide = 0.12f;
+// A look keeps him further in, at least this share of the screen's width from either side: turned to a place across
+// the map, the camera would otherwise leave him at the edge, beside the counters on the left.
+constexpr float kLookLeaderSideShare = 0.12f;
 constexpr int kLookSearchSteps = 12;
 // A look at a place draws the camera back, so that it shows what stands about the place, as the way that a gate opens
 // onto and the foes on it, nearer the middle and clear of the counters in the corners, and has room for the leader.
@@ -179,8 +182,8 @@ float CamMngr::FightLowest() const {
     return std::max(kFightLowest, captions ? *captions + kFightControlMargin : 0.0f);
 }
 
-bool CamMngr::LeaderFramed(const Vec3& seen, float highest) const {
-    const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
+bool CamMngr::LeaderFramed(const Vec3& seen, float highest, float leastSide) const {
+    const float side = std::max(kLookLeaderSide / std::max(_cam->aspect(), 1.0f), leastSide);
     return seen.z > 0 && seen.y >= kLookLeaderLowest && seen.y <= highest && seen.x >= side && seen.x <= 1 - side;
 }
 
@@ -264,7 +267,8 @@ Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
         return seen.z > 0 && seen.y >= lowest;
     };
     const auto clear = [&](const Vec3& at) {
-        if (!LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest)) return false;
+        if (!LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest, kLookLeaderSideShare))
+            return false;
         if (!fight) return true;
         if (fight->leaderFoe && !above(*fight->leaderFoe, at)) return false;
         return !fight->armyFights || (above(fight->side, at) && above(fight->foe, at));

@@ -87,8 +87,9 @@ private:
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
     Vec3 KeepLeaderInSight(const Vec3& sight) const;
-    // Whether the leader, seen at a viewport point, stands where a look may leave him.
-    bool LeaderFramed(const Vec3& seen, float highest) const;
+    // Whether the leader, seen at a viewport point, stands where a look may leave him, at least `leastSide` of the
+    // width in from either side.
+    bool LeaderFramed(const Vec3& seen, float highest, float leastSide = 0) const;
     // How low on the screen the fight may stand, above the captions.
     float FightLowest() const;
     struct FightFraming {
