@@ -114,6 +114,25 @@ void Expect(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
 }
 
+// TEXT matches SHOWN where each "*" of it stands for any run of characters, such as a time that a seed decides.
+bool Matches(std::string_view shown, std::string_view text) {
+    const size_t star = text.find('*');
+    if (star == std::string_view::npos) return shown == text;
+    if (!shown.starts_with(text.substr(0, star))) return false;
+    const std::string_view rest = text.substr(star + 1);
+    for (size_t from = star; from <= shown.size(); ++from)
+        if (Matches(shown.substr(from), rest)) return true;
+    return false;
+}
+
+void ExpectLike(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    std::string shown = label->printedText();
+    std::ranges::replace(shown, '\n', ' ');
+    if (!Matches(shown, args.Rest(1))) throw DriveError(fmt::format("it reads \"{}\"", shown));
+}
+
 // The label shows the sum of numbers noted before and of plain numbers: an amount that a seed decides, checked
 // against the rule.
 void ExpectSum(Driver& driver, const Arguments& args) {
@@ -304,6 +323,7 @@ void AddWidgetCommands(Driver& commands) {
         driver.RunFrames();
     });
     commands.AddCommand("expect", Expect);
+    commands.AddCommand("expect-like", ExpectLike);
     commands.AddCommand("note", [](Driver& driver, const Arguments& args) {
         driver.Note(args.Text(0), ShownNumber(driver, args.Text(1)));
     });
