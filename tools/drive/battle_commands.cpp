@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
@@ -211,12 +212,15 @@ std::vector<Rect> NumberRects() {
     return rects;
 }
 
-// How much of the leader's figure, from his feet to the top of his head, the damage numbers hide: the share of a grid
-// of points over it that stand under one. None while he is not wholly on the screen.
-std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
+// The leader's figure on the screen, in pixels, from his feet to the top of his head; none while he is not wholly on
+// the screen. Also how far it slants, from the feet's middle to the head's.
+struct Figure {
+    Vec3 feet, head;
+    float height;
+};
+
+std::optional<Figure> LeaderFigure(const Unit& leader, const Camera& camera) {
     constexpr float kFigureHeight = 1.8f;  // metres, crown and all
-    constexpr float kFigureWidth = 0.5f;   // of his height on the screen
-    constexpr int kColumns = 7, kRows = 11;
     const Vec3 pos = leader.GetPhy()->GetRootPos();
     const Vec3 feet = camera.WorldToScreenPoint(pos);
     const Vec3 head = camera.WorldToScreenPoint(pos + Vec3(0, kFigureHeight, 0));
@@ -225,6 +229,17 @@ std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
     const float height = head.y - feet.y;
     if (height <= 0) return std::nullopt;
+    return Figure{feet, head, height};
+}
+
+// How much of the leader's figure the damage numbers hide: the share of a grid of points over it that stand under one.
+// None while he is not wholly on the screen.
+std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
+    constexpr float kFigureWidth = 0.5f;  // of his height on the screen
+    constexpr int kColumns = 7, kRows = 11;
+    const std::optional<Figure> figure = LeaderFigure(leader, camera);
+    if (!figure) return std::nullopt;
+    const auto [feet, head, height] = *figure;
     const std::vector<Rect> numbers = NumberRects();
     int hidden = 0;
     for (int row = 0; row < kRows; ++row) {
@@ -279,6 +294,56 @@ void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
     if (watchedTime <= 0) throw DriveError("the leader was never wholly on the screen");
     if (longest > glance)
         throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", longest));
+}
+
+// The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its
+// number stands out at some time of its life, however faint the others that cross him are. Prints how many such blows
+// there were; it fails when there were none, as it then saw nothing.
+void ExpectKillsSeen(Driver& driver, const Arguments& arguments) {
+    constexpr float kSeen = 0.5f;  // the dealt numbers, which are quieter than the others, peak at 0.7
+    constexpr float kReach = 0.3f;  // of his height on the screen, to either side of him
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    struct Life {
+        float brightest = 0;
+        bool overHim = false;
+        int lastFrame = 0;
+    };
+    std::map<const Ingame::UI::DamageText*, Life> lives;
+    int judged = 0, unseen = 0;
+    const auto end = [&](const Life& life) {
+        if (!life.overHim) return;
+        ++judged;
+        if (life.brightest < kSeen) ++unseen;
+    };
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+        const Camera* camera = Camera::main();
+        const std::optional<Figure> figure = leader && camera ? LeaderFigure(*leader, *camera) : std::nullopt;
+        const int frame = Time::FrameCount();
+        for (const Ingame::UI::DamageText* number : World::Current().FindComponents<Ingame::UI::DamageText>()) {
+            if (!number->killing() || !number->node()->IsActiveInTree() || !number->text || !number->anchor()) continue;
+            Life& life = lives[number];
+            life.lastFrame = frame;
+            if (number->text->IsEnabled()) life.brightest = std::max(life.brightest, number->text->alpha());
+            if (!figure || life.overHim) continue;
+            const Vec3 victim = camera->WorldToScreenPoint(number->anchor()->node()->Position());
+            const float reach = figure->height * kReach;
+            life.overHim = victim.z > 0 && victim.x >= std::min(figure->feet.x, figure->head.x) - reach &&
+                           victim.x <= std::max(figure->feet.x, figure->head.x) + reach &&
+                           victim.y >= figure->feet.y && victim.y <= figure->head.y + reach;
+        }
+        std::erase_if(lives, [&](const auto& entry) {
+            if (entry.second.lastFrame == frame) return false;
+            end(entry.second);
+            return true;
+        });
+    };
+    Fight(driver, options);
+    for (const auto& [number, life] : lives) end(life);
+    driver.Print(Json::Object({{"killsOverHim", judged}, {"unseen", unseen}}).Dump());
+    if (judged == 0) throw DriveError("no blow killed a unit in front of the leader");
+    if (unseen > 0) throw DriveError(fmt::format("{} of {} killing blows in front of the leader were faint", unseen, judged));
 }
 
 // Who is framed, and why.
@@ -463,6 +528,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);

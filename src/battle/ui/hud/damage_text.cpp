@@ -41,13 +41,15 @@ void DamageText::Show(float randomPower) {
     _placed = false;
     _risen = 0;
     _faint = 1;
+    _killing = false;
     node()->SetActive(true);
 }
 
-void DamageText::ShowDamage(int value, float randomPower, float scale) {
+void DamageText::ShowDamage(int value, float randomPower, float scale, bool killing) {
     SetText(text, FormatNumber(std::abs(static_cast<int64_t>(value)), "N0"));
     node()->SetLocalScale({scale, scale, 1});
     Show(randomPower);
+    _killing = killing;
 }
 
 void DamageText::Destroy() {
@@ -68,19 +70,27 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     // Checked on every frame, as a newer number rises faster and swells.
     const bool placed = std::exchange(_placed, true);
     MakeRoom();
+    Crossing crossing = OverFigures();
+    // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
+    if (_killing && crossing.top) {
+        constexpr float kGap = 0.08f;  // of its height
+        const auto bounds = Bounds();
+        Lift(*crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kGap);
+        crossing = OverFigures();
+    }
     // A new number over a figure shows faint at once; one that rises onto it or off it eases there.
     constexpr float kEasing = 10;  // of the way a second
-    const float faint = OverFigures();
+    const float faint = crossing.faint;
     _faint = placed ? MoveTowards(_faint, faint, kEasing * Time::DeltaTime()) : faint;
     text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
 }
 
-float DamageText::OverFigures() const {
+DamageText::Crossing DamageText::OverFigures() const {
     const auto bounds = Bounds();
-    if (!bounds) return 1;
+    if (!bounds) return {};
     const IHudItem* head = this;
     while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
-    float faint = 1;
+    Crossing crossing;
     for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
         const auto* bar = dynamic_cast<const HeadHpBar*>(item);
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
@@ -90,9 +100,10 @@ float DamageText::OverFigures() const {
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;
-        faint = std::min(faint, keep->faintAlpha);
+        crossing.faint = std::min(crossing.faint, keep->faintAlpha);
+        crossing.top = std::max(crossing.top.value_or(area->max.y), area->max.y);
     }
-    return faint;
+    return crossing;
 }
 
 float DamageText::BelowTheBars() const {

@@ -17,8 +17,10 @@ public:
 
     // `randomPower` scales how far from the anchor it may start.
     void Show(float randomPower);
-    // Without the sign.
-    void ShowDamage(int value, float randomPower, float scale);
+    // Without the sign. A killing blow is the one number that is never faint: rather than fade over a figure that the
+    // HUD keeps clear, it is lifted above it.
+    void ShowDamage(int value, float randomPower, float scale, bool killing);
+    bool killing() const { return _killing; }
     void AddStackOffset() { _offset += stackOffset; }
     void Destroy() override;
 
@@ -45,11 +47,16 @@ private:
     void Lift(float height);
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
-    // 1 clear of the figures that the HUD keeps clear, as the leader's, and their faint alpha over one.
-    float OverFigures() const;
+    struct Crossing {
+        float faint = 1;           // 1 clear of the figures, and their faint alpha over one
+        std::optional<float> top;  // the top of the highest figure crossed
+    };
+    // The figures that the HUD keeps clear, as the leader's, that the number crosses.
+    Crossing OverFigures() const;
 
     Vec3 _offset{0};
     bool _placed = false;
+    bool _killing = false;
     float _risen = 0;  // How far on the HUD it was pushed up.
     float _faint = 1;  // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;

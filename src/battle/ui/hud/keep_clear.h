@@ -13,7 +13,8 @@ namespace Ostrevan::Ingame::UI {
 
 // Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point as a
 // place that the floating numbers must not hide: a number that crosses it grows faint while it does, so that in a
-// crowd the figure is seen through the numbers that its neighbours' blows raise.
+// crowd the figure is seen through the numbers that its neighbours' blows raise. A killing blow is lifted above it
+// instead, since the blow that kills is the one a player wants to see.
 class KeepClear : public Component {
 public:
     float below = 2;          // metres from the item's point down to the unit's feet

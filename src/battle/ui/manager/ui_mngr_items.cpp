@@ -97,13 +97,13 @@ void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, f
     if (!_pools) return;
     const HudPools::Side& side = isPlayerUnit ? _pools->player : _pools->enemy;
     DamageText* text = DamageText::Make(anchor, side.TextPool(hpChange, isCri, isDot), &_pools->items);
-    if (text) text->ShowDamage(ToInt(hpChange), randomPower, isKilled ? kKillingHitScale : 1);
+    if (text) text->ShowDamage(ToInt(hpChange), randomPower, isKilled ? kKillingHitScale : 1, isKilled);
 }
 
 void UIMngr::ShowSpText(Anchor* anchor, int value) {
     if (!_pools) return;
     if (DamageText* text = DamageText::Make(anchor, _pools->spText.get(), &_pools->items))
-        text->ShowDamage(value, 1, 1);
+        text->ShowDamage(value, 1, 1, false);
 }
 
 void UIMngr::ShowImmuneText(Anchor* anchor, float randomPower) {
