@@ -520,6 +520,19 @@ void ExpectFramed(Driver&, const Arguments& arguments) {
     }
 }
 
+// The leader's figure, from his feet to the top of his head, stands at least PIXELS tall on the screen. Prints how tall.
+void ExpectLeaderTall(Driver& driver, const Arguments& arguments) {
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+    if (!leader || !camera) throw DriveError("there is no battle with a leader");
+    const std::optional<Figure> figure = LeaderFigure(*leader, *camera);
+    if (!figure) throw DriveError("the leader is not wholly on the screen");
+    driver.Print(Json::Object({{"leaderTall", figure->height}}).Dump());
+    if (figure->height < arguments.Float(0))
+        throw DriveError(fmt::format("the leader stands {:.0f} pixels tall", figure->height));
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -530,6 +543,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);
+    driver.AddCommand("expect-leader-tall", ExpectLeaderTall);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
 }

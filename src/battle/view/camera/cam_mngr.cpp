@@ -26,6 +26,7 @@ constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kWideAspect = 16.0f / 9;
 constexpr float kNarrowAspect = 4.0f / 3;
+constexpr float kNarrowNearer = 0.1f;  // of the camera's distance, on a 4:3 screen
 constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;     // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
@@ -407,8 +408,14 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
     const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull + _lookPull + _fightPull;
     const float aspect = _cam->aspect();
-    const float length = _defaultCamLocalLength + _camLongTapMoveDist;
-    // So does a look at a place, which a narrow screen would otherwise show with the leader or the place's
+    const float narrowing =
+        aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+    // A narrow screen has height to spare: the camera comes nearer, so that the leader and the fight stand larger. A
+    // defence keeps its distance, which shows the castle and the field that the waves come over.
+    IViewHandler* view = ViewHandler::instance();
+    const float nearer = view && view->IsDefenseMode() ? 0 : kNarrowNearer * narrowing;
+    const float length = (_defaultCamLocalLength + _camLongTapMoveDist) * (1 - nearer);
+    // A look at a place draws back further on a narrow screen, which would otherwise show the leader or the place's
     // surroundings cut off at its sides.
     const float widening = _keepViewWidth ? 1 : _lookPull / kLookPullBack;
     const float widen = aspect > 0 ? widening * length * std::max(kWideAspect / aspect - 1, 0.0f) : 0;
@@ -419,8 +426,6 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     // turn that brings the leader nearer the middle of a narrow screen: the rig looks a little right of him, which
     // there would leave the army that trails him under the stick.
     const Quat tilt = AngleAxis(-_bossTilt, kRight);
-    const float narrowing =
-        aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
     const Quat centre = AngleAxis(-ToEuler(_defaultCamLocalRot).y * narrowing, kUp);
     const Quat rig = glm::inverse(std::exchange(_narrowTurn, centre)) * camTr.LocalRotation() *
                      glm::inverse(std::exchange(_bossTiltRotation, tilt));
