@@ -300,7 +300,7 @@ void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
 // number stands out at some time of its life, however faint the others that cross him are. Prints how many such blows
 // there were; it fails when there were none, as it then saw nothing.
 void ExpectKillsSeen(Driver& driver, const Arguments& arguments) {
-    constexpr float kSeen = 0.5f;  // the dealt numbers, which are quieter than the others, peak at 0.7
+    constexpr float kSeen = 0.5f;   // the dealt numbers, which are quieter than the others, peak at 0.7
     constexpr float kReach = 0.3f;  // of his height on the screen, to either side of him
     FightOptions options;
     options.seconds = arguments.Float(0);
@@ -330,8 +330,8 @@ void ExpectKillsSeen(Driver& driver, const Arguments& arguments) {
             const Vec3 victim = camera->WorldToScreenPoint(number->anchor()->node()->Position());
             const float reach = figure->height * kReach;
             life.overHim = victim.z > 0 && victim.x >= std::min(figure->feet.x, figure->head.x) - reach &&
-                           victim.x <= std::max(figure->feet.x, figure->head.x) + reach &&
-                           victim.y >= figure->feet.y && victim.y <= figure->head.y + reach;
+                           victim.x <= std::max(figure->feet.x, figure->head.x) + reach && victim.y >= figure->feet.y &&
+                           victim.y <= figure->head.y + reach;
         }
         std::erase_if(lives, [&](const auto& entry) {
             if (entry.second.lastFrame == frame) return false;
@@ -343,7 +343,8 @@ void ExpectKillsSeen(Driver& driver, const Arguments& arguments) {
     for (const auto& [number, life] : lives) end(life);
     driver.Print(Json::Object({{"killsOverHim", judged}, {"unseen", unseen}}).Dump());
     if (judged == 0) throw DriveError("no blow killed a unit in front of the leader");
-    if (unseen > 0) throw DriveError(fmt::format("{} of {} killing blows in front of the leader were faint", unseen, judged));
+    if (unseen > 0)
+        throw DriveError(fmt::format("{} of {} killing blows in front of the leader were faint", unseen, judged));
 }
 
 // Who is framed, and why.
@@ -520,7 +521,7 @@ void ExpectFramed(Driver&, const Arguments& arguments) {
     }
 }
 
-// The leader's figure, from his feet to the top of his head, stands at least PIXELS tall on the screen. Prints how tall.
+// The leader's figure, feet to head, stands at least PIXELS tall on the screen. Prints how tall.
 void ExpectLeaderTall(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
