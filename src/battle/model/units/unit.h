@@ -188,7 +188,14 @@ public:
     // The action controller's processor that moves the unit.
     void SetPhyCtrl(IUnitProcessor* phyCtrl) { _phyCtrl = phyCtrl; }
     IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
-    void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) { _buffUpDown = buffUpDown; }
+    void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) {
+        _buffUpDown = buffUpDown;
+        _buffUpDownWakeTick = 0;
+    }
+    // The steps that have reached the buffs' place in the unit's count. The buffs are counted on no step before the
+    // wake tick, so a step that ends none of them does not touch them.
+    uint64_t GetBuffUpDownTicks() const { return _buffUpDownTicks; }
+    void SetBuffUpDownWakeTick(uint64_t tick) { _buffUpDownWakeTick = tick; }
     ITargeting* GetTargeting() const { return _targeting; }
     void SetTargeting(ITargeting* targeting) { _targeting = targeting; }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
@@ -288,6 +295,8 @@ private:
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
+    uint64_t _buffUpDownTicks = 0;
+    uint64_t _buffUpDownWakeTick = 0;
     ITargeting* _targeting = nullptr;
     ISkillCtrl* _skillCtrl = nullptr;
     IAlertCtrl* _alertCtrl = nullptr;

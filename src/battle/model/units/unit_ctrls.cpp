@@ -84,7 +84,11 @@ void Unit::CountTimer(float elapsedTime) {
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
-    if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
+    if (!StepCountdown::IsStep(elapsedTime)) {
+        if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
+    } else if (++_buffUpDownTicks >= _buffUpDownWakeTick && _buffUpDown) {
+        _buffUpDown->CountTimer(elapsedTime);
+    }
     if (_targeting) _targeting->CountTimer(elapsedTime);
     if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
