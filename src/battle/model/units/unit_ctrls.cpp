@@ -97,7 +97,9 @@ void Unit::CountTimer(float elapsedTime) {
 }
 
 void Unit::UpdatePhy(float interval) {
-    if (_targeting) _targeting->UpdatePhy(interval);
+    // The targeting's step only watches a monster that knows of enemies and may not yet be hit by allied traps; the
+    // unit tells that from its own fields.
+    if (_targeting && IsMonster() && _doesKnowEnemies && !_canBeHitByAllianceTraps) _targeting->UpdatePhy(interval);
     if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
