@@ -197,7 +197,12 @@ public:
     uint64_t GetBuffUpDownTicks() const { return _buffUpDownTicks; }
     void SetBuffUpDownWakeTick(uint64_t tick) { _buffUpDownWakeTick = tick; }
     ITargeting* GetTargeting() const { return _targeting; }
-    void SetTargeting(ITargeting* targeting) { _targeting = targeting; }
+    void SetTargeting(ITargeting* targeting) {
+        _targeting = targeting;
+        _targetingInUse = true;
+    }
+    // The targeting holds what it found in this step, which the next step's count clears.
+    void SetTargetingInUse() { _targetingInUse = true; }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
     void SetSkillCtrl(ISkillCtrl* skillCtrl) { _skillCtrl = skillCtrl; }
     IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
@@ -298,6 +303,7 @@ private:
     uint64_t _buffUpDownTicks = 0;
     uint64_t _buffUpDownWakeTick = 0;
     ITargeting* _targeting = nullptr;
+    bool _targetingInUse = false;
     ISkillCtrl* _skillCtrl = nullptr;
     IAlertCtrl* _alertCtrl = nullptr;
     ILocalAvoidance* _localAvoidance = nullptr;

@@ -1,6 +1,8 @@
 // How a unit passes steps and frames on to its parts and controllers. Any call may end the unit's life and empty the
 // slots, so each slot is read only when its turn comes.
 
+#include <utility>
+
 #include "battle/model/common/ingame_updater.h"
 #include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/i_alert_ctrl.h"
@@ -89,7 +91,7 @@ void Unit::CountTimer(float elapsedTime) {
     } else if (++_buffUpDownTicks >= _buffUpDownWakeTick && _buffUpDown) {
         _buffUpDown->CountTimer(elapsedTime);
     }
-    if (_targeting) _targeting->CountTimer(elapsedTime);
+    if (_targeting && std::exchange(_targetingInUse, false)) _targeting->CountTimer(elapsedTime);
     if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
     if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);
