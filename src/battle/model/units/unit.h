@@ -204,7 +204,14 @@ public:
     // The targeting holds what it found in this step, which the next step's count clears.
     void SetTargetingInUse() { _targetingInUse = true; }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
-    void SetSkillCtrl(ISkillCtrl* skillCtrl) { _skillCtrl = skillCtrl; }
+    void SetSkillCtrl(ISkillCtrl* skillCtrl) {
+        _skillCtrl = skillCtrl;
+        _skillsCountSteps = false;
+    }
+    // The steps that have reached the skills' place in the unit's count, on which the skills' cool-downs and timers
+    // run. The skills themselves are counted on a step only while they hold cards, whose cool-downs count each step.
+    const uint64_t* GetSkillTicks() const { return &_skillTicks; }
+    void SetSkillsCountSteps(bool counted) { _skillsCountSteps = counted; }
     IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
     void SetAlertCtrl(IAlertCtrl* alertCtrl) { _alertCtrl = alertCtrl; }
     ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
@@ -305,6 +312,8 @@ private:
     ITargeting* _targeting = nullptr;
     bool _targetingInUse = false;
     ISkillCtrl* _skillCtrl = nullptr;
+    uint64_t _skillTicks = 0;
+    bool _skillsCountSteps = false;
     IAlertCtrl* _alertCtrl = nullptr;
     ILocalAvoidance* _localAvoidance = nullptr;
     IBodyguarding* _bodyguarding = nullptr;

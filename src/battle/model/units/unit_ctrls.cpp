@@ -71,28 +71,29 @@ void Unit::SetImmuneCC(IBuffOnOff* immuneCC) {
 }
 
 void Unit::CountTimer(float elapsedTime) {
+    const bool step = StepCountdown::IsStep(elapsedTime);
     _phy.UpdateToNext();
     _stat.CountTimer(elapsedTime);
     if (_sp) _sp->CountTimer(elapsedTime);
     if (_spawner) _spawner->CountTimer(elapsedTime);
     if (_squad) _squad->CountTimer(elapsedTime);
-    if (StepCountdown::IsStep(elapsedTime)) {
+    if (step) {
         ++_timerTicks;
     } else {
         _noActionTimer.CountBy(elapsedTime, _timerTicks);
     }
-    // The controllers, in one function with the parts above, as it runs for every unit each step.
+    // The controllers, in one function with the parts above, as it runs for every unit each step. The buffs and the
+    // skills count on ticks that move on where each of them stands in this order, and a step touches them only where
+    // one of their counts may end or a card's cool-down runs; a count of another length reaches them always.
     if (_actionsCounted && _actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
-    if (!StepCountdown::IsStep(elapsedTime)) {
-        if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
-    } else if (++_buffUpDownTicks >= _buffUpDownWakeTick && _buffUpDown) {
-        _buffUpDown->CountTimer(elapsedTime);
-    }
+    if (step) ++_buffUpDownTicks;
+    if (_buffUpDown && (!step || _buffUpDownTicks >= _buffUpDownWakeTick)) _buffUpDown->CountTimer(elapsedTime);
     if (_targeting && std::exchange(_targetingInUse, false)) _targeting->CountTimer(elapsedTime);
-    if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
+    if (step) ++_skillTicks;
+    if (_skillCtrl && (!step || _skillsCountSteps)) _skillCtrl->CountTimer(elapsedTime);
     if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
     if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);
     if (_berserker) _berserker->CountTimer(elapsedTime);
