@@ -213,7 +213,12 @@ public:
     const uint64_t* GetSkillTicks() const { return &_skillTicks; }
     void SetSkillsCountSteps(bool counted) { _skillsCountSteps = counted; }
     IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
-    void SetAlertCtrl(IAlertCtrl* alertCtrl) { _alertCtrl = alertCtrl; }
+    void SetAlertCtrl(IAlertCtrl* alertCtrl) {
+        _alertCtrl = alertCtrl;
+        _hasAlerts = false;
+    }
+    // Kept by the alert controller, so that a step passes a unit without alerts by without reading it.
+    void SetHasAlerts(bool hasAlerts) { _hasAlerts = hasAlerts; }
     ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
     void SetLocalAvoidance(ILocalAvoidance* localAvoidance) { _localAvoidance = localAvoidance; }
     IBodyguarding* GetBodyguarding() const { return _bodyguarding; }
@@ -315,6 +320,7 @@ private:
     uint64_t _skillTicks = 0;
     bool _skillsCountSteps = false;
     IAlertCtrl* _alertCtrl = nullptr;
+    bool _hasAlerts = false;
     ILocalAvoidance* _localAvoidance = nullptr;
     IBodyguarding* _bodyguarding = nullptr;
     IMoveToInput* _moveToInput = nullptr;

@@ -94,7 +94,7 @@ void Unit::CountTimer(float elapsedTime) {
     if (_targeting && std::exchange(_targetingInUse, false)) _targeting->CountTimer(elapsedTime);
     if (step) ++_skillTicks;
     if (_skillCtrl && (!step || _skillsCountSteps)) _skillCtrl->CountTimer(elapsedTime);
-    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
+    if (_alertCtrl && _hasAlerts) _alertCtrl->CountTimer(elapsedTime);
     if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);
     if (_berserker) _berserker->CountTimer(elapsedTime);
 }
@@ -105,7 +105,7 @@ void Unit::UpdatePhy(float interval) {
     if (_targeting && IsMonster() && _doesKnowEnemies && !_canBeHitByAllianceTraps) _targeting->UpdatePhy(interval);
     if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
-    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
+    if (_alertCtrl && _hasAlerts) _alertCtrl->UpdatePhy(interval);
     if (_roaming) _roaming->UpdatePhy(interval);
     if (_detectorCtrl) _detectorCtrl->UpdatePhy(interval);
 }
