@@ -289,6 +289,7 @@ private:
     HistoryRecorder* _targetingHistoryRecorder = nullptr;
     Vec3 _targetPos{};
     bool _ignoreTargetChange = false;
+    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
     bool _markedTargetInRange = false;
 
     bool _afterFirstHit = false;

@@ -124,7 +124,11 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
 }
 
 void Unit::HandleAnimEvents() {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->HandleEvents();
+    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _view->GetAnim() : nullptr;
+    if (anim) {
+        anim->HandleEvents();
+        _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
+    }
     _ignoreTargetChange = false;
 }
 
