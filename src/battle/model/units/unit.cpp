@@ -72,11 +72,12 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
       _phy(unitData, unitView),
       _stat(unitData, unitView) {
     _view->ResetView();
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
+    _anim = _view->GetAnim();
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
 }
 
 Unit::~Unit() {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->SetHeldFlag(nullptr);
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(nullptr);
 }
 
 void Unit::BindEventParams() {

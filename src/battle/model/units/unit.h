@@ -13,6 +13,7 @@
 #include "battle/model/units/unit_id.h"
 #include "battle/model/units/unit_phy.h"
 #include "engine/math/math.h"
+#include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -260,6 +261,9 @@ private:
     Team* _makerTeam = nullptr;
     Setting::UnitData* _unitData;
     View::UnitView* _view;
+    // The view's animation controller, held here as well, so that the step's walks over the animators start from the
+    // unit.
+    Handle<View::UnitAnimCtrl> _anim;
 
     UnitId* _id = nullptr;
     UnitFlag _flag;

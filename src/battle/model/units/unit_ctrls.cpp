@@ -124,7 +124,7 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
 }
 
 void Unit::HandleAnimEvents() {
-    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _view->GetAnim() : nullptr;
+    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _anim.get() : nullptr;
     if (anim) {
         anim->HandleEvents();
         _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
@@ -133,7 +133,7 @@ void Unit::HandleAnimEvents() {
 }
 
 void Unit::UpdateAnim(float interval) {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->Step(interval);
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->Step(interval);
 }
 
 namespace {
