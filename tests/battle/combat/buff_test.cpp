@@ -76,6 +76,40 @@ TEST_F(Buffs, EachEndsOnTheStepThatCountingItsTimeGives) {
         EXPECT_EQ(endSteps[i] - counted(durations[i]), endSteps[0] - counted(durations[0])) << durations[i] << " s";
 }
 
+// A unit whose buffs all wait is not counted until one may end; a buff that comes meanwhile must find the others'
+// times as a count at every step would have left them, and end on its own step.
+TEST_F(Buffs, OneAddedWhileTheOthersWaitEndsOnItsOwnStepAndTheirsKeepTheirs) {
+    constexpr float kLong = 2.0f;
+    constexpr float kShort = 0.5f;
+    const auto endStep = [&](Unit& unit, float expected) {
+        for (int step = 1; step <= 4 * kStepsPerSecond; ++step) {
+            Step();
+            if (Atk(unit) == expected) return step;
+        }
+        return -1;
+    };
+    // However late the second comes, it lasts as long, and the first ends as many steps after its own start.
+    int firstShortEnd = -1;
+    int firstLongEnd = -1;
+    for (const int delay : {0, 1, 5, 17, 31, 32, 33, 40}) {
+        SCOPED_TRACE(delay);
+        Unit& unit = Ally({2.0f * static_cast<float>(delay), 0, 0});
+        Hit(unit, unit, Stacking(Impact(ImpactType::Atk, 10, kLong), 1, 1));
+        Step(delay);
+        Hit(unit, unit, Stacking(Impact(ImpactType::Atk, 5, kShort), 2, 1));
+        const int shortEnd = endStep(unit, 110);
+        const int longEnd = delay + shortEnd + endStep(unit, 100);
+        ASSERT_GT(shortEnd, 0);
+        ASSERT_GT(longEnd, delay + shortEnd);
+        if (delay == 0) {
+            firstShortEnd = shortEnd;
+            firstLongEnd = longEnd;
+        }
+        EXPECT_EQ(shortEnd, firstShortEnd);
+        EXPECT_EQ(longEnd, firstLongEnd);
+    }
+}
+
 TEST_F(Buffs, DamageOverTimeTicksUntilItsEndAndAWaitingStackDoesNot) {
     Unit& dealer = Ally({0, 0, 0});
     Unit& victim = Enemy({0, 0, 2});

@@ -8,11 +8,17 @@
 
 namespace Ostrevan::Ingame::Model {
 
+namespace {
+
+constexpr uint64_t kNeverWake = UINT64_MAX;
+
+}  // namespace
+
 void BuffUpDownUnit::SetUnit(Unit& unit, LinkedListNodePool<BuffUpDownStat>& statPool,
                              LinkedListNodePool<BuffUpDown>& buffPool,
                              LinkedListNodePool<BuffUpDownValue::Recvd>& recvdPool) {
     _owner = &unit;
-    _quietSteps = _countedSteps = 0;
+    _plannedTick = unit.GetBuffUpDownTicks();
     _statDic.SetPool(&statPool);
     _buffDic.SetPool(&buffPool);
     _recvdDic.SetPool(&recvdPool);
@@ -65,27 +71,44 @@ void BuffUpDownUnit::StopFx(Setting::ImpactType impactType) {
     stat->StopFx();
 }
 
-void BuffUpDownUnit::CatchUp() {
-    if (_countedSteps > 0) {
-        for (BuffUpDownStat* stat : _statDic) stat->TakeQuietSteps(_countedSteps);
-    }
-    _countedSteps = _quietSteps = 0;
+uint64_t BuffUpDownUnit::OwnerTick() const {
+    return _owner ? _owner->GetBuffUpDownTicks() : _plannedTick;
 }
 
-// Planned a second or so ahead at most, so that working out the steps costs no more than counting them would.
+void BuffUpDownUnit::CatchUp() {
+    CatchUp(OwnerTick());
+}
+
+void BuffUpDownUnit::CatchUp(uint64_t tick) {
+    const uint64_t quietSteps = tick - _plannedTick;
+    if (quietSteps > 0) {
+        for (BuffUpDownStat* stat : _statDic) stat->TakeQuietSteps(quietSteps);
+    }
+    _plannedTick = tick;
+    if (_owner) _owner->SetBuffUpDownWakeTick(0);
+}
+
+// Planned a second or so ahead at most, so that working out the steps costs no more than counting them would. With
+// no buff at all nothing is counted until one is added.
 void BuffUpDownUnit::PlanQuietSteps() {
     constexpr uint64_t kMostPlanned = 32;
-    _quietSteps = kMostPlanned;
-    for (const BuffUpDownStat* stat : _statDic) _quietSteps = std::min(_quietSteps, stat->GetQuietSteps(_quietSteps));
-}
-
-void BuffUpDownUnit::CountTimer(float elapsedTime) {
-    if (_quietSteps > 0 && StepCountdown::IsStep(elapsedTime)) {
-        --_quietSteps;
-        ++_countedSteps;
+    if (!_owner) return;
+    if (!_statDic.GetHead()) {
+        _owner->SetBuffUpDownWakeTick(kNeverWake);
         return;
     }
-    CatchUp();
+    uint64_t quietSteps = kMostPlanned;
+    for (const BuffUpDownStat* stat : _statDic) quietSteps = std::min(quietSteps, stat->GetQuietSteps(quietSteps));
+    _owner->SetBuffUpDownWakeTick(_plannedTick + quietSteps + 1);
+}
+
+// The owner calls this on the tick it was told to, and for every count of another length than a step's.
+void BuffUpDownUnit::CountTimer(float elapsedTime) {
+    const uint64_t tick = OwnerTick();
+    // A step's count is this tick's own, and is made in full below.
+    const bool step = StepCountdown::IsStep(elapsedTime) && tick > _plannedTick;
+    CatchUp(step ? tick - 1 : tick);
+    _plannedTick = tick;
     BuffUpDownStat* prev = nullptr;
     while (BuffUpDownStat* stat = _statDic.GetNext(prev)) {
         stat->CountTimer(elapsedTime);
@@ -100,7 +123,7 @@ void BuffUpDownUnit::CountTimer(float elapsedTime) {
 
 void BuffUpDownUnit::Destroy() {
     _statDic.RemoveAll();
-    _quietSteps = _countedSteps = 0;
+    _plannedTick = 0;
     if (_owner) std::exchange(_owner, nullptr)->SetBuffUpDown(nullptr);
     ReturnToPool();
 }

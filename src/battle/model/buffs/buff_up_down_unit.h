@@ -11,8 +11,9 @@ namespace Ostrevan::Ingame::Model {
 // it returns to exactly its old value when its buffs end.
 //
 // Most steps of a unit without damage or healing over time end no instance, and change nothing but the times. Such
-// steps are only counted, as a count of every step would find them, and the times are taken down by all of them at
-// once before anything else reads or changes the buffs.
+// steps are not counted here at all: the unit is told on which of its ticks to count the buffs again, and the ticks
+// that passed meanwhile are taken off the times at once, as a count of every step would take them, before anything
+// else reads or changes the buffs.
 class BuffUpDownUnit final : public Pooled<BuffUpDownUnit>, public IBuffUpDownUnit {
 public:
     void SetUnit(Unit& unit, LinkedListNodePool<BuffUpDownStat>& statPool, LinkedListNodePool<BuffUpDown>& buffPool,
@@ -28,16 +29,17 @@ public:
 private:
     BuffUpDown& GetOrMakeBuff(const Setting::IBuffData& buffData);
     void UpdateStat(const BuffUpDown& buff);
-    // Takes the steps counted so far off the times, and has the next step counted in full.
+    // Takes the quiet steps before `tick` off the times, and has the next step counted in full.
+    void CatchUp(uint64_t tick);
     void CatchUp();
+    uint64_t OwnerTick() const;
     void PlanQuietSteps();
 
     Unit* _owner = nullptr;
     BuffUpDownStatDic _statDic;
     BuffUpDownDic _buffDic;
     BuffUpDownValue::RecvdDic _recvdDic;
-    uint64_t _quietSteps = 0;    // The coming steps that may be only counted.
-    uint64_t _countedSteps = 0;  // Those counted and not yet taken off the times.
+    uint64_t _plannedTick = 0;  // The owner's tick of the latest full count: the times stand as they were then.
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -64,6 +64,7 @@ namespace Ostrevan::Ingame::View {
 class AlertAbstract;
 class DefenseButtonInfo;
 class IDefenseInputMngr;
+class UnitAnimCtrl;
 class UnitResHandler;
 class UnitView;
 class ViewHandlerImpl;

@@ -19,14 +19,17 @@ void AlertCtrl::StartAlert(int paramElem) {
     Alert* alert = _alertPool->MakeItem();
     alert->Init(_owner, _owner->GetTarget(), paramElem, param);
     _list.Add(alert);
+    NoteAlerts();
 }
 
 void AlertCtrl::StopAlert(int paramElem) {
     RecycleIf(_list, *_alertPool, [&](const Alert& alert) { return alert.GetAlertParamElem() == paramElem; });
+    NoteAlerts();
 }
 
 void AlertCtrl::StopAllAlerts() {
     RecycleAll(_list, *_alertPool);
+    NoteAlerts();
 }
 
 void AlertCtrl::UpdatePhy(float interval) {
@@ -40,6 +43,11 @@ void AlertCtrl::CountTimer(float elapsedTime) {
 void AlertCtrl::UpdateView(float timeAfterLastPhyUpdate, float timeRatio) {
     if (!_list.GetHead()) return;  // The usual case, each frame for every unit; spares the walk its set-up.
     RecycleIf(_list, *_alertPool, [&](Alert& alert) { return !alert.UpdateView(timeAfterLastPhyUpdate, timeRatio); });
+    NoteAlerts();
+}
+
+void AlertCtrl::NoteAlerts() {
+    if (_owner) _owner->SetHasAlerts(HasAlerts());
 }
 
 void AlertCtrl::Destroy() {

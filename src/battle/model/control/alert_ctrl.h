@@ -20,6 +20,9 @@ public:
     void Destroy() override;
 
 private:
+    // Tells the owner whether any alert runs.
+    void NoteAlerts();
+
     Unit* _owner = nullptr;
     LinkedListNodePool<Alert>* _alertPool = nullptr;
 };

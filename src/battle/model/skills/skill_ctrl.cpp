@@ -15,6 +15,7 @@ namespace Ostrevan::Ingame::Model {
 void SkillCtrl::SetUnit(Unit& unit, LinkedListNodePool<Cool>& coolPool, LinkedListNodePool<Skill>& skillPool,
                         SkillRandomStartCtrl& randomStartCtrl) {
     _owner = &unit;
+    _ticks = unit.GetSkillTicks();
     _coolPool = &coolPool;
     MakeSkills(skillPool, randomStartCtrl);
     _noSkillTimer.Clear();
@@ -63,13 +64,12 @@ Skill* SkillCtrl::GetSkill(int skillIndex) const {
 
 void SkillCtrl::CountTimer(float elapsedTime) {
     if (!_owner) return;
-    // The skills' own cool-downs and the two timers count on the ticks; a leap of another length is taken at once.
-    if (StepCountdown::IsStep(elapsedTime)) {
-        ++_timerTicks;
-    } else {
+    // The skills' own cool-downs and the two timers count on the owner's ticks, which it moves on for every step; a
+    // leap of another length is taken at once.
+    if (!StepCountdown::IsStep(elapsedTime)) {
         for (Skill* skill : _skillsHead) skill->CountTimer(elapsedTime);
-        _noSkillTimer.CountBy(elapsedTime, _timerTicks);
-        _noNormalAtkTimer.CountBy(elapsedTime, _timerTicks);
+        _noSkillTimer.CountBy(elapsedTime, *_ticks);
+        _noNormalAtkTimer.CountBy(elapsedTime, *_ticks);
     }
     for (Cool* cool : LastToFirst(_summonCool)) cool->CountTimer(elapsedTime);
 }
@@ -79,19 +79,19 @@ void SkillCtrl::UpdateView() {
 }
 
 bool SkillCtrl::IsNoSkillTime() const {
-    return _hasTimers && _noSkillTimer.IsOnCount(_timerTicks);
+    return _hasTimers && _noSkillTimer.IsOnCount(*_ticks);
 }
 
 bool SkillCtrl::IsNoNormalAtkTime() const {
-    return _hasTimers && _noNormalAtkTimer.IsOnCount(_timerTicks);
+    return _hasTimers && _noNormalAtkTimer.IsOnCount(*_ticks);
 }
 
 void SkillCtrl::SetNoSkillTime(float time) {
-    if (_hasTimers) _noSkillTimer.Start(time, _timerTicks);
+    if (_hasTimers) _noSkillTimer.Start(time, *_ticks);
 }
 
 void SkillCtrl::SetNoNormalAtkTime(float time) {
-    if (_hasTimers) _noNormalAtkTimer.Start(time, _timerTicks);
+    if (_hasTimers) _noNormalAtkTimer.Start(time, *_ticks);
 }
 
 void SkillCtrl::CastingFail() {
@@ -122,7 +122,7 @@ void SkillCtrl::MakeCool() {
     for (Skill* skill : _skillsHead) {
         if (skill->HasCool()) continue;
         // The button skill's cool-down runs on the leader's Wyvel card instead.
-        skill->MakeSkillCool(skill == _wyvelButtonSkill ? 0 : skill->GetSkillData()->cool, *_coolPool, &_timerTicks);
+        skill->MakeSkillCool(skill == _wyvelButtonSkill ? 0 : skill->GetSkillData()->cool, *_coolPool, _ticks);
     }
 }
 

@@ -117,9 +117,9 @@ private:
     LinkedList<Skill> _skillsHead;  // By skill index.
     Skill* _defaultSkill = nullptr;
     Skill* _wyvelButtonSkill = nullptr;
-    // Both run between SetUnit and Destroy, on the steps on which the skills count (`_timerTicks`).
+    // Both run between SetUnit and Destroy, on the steps on which the skills count (`_ticks`, the owner's).
     bool _hasTimers = false;
-    uint64_t _timerTicks = 0;
+    const uint64_t* _ticks = nullptr;
     StepCountdown _noSkillTimer;
     StepCountdown _noNormalAtkTimer;
 

@@ -22,6 +22,7 @@ void SkillCtrl::SetCards(const Deck::Cards* cards) {
 
     const int count = static_cast<int>(cards->size());
     _summonCool.resize(count);
+    _owner->SetSkillsCountSteps(count > 0);
     if (Team* team = ModelHandler::instance()->GetTeam(_owner->GetTeamId())) team->SetSummonCardCount(count);
 
     View::IViewHandler* hud = _owner->IsMyTeam() ? View::ViewHandler::instance() : nullptr;
@@ -41,6 +42,7 @@ void SkillCtrl::SetCards(const Deck::Cards* cards) {
 void SkillCtrl::DestroySummonCools() {
     for (Cool* cool : LastToFirst(_summonCool)) cool->Destroy();
     _summonCool.clear();
+    if (_owner) _owner->SetSkillsCountSteps(false);
 }
 
 const Deck::Card* SkillCtrl::GetCard(int cardIndex) const {

@@ -68,6 +68,7 @@ void Targeting::SearchAllEnemies() {
 void Targeting::SearchEnemies(HistoryFilter filter) {
     if (!_badCandidates) return;
     _badCandidates = false;
+    if (_owner) _owner->SetTargetingInUse();
     _candidatesSortedByDist = true;
     if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
     _hasIgnoredCandidates = filter.RejectsAll();
@@ -227,6 +228,7 @@ float Targeting::Measure(GeoMath::HitColliders colliders, bool zeroRadius, const
 void Targeting::SearchTeammates(HistoryFilter filter) {
     if (!_badTeammates) return;
     _badTeammates = false;
+    if (_owner) _owner->SetTargetingInUse();
     if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
     const Team* team = ModelHandler::instance()->GetTeam(_owner->GetTeamId());
     if (!team) return;
@@ -315,6 +317,7 @@ void Targeting::SortCandidatesByCrowdedness() {
 void Targeting::UpdateDetectArea() {
     if (!_badDetectArcs) return;
     _badDetectArcs = false;
+    _owner->SetTargetingInUse();
 
     const UnitPhy& phy = *_owner->GetPhy();
     Vec3 dir = phy.GetRootForwardXZNorm();

@@ -72,9 +72,13 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
       _phy(unitData, unitView),
       _stat(unitData, unitView) {
     _view->ResetView();
+    _anim = _view->GetAnim();
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
 }
 
-Unit::~Unit() = default;
+Unit::~Unit() {
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(nullptr);
+}
 
 void Unit::BindEventParams() {
     View::UnitAnimCtrl* anim = _view->GetAnim();

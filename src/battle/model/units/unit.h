@@ -13,6 +13,7 @@
 #include "battle/model/units/unit_id.h"
 #include "battle/model/units/unit_phy.h"
 #include "engine/math/math.h"
+#include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -188,13 +189,37 @@ public:
     // The action controller's processor that moves the unit.
     void SetPhyCtrl(IUnitProcessor* phyCtrl) { _phyCtrl = phyCtrl; }
     IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
-    void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) { _buffUpDown = buffUpDown; }
+    void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) {
+        _buffUpDown = buffUpDown;
+        _buffUpDownWakeTick = 0;
+    }
+    // The steps that have reached the buffs' place in the unit's count. The buffs are counted on no step before the
+    // wake tick, so a step that ends none of them does not touch them.
+    uint64_t GetBuffUpDownTicks() const { return _buffUpDownTicks; }
+    void SetBuffUpDownWakeTick(uint64_t tick) { _buffUpDownWakeTick = tick; }
     ITargeting* GetTargeting() const { return _targeting; }
-    void SetTargeting(ITargeting* targeting) { _targeting = targeting; }
+    void SetTargeting(ITargeting* targeting) {
+        _targeting = targeting;
+        _targetingInUse = true;
+    }
+    // The targeting holds what it found in this step, which the next step's count clears.
+    void SetTargetingInUse() { _targetingInUse = true; }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
-    void SetSkillCtrl(ISkillCtrl* skillCtrl) { _skillCtrl = skillCtrl; }
+    void SetSkillCtrl(ISkillCtrl* skillCtrl) {
+        _skillCtrl = skillCtrl;
+        _skillsCountSteps = false;
+    }
+    // The steps that have reached the skills' place in the unit's count, on which the skills' cool-downs and timers
+    // run. The skills themselves are counted on a step only while they hold cards, whose cool-downs count each step.
+    const uint64_t* GetSkillTicks() const { return &_skillTicks; }
+    void SetSkillsCountSteps(bool counted) { _skillsCountSteps = counted; }
     IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
-    void SetAlertCtrl(IAlertCtrl* alertCtrl) { _alertCtrl = alertCtrl; }
+    void SetAlertCtrl(IAlertCtrl* alertCtrl) {
+        _alertCtrl = alertCtrl;
+        _hasAlerts = false;
+    }
+    // Kept by the alert controller, so that a step passes a unit without alerts by without reading it.
+    void SetHasAlerts(bool hasAlerts) { _hasAlerts = hasAlerts; }
     ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
     void SetLocalAvoidance(ILocalAvoidance* localAvoidance) { _localAvoidance = localAvoidance; }
     IBodyguarding* GetBodyguarding() const { return _bodyguarding; }
@@ -236,6 +261,9 @@ private:
     Team* _makerTeam = nullptr;
     Setting::UnitData* _unitData;
     View::UnitView* _view;
+    // The view's animation controller, held here as well, so that the step's walks over the animators start from the
+    // unit.
+    Handle<View::UnitAnimCtrl> _anim;
 
     UnitId* _id = nullptr;
     UnitFlag _flag;
@@ -265,6 +293,7 @@ private:
     HistoryRecorder* _targetingHistoryRecorder = nullptr;
     Vec3 _targetPos{};
     bool _ignoreTargetChange = false;
+    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
     bool _markedTargetInRange = false;
 
     bool _afterFirstHit = false;
@@ -288,9 +317,15 @@ private:
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
+    uint64_t _buffUpDownTicks = 0;
+    uint64_t _buffUpDownWakeTick = 0;
     ITargeting* _targeting = nullptr;
+    bool _targetingInUse = false;
     ISkillCtrl* _skillCtrl = nullptr;
+    uint64_t _skillTicks = 0;
+    bool _skillsCountSteps = false;
     IAlertCtrl* _alertCtrl = nullptr;
+    bool _hasAlerts = false;
     ILocalAvoidance* _localAvoidance = nullptr;
     IBodyguarding* _bodyguarding = nullptr;
     IMoveToInput* _moveToInput = nullptr;

@@ -1,6 +1,8 @@
 // How a unit passes steps and frames on to its parts and controllers. Any call may end the unit's life and empty the
 // slots, so each slot is read only when its turn comes.
 
+#include <utility>
+
 #include "battle/model/common/ingame_updater.h"
 #include "battle/model/units/i_action_ctrl.h"
 #include "battle/model/units/i_alert_ctrl.h"
@@ -69,34 +71,41 @@ void Unit::SetImmuneCC(IBuffOnOff* immuneCC) {
 }
 
 void Unit::CountTimer(float elapsedTime) {
+    const bool step = StepCountdown::IsStep(elapsedTime);
     _phy.UpdateToNext();
     _stat.CountTimer(elapsedTime);
     if (_sp) _sp->CountTimer(elapsedTime);
     if (_spawner) _spawner->CountTimer(elapsedTime);
     if (_squad) _squad->CountTimer(elapsedTime);
-    if (StepCountdown::IsStep(elapsedTime)) {
+    if (step) {
         ++_timerTicks;
     } else {
         _noActionTimer.CountBy(elapsedTime, _timerTicks);
     }
-    // The controllers, in one function with the parts above, as it runs for every unit each step.
+    // The controllers, in one function with the parts above, as it runs for every unit each step. The buffs and the
+    // skills count on ticks that move on where each of them stands in this order, and a step touches them only where
+    // one of their counts may end or a card's cool-down runs; a count of another length reaches them always.
     if (_actionsCounted && _actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
-    if (_buffUpDown) _buffUpDown->CountTimer(elapsedTime);
-    if (_targeting) _targeting->CountTimer(elapsedTime);
-    if (_skillCtrl) _skillCtrl->CountTimer(elapsedTime);
-    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->CountTimer(elapsedTime);
+    if (step) ++_buffUpDownTicks;
+    if (_buffUpDown && (!step || _buffUpDownTicks >= _buffUpDownWakeTick)) _buffUpDown->CountTimer(elapsedTime);
+    if (_targeting && std::exchange(_targetingInUse, false)) _targeting->CountTimer(elapsedTime);
+    if (step) ++_skillTicks;
+    if (_skillCtrl && (!step || _skillsCountSteps)) _skillCtrl->CountTimer(elapsedTime);
+    if (_alertCtrl && _hasAlerts) _alertCtrl->CountTimer(elapsedTime);
     if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);
     if (_berserker) _berserker->CountTimer(elapsedTime);
 }
 
 void Unit::UpdatePhy(float interval) {
-    if (_targeting) _targeting->UpdatePhy(interval);
+    // The targeting's step only watches a monster that knows of enemies and may not yet be hit by allied traps; the
+    // unit tells that from its own fields.
+    if (_targeting && IsMonster() && _doesKnowEnemies && !_canBeHitByAllianceTraps) _targeting->UpdatePhy(interval);
     if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
-    if (_alertCtrl && _alertCtrl->HasAlerts()) _alertCtrl->UpdatePhy(interval);
+    if (_alertCtrl && _hasAlerts) _alertCtrl->UpdatePhy(interval);
     if (_roaming) _roaming->UpdatePhy(interval);
     if (_detectorCtrl) _detectorCtrl->UpdatePhy(interval);
 }
@@ -115,12 +124,16 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
 }
 
 void Unit::HandleAnimEvents() {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->HandleEvents();
+    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _anim.get() : nullptr;
+    if (anim) {
+        anim->HandleEvents();
+        _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
+    }
     _ignoreTargetChange = false;
 }
 
 void Unit::UpdateAnim(float interval) {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->Step(interval);
+    if (View::UnitAnimCtrl* anim = _anim.get()) anim->Step(interval);
 }
 
 namespace {

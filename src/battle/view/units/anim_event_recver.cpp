@@ -181,6 +181,7 @@ void AnimEventRecver::Append(RecvdList& list, AnimEventType type, int paramElem)
     recvd->type = type;
     recvd->paramElem = paramElem;
     list.Add(recvd);
+    if (_held) *_held = true;
 }
 
 bool AnimEventRecver::IsDuplicated(AnimEventType type, int paramElem) const {

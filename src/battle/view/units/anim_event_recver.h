@@ -37,6 +37,10 @@ public:
     void SetFxSoundCtrl(FxCtrl* fxCtrl, IngameSoundCtrl* soundCtrl);
     void SetModelHandler(IAnimEvHandler* modelAnimEvHandler) { _modelAnimEvHandler = modelAnimEvHandler; }
     void SetRecvdPool(RecvdPool* recvdPool) { _recvdPool = recvdPool; }
+    // Raised whenever an event is held, queued or kept against repeats, so that the owner can pass a receiver that
+    // holds nothing by without reading it.
+    void SetHeldFlag(bool* held) { _held = held; }
+    bool HoldsEvents() const { return _list.GetHead() || _dupChecker.GetHead(); }
 
     // False when the event is a repeat or of a kind that units do not send.
     bool RecvEvent(Setting::AnimEventType type, int paramElem, float floatVal, bool checkDuplication, bool log);
@@ -78,6 +82,7 @@ private:
     FxCtrl* _fxCtrl = nullptr;
     IngameSoundCtrl* _soundCtrl = nullptr;
     IAnimEvHandler* _modelAnimEvHandler = nullptr;
+    bool* _held = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::View

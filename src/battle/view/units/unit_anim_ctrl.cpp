@@ -126,8 +126,10 @@ void UnitAnimCtrl::UpdateEventState() {
     _nextStateHash = next.id;
 }
 
+// With no event held for the repeat check, what the states were is not needed: the next event that is held is looked
+// at, with the states, first. So a unit whose clips hold nothing leaves its animator untouched here.
 void UnitAnimCtrl::HandleEvents() {
-    UpdateEventState();
+    if (_evRecver.HasDupCheckData()) UpdateEventState();
     _evRecver.HandleEvents();
 }
 
