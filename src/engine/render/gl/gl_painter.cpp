@@ -66,7 +66,8 @@ GlPainter::~GlPainter() {
 
 // A driver that draws in software runs both sides of every branch, so what can be is settled by constants.
 bool GlPainter::BuildPrograms(bool softShadows, std::string& error) {
-    // How much nearer the eye something must stand than a figure to hide it from its silhouette, in metres.
+    // A silhouette is drawn as if this many metres nearer the eye, so that it shows through what stands well in front
+    // of its figure, and not through the ground that a foot dips into.
     constexpr std::string_view kSolid = "const float nearer = 0.0;";
     constexpr std::string_view kSilhouetteMargin = "const float nearer = 0.3;";
     const auto toon = [&](int figure) {

@@ -41,7 +41,7 @@ void main() {
     albedo = inColor.rgb;
     finish = inFinish.yzw;
     inShadowMap = (worldToShadow * vec4(position + (normal + toSun.xyz) * toSun.w, 1.0)).xyz * 0.5 + 0.5;
-    // Brought this many metres nearer the eye: what is seen behind others is then not the ground that a foot dips into.
+    // Brought `nearer` metres towards the eye, which only a silhouette is.
     vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
     gl_Position = worldToClip * vec4(position + toEye * nearer, 1.0);
 }
