@@ -11,12 +11,17 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/units/unit_view.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
 #include "drive/driver.h"
+#include "drive/picture_commands.h"
 #include "engine/base/json.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -296,6 +301,120 @@ void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", longest));
 }
 
+// Puts the figures of units out of the main camera's sight for a picture, and back once it is taken.
+class OutOfSight {
+public:
+    static constexpr int kLayer = 30;  // one that no camera of the battle draws but for this
+
+    OutOfSight() {
+        _camera = Camera::main();
+        if (_camera) _camera->SetSees(kLayer, false);
+    }
+    ~OutOfSight() {
+        Bring(false);
+        if (_camera) _camera->SetSees(kLayer, true);
+    }
+    OutOfSight(const OutOfSight&) = delete;
+    OutOfSight& operator=(const OutOfSight&) = delete;
+
+    void Add(const Unit& unit) {
+        const Ingame::View::UnitView* view = unit.GetView();
+        if (!view || !view->GetTr()) return;
+        for (SkinnedMeshRenderer* figure : view->GetTr()->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+            _figures.push_back({figure->node(), figure->node()->Layer()});
+    }
+    // Hides the figures that were added, or shows them again.
+    void Bring(bool away) {
+        for (const auto& [node, layer] : _figures) node->SetLayer(away ? kLayer : layer);
+    }
+
+private:
+    Camera* _camera = nullptr;
+    std::vector<std::pair<Node*, int>> _figures;
+};
+
+// How many pixels of two pictures of one size differ.
+int Changed(const Image& one, const Image& other) {
+    constexpr int kNoise = 3;  // of a channel, out of 255
+    int changed = 0;
+    for (std::size_t at = 0; at + 4 <= one.pixels.size(); at += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(one.pixels[at + channel] - other.pixels[at + channel]) > kNoise) {
+                ++changed;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+// How much of the leader the picture shows, from 0 to 1: the pixels that his figures change, against those that they
+// change with every other unit out of sight. None when he is not wholly on the screen, or changes too little of it to
+// judge. `shown` is the picture as it is.
+std::optional<float> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
+    constexpr int kFewest = 200;  // pixels of the figure alone
+    const Camera* camera = Camera::main();
+    if (!camera || !LeaderFigure(leader, *camera)) return std::nullopt;
+    Offscreen& offscreen = DriveOffscreen();
+    OutOfSight him, others;
+    him.Add(leader);
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit != &leader) others.Add(*unit);
+    }
+    shown = offscreen.Capture();
+    him.Bring(true);
+    const int seen = Changed(shown, offscreen.Capture());
+    others.Bring(true);
+    const Image without = offscreen.Capture();
+    him.Bring(false);
+    const int alone = Changed(offscreen.Capture(), without);
+    others.Bring(false);
+    if (alone < kFewest) return std::nullopt;
+    return std::min(1.0f, static_cast<float>(seen) / static_cast<float>(alone));
+}
+
+// The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
+// leader, must never hide more than half of him from the player (or 1 - SHARE of him). Where a unit hides him, his
+// shape must still be seen. Prints the least share of him seen, how many seconds in, and how often he was judged;
+// FILE, when given, is the picture in which he was seen least.
+void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
+    constexpr float kEvery = 0.5f;  // seconds between pictures
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float share = arguments.FloatOr(1, 0.5f);
+    const std::string file = arguments.Count() > 2 ? arguments.Text(2) : "";
+    float untilNext = 0, least = 1, leastAt = 0, watched = 0;
+    int judged = 0, under = 0;
+    Image worst;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        untilNext -= Time::RealDeltaTime();
+        watched += Time::RealDeltaTime();
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+        if (untilNext > 0 || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+        Image shown;
+        const std::optional<float> seen = LeaderInSight(model, *leader, shown);
+        if (!seen) return;
+        untilNext = kEvery;
+        ++judged;
+        if (*seen < share) ++under;
+        if (*seen < least || worst.pixels.empty()) {
+            least = std::min(least, *seen);
+            leastAt = watched;
+            worst = std::move(shown);
+        }
+    };
+    Fight(driver, options);
+    driver.Print(
+        Json::Object({{"leastSeen", least}, {"leastAt", leastAt}, {"judged", judged}, {"under", under}}).Dump());
+    if (!file.empty() && !worst.pixels.empty() && !worst.SavePng(file)) throw DriveError("cannot write " + file);
+    if (judged == 0) throw DriveError("the leader was never wholly on the screen");
+    if (under > 0)
+        throw DriveError(fmt::format("the units in front of the leader hid all but {:.0f}% of him in {} of {} pictures",
+                                     100 * least, under, judged));
+}
+
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its
 // number stands out at some time of its life, however faint the others that cross him are. Prints how many such blows
 // there were; it fails when there were none, as it then saw nothing.
@@ -542,6 +661,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);
     driver.AddCommand("expect-leader-tall", ExpectLeaderTall);

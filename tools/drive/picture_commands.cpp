@@ -7,12 +7,14 @@
 namespace Ostrevan::Driving {
 namespace {
 
-// Opened by the first command that needs it, so that a script without pictures needs no graphics driver.
 struct PictureService {
     std::unique_ptr<Offscreen> offscreen;
 };
 
-Offscreen& GetOffscreen() {
+}  // namespace
+
+// Opened only when asked for, so that a script without pictures needs no graphics driver.
+Offscreen& DriveOffscreen() {
     std::unique_ptr<Offscreen>& offscreen = World::Current().Service<PictureService>().offscreen;
     std::string error;
     if (!offscreen) offscreen = Offscreen::Open(error);
@@ -20,15 +22,13 @@ Offscreen& GetOffscreen() {
     return *offscreen;
 }
 
-}  // namespace
-
 void AddPictureCommands(Driver& driver) {
     driver.AddCommand("shot", [](Driver&, const Arguments& arguments) {
         const std::string& file = arguments.Text(0);
-        if (!GetOffscreen().Capture().SavePng(file)) throw DriveError("cannot write " + file);
+        if (!DriveOffscreen().Capture().SavePng(file)) throw DriveError("cannot write " + file);
     });
     driver.AddCommand("stats", [](Driver& driver, const Arguments&) {
-        const DrawStats stats = GetOffscreen().Measure();
+        const DrawStats stats = DriveOffscreen().Measure();
         driver.Print(Json::Object({{"drawCalls", stats.drawCalls},
                                    {"triangles", stats.triangles},
                                    {"nodes", World::Current().NodeCount()}})

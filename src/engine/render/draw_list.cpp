@@ -57,7 +57,8 @@ DrawList::Draw& DrawList::AddDraw(Draw::Kind kind, const Material& material, con
                                                 : hides              ? distance
                                                                      : -distance,
                                     .tint = material.color,
-                                    .onTop = material.onTop});
+                                    .onTop = material.onTop,
+                                    .behind = material.behind && kind == Draw::Kind::Solid});
 }
 
 DrawList::Draw& DrawList::AddSolid(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld,

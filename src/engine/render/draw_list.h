@@ -57,6 +57,7 @@ public:
         Color flash{0, 0, 0, 0};
         bool isFigure = false;
         bool onTop = false;
+        bool behind = false;
     };
 
     void Begin(const Eye& eye);

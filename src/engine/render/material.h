@@ -50,8 +50,11 @@ struct Material {
     Asset<EffectSprite> sprite;  // of Blend and Glow
     int queue = 0;               // 0 goes by the shading
     bool onTop = false;          // Blend and Glow: nothing solid hides it
+    // Toon: drawn only where something nearer hides it, in its tint alone, so that a figure can be followed through
+    // whatever stands in front of it. It must come after all that may hide it, and before the figure itself.
+    bool behind = false;
     std::string name;
-    OSV_FIELDS(shading, color, Optional(sprite), queue, onTop, name)
+    OSV_FIELDS(shading, color, Optional(sprite), queue, onTop, behind, name)
 };
 
 }  // namespace Ostrevan::inline Engine

@@ -212,5 +212,39 @@ TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
     EXPECT_EQ(TestScreen().Measure().triangles, 62);
 }
 
+// A figure drawn after the solid world, with an overlay drawn just before it that shows where something hides it.
+TEST_F(DrawingTest, AFigureHiddenByWhatStandsWellInFrontOfItShowsItsSilhouetteThere) {
+    auto plan = std::make_shared<BodyPlan>();
+    plan->bones = {{"root"}};
+    auto* figure = Node::Create("Figure")->AddComponent<SkinnedMeshRenderer>();
+    figure->mesh = Square();
+    figure->mesh->plan = plan;
+    figure->mesh->joints = {{0, 3, 0}};
+    figure->node()->SetPosition({0, -3, 0});
+    figure->material.color = kBlue;
+    figure->material.SetRenderQueue(Material::kSolidQueue + 2);
+    figure->overlays.push_back({.color = kRed, .queue = Material::kSolidQueue + 1, .behind = true});
+    MeshRenderer* wall = AddSquare({-1, 0, -5}, kGreen);
+    MeshRenderer* nearlyTouching = AddSquare({1.5f, 0, -0.1f}, kGreen);
+
+    const Vec3 behind = At(-0.5f, 0);  // a tint over the wall that hides it, which shows through a little
+    EXPECT_GT(behind.x, 0.5f);
+    EXPECT_GT(behind.y, 0.1f);
+    EXPECT_LT(behind.y, 0.5f);
+    EXPECT_LT(behind.z, 0.05f);
+    EXPECT_THAT(At(-1.5f, 0), Is(kGreen));
+    EXPECT_THAT(At(0.25f, 0), Is(kBlue));
+    EXPECT_THAT(At(0.75f, 0), Is(kGreen));  // too close in front of it to hide it
+    EXPECT_EQ(TestScreen().Measure().drawCalls, 4);
+
+    // Where nothing hides it, it is drawn as it would be without the overlay.
+    wall->SetEnabled(false);
+    nearlyTouching->SetEnabled(false);
+    const Vec3 seen = At(-0.5f, 0);
+    EXPECT_THAT(seen, Is(kBlue));
+    figure->overlays.clear();
+    EXPECT_EQ(At(-0.5f, 0), seen);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Testing

@@ -1,5 +1,7 @@
 #include "battle/view/units/unit_view.h"
 
+#include <algorithm>
+
 #include "battle/setup/records/body_local_pos.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/node_util.h"
@@ -67,6 +69,31 @@ void UnitView::SetId(int worldMask, int teamId, int ingameId) {
     if (IViewHandler* view = ViewHandler::instance()) {
         _parts.SetCamTrs(view->GetMainCamTr(worldMask), view->GetMinimapCamTr(worldMask));
     }
+}
+
+namespace {
+
+// The player's leader is drawn after the rest of the solid world, and just before him his figure once more, only where
+// something nearer hides him: a flat gold, the colour of his ring and of his bar, so that he is never lost in a crowd.
+constexpr int kBehindQueue = Material::kSolidQueue + 1;
+constexpr int kLeaderQueue = Material::kSolidQueue + 2;
+constexpr Color kBehindTint = Color::FromRgb(0xFFD23C, 0.62f);
+
+void SeeThroughOthers(SkinnedMeshRenderer& figure) {
+    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
+    if (figure.material.renderQueue() != Material::kSolidQueue) return;
+    figure.material.SetRenderQueue(kLeaderQueue);
+    figure.overlays.push_back(
+        {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
+}
+
+}  // namespace
+
+void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
+    _parts.SetRole(myTeam, myLeader, myBoss);
+    if (!myLeader) return;
+    for (SkinnedMeshRenderer* figure : _figures)
+        if (figure) SeeThroughOthers(*figure);
 }
 
 void UnitView::SummonBody() {

@@ -35,7 +35,7 @@ public:
     void SetEventParams(Setting::AnimEventParam* animEventParam,
                         const std::vector<Setting::PassiveSkillParamSet>* passiveSkillEvents);
     void SetId(int worldMask, int teamId, int ingameId);
-    void SetRole(bool myTeam, bool myLeader, bool myBoss) { _parts.SetRole(myTeam, myLeader, myBoss); }
+    void SetRole(bool myTeam, bool myLeader, bool myBoss);
     void SummonBody();
     // Back to the hidden, pooled state.
     void ResetView();

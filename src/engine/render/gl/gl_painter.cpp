@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_painter.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -65,14 +66,20 @@ GlPainter::~GlPainter() {
 
 // A driver that draws in software runs both sides of every branch, so what can be is settled by constants.
 bool GlPainter::BuildPrograms(bool softShadows, std::string& error) {
+    // A silhouette is drawn as if this many metres nearer the eye, so that it shows through what stands well in front
+    // of its figure, and not through the ground that a foot dips into.
+    constexpr std::string_view kSolid = "const float nearer = 0.0;";
+    constexpr std::string_view kSilhouetteMargin = "const float nearer = 0.3;";
     const auto toon = [&](int figure) {
-        return fmt::format("const float figure = {}.0; const bool softShadows = {};", figure, softShadows);
+        return fmt::format("{} const float figure = {}.0; const bool softShadows = {};", kSolid, figure, softShadows);
     };
     for (std::size_t slot = 0; slot < _flat.size(); ++slot) {
         if (!_flat[slot].Build(Shaders::kFlat, fmt::format("const int lastSlot = {};", slot), error)) return false;
     }
     return _sky.Build(Shaders::kSky, "", error) && _scenery.Build(Shaders::kToon, toon(0), error) &&
-           _figure.Build(Shaders::kToon, toon(1), error) && _shadow.Build(Shaders::kShadow, "", error) &&
+           _figure.Build(Shaders::kToon, toon(1), error) &&
+           _shadow.Build(Shaders::kShadow, std::string(kSolid), error) &&
+           _silhouette.Build(Shaders::kSilhouette, std::string(kSilhouetteMargin), error) &&
            _effect.Build(Shaders::kEffect, "", error);
 }
 
@@ -108,7 +115,7 @@ void GlPainter::Paint(const DrawList& list, bool skyBehind) {
         const bool hides = draw.kind == DrawList::Draw::Kind::Solid && draw.tint.a >= 1;
         if (!hides && std::exchange(skyBehind, false)) PaintSky();
         switch (draw.kind) {
-            case DrawList::Draw::Kind::Solid: PaintSolid(list, draw); break;
+            case DrawList::Draw::Kind::Solid: draw.behind ? PaintBehind(list, draw) : PaintSolid(list, draw); break;
             case DrawList::Draw::Kind::Effect: PaintEffect(list, draw); break;
             case DrawList::Draw::Kind::Flat: PaintFlat(*draw.batch); break;
         }
@@ -133,6 +140,17 @@ void GlPainter::PaintSolid(const DrawList& list, const DrawList::Draw& draw) {
     glUniform4f(program.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
     glUniform4f(program.flash, draw.flash.r, draw.flash.g, draw.flash.b, draw.flash.a);
     Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+}
+
+void GlPainter::PaintBehind(const DrawList& list, const DrawList::Draw& draw) {
+    Switch(_silhouette, true, true);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    glUniform4fv(_silhouette.bones, draw.count, &list.boneRows()[draw.first].x);
+    glUniform4f(_silhouette.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlPainter::PaintEffect(const DrawList& list, const DrawList::Draw& draw) {

@@ -41,7 +41,9 @@ void main() {
     albedo = inColor.rgb;
     finish = inFinish.yzw;
     inShadowMap = (worldToShadow * vec4(position + (normal + toSun.xyz) * toSun.w, 1.0)).xyz * 0.5 + 0.5;
-    gl_Position = worldToClip * vec4(position, 1.0);
+    // Brought `nearer` metres towards the eye, which only a silhouette is.
+    vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
+    gl_Position = worldToClip * vec4(position + toEye * nearer, 1.0);
 }
 )";
 
@@ -97,6 +99,17 @@ void main() {
 )"};
 
 const Source kShadow{kSolidVertex, "void main() { result = vec4(1.0); }"};
+
+// A figure where something nearer hides it: its tint, stronger towards its outline, so that its shape reads.
+const Source kSilhouette{kSolidVertex, R"(
+in vec3 position, normal;
+uniform vec4 tint;
+void main() {
+    vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
+    float edge = 1.0 - abs(dot(normalize(normal), toEye));
+    result = vec4(Saturated(tint.rgb, forward.w), 1.0) * tint.a * mix(0.6, 1.0, edge * edge);
+}
+)"};
 
 const Source kEffect{R"(
 layout(location = 0) in vec3 inPosition;
