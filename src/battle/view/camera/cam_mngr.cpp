@@ -269,6 +269,10 @@ bool CamMngr::UnderControls(const Vec3& seen) const {
 
 template <typename Seen>
 bool CamMngr::WatchedClear(const Seen& seenOf) const {
+    // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
+    // under his bar.
+    if (_boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull)
+        return true;
     const auto under = [&](const Vec3& point) { return UnderControls(seenOf(point + Vec3(0, kFightMiddle, 0))); };
     if (_watched.goldBox && under(*_watched.goldBox)) return false;
     return std::ranges::none_of(_watched.army, under);
