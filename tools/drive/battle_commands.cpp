@@ -333,6 +333,7 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     constexpr float kLookReach = 24;  // how far from the place looked at a foe is shown by the look
     constexpr float kInSight = 24;    // how far from the leader a foe is one that the player watches come
     constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
     constexpr std::string_view kCounters = "Status";
     std::vector<const Unit*> army, foes;
     for (const Team* team : model.GetTeams()) {
@@ -384,11 +385,14 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     // counters at the top; the army about him and the gold box that he walks to, not yet opened, clear of the stick at
     // rest and the buttons. One who passes behind a card or a hint for a moment, trailing the leader, is no loss; nor
     // is one under the stick as it is held, which the thumb hides whatever the camera does, nor while the camera looks
-    // at a place, which is what it shows then.
+    // at a place, which is what it shows then, nor while the leader fights the boss, whom the player watches then.
     for (const Unit* foe : foes)
         if (LengthXZ(foe->GetPhy()->GetRootPos() - leaderPos) <= kInSight && wholly(*foe))
             framed.push_back({foe, "a foe in sight", true, kCounters});
-    if (!cam || !cam->FollowsLeader()) return framed;
+    const auto bossNear = [&](const Unit* foe) {
+        return foe->IsBoss() && LengthXZ(foe->GetPhy()->GetRootPos() - leaderPos) <= kBossFight;
+    };
+    if (!cam || !cam->FollowsLeader() || std::ranges::any_of(foes, bossNear)) return framed;
     for (const Unit* side : army)
         if (side != &leader && LengthXZ(side->GetPhy()->GetRootPos() - leaderPos) <= kShared && wholly(*side))
             framed.push_back({side, "the army", true, kControls});
