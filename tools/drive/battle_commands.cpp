@@ -404,9 +404,9 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
-// watches about the leader besides it. In a defence battle the leader is the
-// castle, and the fight is where the enemy nearest it stands, judged once he has come to its defences. The dying are
-// not judged, and nothing is while the leader is dying.
+// watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
+// nearest it stands, judged once he has come to its defences. The dying are not judged, and nothing is while the
+// leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
