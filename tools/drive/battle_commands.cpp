@@ -195,6 +195,16 @@ std::vector<HudRect> HudRects(Driver& driver) {
     return rects;
 }
 
+constexpr std::string_view kControls = "Controls";
+constexpr std::string_view kHeldStick = "Held";
+
+// Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
+bool InHudPart(const Node& node, std::string_view part) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->Name() == part) return true;
+    return false;
+}
+
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
 // out of it.
 bool Fights(const Unit& unit) {
@@ -466,11 +476,31 @@ void ExpectKillsSeen(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("{} of {} killing blows in front of the leader were faint", unseen, judged));
 }
 
+// The gold box nearest a point within `reach`, not yet opened.
+const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float reach) {
+    const Unit* found = nullptr;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->GetUnitData()->IsGoldBox() || unit->IsFlagOn(UnitFlag::State_Die) ||
+                unit->GetStat()->GetHp() <= 0)
+                continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - at);
+            if (dist < reach) {
+                reach = dist;
+                found = unit;
+            }
+        }
+    }
+    return found;
+}
+
 // Who is framed, and why.
 struct Framed {
     const Unit* unit;
     const char* who;
-    bool byMiddle;  // judged at his middle alone
+    bool byMiddle;              // judged at his middle alone
+    std::string_view hud = {};  // the part of the HUD that he is judged against, as "Status"; all of it where empty
 };
 
 // The fight is where a foe stands within a few metres of the leader or one of his army: about to strike or be struck.
@@ -482,10 +512,14 @@ struct Framed {
 // from the HUD's edges: in a crowd, one whose feet or head are under a counter's edge for a moment, while the camera
 // moves, is still seen.
 std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
-                              const std::function<bool(const Unit&)>& wholly) {
+                              const std::function<bool(const Unit&)>& wholly, bool watched) {
     constexpr float kEngaged = 4;     // metres between a foe and the one he fights
     constexpr float kShared = 12;     // how far from the leader a fight shares his screen
     constexpr float kLookReach = 24;  // how far from the place looked at a foe is shown by the look
+    constexpr float kInSight = 24;    // how far from the leader a foe is one that the player watches come
+    constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    constexpr std::string_view kCounters = "Status";
     std::vector<const Unit*> army, foes;
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
@@ -531,14 +565,33 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
         if (const Unit* foe = nearest(foes, *look, kLookReach, wholly))
             framed.push_back({foe, "the foe that the camera looks at", true});
     }
+    if (!watched) return framed;
+    // What the player watches besides: the foes who are to come at him, once wholly on the screen, clear of the
+    // counters at the top; the army about him and the gold box that he walks to, not yet opened, clear of the stick at
+    // rest and the buttons. One who passes behind a card or a hint for a moment, trailing the leader, is no loss; nor
+    // is one under the stick as it is held, which the thumb hides whatever the camera does, nor while the camera looks
+    // at a place, which is what it shows then, nor while the leader fights the boss, whom the player watches then.
+    for (const Unit* foe : foes)
+        if (LengthXZ(foe->GetPhy()->GetRootPos() - leaderPos) <= kInSight && wholly(*foe))
+            framed.push_back({foe, "a foe in sight", true, kCounters});
+    const auto bossNear = [&](const Unit* foe) {
+        return foe->IsBoss() && LengthXZ(foe->GetPhy()->GetRootPos() - leaderPos) <= kBossFight;
+    };
+    if (!cam || !cam->FollowsLeader() || std::ranges::any_of(foes, bossNear)) return framed;
+    for (const Unit* side : army)
+        if (side != &leader && LengthXZ(side->GetPhy()->GetRootPos() - leaderPos) <= kShared && wholly(*side))
+            framed.push_back({side, "the army", true, kControls});
+    if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
+        framed.push_back({box, "the gold box", true, kControls});
     return framed;
 }
 
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
-// screen is judged, however far off. So does the fight, as `FindFight` tells it. In a defence battle the leader is the
-// castle, and the fight is where the enemy nearest it stands, judged once he has come to its defences. The dying are
-// not judged, and nothing is while the leader is dying.
+// screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
+// watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
+// nearest it stands, judged once he has come to its defences. The dying are not judged, and nothing is while the
+// leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
@@ -548,8 +601,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    const bool everyBoss = arguments.Count() > 0 && arguments.Text(0) == "all";
-    if (arguments.Count() > 0 && !everyBoss) throw DriveError("expect-clear takes nothing or all");
+    bool everyBoss = false, watched = false;
+    for (size_t index = 0; index < arguments.Count(); ++index) {
+        const std::string& word = arguments.Text(index);
+        if (word != "all" && word != "watched") throw DriveError("expect-clear takes all, watched or nothing");
+        (word == "all" ? everyBoss : watched) = true;
+    }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
     const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
@@ -579,7 +636,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
              (wholly(*front) && LengthXZ(front->GetPhy()->GetRootPos() - leaderPos) <= kCastleReach)))
             framed.push_back({front, front->IsBoss() ? "the boss" : "the fight", false});
     } else {
-        framed = FindFight(*model, *leader, wholly);
+        framed = FindFight(*model, *leader, wholly, watched);
     }
     if (leader->GetStat()->GetHp() > 0) framed.push_back({leader, "the leader", false});
     for (const Team* team : model->GetTeams()) {
@@ -591,11 +648,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             if (everyBoss ? wholly(*unit) : near) framed.push_back({unit, "the boss", false});
         }
     }
-    for (const auto& [unit, who, byMiddle] : framed) {
+    for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
             for (const auto& [rect, node, own, slide] : hud) {
+                if (!part.empty() && (!InHudPart(*node, part) || (part == kControls && InHudPart(*node, kHeldStick))))
+                    continue;
                 // Where the part comes to rest, the point stands as far the other way from it.
                 const Vec3 point = seen - Vec3(slide, 0);
                 const Vec2 size = rect.Size();

@@ -130,6 +130,7 @@ public:
     View::UnitView* GetMyLeaderView() override;
     View::UnitView* GetMyBossView() override;
     std::optional<View::ArmyFight> FindMyArmyFight() override;
+    void FindWatched(View::Watched& watched) override;
     void GetBlockIdRange(int worldMask, const Vec3& pos, float radius, int& blockIdMin_x, int& blockIdMax_x,
                          int& blockIdMin_z, int& blockIdMax_z) override;
     float GetPosY(int worldMask, const Vec3& pos) override;

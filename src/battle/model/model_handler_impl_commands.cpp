@@ -6,6 +6,7 @@
 #include "battle/model/model_mngrs.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
+#include "battle/setup/records/unit_data.h"
 #include "battle/view/view_handler_impl.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -229,6 +230,43 @@ std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
     if (!fight) fight.emplace();
     fight->leaderFoe = leaderFoe;
     return fight;
+}
+
+void ModelHandlerImpl::FindWatched(View::Watched& watched) {
+    // A foe nearer than this is one that the player watches come. The camera turns for him in time, before he is near
+    // enough to matter.
+    constexpr float kFoeReach = 32;
+    constexpr float kArmyReach = 12;
+    constexpr float kGoldBoxReach = 12;
+    watched.foes.clear();
+    watched.army.clear();
+    watched.goldBox.reset();
+    const Unit* leader = _mngrs->unitMngr.GetMyLeader();
+    if (!leader || _isDefenseMode) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    float boxDist = kGoldBoxReach;
+    for (const Team* team : GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == leader) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            const float dist = LengthXZ(pos - leaderPos);
+            if (dist >= kFoeReach) continue;
+            if (unit->GetUnitData()->IsGoldBox()) {
+                if (dist < boxDist && !unit->IsFlagOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0) {
+                    boxDist = dist;
+                    watched.goldBox = pos;
+                }
+                continue;
+            }
+            if (!InFightingShape(*unit)) continue;
+            if (!unit->IsMyTeam()) {
+                watched.foes.push_back(pos);
+            } else if (dist < kArmyReach) {
+                watched.army.push_back(pos);
+            }
+        }
+    }
 }
 
 View::UnitView* ModelHandlerImpl::GetMyBossView() {

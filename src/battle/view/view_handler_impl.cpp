@@ -199,6 +199,13 @@ std::optional<ArmyFight> ViewHandlerImpl::FindMyArmyFight() {
     return _modelToView ? _modelToView->FindMyArmyFight() : std::nullopt;
 }
 
+void ViewHandlerImpl::FindWatched(Watched& watched) {
+    if (_modelToView) return _modelToView->FindWatched(watched);
+    watched.foes.clear();
+    watched.army.clear();
+    watched.goldBox.reset();
+}
+
 void ViewHandlerImpl::SetCameraBoss(Node* boss) {
     if (_camMngr) _camMngr->SetBoss(boss);
 }

@@ -69,6 +69,7 @@ public:
                          int& blockIdMax_z) override;
     float GetPosY(int worldMask, Vec3 pos) override;
     std::optional<ArmyFight> FindMyArmyFight() override;
+    void FindWatched(Watched& watched) override;
     TeamResource* GetTeamResource(int teamId) override;
     void SetTeamResource(int teamId, TeamResource* teamRes) override;
     void SetBossRoomFx(int teamId, Node* bossRoomFx) override;

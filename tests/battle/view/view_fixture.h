@@ -44,6 +44,7 @@ protected:
     UnitView* GetMyBossView() override { return nullptr; }
     float GetPosY(int, const Vec3&) override { return 0; }
     std::optional<ArmyFight> FindMyArmyFight() override { return std::nullopt; }
+    void FindWatched(Watched& watched) override { watched = {}; }
     void GetBlockIdRange(int, const Vec3& pos, float radius, int& minX, int& maxX, int& minZ, int& maxZ) override {
         minX = FloorToInt(pos.x - radius);
         maxX = FloorToInt(pos.x + radius);

@@ -41,12 +41,13 @@ constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
 constexpr float kHudCornerHold = 0.1f;
 constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
-constexpr float kBossTurnMax = 30;      // degrees
-constexpr float kBossTurnSpeed = 12;    // degrees a second
-constexpr float kBossPullMax = 24;
-constexpr float kBossPullSpeed = 6;  // metres a second
-constexpr float kBossTiltMax = 6;    // degrees
-constexpr float kBossTiltSpeed = 6;  // degrees a second
+constexpr float kCornerTurnMax = 30;    // degrees
+constexpr float kCornerTurnSpeed = 12;  // degrees a second
+constexpr float kCornerPullMax = 24;
+constexpr float kCornerPullSpeed = 6;   // metres a second
+constexpr float kCornerTiltMax = 6;     // degrees
+constexpr float kCornerTiltSpeed = 6;   // degrees a second
+constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
 
 // How low and how high on the screen the leader may stand while the camera looks at a place, in screen heights from
 // the bottom, at his feet.
@@ -119,9 +120,9 @@ void CamMngr::Reset() {
     StopLongTapMove();
     _camRootDamping = false;
     _bossLead = kZero3;
-    _bossTurn = 0;
-    _bossPull = 0;
-    _bossTilt = 0;
+    _cornerTurn = 0;
+    _cornerPull = 0;
+    _cornerTilt = 0;
     _lookPull = 0;
     _fightLead = kZero3;
     _fightPull = 0;
@@ -156,13 +157,20 @@ void CamMngr::UpdateCam(const SharedSystemData& settings) {
 }
 
 void CamMngr::MoveRoot(const SharedSystemData& settings) {
+    if (IViewHandler* view = ViewHandler::instance()) {
+        view->FindWatched(_watched);
+    } else {
+        _watched = {};
+    }
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
-    _bossPull = MoveTowards(_bossPull, _tempTarget ? 0 : BossPull(_bossPull), kBossPullSpeed * Time::DeltaTime());
+    _cornerPull =
+        MoveTowards(_cornerPull, _tempTarget ? 0 : CornerPull(_cornerPull), kCornerPullSpeed * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
-    const FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
+    FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
+    if (!_tempTarget && framing.pull == 0 && framing.lead == kZero3) framing = FrameWatched(_targetPos + _bossLead);
     _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
     _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
@@ -206,21 +214,18 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
         return _cam->WorldToViewportPoint(point - (at - root) + forward * pull);
     };
-    std::vector<Rect>& controls = _controlRects;
-    controls.clear();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(controls);
-    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    _controlRects.clear();
+    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
         if (seen.z <= 0 || seen.y < lowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
             return false;
-        return std::ranges::none_of(controls, [&](const Rect& rect) {
-            return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
-                   seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
-        });
+        return !UnderControls(seen);
     };
+    // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
-        return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
+        return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
     };
     if (fightClear(base, 0)) return {};
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
@@ -228,26 +233,89 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
         return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
-    const Vec3 toFight = FlatXZ((fight->side + fight->foe) / 2.0f - leader);
+    return StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+}
+
+template <typename Clear, typename Kept>
+CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear,
+                                           const Kept& leaderKept) const {
     FightFraming best;
     for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
         const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
-        if (!fightClear(base + toFight, pull)) continue;
-        // The least step that clears the fight, and the most that keeps the leader framed.
+        if (!clear(base + toward, pull)) continue;
+        // The least step that clears them, and the most that keeps the leader framed.
         float near = 0, far = 1;
         for (int step = 0; step < kLookSearchSteps; ++step) {
             const float mid = (near + far) / 2;
-            (fightClear(base + toFight * mid, pull) ? far : near) = mid;
+            (clear(base + toward * mid, pull) ? far : near) = mid;
         }
-        if (leaderKept(base + toFight * far, pull)) return {toFight * far, pull};
+        if (leaderKept(base + toward * far, pull)) return {toward * far, pull};
         float kept = 0;
         for (int step = 0; step < kLookSearchSteps; ++step) {
             const float mid = (kept + far) / 2;
-            (leaderKept(base + toFight * mid, pull) ? kept : far) = mid;
+            (leaderKept(base + toward * mid, pull) ? kept : far) = mid;
         }
-        best = {toFight * kept, pull};
+        best = {toward * kept, pull};
     }
     return best;
+}
+
+bool CamMngr::UnderControls(const Vec3& seen) const {
+    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    return seen.z > 0 && std::ranges::any_of(_controlRects, [&](const Rect& rect) {
+               return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+                      seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+           });
+}
+
+template <typename Seen>
+bool CamMngr::WatchedClear(const Seen& seenOf) const {
+    // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
+    // under his bar.
+    if (_boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull)
+        return true;
+    const auto under = [&](const Vec3& point) { return UnderControls(seenOf(point + Vec3(0, kFightMiddle, 0))); };
+    if (_watched.goldBox && under(*_watched.goldBox)) return false;
+    return std::ranges::none_of(_watched.army, under);
+}
+
+// The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
+// stand under the stick, which the thumb holds over it, or the buttons. The camera steps towards those under them, as
+// for the army's fight, until they are clear, while the leader stays framed.
+CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && !_watched.goldBox)) return {};
+    const Vec3 root = _camRoot->Position();
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        return _cam->WorldToViewportPoint(point - (at - root) + forward * pull);
+    };
+    _controlRects.clear();
+    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    if (_controlRects.empty()) return {};
+    const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
+        return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull));
+    };
+    const auto clear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
+    };
+    if (clear(base, 0)) return {};
+    // Towards the middle of those under them.
+    Vec3 sum{0};
+    int count = 0;
+    if (_watched.goldBox && under(*_watched.goldBox, base, 0)) {
+        sum += *_watched.goldBox;
+        ++count;
+    }
+    for (const Vec3& side : _watched.army) {
+        if (!under(side, base, 0)) continue;
+        sum += side;
+        ++count;
+    }
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest);
+    };
+    return StepTowards(base, FlatXZ(sum / static_cast<float>(count) - leader), clear, leaderKept);
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
@@ -308,21 +376,15 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     return fight + right * (std::min(aside, kBossLeadMax) * weight);
 }
 
-std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) const {
-    if (!_boss || !_boss->IsActiveInTree()) return std::nullopt;
-    const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
-    // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner. One
-    // far off is left alone until he is in sight, and then framed in full, however far.
-    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
-    const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-    const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
-    if (weight <= 0 || seen.z <= 0) return std::nullopt;
+std::optional<CamMngr::CornerSight> CamMngr::SightInCorner(const Vec3& pos, float reach) const {
+    const Vec3 seen = _cam->WorldToViewportPoint(pos + Vec3(0, kBossMiddle, 0));
+    if (seen.z <= 0) return std::nullopt;
     const float aspect = _cam->aspect();
     IBattleUi* ui = IBattleUi::instance();
     const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     CornerSight sight;
-    sight.reach = maxLead * weight;
-    sight.dist = dist;
+    sight.reach = reach;
+    sight.dist = Length(FlatXZ(pos - _targetPos));
     sight.aboveTop = seen.y >= 1;
     sight.onScreen = seen.x <= 1 && seen.y <= 1;
     sight.left = (aspect / 2 - corner.x - kHudCornerMargin) - (seen.x - 0.5f) * aspect;
@@ -334,10 +396,43 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeBossInCorner(float maxLead) cons
     return sight;
 }
 
-// A boss who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands left of
-// it. One who is still to come in from the side is not: the turn would swing him round into the top of the corner.
-float CamMngr::BossTurn(float turned) const {
-    const std::optional<CornerSight> sight = SeeBossInCorner(kBossTurnMax);
+std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float foeReach) const {
+    std::optional<CornerSight> deepest;
+    const auto depth = [](const CornerSight& sight) { return std::max(sight.left, sight.below); };
+    const auto take = [&](const std::optional<CornerSight>& sight) {
+        if (sight && (!deepest || depth(*sight) < depth(*deepest))) deepest = sight;
+    };
+    if (_boss && _boss->IsActiveInTree()) {
+        // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
+        // One far off is left alone until he is in sight, and then framed in full, however far.
+        const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+        const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
+        const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
+        if (weight > 0) take(SightInCorner(_boss->Position(), maxLead * weight));
+    }
+    // The boss, near or framed by the corner, is the one framed: the turn for a foe about him would bring him in under
+    // the buttons at the right, or under his bar at the top.
+    const bool bossNear =
+        _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
+    if (foeReach <= 0 || bossNear) return deepest;
+    if (deepest && deepest->below <= kHudCornerHold && deepest->left <= kHudCornerHold) return deepest;
+    // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
+    // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
+    // for him, which would take the leader down onto the captions.
+    for (const Vec3& foe : _watched.foes) {
+        const Vec3 seen = _cam->WorldToViewportPoint(foe + Vec3(0, kBossMiddle, 0));
+        if (seen.x < 0 || seen.x > 1 || seen.y < 0) continue;
+        take(SightInCorner(foe, foeReach));
+    }
+    return deepest;
+}
+
+// A boss or a foe who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands
+// left of it. One who is still to come in from the side is not: the turn would swing him round into the top of the
+// corner.
+float CamMngr::CornerTurn(float turned) const {
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerTurnMax, kCornerTurnMax);
     if (!sight || (turned <= 0 && !sight->aboveTop && !sight->onScreen)) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(turned, 0.0f, sight->reach);
@@ -349,8 +444,8 @@ float CamMngr::BossTurn(float turned) const {
 
 // A boss who comes into sight from the right, at the height of the corner, is brought down out of it: the camera
 // draws back, which brings him and the leader nearer the middle.
-float CamMngr::BossPull(float pulled) const {
-    const std::optional<CornerSight> sight = SeeBossInCorner(kBossPullMax);
+float CamMngr::CornerPull(float pulled) const {
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerPullMax, kFoeCornerPullMax);
     if (!sight || sight->aboveTop) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(pulled, 0.0f, sight->reach);
@@ -361,8 +456,8 @@ float CamMngr::BossPull(float pulled) const {
 
 // A boss in sight who stands in the corner, nearer its lower edge than its left, is brought down under it: the camera
 // looks a little higher, which the leader, framed well above the cards, has room for.
-float CamMngr::BossTilt(float tilted) const {
-    const std::optional<CornerSight> sight = SeeBossInCorner(kBossTiltMax);
+float CamMngr::CornerTilt(float tilted) const {
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, 0);
     if (!sight || !sight->onScreen) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(tilted, 0.0f, sight->reach);
@@ -376,9 +471,9 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
     const Vec3 current = ToEuler(_camRoot->Rotation());
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
-    _bossTurn = MoveTowards(_bossTurn, _tempTarget ? 0 : BossTurn(turned), kBossTurnSpeed * deltaTime);
-    wanted.y += _bossTurn;
-    _bossTilt = MoveTowards(_bossTilt, _tempTarget ? 0 : BossTilt(_bossTilt), kBossTiltSpeed * deltaTime);
+    _cornerTurn = MoveTowards(_cornerTurn, _tempTarget ? 0 : CornerTurn(turned), kCornerTurnSpeed * deltaTime);
+    wanted.y += _cornerTurn;
+    _cornerTilt = MoveTowards(_cornerTilt, _tempTarget ? 0 : CornerTilt(_cornerTilt), kCornerTiltSpeed * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =
@@ -406,7 +501,7 @@ Vec3 CamMngr::GetLookAtAngles(const SharedSystemData& settings, float targetY) {
 
 void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
-    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _bossPull + _lookPull + _fightPull;
+    const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _cornerPull + _lookPull + _fightPull;
     const float aspect = _cam->aspect();
     const float narrowing =
         aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
@@ -425,10 +520,10 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     // The look up for a boss is laid over the rig's own rotation, which eases back to the authored one. So is the
     // turn that brings the leader nearer the middle of a narrow screen: the rig looks a little right of him, which
     // there would leave the army that trails him under the stick.
-    const Quat tilt = AngleAxis(-_bossTilt, kRight);
+    const Quat tilt = AngleAxis(-_cornerTilt, kRight);
     const Quat centre = AngleAxis(-ToEuler(_defaultCamLocalRot).y * narrowing, kUp);
     const Quat rig = glm::inverse(std::exchange(_narrowTurn, centre)) * camTr.LocalRotation() *
-                     glm::inverse(std::exchange(_bossTiltRotation, tilt));
+                     glm::inverse(std::exchange(_cornerTiltRotation, tilt));
     camTr.SetLocalRotation(
         centre * RotateTowards(rig, _defaultCamLocalRot, settings.camLocalSpeedVertical * Time::DeltaTime()) * tilt);
 }
@@ -471,9 +566,9 @@ void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;
     _bossLead = kZero3;
-    _bossTurn = 0;
-    _bossPull = 0;
-    _bossTilt = 0;
+    _cornerTurn = 0;
+    _cornerPull = 0;
+    _cornerTilt = 0;
     _lookPull = 0;
     _fightLead = kZero3;
     _fightPull = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/view/camera/user_cam_angle.h"
+#include "battle/view/common/model_interfaces.h"
 #include "battle/view/common/view_fwd.h"
 #include "core/mngr.h"
 #include "engine/math/random.h"
@@ -44,6 +45,8 @@ public:
     // The place that the camera looks at for a while, away from the leader, once it has come to it; none while it
     // follows him or is on its way there.
     std::optional<Vec3> LookPoint() const;
+    // Whether the camera follows the leader, and looks at no place away from him, nor is on its way to one.
+    bool FollowsLeader() const { return !_tempTarget; }
     void SetBoss(Node* boss) { _boss = boss; }
     void InitTargetPos();
     // While damping, the root glides to its target and the player's input is blocked.
@@ -98,14 +101,15 @@ private:
     };
     FightFraming FrameFight(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
-    // How far, in degrees, the camera should be turned to the right of its heading for the boss; `turned` is how far
-    // it is.
-    float BossTurn(float turned) const;
-    // How far, in metres, the camera should draw back for the boss; `pulled` is how far it has.
-    float BossPull(float pulled) const;
-    // How far, in degrees, the camera should look up for the boss; `tilted` is how far it does.
-    float BossTilt(float tilted) const;
-    // Where a boss on the way stands against the HUD's top right corner, in screen heights.
+    // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
+    // `turned` is how far it is.
+    float CornerTurn(float turned) const;
+    // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
+    float CornerPull(float pulled) const;
+    // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
+    float CornerTilt(float tilted) const;
+    // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
+    // heights.
     struct CornerSight {
         float reach = 0;  // how far the camera may go for him, by his distance
         float dist = 0;   // from the leader, along the ground
@@ -117,7 +121,22 @@ private:
         float depth = 0;
         float aboveMiddle = 0;
     };
-    std::optional<CornerSight> SeeBossInCorner(float maxLead) const;
+    std::optional<CornerSight> SightInCorner(const Vec3& pos, float reach) const;
+    // The one that stands deepest in the corner, of the boss and the foes watched, with how far the camera may go for
+    // the boss and for a foe.
+    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach) const;
+    // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
+    // buttons, while he stays framed.
+    FightFraming FrameWatched(const Vec3& base);
+    // Whether a viewport point stands under the stick or a button, as last collected, by a margin.
+    bool UnderControls(const Vec3& seen) const;
+    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`.
+    template <typename Seen>
+    bool WatchedClear(const Seen& seenOf) const;
+    // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
+    // `leaderKept(at, pull)` allows.
+    template <typename Clear, typename Kept>
+    FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
@@ -145,17 +164,18 @@ private:
     Handle<Node> _tempTarget;
     Handle<Node> _boss;
     Vec3 _bossLead{0};
-    float _bossTurn = 0;
-    float _bossPull = 0;
-    float _bossTilt = 0;
+    float _cornerTurn = 0;
+    float _cornerPull = 0;
+    float _cornerTilt = 0;
     float _lookPull = 0;
     float _lookAge = 0;
     Vec3 _fightLead{0};
     float _fightPull = 0;
+    Watched _watched;                 // as the model tells it this frame
     std::vector<Rect> _controlRects;  // kept, so that a frame allocates nothing
     bool _keepViewWidth = false;
-    Quat _bossTiltRotation;  // as laid over the camera's local rotation
-    Quat _narrowTurn;        // and under it
+    Quat _cornerTiltRotation;  // as laid over the camera's local rotation
+    Quat _narrowTurn;          // and under it
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;

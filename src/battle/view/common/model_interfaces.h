@@ -17,6 +17,15 @@ struct ArmyFight {
     std::optional<Vec3> leaderFoe;
 };
 
+// What the player watches about the leader besides the fight, where the camera keeps it clear of the HUD: the foes
+// near enough to be coming at him, the army about him, and the gold box that he goes to open, not yet opened. All
+// stand on the ground; the lists keep the units' order.
+struct Watched {
+    std::vector<Vec3> foes;
+    std::vector<Vec3> army;
+    std::optional<Vec3> goldBox;
+};
+
 // What the view asks of the model.
 class IModelToView {
 public:
@@ -31,6 +40,8 @@ public:
     // The fight of the leader's army nearest him, not his own, where it is near enough to share his screen, and his
     // own; none where there is neither.
     virtual std::optional<ArmyFight> FindMyArmyFight() = 0;
+    // Empties `watched` and fills it for this frame; it stays empty in a defence battle or without a leader.
+    virtual void FindWatched(Watched& watched) = 0;
 
 protected:
     virtual ~IModelToView() = default;

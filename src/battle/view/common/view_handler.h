@@ -27,6 +27,7 @@ public:
                                  int& blockIdMin_z, int& blockIdMax_z) = 0;
     virtual float GetPosY(int worldMask, Vec3 pos) = 0;
     virtual std::optional<ArmyFight> FindMyArmyFight() = 0;
+    virtual void FindWatched(Watched& watched) = 0;
     virtual TeamResource* GetTeamResource(int teamId) = 0;
     virtual void SetTeamResource(int teamId, TeamResource* teamRes) = 0;
     virtual void SetBossRoomFx(int teamId, Node* bossRoomFx) = 0;
