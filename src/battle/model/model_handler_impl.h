@@ -531,6 +531,17 @@ private:
     };
     std::vector<NearSide> _nearSides;
     std::vector<Vec3> _nearFoes;
+    // The army's fight is asked for every frame, and there are more frames than steps: the last answer, with the step
+    // and what else it was found for, so that a change between steps (a revival, a summons) is seen as well.
+    struct ArmyFightFound {
+        int step = -1;
+        const Unit* leader = nullptr;
+        Vec3 leaderPos{0};
+        size_t units = 0;
+        std::optional<View::ArmyFight> fight;
+    };
+    ArmyFightFound _armyFightFound;
+    std::optional<View::ArmyFight> SearchMyArmyFight();
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -164,10 +164,23 @@ bool InFightingShape(const Unit& unit) {
 
 }  // namespace
 
+std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
+    const Unit* leader = _mngrs->unitMngr.GetMyLeader();
+    size_t units = 0;
+    for (const Team* team : GetTeams()) units += team ? team->GetUnits().size() : 0;
+    ArmyFightFound& found = _armyFightFound;
+    const Vec3 leaderPos = leader ? leader->GetPhy()->GetRootPos() : kZero3;
+    if (found.step == _attempt.stepCount && found.leader == leader && found.leaderPos == leaderPos &&
+        found.units == units)
+        return found.fight;
+    found = {_attempt.stepCount, leader, leaderPos, units, SearchMyArmyFight()};
+    return found.fight;
+}
+
 // A foe within a few metres of one of the army is in a fight with him, about to strike or be struck. Of these, the
 // one of the army nearest the leader is taken, and the foe nearest him; and the foe nearest the leader, in his own
 // fight or coming to it.
-std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
+std::optional<View::ArmyFight> ModelHandlerImpl::SearchMyArmyFight() {
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
