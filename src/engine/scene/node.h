@@ -31,8 +31,8 @@ private:
     const List& _list;
 };
 
-// A placement that its owner works out only when it is asked for: a node that stands for the model's objects is read far
-// less often than they move while nothing draws.
+// A placement that its owner works out only when it is asked for: a node that stands for a model's object is read far
+// less often than the object moves while nothing draws.
 class DeferredPlacement {
 public:
     // Gives the node its local placement; called at most once for each deferral, before the world placement is read.

@@ -1,8 +1,8 @@
 #include "engine/scene/node.h"
 
 #include <array>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace Ostrevan::inline Engine {
 
