@@ -282,6 +282,19 @@ TEST_F(UnitViewTest, AViewObjPlacesItsNodeOnlyWhenDrawnOrRead) {
     EXPECT_EQ(undrawn->LocalPosition(), Lerp(Vec3(5, 0, -2), Vec3(9, 4, 9), 0.5f));
 }
 
+// A node destroyed before it was read is not placed by its view object, which may already be gone.
+TEST_F(UnitViewTest, ADestroyedNodeIsNotPlacedOnReading) {
+    Node* node = Node::Create("Gone");
+    auto obj = std::make_unique<ViewObj>(node, nullptr);
+    obj->SetLastPos({1, 0, 0});
+    Watch::Set(false);
+    obj->UpdateView(0);
+    Watch::Set(true);
+    Destroy(node);
+    obj.reset();
+    EXPECT_EQ(node->Position(), kZero3);
+}
+
 TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {
     Node* warning = Templates::Create("Warning");
     warning->AddComponent<AlertRectangle>();
