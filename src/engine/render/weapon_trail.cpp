@@ -49,6 +49,7 @@ void WeaponTrail::Activate() {
     _isActive = true;
     _fade = 1;
     _fadeSpeed = 0;
+    WakeForLateUpdate();
 }
 
 void WeaponTrail::Deactivate() {
@@ -76,8 +77,10 @@ void WeaponTrail::StopSmoothly(float fadeTime) {
 }
 
 void WeaponTrail::OnLateUpdate() {
+    // Most blades are at rest between blows, and a frame does not pass over them.
+    if (!_isActive) return RestFromLateUpdate();
     // While nothing draws no sample is taken, so an empty ribbon that is not fading has nothing to age.
-    if (!_isActive || (!Watch::IsOn() && _fadeSpeed == 0 && sampleCount() == 0)) return;
+    if (!Watch::IsOn() && _fadeSpeed == 0 && sampleCount() == 0) return;
     const float deltaTime = Time::DeltaTime();
     if (deltaTime <= 0) return;
     _fade -= _fadeSpeed * deltaTime;
