@@ -194,6 +194,7 @@ void ModelHandlerImpl::ResetInput() {
 
 void ModelHandlerImpl::FinishReset() {
     _attempt = {};
+    _armyFightFound = {};
     _result = {};
     MakeRevivalHandlers();
     _sprint = {};

@@ -532,6 +532,29 @@ private:
     };
     std::vector<NearSide> _nearSides;
     std::vector<Vec3> _nearFoes;
+    // The army's fight and what the player watches are asked for every frame, and there are more frames than steps:
+    // each last answer is kept with the step and what else it was found for, so that a change between steps (a
+    // revival, a summons) is seen as well.
+    struct FoundFor {
+        int step = -1;
+        const Unit* leader = nullptr;
+        Vec3 leaderPos{0};
+        size_t units = 0;
+        bool operator==(const FoundFor&) const = default;
+    };
+    FoundFor AskedNow();
+    struct ArmyFightFound {
+        FoundFor key;
+        std::optional<View::ArmyFight> fight;
+    };
+    ArmyFightFound _armyFightFound;
+    std::optional<View::ArmyFight> SearchMyArmyFight();
+    struct WatchedFound {
+        FoundFor key;
+        View::Watched watched;
+    };
+    WatchedFound _watchedFound;
+    void SearchWatched(View::Watched& watched);
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -165,10 +165,23 @@ bool InFightingShape(const Unit& unit) {
 
 }  // namespace
 
+ModelHandlerImpl::FoundFor ModelHandlerImpl::AskedNow() {
+    const Unit* leader = _mngrs->unitMngr.GetMyLeader();
+    size_t units = 0;
+    for (const Team* team : GetTeams()) units += team ? team->GetUnits().size() : 0;
+    return {_attempt.stepCount, leader, leader ? leader->GetPhy()->GetRootPos() : kZero3, units};
+}
+
+std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
+    const FoundFor now = AskedNow();
+    if (_armyFightFound.key != now) _armyFightFound = {now, SearchMyArmyFight()};
+    return _armyFightFound.fight;
+}
+
 // A foe within a few metres of one of the army is in a fight with him, about to strike or be struck. Of these, the
 // one of the army nearest the leader is taken, and the foe nearest him; and the foe nearest the leader, in his own
 // fight or coming to it.
-std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
+std::optional<View::ArmyFight> ModelHandlerImpl::SearchMyArmyFight() {
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
@@ -233,6 +246,15 @@ std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
 }
 
 void ModelHandlerImpl::FindWatched(View::Watched& watched) {
+    const FoundFor now = AskedNow();
+    if (_watchedFound.key != now) {
+        _watchedFound.key = now;
+        SearchWatched(_watchedFound.watched);
+    }
+    watched = _watchedFound.watched;
+}
+
+void ModelHandlerImpl::SearchWatched(View::Watched& watched) {
     // A foe nearer than this is one that the player watches come. The camera turns for him in time, before he is near
     // enough to matter.
     constexpr float kFoeReach = 32;

@@ -49,6 +49,7 @@ void WeaponTrail::Activate() {
     _isActive = true;
     _fade = 1;
     _fadeSpeed = 0;
+    WakeForLateUpdate();
 }
 
 void WeaponTrail::Deactivate() {
@@ -73,11 +74,13 @@ void WeaponTrail::Clear() {
 void WeaponTrail::StopSmoothly(float fadeTime) {
     if (fadeTime <= 0) return Deactivate();
     _fadeSpeed = 1 / fadeTime;
+    WakeForLateUpdate();
 }
 
 void WeaponTrail::OnLateUpdate() {
-    // While nothing draws no sample is taken, so an empty ribbon that is not fading has nothing to age.
-    if (!_isActive || (!Watch::IsOn() && _fadeSpeed == 0 && sampleCount() == 0)) return;
+    // Most blades are at rest between blows, and a frame does not pass over them. While nothing draws no sample is
+    // taken, so an empty ribbon that is not fading has nothing to age either, until it is switched on again or fades.
+    if (!_isActive || (!Watch::IsOn() && _fadeSpeed == 0 && sampleCount() == 0)) return RestFromLateUpdate();
     const float deltaTime = Time::DeltaTime();
     if (deltaTime <= 0) return;
     _fade -= _fadeSpeed * deltaTime;

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
@@ -35,6 +37,11 @@ const ComponentType* Component::Type() const {
 void Component::LeavePass(Pass pass) {
     _idleInPass[pass] = true;
     World::Current().Unlist(*this, pass);
+}
+
+void Component::WakeForLateUpdate() {
+    if (!std::exchange(_idleInPass[kLateUpdate], false) || !_running) return;
+    World::Current().EnlistIn(*this, kLateUpdate);
 }
 
 void Component::CreateIfDue() {

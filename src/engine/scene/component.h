@@ -50,6 +50,10 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // For a component with nothing to do for a while: it leaves the late update until it is woken, and once woken runs
+    // from the next late update on.
+    void RestFromLateUpdate() { LeavePass(kLateUpdate); }
+    void WakeForLateUpdate();
 
 private:
     friend class Instancer;

@@ -158,6 +158,8 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
 
 void Node::MarkDestroyed() {
     _dying = true;
+    // Whoever would have placed the node holds it by a handle, which is now empty.
+    _deferred = nullptr;
     EmptyHandles();
     for (Component* component : Components()) {
         component->_dying = true;

@@ -31,6 +31,17 @@ private:
     const List& _list;
 };
 
+// A placement that its owner works out only when it is asked for: a node that stands for a model's object is read far
+// less often than the object moves while nothing draws.
+class DeferredPlacement {
+public:
+    // Gives the node its local placement; called at most once for each deferral, before the world placement is read.
+    virtual void Place() = 0;
+
+protected:
+    ~DeferredPlacement() = default;
+};
+
 // A named place in the scene tree: a transform, components and ordered children. The order of the children is data;
 // pools and lists keep state in it. A parent owns its children, and the world owns the roots.
 class Node final : public Object {
@@ -97,6 +108,15 @@ public:
     void SetLocalEuler(const Vec3& angles) { SetLocalRotation(Euler(angles)); }
     // At the parent's origin, unturned and of scale one.
     void ResetLocal();
+
+    // Until `placement` is given, the node and its tree count as moved; the first read of a world placement in that
+    // tree gives it. The local placement reads as it was until then.
+    void DeferPlacement(DeferredPlacement* placement) {
+        MarkMoved();
+        _deferred = placement;
+    }
+    // The placement will not be given: its owner has given it itself or lets the node go.
+    void CancelDeferredPlacement() { _deferred = nullptr; }
 
     const Mat4& WorldMatrix() const {
         if (_worldStale) UpdateWorld();
@@ -242,6 +262,7 @@ private:
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale = kOne3;
     mutable uint64_t _placementVersion = 0;
+    mutable DeferredPlacement* _deferred = nullptr;
     mutable bool _worldStale = true;
     mutable bool _rotationStale = true;
     mutable bool _scaleStale = true;

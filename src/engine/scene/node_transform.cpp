@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace Ostrevan::inline Engine {
 
@@ -30,7 +31,7 @@ Vec3 Node::WorldScale() const {
 }
 
 float Node::UnplacedY() const {
-    if (!_parent) return Position().y;
+    if (!_parent || _deferred) return Position().y;
     // The height in the last column of the product that UpdateWorld makes, term by term in the same order: that
     // column of the node's own placement is (position, 1) whatever its rotation and scale.
     const Mat4& up = _parent->WorldMatrix();
@@ -103,6 +104,8 @@ void Node::MarkMoved() {
 
 void Node::UpdateWorld() const {
     static uint64_t placements = 0;
+    // Placing leaves the node stale, so the matrix is made after it.
+    if (_deferred) std::exchange(_deferred, nullptr)->Place();
     _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
     if (_parent) _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
     _worldStale = false;

@@ -83,10 +83,13 @@ void World::RunHooks(FramePhase phase) {
 void World::Enlist(Component& component) {
     if (!component._started) _unstarted.push_back(&component);
     for (int pass = 0; pass < Component::kPassCount; ++pass) {
-        if (component._idleInPass[pass]) continue;
-        component._placeInPass[pass] = static_cast<int>(_passes[pass].size());
-        _passes[pass].push_back(&component);
+        if (!component._idleInPass[pass]) EnlistIn(component, static_cast<Component::Pass>(pass));
     }
+}
+
+void World::EnlistIn(Component& component, Component::Pass pass) {
+    component._placeInPass[pass] = static_cast<int>(_passes[pass].size());
+    _passes[pass].push_back(&component);
 }
 
 void World::Unlist(Component& component, Component::Pass pass) {

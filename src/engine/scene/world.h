@@ -95,6 +95,7 @@ private:
     void AddService(size_t index, std::shared_ptr<void> service);
 
     void Enlist(Component& component);
+    void EnlistIn(Component& component, Component::Pass pass);
     void Unlist(Component& component, Component::Pass pass);
     void StartPending();
     // The hook is fixed for each pass, so that every call is a plain virtual one rather than one through a member

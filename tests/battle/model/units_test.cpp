@@ -369,5 +369,19 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     EXPECT_EQ(*watched.goldBox, Pos(nearBox));
 }
 
+// The camera asks every frame; a foe summoned between two steps is in the next answer.
+TEST_F(UnitsTest, TheArmysFightSeesASummonsBetweenSteps) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    const Unit* side = Spawn(post, kPlayers, {5, 0, 0});
+    EXPECT_FALSE(model->FindMyArmyFight());
+    const Unit* foe = Spawn(post, kMonsters, {5, 0, -3});
+    const std::optional<View::ArmyFight> fight = model->FindMyArmyFight();
+    ASSERT_TRUE(fight && fight->armyFights);
+    EXPECT_EQ(fight->side, Pos(side));
+    EXPECT_EQ(fight->foe, Pos(foe));
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

@@ -246,6 +246,55 @@ TEST_F(UnitViewTest, AViewObjTurnsItsNodeOnlyWhenDrawnOrAsked) {
     EXPECT_EQ(undrawn->Rotation(), drawn->Rotation());
 }
 
+// While nothing draws, the node is placed where the last frame would have placed it once it, or a node under it, is
+// read: also after the next step has moved on, and for a node handed back.
+TEST_F(UnitViewTest, AViewObjPlacesItsNodeOnlyWhenDrawnOrRead) {
+    Node* drawn = Node::Create("Drawn");
+    Node* undrawn = Node::Create("Undrawn");
+    Node* mark = Node::Create("Mark", undrawn);
+    mark->SetLocalPosition({0, 1, 0});
+    ViewObj shown(drawn, nullptr);
+    ViewObj noted(undrawn, nullptr);
+    for (ViewObj* obj : {&shown, &noted}) {
+        obj->SetLastPos({1, 0, 2});
+        obj->SetNextPos({5, 0, -2});
+    }
+    shown.UpdateView(0.3f);
+    Watch::Set(false);
+    noted.UpdateView(0.7f);  // Overtaken by the next frame.
+    noted.UpdateView(0.3f);
+    noted.UpdateToNextPos();
+    noted.SetNextPos({9, 4, 9});
+    const Vec3 unplaced = undrawn->LocalPosition();
+    const float markY = mark->PositionY();
+    const Vec3 markPos = mark->Position();
+    Watch::Set(true);
+
+    EXPECT_EQ(unplaced, kZero3);
+    EXPECT_EQ(markY, drawn->Position().y + 1);
+    EXPECT_EQ(markPos, drawn->Position() + Vec3(0, 1, 0));
+    EXPECT_EQ(undrawn->Position(), drawn->Position());
+
+    Watch::Set(false);
+    noted.UpdateView(0.5f);
+    Watch::Set(true);
+    EXPECT_EQ(undrawn->PositionY(), 2);
+    EXPECT_EQ(undrawn->LocalPosition(), Lerp(Vec3(5, 0, -2), Vec3(9, 4, 9), 0.5f));
+}
+
+// A node destroyed before it was read is not placed by its view object, which may already be gone.
+TEST_F(UnitViewTest, ADestroyedNodeIsNotPlacedOnReading) {
+    Node* node = Node::Create("Gone");
+    auto obj = std::make_unique<ViewObj>(node, nullptr);
+    obj->SetLastPos({1, 0, 0});
+    Watch::Set(false);
+    obj->UpdateView(0);
+    Watch::Set(true);
+    Destroy(node);
+    obj.reset();
+    EXPECT_EQ(node->Position(), kZero3);
+}
+
 TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {
     Node* warning = Templates::Create("Warning");
     warning->AddComponent<AlertRectangle>();

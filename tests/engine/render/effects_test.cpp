@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/render/watch.h"
 #include "engine/render/weapon_trail.h"
 #include "support/allocation_counter.h"
 #include "support/world_test.h"
@@ -70,6 +71,21 @@ TEST_F(EffectsTest, TrailsFollowFadeAndAllocateNothingOnceShown) {
     Glide(1);
     EXPECT_EQ(ribbon->positionCount(), 1) << "a reused object must not drag a ribbon from where it last was";
     EXPECT_EQ(blade->sampleCount(), 1);
+}
+
+// While nothing draws, a blade between blows is passed over, and still fades out when told to.
+TEST_F(EffectsTest, AnUndrawnTrailRestsAndStillFades) {
+    auto* blade = node->AddComponent<WeaponTrail>();
+    Watch::Set(false);
+    node->SetActive(true);
+    Glide(2);
+    const bool empty = blade->isActive() && blade->sampleCount() == 0;
+    blade->StopSmoothly(0.5f);
+    Glide(40);
+    const bool faded = !blade->isActive();
+    Watch::Set(true);
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(faded);
 }
 
 TEST_F(EffectsTest, ATrailHoldsEachMeshOnceWhileItsFigureSwapsThem) {

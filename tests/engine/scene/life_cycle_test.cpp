@@ -56,6 +56,26 @@ TEST_F(LifeCycle, TheThreeFlagsAreApart) {
     EXPECT_EQ(Journal(), "parent.disable child.disable child.enable child.update child.late");
 }
 
+// A resting component misses the late update, also after it is switched off and on, until it wakes; woken within the
+// pass, it runs from the next, after those that stayed.
+TEST_F(LifeCycle, ARestingComponentMissesTheLateUpdateUntilWoken) {
+    Probe* a = Make("a");
+    Probe* b = Make("b");
+    RunFrames();
+    Journal();
+    a->Rest();
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(Journal(), "a.disable a.enable b.update a.update b.late");
+    b->on["late"] = [a] { a->Wake(); };
+    RunFrames();
+    EXPECT_EQ(Journal(), "b.update a.update b.late");
+    b->on.erase("late");
+    RunFrames();
+    EXPECT_EQ(Journal(), "b.update a.update b.late a.late");
+}
+
 TEST_F(LifeCycle, HooksMaySwitchMoveAndDestroy) {
     Probe* root = Make("root", nullptr, false);
     Probe* rescued = Make("rescued", root->node());

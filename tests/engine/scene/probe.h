@@ -16,6 +16,8 @@ public:
     }
     void Mark(int number) { Note(std::to_string(number)); }
     void Weigh(float amount) { Note(fmt::format("{}", amount)); }
+    void Rest() { RestFromLateUpdate(); }
+    void Wake() { WakeForLateUpdate(); }
 
     std::map<std::string, std::function<void()>> on;
     OSV_METHODS(Note, Mark, Weigh)

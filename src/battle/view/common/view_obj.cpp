@@ -13,6 +13,10 @@ ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ?
     _lastForwardNorm = _nextForwardNorm = tr->Forward();
 }
 
+ViewObj::~ViewObj() {
+    if (_hasNotedPos && _tr) _tr->CancelDeferredPlacement();
+}
+
 Node* ViewObj::PopTr() {
     ShowNotedForward();
     Node* tr = _tr;
@@ -71,7 +75,15 @@ void ViewObj::UpdateToNextForward() {
 
 void ViewObj::UpdateView(float timeRatio) {
     if (_posDirty && _tr) {
-        ShowPos(_hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos);
+        const Vec3 pos = _hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos;
+        if (Watch::IsOn()) {
+            if (std::exchange(_hasNotedPos, false)) _tr->CancelDeferredPlacement();
+            ShowPos(pos);
+        } else {
+            // The blend is kept rather than the ratio: the next step moves the ends before the node may be read.
+            _notedPos = pos;
+            if (!std::exchange(_hasNotedPos, true)) _tr->DeferPlacement(this);
+        }
         _posDirty = _hasNextPos;
     }
     if (_forwardDirty && _rotationTr) {
@@ -87,6 +99,12 @@ void ViewObj::ShowNotedForward() {
     if (!std::exchange(_hasNotedForward, false) || !_rotationTr) return;
     const NotedForward& noted = _notedForward;
     ShowForward(noted.blends ? Slerp(noted.from, noted.to, noted.ratio) : noted.from);
+}
+
+void ViewObj::ShowNotedPos() {
+    if (!std::exchange(_hasNotedPos, false) || !_tr) return;
+    _tr->CancelDeferredPlacement();
+    ShowPos(_notedPos);
 }
 
 void ViewObj::Given::Note(const Node& node) {

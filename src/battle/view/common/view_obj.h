@@ -6,12 +6,17 @@
 namespace Ostrevan::Ingame::View {
 
 // A node that the model moves. The model gives its position and facing at the start and at the end of each step, and
-// every frame shows a blend of the two: the screen is one step behind the model, and smooth.
-class ViewObj {
+// every frame shows a blend of the two: the screen is one step behind the model, and smooth. While nothing draws, a
+// frame only works out the blend, and the node is placed when its placement, or that of a node under it, is read.
+class ViewObj : private DeferredPlacement {
 public:
     ViewObj() = default;
     // `rotationTr` turns in place of `tr` when it is given.
     ViewObj(Node* tr, Node* rotationTr);
+    ~ViewObj();
+    // The node would be left to place a copy that it does not know.
+    ViewObj(const ViewObj&) = delete;
+    ViewObj& operator=(const ViewObj&) = delete;
 
     Node* GetTr() const { return _tr; }
     // The turning node, turned as far as the last frame would have turned it.
@@ -21,6 +26,7 @@ public:
     }
     void SetTr(Node* tr) {
         ShowNotedForward();
+        ShowNotedPos();
         _tr = _rotationTr = tr;
     }
     Node* PopTr();
@@ -58,6 +64,9 @@ private:
     };
 
     void ShowPos(Vec3 pos);
+    void Place() override { ShowNotedPos(); }
+    // Gives the node the position that a frame noted, if it has not been read since.
+    void ShowNotedPos();
     void ShowForward(Vec3 forwardNorm);
     // While nothing draws, a frame only notes how it would turn the node, and the turn is given once the node's facing
     // is asked for.
@@ -73,6 +82,8 @@ private:
     Vec3 _nextForwardNorm{0};
     bool _hasNextForward = false;
     bool _forwardDirty = false;
+    Vec3 _notedPos{0};
+    bool _hasNotedPos = false;
     Given _givenPos;
     Vec3 _givenWorldPos{0};
     Vec3 _givenLocalPos{0};

@@ -178,7 +178,8 @@ void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, flo
     ViewObj::UpdateView(timeRatio);
     if (BodyLocalPos* body = _hasBody ? _unitViewData->GetBodyLocalPos(false) : nullptr) body->UpdateView(timeRatio);
     _partsOnOffCtrl.UpdateView(elapsedTime);
-    _parts.UpdateFixedAnchors();
+    // Few units have effects that keep upright, and this runs for every unit each frame.
+    if (!_parts.GetFxFixedAnchors().empty()) _parts.UpdateFixedAnchors();
 
     if (_monsterAdOn && _monsterAdEndTime <= Time::SinceSceneLoad()) {
         SetActive(_unitViewData->monsterAdFx, false);
