@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
@@ -17,6 +19,7 @@
 #include "drive/driver.h"
 #include "drive/picture_commands.h"
 #include "engine/base/json.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -712,6 +715,57 @@ void ExpectLeaderTall(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("the leader stands {:.0f} pixels tall", figure->height));
 }
 
+// The player holds KEYS for SECONDS, as he walks the leader by W A S D, and lets them go. Over every half second the
+// leader must get on by a metre at least: one who stands caught on a hedge or in a corner while the keys are held has
+// stalled, and the player is left to find the way round. The keys are let go in either case.
+void Walk(Driver& driver, const Arguments& arguments) {
+    constexpr float kSlice = 0.5f;
+    constexpr float kLeastGain = 1;  // metres a slice; the leader walks about five a second
+    const float seconds = arguments.Float(0);
+    std::vector<Key> keys;
+    for (size_t i = 1; i < arguments.Count(); ++i) {
+        const std::optional<Key> key = KeyFromName(arguments.Text(i));
+        if (!key) throw DriveError(fmt::format("no key is called '{}'", arguments.Text(i)));
+        keys.push_back(*key);
+    }
+    if (keys.empty()) throw DriveError("walk needs the keys that are held");
+    const auto leaderPos = []() -> std::optional<Vec3> {
+        const ModelHandlerImpl* model = FindBattle();
+        const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+        if (!leader || leader->IsFlagOn(UnitFlag::State_Die)) return std::nullopt;
+        return leader->GetPhy()->GetRootPos();
+    };
+    for (const Key key : keys) Input::KeyDown(key);
+    std::optional<std::string> stall;
+    for (float walked = 0; walked + kSlice / 2 < seconds && !stall; walked += kSlice) {
+        const std::optional<Vec3> from = leaderPos();
+        driver.RunSeconds(std::min(kSlice, seconds - walked));
+        const std::optional<Vec3> to = leaderPos();
+        if (from && to && LengthXZ(*to - *from) < kLeastGain)
+            stall = fmt::format("the leader stalled at {:.1f} {:.1f} after {:.1f} s", to->x, to->z, walked);
+    }
+    for (const Key key : keys) Input::KeyUp(key);
+    driver.RunFrames();
+    if (stall) throw DriveError(*stall);
+}
+
+// Every one of the player's army that is alive, the leader and the Wyvel among them, stands in the boss room: none
+// is left outside its door to fight the boss from afar, or not at all.
+void ExpectArmyInBossRoom(Driver&, const Arguments&) {
+    ModelHandlerImpl* model = FindBattle();
+    if (!model) throw DriveError("there is no battle");
+    for (const Team* team : model->GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->IsMyTeam() || !Fights(*unit)) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            if (!model->IsInBossRoom(unit->GetWorldMask(), pos, unit->GetPhy()->GetBodyRadius()))
+                throw DriveError(fmt::format("{} stands outside the boss room at {:.1f} {:.1f}",
+                                             unit->GetUnitData()->id, pos.x, pos.z));
+        }
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -726,6 +780,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-leader-tall", ExpectLeaderTall);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
+    driver.AddCommand("walk", Walk);
+    driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);
 }
 
 }  // namespace Ostrevan::Driving

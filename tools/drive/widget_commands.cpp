@@ -317,6 +317,17 @@ void AddWidgetCommands(Driver& commands) {
         if (!key) throw DriveError(fmt::format("no key is called '{}'", args.Text(0)));
         Stroke(driver, *key);
     });
+    // A key held down over the frames that follow, as a player walks with W A S D, until it is let go.
+    for (const auto& [name, down] : {std::pair("hold", true), std::pair("let-go", false)}) {
+        commands.AddCommand(name, [down = down](Driver& driver, const Arguments& args) {
+            for (size_t i = 0; i < args.Count(); ++i) {
+                const std::optional<Key> key = KeyFromName(args.Text(i));
+                if (!key) throw DriveError(fmt::format("no key is called '{}'", args.Text(i)));
+                down ? Input::KeyDown(*key) : Input::KeyUp(*key);
+            }
+            driver.RunFrames();
+        });
+    }
     commands.AddCommand("type", [](Driver& driver, const Arguments& args) {
         if (!Input::textEntry()) throw DriveError("no field is being edited");
         Input::Text(args.Rest(0));

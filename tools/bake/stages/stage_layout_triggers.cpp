@@ -13,6 +13,12 @@ constexpr float kMessageSeconds = 4;
 constexpr float kLookSeconds = 2;
 // The leader is held in the boss room from the moment that its body overlaps it.
 constexpr float kDoorReach = 0.3f;
+// The boss is shown and may be fought once the leader has walked a few metres in and his army has had a moment to
+// follow him: his guards keep within a few metres of him while nothing is to be fought, so by then they stand inside,
+// and the archers among them shoot from within the ring and not from its door. The door's spikes rise as long again
+// after, behind the last of them.
+constexpr float kDoorDepth = 3;
+constexpr float kArmyFollows = 1.5f;
 
 void SetArea(Json& node, const Vec3& center, Vec2 extent) {
     node.Set("at", VectorJson(center));
@@ -99,13 +105,21 @@ void StageLayout::AddDoorTrigger() {
         const bool facesX = door.max.x < room.min.x || door.min.x > room.max.x;
         const Vec3 reach = Vec3(room.Extent().x, 0, room.Extent().y) / 2.0f + kDoorReach;
         const Vec3 threshold = glm::clamp(_grid.Center(door) - _grid.Center(room), -reach, reach);
+        const Vec3 inward = -glm::sign(threshold) * (facesX ? Vec3(1, 0, 0) : Vec3(0, 0, 1));
+        const Vec2 depth = facesX ? Vec2(kDoorDepth, 0) : Vec2(0, kDoorDepth);
+        Json& data = node.Edit("TriggerData");
+        data.Edit("triggerArea").Set("halfWidth", (room.Extent().x - depth.x) / 2);
+        data.Edit("triggerArea").Set("halfLength", (room.Extent().y - depth.y) / 2);
+        data.Edit("triggerArea").Set("center", VectorJson(inward * (kDoorDepth / 2)));
+        data.Set("hasActivationDelay", true);
+        data.Set("activationDelay", kArmyFollows);
         Json& wall = AddChild(node, NodeJson("Wall", threshold, facesX ? 90 : 0));
         wall.Set("active", false);
         wall.Set("scale", VectorJson({(facesX ? door.Extent().y : door.Extent().x) / kBlockLength, 1, 1}));
         node.Edit("TriggerData")
             .Edit("tileUpDowns")
             .Edit("events")
-            .Append(Json::Object({{"type", "HighWall"}, {"onObjs", Json::List({"$Wall"})}}));
+            .Append(Json::Object({{"time", kArmyFollows}, {"type", "HighWall"}, {"onObjs", Json::List({"$Wall"})}}));
     }
     AddChild(_triggers, std::move(node));
 }

@@ -278,6 +278,11 @@ void LeaderBot::Pursue(Unit& leader) {
         return Steer(_model.GetStepCount() < _sidestepUntil ? _sidestep : wanted);
     }
 
+    // A trapdoor gives way under whoever lingers on it: a leader who has come to fight on a trap steps off it first.
+    if (const Unit* trap = TrapUnder(leader)) {
+        const Vec3 away = FlatXZ(pos - trap->GetPhy()->GetRootPos());
+        return Steer(ClearWay(leader, away == kZero3 ? Vec3(1, 0, 0) : Normalized(away)));
+    }
     // A leader who stands still attacks by itself.
     Steer(kZero3);
     if (!unit) {
@@ -286,6 +291,21 @@ void LeaderBot::Pursue(Unit& leader) {
         _orders.Attack();
         SetAside(_goal->key, unit->GetUnitData()->switchData.hasOnOff ? kLeverRestSeconds : kPatienceSeconds);
     }
+}
+
+// An enemy trap that the leader's body stands on; a barricade is none.
+const Unit* LeaderBot::TrapUnder(const Unit& leader) const {
+    const Vec3& pos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : _model.GetTeams()) {
+        if (!team || !team->IsMonster()) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->IsTrap() || unit->GetBarricade() || unit->IsFlagOn(UnitFlag::State_NonAlive)) continue;
+            const UnitPhy& phy = *unit->GetPhy();
+            if (LengthXZ(phy.GetRootPos() - pos) < phy.GetBoundingRadius() + leader.GetPhy()->GetBodyRadius())
+                return unit;
+        }
+    }
+    return nullptr;
 }
 
 // A body is stopped by the square of tiles that it covers, so one that stands beside a wall's corner cannot walk past
