@@ -68,6 +68,18 @@ protected:
         return square;
     }
 
+    // A blue square skinned to one bone, as a unit's figure is.
+    static SkinnedMeshRenderer* AddFigure() {
+        auto plan = std::make_shared<BodyPlan>();
+        plan->bones = {{"root"}};
+        auto* figure = Node::Create("Figure")->AddComponent<SkinnedMeshRenderer>();
+        figure->mesh = Square();
+        figure->mesh->plan = plan;
+        figure->mesh->joints = {{0, 3, 0}};
+        figure->material.color = kBlue;
+        return figure;
+    }
+
     Camera* camera = AddCamera();
 };
 
@@ -187,13 +199,7 @@ TEST_F(DrawingTest, BatchedSceneryCastsAShadowThatGoesWithIt) {
 }
 
 TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
-    auto plan = std::make_shared<BodyPlan>();
-    plan->bones = {{"root"}};
-    auto* figure = Node::Create("Figure")->AddComponent<SkinnedMeshRenderer>();
-    figure->mesh = Square();
-    figure->mesh->plan = plan;
-    figure->mesh->joints = {{0, 3, 0}};
-    figure->material.color = kBlue;
+    SkinnedMeshRenderer* figure = AddFigure();
     figure->SetEnabled(false);
     Node::Create("Crowd")->AddComponent<SkinnedMeshRenderer>()->SetCombined({figure});
     for (const Material::Shading shading :
@@ -214,14 +220,8 @@ TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
 
 // A figure drawn after the solid world, with an overlay drawn just before it that shows where something hides it.
 TEST_F(DrawingTest, AFigureHiddenByWhatStandsWellInFrontOfItShowsItsSilhouetteThere) {
-    auto plan = std::make_shared<BodyPlan>();
-    plan->bones = {{"root"}};
-    auto* figure = Node::Create("Figure")->AddComponent<SkinnedMeshRenderer>();
-    figure->mesh = Square();
-    figure->mesh->plan = plan;
-    figure->mesh->joints = {{0, 3, 0}};
+    SkinnedMeshRenderer* figure = AddFigure();
     figure->node()->SetPosition({0, -3, 0});
-    figure->material.color = kBlue;
     figure->material.SetRenderQueue(Material::kSolidQueue + 2);
     figure->overlays.push_back({.color = kRed, .queue = Material::kSolidQueue + 1, .behind = true});
     MeshRenderer* wall = AddSquare({-1, 0, -5}, kGreen);
