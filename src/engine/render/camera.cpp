@@ -60,10 +60,22 @@ Vec2 Camera::HalfExtent(float distance) const {
     return {height * aspect(), height};
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
-    const Vec3 local = Inverse(node()->Rotation()) * (point - node()->Position());
-    const Vec2 half = HalfExtent(local.z);
+Camera::Viewport::Viewport(const Camera& camera)
+    : _toLocal(Inverse(camera.node()->Rotation())),
+      _eye(camera.node()->Position()),
+      _halfHeight(camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * kDegToRad / 2)),
+      _aspect(camera.aspect()),
+      _orthographic(camera.orthographic) {}
+
+Vec3 Camera::Viewport::Of(const Vec3& point) const {
+    const Vec3 local = _toLocal * (point - _eye);
+    const float height = _orthographic ? _halfHeight : local.z * _halfHeight;
+    const Vec2 half{height * _aspect, height};
     return half.y == 0 ? Vec3(0.5f, 0.5f, local.z) : Vec3(Vec2(local) / half * 0.5f + 0.5f, local.z);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+    return Viewport(*this).Of(point);
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {

@@ -37,6 +37,21 @@ public:
     Mat4 worldToCamera() const;
     Mat4 projection() const;
 
+    // Where points fall on the viewport, as WorldToViewportPoint says, for many points at once: the camera's place and
+    // lens as they are when it is made are read only once.
+    class Viewport {
+    public:
+        explicit Viewport(const Camera& camera);
+        Vec3 Of(const Vec3& point) const;
+
+    private:
+        Quat _toLocal;
+        Vec3 _eye;
+        float _halfHeight;  // at a distance of 1, or at any for an orthographic camera
+        float _aspect;
+        bool _orthographic;
+    };
+
     Vec3 WorldToViewportPoint(const Vec3& point) const;
     Vec3 WorldToScreenPoint(const Vec3& point) const;
     Vec3 ViewportToWorldPoint(const Vec3& point) const;

@@ -211,8 +211,9 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     const Vec3 forward = _cam->node()->Forward();
     const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
     // Drawing the camera back along its sight is seeing each point as far ahead of where it stands.
+    const Camera::Viewport viewport(*_cam);
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return _cam->WorldToViewportPoint(point - (at - root) + forward * pull);
+        return viewport.Of(point - (at - root) + forward * pull);
     };
     _controlRects.clear();
     if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
@@ -287,8 +288,9 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
     const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 forward = _cam->node()->Forward();
+    const Camera::Viewport viewport(*_cam);
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return _cam->WorldToViewportPoint(point - (at - root) + forward * pull);
+        return viewport.Of(point - (at - root) + forward * pull);
     };
     _controlRects.clear();
     if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
@@ -331,13 +333,13 @@ Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
     const float lowest = FightLowest();
     // Where the leader and the fight would stand on the screen with the root at a point: the camera moves with its
     // root.
+    const Camera::Viewport viewport(*_cam);
     const auto above = [&](const Vec3& point, const Vec3& at) {
-        const Vec3 seen = _cam->WorldToViewportPoint(point + Vec3(0, kFightMiddle, 0) - (at - root));
+        const Vec3 seen = viewport.Of(point + Vec3(0, kFightMiddle, 0) - (at - root));
         return seen.z > 0 && seen.y >= lowest;
     };
     const auto clear = [&](const Vec3& at) {
-        if (!LeaderFramed(_cam->WorldToViewportPoint(leader - (at - root)), kLookLeaderHighest, kLookLeaderSideShare))
-            return false;
+        if (!LeaderFramed(viewport.Of(leader - (at - root)), kLookLeaderHighest, kLookLeaderSideShare)) return false;
         if (!fight) return true;
         if (fight->leaderFoe && !above(*fight->leaderFoe, at)) return false;
         return !fight->armyFights || (above(fight->side, at) && above(fight->foe, at));
@@ -376,21 +378,17 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     return fight + right * (std::min(aside, kBossLeadMax) * weight);
 }
 
-std::optional<CamMngr::CornerSight> CamMngr::SightInCorner(const Vec3& pos, float reach) const {
-    const Vec3 seen = _cam->WorldToViewportPoint(pos + Vec3(0, kBossMiddle, 0));
+std::optional<CamMngr::CornerSight> CamMngr::SightInCorner(const Vec3& pos, const Vec3& seen, const Vec2& corner,
+                                                           float aspect, float reach) const {
     if (seen.z <= 0) return std::nullopt;
-    const float aspect = _cam->aspect();
-    IBattleUi* ui = IBattleUi::instance();
-    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     CornerSight sight;
+    sight.pos = pos;
     sight.reach = reach;
-    sight.dist = Length(FlatXZ(pos - _targetPos));
     sight.aboveTop = seen.y >= 1;
     sight.onScreen = seen.x <= 1 && seen.y <= 1;
     sight.left = (aspect / 2 - corner.x - kHudCornerMargin) - (seen.x - 0.5f) * aspect;
     // One still to come in from the side is framed further down, since he enters nearer than he is seen now.
     sight.below = 1 - corner.y - kHudCornerMargin - (sight.onScreen ? 0 : kHudCornerLead) - seen.y;
-    sight.metresPerHeight = 2 * seen.z * std::tan(_cam->fieldOfView * kDegToRad / 2);
     sight.depth = seen.z;
     sight.aboveMiddle = seen.y - 0.5f;
     return sight;
@@ -402,30 +400,43 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     const auto take = [&](const std::optional<CornerSight>& sight) {
         if (sight && (!deepest || depth(*sight) < depth(*deepest))) deepest = sight;
     };
+    // Called for every foe watched, twice a frame: the camera and the HUD's corner are read once.
+    const Camera::Viewport viewport(*_cam);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const float aspect = _cam->aspect();
+    // What is needed of the deepest alone.
+    const auto completed = [&]() {
+        if (deepest) {
+            deepest->dist = Length(FlatXZ(deepest->pos - _targetPos));
+            deepest->metresPerHeight = 2 * deepest->depth * std::tan(_cam->fieldOfView * kDegToRad / 2);
+        }
+        return deepest;
+    };
     if (_boss && _boss->IsActiveInTree()) {
         // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
         // One far off is left alone until he is in sight, and then framed in full, however far.
-        const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, kBossMiddle, 0));
         const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
-        if (weight > 0) take(SightInCorner(_boss->Position(), maxLead * weight));
+        if (weight > 0) take(SightInCorner(_boss->Position(), seen, corner, aspect, maxLead * weight));
     }
     // The boss, near or framed by the corner, is the one framed: the turn for a foe about him would bring him in under
     // the buttons at the right, or under his bar at the top.
     const bool bossNear =
         _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
-    if (foeReach <= 0 || bossNear) return deepest;
-    if (deepest && deepest->below <= kHudCornerHold && deepest->left <= kHudCornerHold) return deepest;
+    if (foeReach <= 0 || bossNear) return completed();
+    if (deepest && deepest->below <= kHudCornerHold && deepest->left <= kHudCornerHold) return completed();
     // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
     // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
     // for him, which would take the leader down onto the captions.
     for (const Vec3& foe : _watched.foes) {
-        const Vec3 seen = _cam->WorldToViewportPoint(foe + Vec3(0, kBossMiddle, 0));
+        const Vec3 seen = viewport.Of(foe + Vec3(0, kBossMiddle, 0));
         if (seen.x < 0 || seen.x > 1 || seen.y < 0) continue;
-        take(SightInCorner(foe, foeReach));
+        take(SightInCorner(foe, seen, corner, aspect, foeReach));
     }
-    return deepest;
+    return completed();
 }
 
 // A boss or a foe who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands

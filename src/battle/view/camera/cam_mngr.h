@@ -111,6 +111,7 @@ private:
     // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
     // heights.
     struct CornerSight {
+        Vec3 pos{0};
         float reach = 0;  // how far the camera may go for him, by his distance
         float dist = 0;   // from the leader, along the ground
         bool aboveTop = false;
@@ -121,7 +122,10 @@ private:
         float depth = 0;
         float aboveMiddle = 0;
     };
-    std::optional<CornerSight> SightInCorner(const Vec3& pos, float reach) const;
+    // `seen` is where his middle falls on the viewport, `corner` the size of the HUD's corner; his distance and what
+    // the camera sees at his depth are left for the caller to fill in.
+    std::optional<CornerSight> SightInCorner(const Vec3& pos, const Vec3& seen, const Vec2& corner, float aspect,
+                                             float reach) const;
     // The one that stands deepest in the corner, of the boss and the foes watched, with how far the camera may go for
     // the boss and for a foe.
     std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach) const;
