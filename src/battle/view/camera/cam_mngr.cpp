@@ -80,6 +80,9 @@ constexpr float kFightLeadSpeed = 12;  // metres a second
 constexpr float kFightPullMax = 8;
 constexpr int kFightPullSteps = 4;
 constexpr float kFightPullSpeed = 6;
+// How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
+// stand for: far more than the rounding of their products.
+constexpr float kSideSlack = 0.02f;
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
@@ -215,8 +218,7 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
         return viewport.Of(point - (at - root) + forward * pull);
     };
-    _controlRects.clear();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    CollectControls(viewport);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
         if (seen.z <= 0 || seen.y < lowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
@@ -226,7 +228,7 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
     };
     if (fightClear(base, 0)) return {};
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
@@ -261,6 +263,16 @@ CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward,
     return best;
 }
 
+void CamMngr::CollectControls(const Camera::Viewport& viewport) {
+    _controlRects.clear();
+    _belowControls.reset();
+    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    if (_controlRects.empty()) return;
+    float top = _controlRects.front().max.y;
+    for (const Rect& rect : _controlRects) top = std::max(top, rect.max.y);
+    _belowControls = viewport.Below(top + kFightControlMargin + kSideSlack);
+}
+
 bool CamMngr::UnderControls(const Vec3& seen) const {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
     return seen.z > 0 && std::ranges::any_of(_controlRects, [&](const Rect& rect) {
@@ -270,12 +282,17 @@ bool CamMngr::UnderControls(const Vec3& seen) const {
 }
 
 template <typename Seen>
-bool CamMngr::WatchedClear(const Seen& seenOf) const {
+bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift) const {
+    if (!_belowControls) return true;
     // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
     // under his bar.
     if (_boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull)
         return true;
-    const auto under = [&](const Vec3& point) { return UnderControls(seenOf(point + Vec3(0, kFightMiddle, 0))); };
+    // Most of them stand higher on the screen than the stick and the buttons reach, and are passed over unprojected.
+    const auto under = [&](const Vec3& point) {
+        const Vec3 middle = point + Vec3(0, kFightMiddle, 0);
+        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle));
+    };
     if (_watched.goldBox && under(*_watched.goldBox)) return false;
     return std::ranges::none_of(_watched.army, under);
 }
@@ -292,14 +309,13 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
         return viewport.Of(point - (at - root) + forward * pull);
     };
-    _controlRects.clear();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    CollectControls(viewport);
     if (_controlRects.empty()) return {};
     const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
         return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull));
     };
     const auto clear = [&](const Vec3& at, float pull) {
-        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
     };
     if (clear(base, 0)) return {};
     // Towards the middle of those under them.
@@ -431,8 +447,15 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
     // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
     // for him, which would take the leader down onto the captions.
+    // Only one who falls right of and above these lines can stand deep enough in the corner to be framed, or to be
+    // deeper than the boss: the rest would leave the camera as it is, and are passed over unprojected.
+    const float reach = kHudCornerHold + kSideSlack;
+    const Camera::Viewport::Side right = viewport.RightOf(1 - (corner.x + kHudCornerMargin + reach) / aspect);
+    const Camera::Viewport::Side above = viewport.Above(1 - corner.y - kHudCornerMargin - kHudCornerLead - reach);
     for (const Vec3& foe : _watched.foes) {
-        const Vec3 seen = viewport.Of(foe + Vec3(0, kBossMiddle, 0));
+        const Vec3 middle = foe + Vec3(0, kBossMiddle, 0);
+        if (above.Of(middle) < 0 || right.Of(middle) < 0) continue;
+        const Vec3 seen = viewport.Of(middle);
         if (seen.x < 0 || seen.x > 1 || seen.y < 0) continue;
         take(SightInCorner(foe, seen, corner, aspect, foeReach));
     }

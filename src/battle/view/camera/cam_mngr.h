@@ -8,6 +8,7 @@
 #include "battle/view/common/model_interfaces.h"
 #include "battle/view/common/view_fwd.h"
 #include "core/mngr.h"
+#include "engine/render/camera.h"
 #include "engine/math/random.h"
 #include "engine/math/shapes.h"
 #include "engine/scene/node.h"
@@ -132,11 +133,14 @@ private:
     // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
     // buttons, while he stays framed.
     FightFraming FrameWatched(const Vec3& base);
+    // The stick's and the buttons' places on the viewport, for `UnderControls`.
+    void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, as last collected, by a margin.
     bool UnderControls(const Vec3& seen) const;
-    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`.
+    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`, which is about where
+    // the viewport sees `point + shift`.
     template <typename Seen>
-    bool WatchedClear(const Seen& seenOf) const;
+    bool WatchedClear(const Seen& seenOf, const Vec3& shift) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
@@ -177,6 +181,7 @@ private:
     float _fightPull = 0;
     Watched _watched;                 // as the model tells it this frame
     std::vector<Rect> _controlRects;  // kept, so that a frame allocates nothing
+    std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;          // and under it
