@@ -172,8 +172,11 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         MoveTowards(_cornerPull, _tempTarget ? 0 : CornerPull(_cornerPull), kCornerPullSpeed * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
-    FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
-    if (!_tempTarget && framing.pull == 0 && framing.lead == kZero3) framing = FrameWatched(_targetPos + _bossLead);
+    const std::optional<FightFraming> fightFraming =
+        _tempTarget ? std::optional(FightFraming{}) : FrameFight(_targetPos + _bossLead);
+    const FightFraming framing =
+        fightFraming ? *fightFraming
+                     : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
     _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
     _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
@@ -204,10 +207,10 @@ bool CamMngr::LeaderFramed(const Vec3& seen, float highest, float leastSide) con
 // fight stand clear of them, while the leader stays framed as in a look and his own fight, where it is clear without
 // the step, stays so. Where the step alone cannot do it, the camera draws back as well, which brings them all nearer
 // the middle. `base` is where the root would stand without it.
-CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
+std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     IViewHandler* view = ViewHandler::instance();
     const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
-    if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return {};
+    if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return std::nullopt;
     const Vec3 root = _camRoot->Position();
     const float lowest = FightLowest();
     const Vec3 leader = _defaultTarget->Position();
@@ -230,13 +233,22 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
                WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
     };
-    if (fightClear(base, 0)) return {};
+    if (fightClear(base, 0)) return FightFraming{};
+    // Where the fight stands clear, and only some of the army about the leader or the gold box do not, the step is
+    // towards those, as without a fight, and keeps the fight clear: a step towards the fight would take them further
+    // under the stick.
+    const auto fightKept = [&](const Vec3& at, float pull) {
+        return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
+    };
+    if (fightKept(base, 0)) return FrameWatched(base, fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
-    return StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    const FightFraming step = StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
+    return step;
 }
 
 template <typename Clear, typename Kept>
@@ -300,7 +312,8 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift) const {
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
 // stand under the stick, which the thumb holds over it, or the buttons. The camera steps towards those under them, as
 // for the army's fight, until they are clear, while the leader stays framed.
-CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
+template <typename Kept>
+CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && !_watched.goldBox)) return {};
     const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
@@ -331,7 +344,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
         ++count;
     }
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest);
+        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) && fightKept(at, pull);
     };
     return StepTowards(base, FlatXZ(sum / static_cast<float>(count) - leader), clear, leaderKept);
 }

@@ -100,7 +100,8 @@ private:
         Vec3 lead{0};
         float pull = 0;
     };
-    FightFraming FrameFight(const Vec3& base);
+    // None where there is no fight of the army's to frame, or the step for it finds nothing.
+    std::optional<FightFraming> FrameFight(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
@@ -131,8 +132,9 @@ private:
     // the boss and for a foe.
     std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach) const;
     // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
-    // buttons, while he stays framed.
-    FightFraming FrameWatched(const Vec3& base);
+    // buttons, while he stays framed and `fightKept(at, pull)` holds.
+    template <typename Kept>
+    FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
     // The stick's and the buttons' places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, as last collected, by a margin.
