@@ -8,9 +8,9 @@
 #include "battle/view/common/model_interfaces.h"
 #include "battle/view/common/view_fwd.h"
 #include "core/mngr.h"
-#include "engine/render/camera.h"
 #include "engine/math/random.h"
 #include "engine/math/shapes.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
 
@@ -106,6 +106,8 @@ private:
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
     float CornerTurn(float turned) const;
+    // How much faster than its usual speed, by the way still to go, a turn or a pull for a foe in the corner grows.
+    float CornerCatchUp() const;
     // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
@@ -129,8 +131,9 @@ private:
     std::optional<CornerSight> SightInCorner(const Vec3& pos, const Vec3& seen, const Vec2& corner, float aspect,
                                              float reach) const;
     // The one that stands deepest in the corner, of the boss and the foes watched, with how far the camera may go for
-    // the boss and for a foe.
-    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach) const;
+    // the boss and for a foe; with `foesInSight`, of the foes only those in sight, not those still to come in over the
+    // top.
+    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false) const;
     // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
     // buttons, while he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
@@ -179,10 +182,11 @@ private:
     float _cornerTilt = 0;
     float _lookPull = 0;
     float _lookAge = 0;
+    float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
-    Watched _watched;                 // as the model tells it this frame
-    std::vector<Rect> _controlRects;  // kept, so that a frame allocates nothing
+    Watched _watched;                                      // as the model tells it this frame
+    std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
