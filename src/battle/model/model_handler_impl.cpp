@@ -194,7 +194,7 @@ void ModelHandlerImpl::ResetInput() {
 
 void ModelHandlerImpl::FinishReset() {
     _attempt = {};
-    _armyFightFound = {};
+    _nearLeader.key = {};
     _result = {};
     MakeRevivalHandlers();
     _sprint = {};

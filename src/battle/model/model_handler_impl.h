@@ -543,18 +543,14 @@ private:
         bool operator==(const FoundFor&) const = default;
     };
     FoundFor AskedNow();
-    struct ArmyFightFound {
+    struct NearLeader {
         FoundFor key;
         std::optional<View::ArmyFight> fight;
-    };
-    ArmyFightFound _armyFightFound;
-    std::optional<View::ArmyFight> SearchMyArmyFight();
-    struct WatchedFound {
-        FoundFor key;
         View::Watched watched;
     };
-    WatchedFound _watchedFound;
-    void SearchWatched(View::Watched& watched);
+    NearLeader _nearLeader;
+    void FindNearLeader();
+    void SearchNearLeader();
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -173,50 +173,90 @@ ModelHandlerImpl::FoundFor ModelHandlerImpl::AskedNow() {
 }
 
 std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
-    const FoundFor now = AskedNow();
-    if (_armyFightFound.key != now) _armyFightFound = {now, SearchMyArmyFight()};
-    return _armyFightFound.fight;
+    FindNearLeader();
+    return _nearLeader.fight;
 }
 
-// A foe within a few metres of one of the army is in a fight with him, about to strike or be struck. Of these, the
-// one of the army nearest the leader is taken, and the foe nearest him; and the foe nearest the leader, in his own
-// fight or coming to it.
-std::optional<View::ArmyFight> ModelHandlerImpl::SearchMyArmyFight() {
+void ModelHandlerImpl::FindWatched(View::Watched& watched) {
+    FindNearLeader();
+    watched = _nearLeader.watched;
+}
+
+void ModelHandlerImpl::FindNearLeader() {
+    const FoundFor now = AskedNow();
+    if (_nearLeader.key == now) return;
+    _nearLeader.key = now;
+    SearchNearLeader();
+}
+
+// Both are asked for every frame, and both look at the units about the leader: the teams are walked once for them, in
+// place.
+void ModelHandlerImpl::SearchNearLeader() {
+    // A foe nearer than this is one that the player watches come. The camera turns for him in time, before he is near
+    // enough to matter.
+    constexpr float kWatchedFoeReach = 32;
+    constexpr float kArmyReach = 12;
+    constexpr float kGoldBoxReach = 12;
+    // A foe within a few metres of one of the army is in a fight with him; only a foe this near the leader can be
+    // engaged with one of the army near enough to him, and the margin covers the rounding of the distances.
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
+    constexpr float kFightFoeReach = kShared + kEngaged + 1;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
-    // Only a foe this near the leader can be engaged with one of the army near enough to him; the margin covers the
-    // rounding of the distances.
-    constexpr float kFoeReach = kShared + kEngaged + 1;
+    View::Watched& watched = _nearLeader.watched;
+    watched.foes.clear();
+    watched.army.clear();
+    watched.goldBox.reset();
+    _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
-    if (!leader || _isDefenseMode) return std::nullopt;
+    if (!leader || _isDefenseMode) return;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
-    // Called every frame, so it walks the teams once, in place. A unit's shape costs more to read than his distance
-    // from the leader, so it is read only for those near enough. The foes are kept in their order, to be tested
-    // against each of the army.
+    // The foes near the fight are kept in their order, to be tested against each of the army.
     std::vector<Vec3>& nearFoes = _nearFoes;
     std::vector<NearSide>& sides = _nearSides;
     nearFoes.clear();
     sides.clear();
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
+    float boxDist = kGoldBoxReach;
     for (const Team* team : GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
-            if (!unit) continue;
-            const bool mine = unit->IsMyTeam();
-            if (mine && unit == leader) continue;
+            if (!unit || unit == leader) continue;
             const Vec3 pos = unit->GetPhy()->GetRootPos();
             const float dist = LengthXZ(pos - leaderPos);
-            if (!(dist < (mine ? kShared : kFoeReach)) || !InFightingShape(*unit)) continue;
-            if (mine) {
-                sides.push_back({dist, static_cast<int>(sides.size()), pos});
+            // Farther than any of them reaches.
+            if (dist >= kWatchedFoeReach) continue;
+            const bool mine = unit->IsMyTeam();
+            // A unit's shape costs more to read than his distance from the leader: it is read once, and only for those
+            // near enough.
+            const bool isGoldBox = unit->GetUnitData()->IsGoldBox();
+            const bool inFight = dist < (mine ? kShared : kFightFoeReach);
+            if (!inFight && isGoldBox) continue;
+            const bool shaped = InFightingShape(*unit);
+            if (inFight && shaped) {
+                if (mine) {
+                    sides.push_back({dist, static_cast<int>(sides.size()), pos});
+                } else {
+                    nearFoes.push_back(pos);
+                    if (dist <= closest) {
+                        closest = dist;
+                        leaderFoe = pos;
+                    }
+                }
+            }
+            if (isGoldBox) {
+                if (dist < boxDist && !unit->IsFlagOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0) {
+                    boxDist = dist;
+                    watched.goldBox = pos;
+                }
                 continue;
             }
-            nearFoes.push_back(pos);
-            if (dist <= closest) {
-                closest = dist;
-                leaderFoe = pos;
+            if (!shaped) continue;
+            if (!mine) {
+                watched.foes.push_back(pos);
+            } else if (dist < kArmyReach) {
+                watched.army.push_back(pos);
             }
         }
     }
@@ -226,69 +266,25 @@ std::optional<View::ArmyFight> ModelHandlerImpl::SearchMyArmyFight() {
         return a.dist != b.dist ? a.dist > b.dist : a.order > b.order;
     };
     std::ranges::make_heap(sides, farther);
-    std::optional<View::ArmyFight> fight;
+    std::optional<View::ArmyFight>& fight = _nearLeader.fight;
     for (auto end = sides.end(); !fight && end != sides.begin(); --end) {
         std::ranges::pop_heap(sides.begin(), end, farther);
         const Vec3& sidePos = end[-1].pos;
         // The foe nearest him, the last listed of equals.
         float engaged = kEngaged;
         for (const Vec3& foePos : nearFoes) {
-            if (const float apart = LengthXZ(foePos - sidePos); apart <= engaged) {
+            // One farther along either axis is farther off, as the distance is rounded too.
+            const Vec3 offset = foePos - sidePos;
+            if (std::abs(offset.x) > engaged || std::abs(offset.z) > engaged) continue;
+            if (const float apart = LengthXZ(offset); apart <= engaged) {
                 engaged = apart;
                 fight = View::ArmyFight{true, sidePos, foePos, std::nullopt};
             }
         }
     }
-    if (!fight && !leaderFoe) return std::nullopt;
+    if (!fight && !leaderFoe) return;
     if (!fight) fight.emplace();
     fight->leaderFoe = leaderFoe;
-    return fight;
-}
-
-void ModelHandlerImpl::FindWatched(View::Watched& watched) {
-    const FoundFor now = AskedNow();
-    if (_watchedFound.key != now) {
-        _watchedFound.key = now;
-        SearchWatched(_watchedFound.watched);
-    }
-    watched = _watchedFound.watched;
-}
-
-void ModelHandlerImpl::SearchWatched(View::Watched& watched) {
-    // A foe nearer than this is one that the player watches come. The camera turns for him in time, before he is near
-    // enough to matter.
-    constexpr float kFoeReach = 32;
-    constexpr float kArmyReach = 12;
-    constexpr float kGoldBoxReach = 12;
-    watched.foes.clear();
-    watched.army.clear();
-    watched.goldBox.reset();
-    const Unit* leader = _mngrs->unitMngr.GetMyLeader();
-    if (!leader || _isDefenseMode) return;
-    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
-    float boxDist = kGoldBoxReach;
-    for (const Team* team : GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == leader) continue;
-            const Vec3 pos = unit->GetPhy()->GetRootPos();
-            const float dist = LengthXZ(pos - leaderPos);
-            if (dist >= kFoeReach) continue;
-            if (unit->GetUnitData()->IsGoldBox()) {
-                if (dist < boxDist && !unit->IsFlagOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0) {
-                    boxDist = dist;
-                    watched.goldBox = pos;
-                }
-                continue;
-            }
-            if (!InFightingShape(*unit)) continue;
-            if (!unit->IsMyTeam()) {
-                watched.foes.push_back(pos);
-            } else if (dist < kArmyReach) {
-                watched.army.push_back(pos);
-            }
-        }
-    }
 }
 
 View::UnitView* ModelHandlerImpl::GetMyBossView() {

@@ -74,6 +74,28 @@ Vec3 Camera::Viewport::Of(const Vec3& point) const {
     return half.y == 0 ? Vec3(0.5f, 0.5f, local.z) : Vec3(Vec2(local) / half * 0.5f + 0.5f, local.z);
 }
 
+// A point falls right of x where its local x is at least (2x - 1) of the half width at its depth, which is the depth
+// itself times the half width at 1 for a perspective camera, and a fixed length for an orthographic one.
+Camera::Viewport::Side Camera::Viewport::RightOf(float x) const {
+    const float half = (2 * x - 1) * _halfHeight * _aspect;
+    return _orthographic ? SideOf({1, 0, 0}, half) : SideOf({1, 0, -half}, 0);
+}
+
+Camera::Viewport::Side Camera::Viewport::Above(float y) const {
+    const float half = (2 * y - 1) * _halfHeight;
+    return _orthographic ? SideOf({0, 1, 0}, half) : SideOf({0, 1, -half}, 0);
+}
+
+Camera::Viewport::Side Camera::Viewport::Below(float y) const {
+    const float half = (2 * y - 1) * _halfHeight;
+    return _orthographic ? SideOf({0, -1, 0}, -half) : SideOf({0, -1, half}, 0);
+}
+
+Camera::Viewport::Side Camera::Viewport::SideOf(const Vec3& localNormal, float localOffset) const {
+    const Vec3 normal = Inverse(_toLocal) * localNormal;
+    return {normal, Dot(normal, _eye) + localOffset};
+}
+
 Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     return Viewport(*this).Of(point);
 }

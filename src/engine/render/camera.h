@@ -41,10 +41,26 @@ public:
     // lens as they are when it is made are read only once.
     class Viewport {
     public:
+        // A line across the viewport, as the plane through it that the camera looks along: which side of it a point
+        // falls on costs a product, not a projection, and so picks the few of many points that are worth projecting.
+        struct Side {
+            Vec3 normal{0};
+            float offset = 0;
+            // At least 0 for a point in front of the camera that falls on the side, and below 0 for one in front
+            // that does not; either for one behind it.
+            float Of(const Vec3& point) const { return Dot(normal, point) - offset; }
+        };
+
         explicit Viewport(const Camera& camera);
         Vec3 Of(const Vec3& point) const;
+        // The sides of the viewport's column at `x` and of its row at `y`: right of it, above it, below it.
+        Side RightOf(float x) const;
+        Side Above(float y) const;
+        Side Below(float y) const;
 
     private:
+        Side SideOf(const Vec3& localNormal, float localOffset) const;
+
         Quat _toLocal;
         Vec3 _eye;
         float _halfHeight;  // at a distance of 1, or at any for an orthographic camera

@@ -43,11 +43,21 @@ constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to com
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
 constexpr float kCornerTurnMax = 30;    // degrees
 constexpr float kCornerTurnSpeed = 12;  // degrees a second
+// And more, by so much of the way still to go a second, so that one who swings into the corner at once is soon out of
+// it again, while a small change stays gentle. Easing back stays slow, and so does all of it about the boss, who comes
+// in at the side, where a quick turn would swing him up into the corner. The turn hurries only as a look at a place
+// ends, when the picture is on its way back to the leader: at other times it would swing the way that a held stick or
+// held keys walk him.
+constexpr float kCornerCatchUp = 3;
+constexpr float kLookEndCatchUp = 2;  // seconds after a look in which the turn hurries
 constexpr float kCornerPullMax = 24;
 constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
+// On a 4:3 screen the corner takes a larger share of the width: the camera turns further there for a foe in it.
+constexpr float kNarrowFoeCornerTurn = 0.5f;
+constexpr float kSideComing = 1.25f;  // how far right of the screen, in widths, a foe is about to come in
 
 // How low and how high on the screen the leader may stand while the camera looks at a place, in screen heights from
 // the bottom, at his feet.
@@ -80,6 +90,14 @@ constexpr float kFightLeadSpeed = 12;  // metres a second
 constexpr float kFightPullMax = 8;
 constexpr int kFightPullSteps = 4;
 constexpr float kFightPullSpeed = 6;
+// How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
+// stand for: far more than the rounding of their products.
+constexpr float kSideSlack = 0.02f;
+
+// How far a screen is from 16:9 towards 4:3, from 0 to 1.
+float NarrowingOf(float aspect) {
+    return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+}
 
 std::optional<float> StoredCamDist() {
     const float dist = Preferences::GetFloat(CamMngr::CamDistKey, 0);
@@ -165,12 +183,17 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
+    const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
     _cornerPull =
-        MoveTowards(_cornerPull, _tempTarget ? 0 : CornerPull(_cornerPull), kCornerPullSpeed * Time::DeltaTime());
+        MoveTowards(_cornerPull, pullTo,
+                    (kCornerPullSpeed + CornerCatchUp() * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
-    FightFraming framing = _tempTarget ? FightFraming{} : FrameFight(_targetPos + _bossLead);
-    if (!_tempTarget && framing.pull == 0 && framing.lead == kZero3) framing = FrameWatched(_targetPos + _bossLead);
+    _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
+    const std::optional<FightFraming> fightFraming =
+        _tempTarget ? std::optional(FightFraming{}) : FrameFight(_targetPos + _bossLead);
+    const FightFraming framing =
+        fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
     _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
     _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
@@ -201,10 +224,10 @@ bool CamMngr::LeaderFramed(const Vec3& seen, float highest, float leastSide) con
 // fight stand clear of them, while the leader stays framed as in a look and his own fight, where it is clear without
 // the step, stays so. Where the step alone cannot do it, the camera draws back as well, which brings them all nearer
 // the middle. `base` is where the root would stand without it.
-CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
+std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     IViewHandler* view = ViewHandler::instance();
     const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
-    if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return {};
+    if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return std::nullopt;
     const Vec3 root = _camRoot->Position();
     const float lowest = FightLowest();
     const Vec3 leader = _defaultTarget->Position();
@@ -215,8 +238,7 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
         return viewport.Of(point - (at - root) + forward * pull);
     };
-    _controlRects.clear();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    CollectControls(viewport);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
         if (seen.z <= 0 || seen.y < lowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
@@ -226,15 +248,25 @@ CamMngr::FightFraming CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
     };
-    if (fightClear(base, 0)) return {};
+    if (fightClear(base, 0)) return FightFraming{};
+    // Where the fight stands clear, and only some of the army about the leader or the gold box do not, the step is
+    // towards those, as without a fight, and keeps the fight clear: a step towards the fight would take them further
+    // under the stick.
+    const auto fightKept = [&](const Vec3& at, float pull) {
+        return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
+    };
+    if (fightKept(base, 0)) return FrameWatched(base, fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
-    return StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    const FightFraming step =
+        StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
+    return step;
 }
 
 template <typename Clear, typename Kept>
@@ -261,6 +293,16 @@ CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward,
     return best;
 }
 
+void CamMngr::CollectControls(const Camera::Viewport& viewport) {
+    _controlRects.clear();
+    _belowControls.reset();
+    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    if (_controlRects.empty()) return;
+    float top = _controlRects.front().max.y;
+    for (const Rect& rect : _controlRects) top = std::max(top, rect.max.y);
+    _belowControls = viewport.Below(top + kFightControlMargin + kSideSlack);
+}
+
 bool CamMngr::UnderControls(const Vec3& seen) const {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
     return seen.z > 0 && std::ranges::any_of(_controlRects, [&](const Rect& rect) {
@@ -270,12 +312,17 @@ bool CamMngr::UnderControls(const Vec3& seen) const {
 }
 
 template <typename Seen>
-bool CamMngr::WatchedClear(const Seen& seenOf) const {
+bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift) const {
+    if (!_belowControls) return true;
     // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
     // under his bar.
     if (_boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull)
         return true;
-    const auto under = [&](const Vec3& point) { return UnderControls(seenOf(point + Vec3(0, kFightMiddle, 0))); };
+    // Most of them stand higher on the screen than the stick and the buttons reach, and are passed over unprojected.
+    const auto under = [&](const Vec3& point) {
+        const Vec3 middle = point + Vec3(0, kFightMiddle, 0);
+        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle));
+    };
     if (_watched.goldBox && under(*_watched.goldBox)) return false;
     return std::ranges::none_of(_watched.army, under);
 }
@@ -283,7 +330,8 @@ bool CamMngr::WatchedClear(const Seen& seenOf) const {
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
 // stand under the stick, which the thumb holds over it, or the buttons. The camera steps towards those under them, as
 // for the army's fight, until they are clear, while the leader stays framed.
-CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
+template <typename Kept>
+CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && !_watched.goldBox)) return {};
     const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
@@ -292,14 +340,13 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
         return viewport.Of(point - (at - root) + forward * pull);
     };
-    _controlRects.clear();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    CollectControls(viewport);
     if (_controlRects.empty()) return {};
     const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
         return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull));
     };
     const auto clear = [&](const Vec3& at, float pull) {
-        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); });
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
     };
     if (clear(base, 0)) return {};
     // Towards the middle of those under them.
@@ -315,7 +362,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base) {
         ++count;
     }
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest);
+        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) && fightKept(at, pull);
     };
     return StepTowards(base, FlatXZ(sum / static_cast<float>(count) - leader), clear, leaderKept);
 }
@@ -394,7 +441,7 @@ std::optional<CamMngr::CornerSight> CamMngr::SightInCorner(const Vec3& pos, cons
     return sight;
 }
 
-std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float foeReach) const {
+std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float foeReach, bool foesInSight) const {
     std::optional<CornerSight> deepest;
     const auto depth = [](const CornerSight& sight) { return std::max(sight.left, sight.below); };
     const auto take = [&](const std::optional<CornerSight>& sight) {
@@ -431,19 +478,37 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
     // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
     // for him, which would take the leader down onto the captions.
+    // Only one who falls right of and above these lines can stand deep enough in the corner to be framed, or to be
+    // deeper than the boss: the rest would leave the camera as it is, and are passed over unprojected.
+    const float reach = kHudCornerHold + kSideSlack;
+    const Camera::Viewport::Side right = viewport.RightOf(1 - (corner.x + kHudCornerMargin + reach) / aspect);
+    const Camera::Viewport::Side above = viewport.Above(1 - corner.y - kHudCornerMargin - kHudCornerLead - reach);
     for (const Vec3& foe : _watched.foes) {
-        const Vec3 seen = viewport.Of(foe + Vec3(0, kBossMiddle, 0));
-        if (seen.x < 0 || seen.x > 1 || seen.y < 0) continue;
+        const Vec3 middle = foe + Vec3(0, kBossMiddle, 0);
+        if (above.Of(middle) < 0 || right.Of(middle) < 0) continue;
+        const Vec3 seen = viewport.Of(middle);
+        // One about to come in beyond the corner counts as well: for the pull, from the side at the corner's height,
+        // since drawing back brings him in nearer the middle, where turning would swing him up into it; for the turn,
+        // over the top, since one walking in across the corner would otherwise be seen only once he is in it.
+        const bool comingIn = seen.x > 1 && seen.x <= kSideComing && (foesInSight ? seen.y < 1 : seen.y >= 1);
+        if (seen.x < 0 || (seen.x > 1 && !comingIn) || seen.y < 0 || (foesInSight && seen.y >= 1)) continue;
         take(SightInCorner(foe, seen, corner, aspect, foeReach));
     }
     return completed();
+}
+
+float CamMngr::CornerCatchUp() const {
+    const bool bossNear =
+        _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
+    return bossNear ? 0 : kCornerCatchUp;
 }
 
 // A boss or a foe who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands
 // left of it. One who is still to come in from the side is not: the turn would swing him round into the top of the
 // corner.
 float CamMngr::CornerTurn(float turned) const {
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerTurnMax, kCornerTurnMax);
+    const float foeReach = kCornerTurnMax * (1 + kNarrowFoeCornerTurn * NarrowingOf(_cam->aspect()));
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerTurnMax, foeReach);
     if (!sight || (turned <= 0 && !sight->aboveTop && !sight->onScreen)) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(turned, 0.0f, sight->reach);
@@ -456,7 +521,9 @@ float CamMngr::CornerTurn(float turned) const {
 // A boss who comes into sight from the right, at the height of the corner, is brought down out of it: the camera
 // draws back, which brings him and the leader nearer the middle.
 float CamMngr::CornerPull(float pulled) const {
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerPullMax, kFoeCornerPullMax);
+    // A foe still to come in over the top is left to the turn: were he framed here, he would keep the camera from
+    // drawing back for one already in the corner.
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerPullMax, kFoeCornerPullMax, true);
     if (!sight || sight->aboveTop) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(pulled, 0.0f, sight->reach);
@@ -482,7 +549,11 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
     const Vec3 current = ToEuler(_camRoot->Rotation());
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
-    _cornerTurn = MoveTowards(_cornerTurn, _tempTarget ? 0 : CornerTurn(turned), kCornerTurnSpeed * deltaTime);
+    const float turnTo = _tempTarget ? 0 : CornerTurn(turned);
+    _cornerTurn = MoveTowards(_cornerTurn, turnTo,
+                              (kCornerTurnSpeed + (_sinceLook < kLookEndCatchUp ? CornerCatchUp() : 0) *
+                                                      std::max(turnTo - _cornerTurn, 0.0f)) *
+                                  deltaTime);
     wanted.y += _cornerTurn;
     _cornerTilt = MoveTowards(_cornerTilt, _tempTarget ? 0 : CornerTilt(_cornerTilt), kCornerTiltSpeed * deltaTime);
     const float pitch =
@@ -514,8 +585,7 @@ void CamMngr::PlaceCam(const SharedSystemData& settings) {
     Node& camTr = *_cam->node();
     const float pullBack = kBossPullBack * Length(_bossLead) / kBossLeadMax + _cornerPull + _lookPull + _fightPull;
     const float aspect = _cam->aspect();
-    const float narrowing =
-        aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+    const float narrowing = NarrowingOf(aspect);
     // A narrow screen has height to spare: the camera comes nearer, so that the leader and the fight stand larger. A
     // defence keeps its distance, which shows the castle and the field that the waves come over.
     IViewHandler* view = ViewHandler::instance();
@@ -581,6 +651,7 @@ void CamMngr::InitTargetPos() {
     _cornerPull = 0;
     _cornerTilt = 0;
     _lookPull = 0;
+    _sinceLook = kFloatMax;
     _fightLead = kZero3;
     _fightPull = 0;
     _tempTargeting.Stop();

@@ -10,6 +10,7 @@
 #include "core/mngr.h"
 #include "engine/math/random.h"
 #include "engine/math/shapes.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
 
@@ -99,11 +100,14 @@ private:
         Vec3 lead{0};
         float pull = 0;
     };
-    FightFraming FrameFight(const Vec3& base);
+    // None where there is no fight of the army's to frame, or the step for it finds nothing.
+    std::optional<FightFraming> FrameFight(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
     float CornerTurn(float turned) const;
+    // How much faster than its usual speed, by the way still to go, a turn or a pull for a foe in the corner grows.
+    float CornerCatchUp() const;
     // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
@@ -127,16 +131,21 @@ private:
     std::optional<CornerSight> SightInCorner(const Vec3& pos, const Vec3& seen, const Vec2& corner, float aspect,
                                              float reach) const;
     // The one that stands deepest in the corner, of the boss and the foes watched, with how far the camera may go for
-    // the boss and for a foe.
-    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach) const;
+    // the boss and for a foe; with `foesInSight`, of the foes only those in sight, not those still to come in over the
+    // top.
+    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false) const;
     // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
-    // buttons, while he stays framed.
-    FightFraming FrameWatched(const Vec3& base);
+    // buttons, while he stays framed and `fightKept(at, pull)` holds.
+    template <typename Kept>
+    FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
+    // The stick's and the buttons' places on the viewport, for `UnderControls`.
+    void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, as last collected, by a margin.
     bool UnderControls(const Vec3& seen) const;
-    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`.
+    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`, which is about where
+    // the viewport sees `point + shift`.
     template <typename Seen>
-    bool WatchedClear(const Seen& seenOf) const;
+    bool WatchedClear(const Seen& seenOf, const Vec3& shift) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
@@ -173,10 +182,12 @@ private:
     float _cornerTilt = 0;
     float _lookPull = 0;
     float _lookAge = 0;
+    float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
-    Watched _watched;                 // as the model tells it this frame
-    std::vector<Rect> _controlRects;  // kept, so that a frame allocates nothing
+    Watched _watched;                                      // as the model tells it this frame
+    std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
+    std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;          // and under it
