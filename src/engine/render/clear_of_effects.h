@@ -21,7 +21,7 @@ public:
     std::optional<Rect> AreaIn(const Mat4& worldToClip, const Vec3& right) const;
 
     float height = 1.8f;  // metres from the node up to the top of the head
-    float width = 0.7f;   // of the figure's height, his weapon and all
+    float width = 0.7f;   // of the figure's height, its weapon and all
     float faint = 0.1f;   // what a sprite over the figure keeps of its alpha
     OSV_FIELDS(height, width, faint)
 

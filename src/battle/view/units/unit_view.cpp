@@ -92,7 +92,7 @@ void SeeThroughOthers(SkinnedMeshRenderer& figure) {
 
 void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
     _parts.SetRole(myTeam, myLeader, myBoss);
-    // The flashes of blows that others deal or take grow faint over the leader, as the floating numbers do.
+    // The flashes of blows grow faint over the leader's figure, as the floating numbers over it do.
     if (Node* body = GetTr(); body && myLeader) {
         body->GetOrAddComponent<ClearOfEffects>()->SetEnabled(true);
     } else if (ClearOfEffects* clear = body ? body->GetComponent<ClearOfEffects>() : nullptr) {
