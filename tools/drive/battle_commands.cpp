@@ -23,8 +23,13 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/weapon_trail.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -346,30 +351,96 @@ private:
     std::vector<std::pair<Node*, int>> _figures;
 };
 
+// Takes the effects that are not the leader's own, as the flashes of blows and the trails of blades, and the floating
+// numbers out of a picture, and puts them back once it is taken.
+class WithoutFlashes {
+public:
+    explicit WithoutFlashes(const Node* own) {
+        for (Renderer* renderer : Renderer::All()) {
+            const bool effect = dynamic_cast<ParticleSystem*>(renderer) || dynamic_cast<TrailRenderer*>(renderer) ||
+                                dynamic_cast<WeaponTrail*>(renderer);
+            Node* node = renderer->node();
+            // Out of the picture by its layer, which would take a figure on the same node with it.
+            if (!effect || (own && node->IsUnder(own)) || node->GetComponent<SkinnedMeshRenderer>() ||
+                node->GetComponent<MeshRenderer>())
+                continue;
+            _effects.push_back({node, 0});
+        }
+        for (Ingame::UI::DamageText* number : World::Current().FindComponents<Ingame::UI::DamageText>())
+            if (number->text && number->node()->IsActiveInTree()) _numbers.push_back({number->text.get(), 0});
+    }
+    ~WithoutFlashes() { Bring(false); }
+    WithoutFlashes(const WithoutFlashes&) = delete;
+    WithoutFlashes& operator=(const WithoutFlashes&) = delete;
+
+    void Bring(bool away) {
+        if (away == _away) return;
+        _away = away;
+        for (auto& [node, layer] : _effects) {
+            if (away) layer = node->Layer();
+            node->SetLayer(away ? OutOfSight::kLayer : layer);
+        }
+        for (auto& [label, alpha] : _numbers) {
+            if (away) alpha = label->alpha();
+            label->SetAlpha(away ? 0 : alpha);
+        }
+    }
+
+private:
+    std::vector<std::pair<Node*, int>> _effects;
+    std::vector<std::pair<Label*, float>> _numbers;
+    bool _away = false;
+};
+
+// By how much a pixel of two pictures of one size differs: its most changed channel, out of 255.
+int Difference(const Image& one, const Image& other, std::size_t at) {
+    int most = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        most = std::max(most, std::abs(one.pixels[at + channel] - other.pixels[at + channel]));
+    return most;
+}
+
 // How many pixels of two pictures of one size differ.
 int Changed(const Image& one, const Image& other) {
     constexpr int kNoise = 3;  // of a channel, out of 255
     int changed = 0;
-    for (std::size_t at = 0; at + 4 <= one.pixels.size(); at += 4) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(one.pixels[at + channel] - other.pixels[at + channel]) > kNoise) {
-                ++changed;
-                break;
-            }
-        }
-    }
+    for (std::size_t at = 0; at + 4 <= one.pixels.size(); at += 4)
+        if (Difference(one, other, at) > kNoise) ++changed;
     return changed;
 }
 
+// What share of the pixels that the leader changes in a picture without flashes and numbers keep less than half of that
+// change once they are drawn: where a flash washes him out, or a number stands over him.
+float Covered(const Image& shown, const Image& withoutHim, const Image& clean, const Image& cleanWithoutHim) {
+    constexpr int kNoise = 3;
+    constexpr int kKept = 2;  // a pixel keeps at least 1 / kKept of the change that he makes to it
+    int his = 0, covered = 0;
+    for (std::size_t at = 0; at + 4 <= shown.pixels.size(); at += 4) {
+        const int alone = Difference(clean, cleanWithoutHim, at);
+        if (alone <= kNoise) continue;
+        ++his;
+        if (Difference(shown, withoutHim, at) * kKept < alone) ++covered;
+    }
+    return his > 0 ? static_cast<float>(covered) / static_cast<float>(his) : 0;
+}
+
 // How much of the leader the picture shows, from 0 to 1: the pixels that his figures change, against those that they
-// change with every other unit out of sight. None when he is not wholly on the screen, or changes too little of it to
+// change with every other unit, the effects and the numbers out of sight; and how much of him the flashes of effects
+// that are not his own and the numbers cover. None when he is not wholly on the screen, or changes too little of it to
 // judge. `shown` is the picture as it is.
-std::optional<float> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
+struct Sight {
+    float seen;
+    float covered;
+};
+
+std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
     constexpr int kFewest = 200;  // pixels of the figure alone
     const Camera* camera = Camera::main();
+    const Ingame::View::UnitView* view = leader.GetView();
     if (!camera || !LeaderFigure(leader, *camera)) return std::nullopt;
     Offscreen& offscreen = DriveOffscreen();
     OutOfSight him, others;
+    WithoutFlashes flashes(view ? view->GetTr() : nullptr);
     him.Add(leader);
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
@@ -378,54 +449,94 @@ std::optional<float> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     }
     shown = offscreen.Capture();
     him.Bring(true);
-    const int seen = Changed(shown, offscreen.Capture());
-    others.Bring(true);
-    const Image without = offscreen.Capture();
+    const Image withoutHim = offscreen.Capture();
+    flashes.Bring(true);
+    const Image cleanWithoutHim = offscreen.Capture();
     him.Bring(false);
-    const int alone = Changed(offscreen.Capture(), without);
+    const Image clean = offscreen.Capture();
+    others.Bring(true);
+    const Image alone = offscreen.Capture();
+    him.Bring(true);
+    const int changed = Changed(alone, offscreen.Capture());
+    him.Bring(false);
     others.Bring(false);
-    if (alone < kFewest) return std::nullopt;
-    return std::min(1.0f, static_cast<float>(seen) / static_cast<float>(alone));
+    flashes.Bring(false);
+    if (changed < kFewest) return std::nullopt;
+    return Sight{std::min(1.0f, static_cast<float>(Changed(shown, withoutHim)) / static_cast<float>(changed)),
+                 Covered(shown, withoutHim, clean, cleanWithoutHim)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
-// leader, must never hide more than half of him from the player (or 1 - SHARE of him). Where a unit hides him, his
-// shape must still be seen. Prints the least share of him seen, how many seconds in, and how often he was judged;
-// FILE, when given, is the picture in which he was seen least.
+// leader, must never hide more than half of him from the player (or 1 - SHARE of him), and the flashes of blows and the
+// floating numbers must never cover more than a quarter of him (or COVER of him), so that the eye finds him at a glance
+// in the thickest fight. With `standing` the player stands by, as one who has walked into the thick of it and watches.
+// Where a unit hides him, his shape must still be seen. Prints the least share of him seen and
+// the most covered, how many seconds in, and how often he was judged; FILE, when given, is the picture in which he was
+// seen least, and FILE with "-covered" before its extension the one in which he was covered most.
 void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
-    constexpr float kEvery = 0.5f;  // seconds between pictures
+    // Seconds between pictures: a flash lasts a fraction of a second, and one who stands in the thick of the fight
+    // is judged more often.
+    float every = 0.5f;
     FightOptions options;
     options.seconds = arguments.Float(0);
-    const float share = arguments.FloatOr(1, 0.5f);
-    const std::string file = arguments.Count() > 2 ? arguments.Text(2) : "";
-    float untilNext = 0, least = 1, leastAt = 0, watched = 0;
-    int judged = 0, under = 0;
-    Image worst;
+    std::size_t count = arguments.Count();
+    if (count > 1 && arguments.Text(count - 1) == "standing") {
+        options.withBot = false;
+        every = 0.1f;
+        --count;
+    }
+    const float share = count > 1 ? arguments.Float(1) : 0.5f;
+    const float cover = count > 2 ? arguments.Float(2) : 0.25f;
+    const std::string file = count > 3 ? arguments.Text(3) : "";
+    float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
+    int judged = 0, under = 0, over = 0;
+    Image worst, worstCovered;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
         watched += Time::RealDeltaTime();
         const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
         if (untilNext > 0 || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
         Image shown;
-        const std::optional<float> seen = LeaderInSight(model, *leader, shown);
-        if (!seen) return;
-        untilNext = kEvery;
+        const std::optional<Sight> sight = LeaderInSight(model, *leader, shown);
+        if (!sight) return;
+        untilNext = every;
         ++judged;
-        if (*seen < share) ++under;
-        if (*seen < least || worst.pixels.empty()) {
-            least = std::min(least, *seen);
+        if (sight->seen < share) ++under;
+        if (sight->covered > cover) ++over;
+        if (sight->covered > most || worstCovered.pixels.empty()) {
+            most = std::max(most, sight->covered);
+            mostAt = watched;
+            worstCovered = shown;
+        }
+        if (sight->seen < least || worst.pixels.empty()) {
+            least = std::min(least, sight->seen);
             leastAt = watched;
             worst = std::move(shown);
         }
     };
     Fight(driver, options);
-    driver.Print(
-        Json::Object({{"leastSeen", least}, {"leastAt", leastAt}, {"judged", judged}, {"under", under}}).Dump());
-    if (!file.empty() && !worst.pixels.empty() && !worst.SavePng(file)) throw DriveError("cannot write " + file);
+    driver.Print(Json::Object({{"leastSeen", least},
+                               {"leastAt", leastAt},
+                               {"mostCovered", most},
+                               {"mostAt", mostAt},
+                               {"judged", judged},
+                               {"under", under},
+                               {"over", over}})
+                     .Dump());
+    if (!file.empty()) {
+        const std::size_t dot = file.rfind('.');
+        const std::string coveredFile =
+            dot == std::string::npos ? file + "-covered" : file.substr(0, dot) + "-covered" + file.substr(dot);
+        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, coveredFile}})
+            if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
+    }
     if (judged == 0) throw DriveError("the leader was never wholly on the screen");
     if (under > 0)
         throw DriveError(fmt::format("the units in front of the leader hid all but {:.0f}% of him in {} of {} pictures",
                                      100 * least, under, judged));
+    if (over > 0)
+        throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the leader in {} of {} pictures",
+                                     100 * most, over, judged));
 }
 
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its

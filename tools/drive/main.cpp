@@ -13,8 +13,8 @@ using namespace Ostrevan::Driving;
 
 namespace {
 
-// Whether a script, or one that it includes, takes a picture or counts what is drawn. Only such a run does the work
-// that shows on screen alone.
+// Whether a script, or one that it includes, takes a picture, judges one, or counts what is drawn. Only such a run does
+// the work that shows on screen alone.
 bool Draws(const std::filesystem::path& file, int depth = 0) {
     constexpr int kDeepestInclude = 16;
     std::ifstream script(file);
@@ -22,7 +22,7 @@ bool Draws(const std::filesystem::path& file, int depth = 0) {
         std::istringstream words(line);
         std::string name;
         words >> name;
-        if (name == "shot" || name == "stats") return true;
+        if (name == "shot" || name == "stats" || name == "expect-leader-in-sight") return true;
         std::string included;
         if (name == "include" && depth < kDeepestInclude && words >> std::quoted(included) &&
             Draws(file.parent_path() / included, depth + 1))

@@ -1,6 +1,7 @@
 #include "engine/render/components.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/clear_of_effects.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_variant.h"
@@ -14,8 +15,8 @@
 namespace Ostrevan::inline Engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, ColorCorrection, Environment, MeshRenderer, MeshVariant, SkinnedMeshRenderer,
-                       StaticBatch, ParticleSystem, TrailRenderer, WeaponTrail>();
+    RegisterComponents<Camera, ClearOfEffects, ColorCorrection, Environment, MeshRenderer, MeshVariant,
+                       SkinnedMeshRenderer, StaticBatch, ParticleSystem, TrailRenderer, WeaponTrail>();
 }
 
 }  // namespace Ostrevan::inline Engine

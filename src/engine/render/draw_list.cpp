@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/batch_2d.h"
+#include "engine/render/clear_of_effects.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -21,6 +22,27 @@ void DrawList::Begin(const Eye& eye) {
     _vertices.clear();
     _indices.clear();
     _usesSprites = false;
+    _clearAreas.clear();
+    for (const ClearOfEffects* figure : ClearOfEffects::All()) {
+        if (!SeesLayer(figure->node()->Layer())) continue;
+        if (const std::optional<Rect> area = figure->AreaIn(eye.worldToClip, eye.rotation * kRight))
+            _clearAreas.push_back({*area, figure->faint});
+    }
+}
+
+float DrawList::Yielding(const Vec3& center, float half) const {
+    const Vec4 middle = _eye.worldToClip * Vec4(center, 1);
+    const Vec4 side = _eye.worldToClip * Vec4(center + _eye.rotation * kRight * half, 1);
+    if (middle.w <= 0 || side.w <= 0) return 1;
+    const Vec2 at = Vec2(middle) / middle.w;
+    const float reach = std::max(std::abs(side.x / side.w - at.x), 1e-4f);
+    float kept = 1;
+    for (const ClearArea& area : _clearAreas) {
+        const Vec2 off = glm::max(glm::max(area.rect.min - at, at - area.rect.max), Vec2(0));
+        const float out = std::min(Length(off) / reach, 1.0f);
+        kept = std::min(kept, area.faint + (1 - area.faint) * out * out * (3 - 2 * out));
+    }
+    return kept;
 }
 
 bool DrawList::Sees(const Node& node) const {

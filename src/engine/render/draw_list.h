@@ -60,6 +60,12 @@ public:
         bool behind = false;
     };
 
+    // A figure kept clear of the effects that yield, where the eye sees it.
+    struct ClearArea {
+        Rect rect;  // in the clip space's x and y over w
+        float faint;
+    };
+
     void Begin(const Eye& eye);
     // Adds every renderer and flat batch that the eye sees.
     void AddScene();
@@ -70,6 +76,10 @@ public:
     bool SeesLayer(int layer) const { return (_eye.layers >> layer & 1) != 0; }
     bool Sees(const Node& node) const;
     bool Sees(const Bounds& bounds) const;
+    bool HasClearAreas() const { return !_clearAreas.empty(); }
+    // What a sprite that yields, of `half` its size about `center` in the world, keeps of its alpha over the figures
+    // kept clear: `faint` where its middle stands on one, rising to all of it where it no longer touches any.
+    float Yielding(const Vec3& center, float half) const;
 
     void AddMesh(Mesh& mesh, const Material& material, const Mat4& toWorld, const Place& place);
     void AddFigure(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld, const Color& flash,
@@ -96,6 +106,7 @@ private:
 
     Eye _eye;
     std::array<Vec4, 6> _planes;
+    std::vector<ClearArea> _clearAreas;
     std::vector<Draw> _draws;
     std::vector<Vec4> _boneRows;  // three for each bone
     std::vector<EffectVertex> _vertices;

@@ -53,8 +53,11 @@ struct Material {
     // Toon: drawn only where something nearer hides it, in its tint alone, so that a figure can be followed through
     // whatever stands in front of it. It must come after all that may hide it, and before the figure itself.
     bool behind = false;
+    // Blend and Glow: a sprite that crosses a figure kept clear of effects (`ClearOfEffects`) grows faint there, as the
+    // flash of a blow does, so that the figure is not washed out.
+    bool yields = false;
     std::string name;
-    OSV_FIELDS(shading, color, Optional(sprite), queue, onTop, behind, name)
+    OSV_FIELDS(shading, color, Optional(sprite), queue, onTop, behind, yields, name)
 };
 
 }  // namespace Ostrevan::inline Engine

@@ -153,8 +153,9 @@ void ParticleSystem::AddParticle(DrawList& list, const Mat4& toWorld, std::uint3
     const float start = Between(scatter, angle);
     const float turn = (start + Between(scatter, spin) * age) * kDegToRad;
     const float cos = std::cos(turn), sin = std::sin(turn);
-    list.AddSprite(center, (right * cos - up * sin) * half, (up * cos + right * sin) * half * stretch,
-                   SampleRamp<Color>(colors, share, Color().WithAlpha(1 - share * share)));
+    Color color = SampleRamp<Color>(colors, share, Color().WithAlpha(1 - share * share));
+    if (material.yields && list.HasClearAreas()) color.a *= list.Yielding(center, half * std::max(stretch, 1.0f));
+    list.AddSprite(center, (right * cos - up * sin) * half, (up * cos + right * sin) * half * stretch, color);
 }
 
 }  // namespace Ostrevan::inline Engine

@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/clear_of_effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -244,6 +245,37 @@ TEST_F(DrawingTest, AFigureHiddenByWhatStandsWellInFrontOfItShowsItsSilhouetteTh
     EXPECT_THAT(seen, Is(kBlue));
     figure->overlays.clear();
     EXPECT_EQ(At(-0.5f, 0), seen);
+}
+
+// A flash that yields grows faint where it crosses a figure kept clear, and keeps its light beside it; one that does
+// not yield, and any once the figure is no longer kept clear, shine over it in full.
+TEST_F(DrawingTest, AFlashThatYieldsGrowsFaintOverAFigureKeptClear) {
+    auto* figure = Node::Create("Figure")->AddComponent<ClearOfEffects>();
+    figure->node()->SetPosition({0, -3, 0});
+    figure->height = 2;
+    const auto addFlash = [](const Vec3& at, bool yields) {
+        auto* flash = Node::Create("Flash")->AddComponent<ParticleSystem>();
+        flash->node()->SetPosition(at);
+        flash->material.onTop = true;
+        flash->material.yields = yields;
+        flash->burst = 1;
+        flash->life = Vec2(100);
+        flash->colors = {Color(1, 1, 1)};
+        return flash;
+    };
+    addFlash({0, -2, 0}, true);
+    addFlash({3, -2, 0}, true);
+    ParticleSystem* steady = addFlash({0, 2, 0}, false);
+    RunFrames();
+    EXPECT_NEAR(At(0, -2).x, figure->faint, 0.05);
+    EXPECT_GT(At(3, -2).x, 0.9f);
+    EXPECT_GT(At(0, 2).x, 0.9f);
+
+    steady->node()->SetPosition({0, -2, 0});
+    EXPECT_GT(At(0, -2).x, 0.9f);
+    steady->node()->SetActive(false);
+    figure->SetEnabled(false);
+    EXPECT_GT(At(0, -2).x, 0.9f);
 }
 
 }  // namespace

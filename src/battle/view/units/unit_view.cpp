@@ -9,6 +9,7 @@
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/sound/ingame_sound_ctrl.h"
 #include "battle/view/units/unit_anim_ctrl.h"
+#include "engine/render/clear_of_effects.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/watch.h"
 #include "engine/scene/time.h"
@@ -91,6 +92,12 @@ void SeeThroughOthers(SkinnedMeshRenderer& figure) {
 
 void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
     _parts.SetRole(myTeam, myLeader, myBoss);
+    // The flashes of blows grow faint over the leader's figure, as the floating numbers over it do.
+    if (Node* body = GetTr(); body && myLeader) {
+        body->GetOrAddComponent<ClearOfEffects>()->SetEnabled(true);
+    } else if (ClearOfEffects* clear = body ? body->GetComponent<ClearOfEffects>() : nullptr) {
+        clear->SetEnabled(false);
+    }
     if (!myLeader) return;
     for (SkinnedMeshRenderer* figure : _figures)
         if (figure) SeeThroughOthers(*figure);
