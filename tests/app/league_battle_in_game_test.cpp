@@ -204,7 +204,7 @@ TEST_F(LeagueBattleInGame, AnAttackOnTheOpponentsMapEndsOnItsResultScreen) {
     Shot("league_battle");
     Run({"fight 300", "wait 6"});
     // A raid that runs out of time may be revived once; the player declines.
-    if (!driver->FindNodes("Revival").empty()) Run({"key escape", "wait 2"});
+    if (!driver->FindNodes("Revival").empty()) Run({"tap Revival/Window/Header/Close", "wait 2"});
     Run({"wait-for LeagueResult 30", "wait 4"});
     Shot("league_result");
     // The one result request, of the racing league, answered by the stand-in.

@@ -23,7 +23,7 @@ using PlayType = SceneMngr::PlayType;
 class LeagueLessons : public testing::Test {
 protected:
     void SetUp() override {
-        driver.emplace(Driving::DriveOptions{}, output);
+        driver.emplace(options, output);
         PlayPastTheWelcome(*driver);
         ASSERT_TRUE(CurrentUser());
         for (std::string_view other : {"Screens/Lobby", "Screens/LobbyBar", "Screens/Tutorial"})
@@ -74,9 +74,18 @@ protected:
     }
     static User& user() { return *CurrentUser(); }
 
+    Driving::DriveOptions options;
     std::ostringstream output;
     std::optional<Driving::Driver> driver;
     std::optional<Testing::LentLeague> lent;
+};
+
+class LeagueLessonsOnASquareScreen : public LeagueLessons {
+protected:
+    LeagueLessonsOnASquareScreen() {
+        options.width = 1024;
+        options.height = 768;
+    }
 };
 
 // Each id is completed where it is taught, the first in the map editor's own lesson and the second by winning the
@@ -219,6 +228,18 @@ TEST_F(LeagueLessons, TheFirstBoxIsOpenedWithTheLessonsReward) {
     EXPECT_FALSE(rewards->FindDeep("RewardBox")->IsActiveInTree());
     EXPECT_FALSE(Says(*rewards, "FirstBoxWords"));
     EXPECT_FALSE(rewards->FindDeep("GuideOverlay")->IsActiveInTree());
+}
+
+// On a 4:3 screen the words and the reward ahead leave in sight the start that the lesson teaches, the ways beside it
+// and the box keys.
+TEST_F(LeagueLessonsOnASquareScreen, TheWordsAndTheRewardLeaveTheStartAndTheWaysInSight) {
+    Node* league = Open("league", 7);
+    ASSERT_TRUE(Says(*league, "ExtraRewardWords"));
+    Shot("league_extra_reward_square");
+    for (std::string_view other : {"League/Body/Start", "League/Body/Ways", "League/Body/Card", "League/Body/Keys"}) {
+        EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart ExtraRewardWords {}", other))) << other;
+        EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart LeagueLessons/Preview {}", other))) << other;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ void RevivalPopup::OnCreate() {
         const auto onNo = [this](const DialogViewV2::Info*) { OnAskGemShopNoClicked(); };
         _askGemShop->SetClickHandlers(onYes, onNo, onNo, nullptr);
     }
+    if (_askGiveUp) {
+        const auto onYes = [this](const DialogViewV2::Info*) { OnAskGiveUpYesClicked(); };
+        const auto onNo = [this](const DialogViewV2::Info*) { OnAskGiveUpNoClicked(); };
+        _askGiveUp->SetClickHandlers(onYes, onNo, onNo, nullptr);
+    }
+    if (_backKey) _backKey->AddHandler(Handle<IBackKeyHandler>(this));
     KeepFallenTexts();
     if (IGemShop* shop = gemShop()) {
         shop->SetGemShopHandlers([this](const IGemShop::Goods* goods) { OnGemShopGoodsClicked(goods); },
@@ -75,6 +81,7 @@ void RevivalPopup::OnCreate() {
 void RevivalPopup::OnEnable() {
     _waitResponse = _gemShopWaitResponse = false;
     SetActive(_waiting, false);
+    if (_askGiveUp) _askGiveUp->Hide();
     _countdown.Stop();
     _countdown = StartStep(Countdown());
     if (IGemShop* shop = gemShop()) shop->Hide();
@@ -241,6 +248,29 @@ void RevivalPopup::OnCloseClicked() {
     if (_waitResponse) return;
     node()->SetActive(false);
     Call(_reviveNoHandler);
+}
+
+bool RevivalPopup::OnClickBackKey() {
+    if (!node()->IsActiveInTree()) return false;
+    // Under way, an option or a question already has the player's answer to wait for.
+    if (_waitResponse || !_askGiveUp) return true;
+    _waitResponse = true;
+    DialogViewV2::Info question(DialogViewV2::Type::Notice);
+    question.hasYesNo = true;
+    question.titleLocalId = _giveUpTitle;
+    question.textLocalId = _giveUpText;
+    _askGiveUp->Show(&question, kAskDialogDepth);
+    return true;
+}
+
+void RevivalPopup::OnAskGiveUpYesClicked() {
+    OnAskGiveUpNoClicked();
+    OnCloseClicked();
+}
+
+void RevivalPopup::OnAskGiveUpNoClicked() {
+    if (_askGiveUp) _askGiveUp->Hide();
+    _waitResponse = false;
 }
 
 void RevivalPopup::OnAskGemShopYesClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/ui/panels/screen_parts.h"
+#include "outgame/shell/widgets/back_key.h"
 
 namespace Ostrevan {
 class QelLocalization;
@@ -33,7 +34,10 @@ protected:
 
 // Offers, for some seconds of real time, to bring the fallen leader back: for free, else for a revival item, else for
 // an ad or gems, which buy such an item. It ends by calling exactly one of its two handlers.
-class RevivalPopup : public Component {
+//
+// The back key does not decline it: a player who presses it, often to pause, is asked first, and the countdown waits
+// for the answer. Only the close button, the answer or the end of the countdown gives the revival up.
+class RevivalPopup : public Component, public Outgame::IBackKeyHandler {
 public:
     using Action = Parts::Action;
 
@@ -57,11 +61,16 @@ public:
     void OnGemShopGoodsClicked(const IGemShop::Goods* goods);
     void OnGemShopBackClicked();
     void OnReviveResponse(bool success);
+    // The back key asks whether to give the revival up. The offer takes the key whenever it is shown.
+    bool OnClickBackKey() override;
+    void OnAskGiveUpYesClicked();
+    void OnAskGiveUpNoClicked();
 
     OSV_FIELDS(_totalInputTime, Optional(_timeLabel), Optional(_buttonsGrid), Optional(_ad), Optional(_free),
                Optional(_gem), Optional(_gemLabel), Optional(_revival), Optional(_revivalCountLabel), Optional(_close),
                Optional(_askGemShop), Optional(_gemShop), Optional(_waiting), Optional(_particleHelper),
-               Optional(_title), Optional(_reason), Optional(_timeUpTitle), Optional(_timeUpReason))
+               Optional(_title), Optional(_reason), Optional(_timeUpTitle), Optional(_timeUpReason), Optional(_backKey),
+               Optional(_askGiveUp), Optional(_giveUpTitle), Optional(_giveUpText))
 
 private:
     void OnCreate() override;
@@ -99,6 +108,10 @@ private:
     int _fallenTitle = 0;
     int _fallenReason = 0;
     bool _fallenTextsKept = false;
+    Handle<Outgame::BackKey> _backKey;
+    Handle<Outgame::DialogViewV2> _askGiveUp;
+    int _giveUpTitle = 0;
+    int _giveUpText = 0;
 
     Action _reviveYesHandler, _reviveNoHandler;
     StepHandle _countdown;
