@@ -27,10 +27,10 @@ public:
         for (std::byte* block : _blocks) ::operator delete(block, _align);
     }
 
-    // Leaves room for this many objects in all, in one block, so that making them allocates nothing more than the
-    // list of them.
+    // Leaves room for this many objects in all, in one block, so that making them allocates nothing more. The list of
+    // them grows by at least half, as callers raise what they reserve a little at a time.
     void Reserve(size_t count) {
-        _items.reserve(count);
+        if (count > _items.capacity()) _items.reserve(std::max(count, _items.capacity() + _items.capacity() / 2));
         if (count > _items.size() + (_blockSize - _blockUsed)) StartBlock(count - _items.size());
     }
 
