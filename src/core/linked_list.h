@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/block_store.h"
+
 namespace Ostrevan::inline Tool {
 
 // The base of everything that lives in a LinkedList. With a single link, a node is in at most one list at a time.
@@ -100,22 +102,16 @@ class LinkedListNodePool : public LinkedList<T> {
 public:
     T* MakeItem() {
         if (T* item = this->PopHead()) return item;
-        std::shared_ptr<T> made = std::make_shared<T>();
-        _made.push_back(made);
-        return made.get();
+        return _made.Make();
     }
     // Makes free nodes until the pool owns that many, so that a later MakeItem need not allocate.
     void Reserve(size_t count) {
-        _made.reserve(count);
-        while (_made.size() < count) {
-            std::shared_ptr<T> made = std::make_shared<T>();
-            _made.push_back(made);
-            this->Add(made.get());
-        }
+        _made.Reserve(count);
+        while (_made.size() < count) this->Add(_made.Make());
     }
 
 private:
-    std::vector<std::shared_ptr<void>> _made;  // Untyped, so that a header can hold a pool of a declared-only type.
+    BlockStore<T> _made;
 };
 
 }  // namespace Ostrevan::inline Tool

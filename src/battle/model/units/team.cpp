@@ -128,10 +128,10 @@ Unit* Team::MakeEmptyUnit(int modelId) {
     std::unique_ptr<View::UnitView> madeView = InstantiateUnitView(modelId);
     if (!madeView) return nullptr;
     View::UnitView* view = _viewStore.emplace_back(std::move(madeView)).get();
-    _unitStore.push_back(std::make_unique<Unit>(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view));
-    _unitStore.back()->SetMakerTeam(this);
+    Unit* unit = _unitStore.Make(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view);
+    unit->SetMakerTeam(this);
     _unitPoolDic[modelId].CountMade();
-    return _unitStore.back().get();
+    return unit;
 }
 
 void Team::PoolUnit(Unit* unit) {

@@ -12,6 +12,7 @@
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
 #include "battle/view/units/anim_event_recver.h"
+#include "core/block_store.h"
 
 namespace Ostrevan::Ingame::View {
 class TeamResource;
@@ -149,7 +150,7 @@ private:
     std::unique_ptr<View::TeamResource> _teamResource;
     // All that the team has made, whether in use or pooled.
     std::vector<std::unique_ptr<View::UnitView>> _viewStore;
-    std::vector<std::unique_ptr<Unit>> _unitStore;
+    BlockStore<Unit> _unitStore;
     std::vector<std::unique_ptr<Setting::UnitModelId>> _modelIdStore;
     std::map<int, UnitPool> _unitPoolDic;
     SkillSummaryMngr* _skillSummaryMngr = nullptr;

@@ -268,50 +268,14 @@ private:
     UnitId* _id = nullptr;
     UnitFlag _flag;
     int _cardIndex = -1;
-    UnitPhy _phy;
-    Stat _stat;
-    std::vector<Setting::SkillData>* _skillData = nullptr;
-    Setting::ModelEventParam* _eventParam = nullptr;
-    std::unique_ptr<MergedParams> _mergedParams;
-    SkillSummary* _skillSummary = nullptr;
-    std::unique_ptr<Sp> _sp;
-    std::unique_ptr<AtkSuccessSpUpChecker> _atkSucSpUpChecker;
 
-    ISpawner* _spawner = nullptr;
-    IFieldMobSpawner* _fieldMobSpawner = nullptr;
-    IHeroSpawner* _heroSpawner = nullptr;
-    IBldgGroup* _bldgGroup = nullptr;
-    ISquadMember* _squadMember = nullptr;
-    IDie* _die = nullptr;
-    IMonsterGroup* _monsterGroup = nullptr;
-    ISquad* _squad = nullptr;
-
-    UnitCache _target;
-    UnitCache _markedTarget;
-    UnitCache _lastValidTargetEnemy;
-    HistoryUnit* _targetingHistoryUnit = nullptr;
-    HistoryRecorder* _targetingHistoryRecorder = nullptr;
-    Vec3 _targetPos{};
-    bool _ignoreTargetChange = false;
-    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
-    bool _markedTargetInRange = false;
-
-    bool _afterFirstHit = false;
-    bool _combat = false;
-    bool _doesKnowEnemies = false;
-    bool _hasCombatStartTime = false;
-    float _combatStartTime = 0;
-    bool _canBeHitByAllianceTraps = false;
-    float _summonTime = 0;
-    StepCountdown _noActionTimer;
-    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
-    bool _noAction = false;
-
+    // What the walks over every unit in each step and frame read, in a few cache lines beside the identity: the
+    // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
+    // cache, so each walk pays for every line it reads of every unit.
     IMoverInTileMap* _moverInTileMap = nullptr;
     ITrap* _trap = nullptr;
     IBarricade* _barricade = nullptr;
     IActionCtrl* _actionCtrl = nullptr;
-    bool _actionsCounted = false;
     IUnitProcessor* _phyCtrl = nullptr;
     ILevitation* _levitation = nullptr;
     IBuffOnOff* _immortal = nullptr;
@@ -320,21 +284,62 @@ private:
     uint64_t _buffUpDownTicks = 0;
     uint64_t _buffUpDownWakeTick = 0;
     ITargeting* _targeting = nullptr;
-    bool _targetingInUse = false;
     ISkillCtrl* _skillCtrl = nullptr;
     uint64_t _skillTicks = 0;
-    bool _skillsCountSteps = false;
     IAlertCtrl* _alertCtrl = nullptr;
+    IRoaming* _roaming = nullptr;
+    IDetectorCtrl* _detectorCtrl = nullptr;
+    IDealOnHit* _dealOnHit = nullptr;
+    IBerserker* _berserker = nullptr;
+    ISpawner* _spawner = nullptr;
+    ISquad* _squad = nullptr;
+    std::unique_ptr<Sp> _sp;
+    StepCountdown _noActionTimer;
+    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
+    bool _noAction = false;
+    bool _actionsCounted = false;
+    bool _targetingInUse = false;
+    bool _skillsCountSteps = false;
     bool _hasAlerts = false;
+    bool _ignoreTargetChange = false;
+    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
+    bool _doesKnowEnemies = false;
+    bool _canBeHitByAllianceTraps = false;
+    bool _combat = false;
+
+    UnitPhy _phy;
+    Stat _stat;
+    std::vector<Setting::SkillData>* _skillData = nullptr;
+    Setting::ModelEventParam* _eventParam = nullptr;
+    std::unique_ptr<MergedParams> _mergedParams;
+    SkillSummary* _skillSummary = nullptr;
+    std::unique_ptr<AtkSuccessSpUpChecker> _atkSucSpUpChecker;
+
+    IFieldMobSpawner* _fieldMobSpawner = nullptr;
+    IHeroSpawner* _heroSpawner = nullptr;
+    IBldgGroup* _bldgGroup = nullptr;
+    ISquadMember* _squadMember = nullptr;
+    IDie* _die = nullptr;
+    IMonsterGroup* _monsterGroup = nullptr;
+
+    UnitCache _target;
+    UnitCache _markedTarget;
+    UnitCache _lastValidTargetEnemy;
+    HistoryUnit* _targetingHistoryUnit = nullptr;
+    HistoryRecorder* _targetingHistoryRecorder = nullptr;
+    Vec3 _targetPos{};
+    bool _markedTargetInRange = false;
+
+    bool _afterFirstHit = false;
+    bool _hasCombatStartTime = false;
+    float _combatStartTime = 0;
+    float _summonTime = 0;
+
     ILocalAvoidance* _localAvoidance = nullptr;
     IBodyguarding* _bodyguarding = nullptr;
     IMoveToInput* _moveToInput = nullptr;
     IFollowedMode* _followedMode = nullptr;
     IFollowingMode* _followingMode = nullptr;
-    IRoaming* _roaming = nullptr;
-    IDetectorCtrl* _detectorCtrl = nullptr;
-    IDealOnHit* _dealOnHit = nullptr;
-    IBerserker* _berserker = nullptr;
     IMarbleUnit* _marbleUnit = nullptr;
 };
 

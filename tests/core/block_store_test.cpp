@@ -1,0 +1,60 @@
+#include "core/block_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Ostrevan {
+namespace {
+
+struct Tracked {
+    Tracked(int id, std::vector<int>* destroyed) : id(id), destroyed(destroyed) {}
+    ~Tracked() { destroyed->push_back(id); }
+    Tracked(const Tracked&) = delete;
+    Tracked& operator=(const Tracked&) = delete;
+
+    int id;
+    std::vector<int>* destroyed;
+    alignas(32) char payload[40]{};
+};
+
+// Objects made later never move the earlier ones; within a block each stands right after the one made before it,
+// aligned as its type asks; and the store destroys each once, in the order they were made.
+TEST(BlockStore, KeepsObjectsInPlaceSideBySideAndDestroysThemInOrder) {
+    constexpr int kCount = 300;  // Several blocks.
+    std::vector<int> destroyed;
+    std::vector<Tracked*> made;
+    {
+        BlockStore<Tracked> store;
+        for (int id = 0; id < kCount; ++id) made.push_back(store.Make(id, &destroyed));
+        ASSERT_EQ(store.size(), size_t{kCount});
+        EXPECT_EQ(store.back(), made.back());
+        int besidePrevious = 0;
+        for (int id = 0; id < kCount; ++id) {
+            EXPECT_EQ(made[id]->id, id);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(made[id]) % alignof(Tracked), 0u);
+            besidePrevious += id > 0 && made[id] == made[id - 1] + 1;
+        }
+        // All but the first of each block; blocks grow, so there are few of them.
+        EXPECT_GT(besidePrevious, kCount - 8);
+        EXPECT_TRUE(destroyed.empty());
+    }
+    std::vector<int> expected(kCount);
+    for (int id = 0; id < kCount; ++id) expected[id] = id;
+    EXPECT_EQ(destroyed, expected);
+}
+
+// What a pool reserves is made in one run, so that a walk over the pool's objects reads memory in order.
+TEST(BlockStore, MakesWhatWasReservedInOneRun) {
+    std::vector<int> destroyed;
+    BlockStore<Tracked> store;
+    Tracked* first = store.Make(0, &destroyed);
+    store.Reserve(100);
+    Tracked* second = store.Make(1, &destroyed);
+    for (int id = 2; id < 100; ++id) EXPECT_EQ(store.Make(id, &destroyed), second + (id - 1));
+    EXPECT_EQ(first->id, 0);
+}
+
+}  // namespace
+}  // namespace Ostrevan
