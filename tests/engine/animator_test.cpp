@@ -50,6 +50,20 @@ TEST_F(AnimatorTest, OneLongFrameFiresWhatManyShortOnesDo) {
     }
 }
 
+// Frames leave a stepped animator to its owner, also after it has left their pass, and take it up again when it is
+// no longer stepped.
+TEST_F(AnimatorTest, FramesRunOnlyAnAnimatorThatIsNotStepped) {
+    animator->SetStepped(true);
+    RunSeconds(1);
+    EXPECT_EQ(animator->Current().normalizedTime, 0);
+    animator->Advance(0.25f);
+    RunSeconds(1);
+    EXPECT_NEAR(animator->Current().normalizedTime, 0.25f, 1e-4f);
+    animator->SetStepped(false);
+    RunSeconds(1);
+    EXPECT_NEAR(animator->Current().normalizedTime, 1.25f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, SpeedsScaleTheClipAndZeroHoldsIt) {
     animator->SetInt(AnimId("Skill"), 2);
     animator->SetFloat(AnimId("Rate"), 2);

@@ -59,7 +59,7 @@ void Animator::Play(int stateId) {
 }
 
 void Animator::OnAnimate() {
-    if (_stepped) return;
+    if (_stepped) return RestFromAnimate();
     Advance(realTime ? std::min(Time::RealDeltaTime(), Clocks::kLongestFrame) : Time::DeltaTime());
 }
 

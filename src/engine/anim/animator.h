@@ -51,8 +51,11 @@ public:
     void Advance(float seconds);
 
     // An owner that runs on fixed steps advances a stepped animator itself, so that its clips' events land on the
-    // same steps at any frame rate; frames leave it alone.
-    void SetStepped(bool value) { _stepped = value; }
+    // same steps at any frame rate; frames leave it alone, and it leaves their animation pass.
+    void SetStepped(bool value) {
+        _stepped = value;
+        if (!value) WakeForAnimate();
+    }
     bool IsStepped() const { return _stepped; }
     // How far the picture runs behind the latest step, in seconds. The pose is drawn that far back, so that it moves
     // smoothly between steps like everything else that is drawn.

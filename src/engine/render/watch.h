@@ -17,7 +17,12 @@ namespace Ostrevan::inline Engine {
 class Watch {
 public:
     static bool IsOn() { return _on; }
-    static void Set(bool on) { _on = on; }
+    static void Set(bool on) {
+        _changes += _on != on;
+        _on = on;
+    }
+    // How many times it was turned on or off: a frame can tell that drawing stopped or started since the last one.
+    static int Changes() { return _changes; }
 
     // Called by drawing: a frame's first camera clears the views of the frame before.
     static void AddView(const Mat4& worldToClip, int frame);
@@ -32,6 +37,7 @@ private:
     };
 
     static inline bool _on = true;
+    static inline int _changes = 0;
 };
 
 }  // namespace Ostrevan::inline Engine

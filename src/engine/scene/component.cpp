@@ -39,9 +39,9 @@ void Component::LeavePass(Pass pass) {
     World::Current().Unlist(*this, pass);
 }
 
-void Component::WakeForLateUpdate() {
-    if (!std::exchange(_idleInPass[kLateUpdate], false) || !_running) return;
-    World::Current().EnlistIn(*this, kLateUpdate);
+void Component::WakeFor(Pass pass) {
+    if (!std::exchange(_idleInPass[pass], false) || !_running) return;
+    World::Current().EnlistIn(*this, pass);
 }
 
 void Component::CreateIfDue() {

@@ -53,7 +53,10 @@ protected:
     // For a component with nothing to do for a while: it leaves the late update until it is woken, and once woken runs
     // from the next late update on.
     void RestFromLateUpdate() { LeavePass(kLateUpdate); }
-    void WakeForLateUpdate();
+    void WakeForLateUpdate() { WakeFor(kLateUpdate); }
+    // The same for the animation pass.
+    void RestFromAnimate() { LeavePass(kAnimate); }
+    void WakeForAnimate() { WakeFor(kAnimate); }
 
 private:
     friend class Instancer;
@@ -70,6 +73,7 @@ private:
     virtual void OnLateUpdate() { LeavePass(kLateUpdate); }
 
     void LeavePass(Pass pass);
+    void WakeFor(Pass pass);
     void CreateIfDue();
     // Calls whichever hooks bring the component in line with its own flag and its node's.
     void Reconcile();

@@ -282,6 +282,59 @@ TEST_F(UnitViewTest, AViewObjPlacesItsNodeOnlyWhenDrawnOrRead) {
     EXPECT_EQ(undrawn->LocalPosition(), Lerp(Vec3(5, 0, -2), Vec3(9, 4, 9), 0.5f));
 }
 
+// A view object that follows the frames is left out of them while nothing draws, and every read gives what one updated
+// every frame gives: between frames, after a step has moved its ends (once or twice), and after it was read.
+TEST_F(UnitViewTest, AViewObjThatFollowsTheFramesReadsAsOneUpdatedEachFrame) {
+    Node* updated = Node::Create("Updated");
+    Node* following = Node::Create("Following");
+    Node* mark = Node::Create("Mark", following);
+    mark->SetLocalPosition({0, 1, 0});
+    ViewObj noted(updated, nullptr);
+    ViewObj followed(following, nullptr);
+    followed.FollowFrames();
+    Watch::Set(false);
+    const auto step = [&](Vec3 next, Vec3 forward) {
+        for (ViewObj* obj : {&noted, &followed}) {
+            obj->UpdateToNextPos();
+            obj->SetNextPos(next);
+            obj->UpdateToNextForward();
+            obj->SetNextForwardNorm(Normalized(forward));
+        }
+    };
+    const auto frame = [&](float ratio) {
+        ViewObj::StartFrame(ratio);
+        noted.UpdateView(ratio);
+    };
+    const auto expectSame = [&](const char* when) {
+        EXPECT_EQ(following->Position(), updated->Position()) << when;
+        EXPECT_EQ(followed.GetTrForward(), noted.GetTrForward()) << when;
+    };
+    for (ViewObj* obj : {&noted, &followed}) {
+        obj->SetLastPos({1, 0, 2});
+        obj->SetLastForwardNorm(kForward);
+    }
+    step({5, 0, -2}, {1, 0, 1});
+    frame(0.25f);
+    expectSame("in the first frame");
+    frame(0.75f);
+    step({9, 4, 9}, {-1, 0, 2});
+    expectSame("after a step, before the next frame");
+    frame(0.5f);
+    EXPECT_EQ(mark->Position(), updated->Position() + Vec3(0, 1, 0));
+    expectSame("in a frame after a read");
+    frame(1);
+    step({0, 0, 3}, {0, 0, -1});
+    step({2, 2, 2}, {1, 0, 0});
+    frame(0.5f);
+    frame(0.25f);
+    expectSame("after two steps in a frame");
+    for (ViewObj* obj : {&noted, &followed}) obj->UpdateToNextPos();
+    frame(0.5f);
+    frame(0.75f);
+    expectSame("standing");
+    Watch::Set(true);
+}
+
 // A node destroyed before it was read is not placed by its view object, which may already be gone.
 TEST_F(UnitViewTest, ADestroyedNodeIsNotPlacedOnReading) {
     Node* node = Node::Create("Gone");

@@ -11,6 +11,7 @@
 #include "battle/model/units/unit_ai.h"
 #include "battle/model/units/unit_mngr.h"
 #include "battle/view/common/view_handler.h"
+#include "battle/view/common/view_obj.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -97,6 +98,7 @@ void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
 }
 
 void UnitMngr::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
+    View::ViewObj::StartFrame(timeRatio);
     for (Team* team : LastToFirst(_teams)) {
         team->UpdateView();
         for (Unit* unit : LastToFirst(team->GetUnits()))

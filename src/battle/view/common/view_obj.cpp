@@ -1,5 +1,6 @@
 #include "battle/view/common/view_obj.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/view/common/node_util.h"
@@ -15,6 +16,7 @@ ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ?
 
 ViewObj::~ViewObj() {
     if (_hasNotedPos && _tr) _tr->CancelDeferredPlacement();
+    if (_due) std::erase(_dueObjs, this);
 }
 
 Node* ViewObj::PopTr() {
@@ -42,12 +44,14 @@ void ViewObj::ShowObj(bool onOff) {
 }
 
 void ViewObj::SetLastPos(Vec3 pos) {
+    KeepPosBlend();
     _lastPos = pos;
     _hasNextPos = false;
     _posDirty = true;
 }
 
 void ViewObj::SetNextPos(Vec3 pos) {
+    KeepPosBlend();
     _nextPos = pos;
     _hasNextPos = true;
     _posDirty = true;
@@ -58,12 +62,14 @@ void ViewObj::UpdateToNextPos() {
 }
 
 void ViewObj::SetLastForwardNorm(Vec3 forwardNorm) {
+    KeepForwardBlend();
     _lastForwardNorm = forwardNorm;
     _hasNextForward = false;
     _forwardDirty = true;
 }
 
 void ViewObj::SetNextForwardNorm(Vec3 forwardNorm) {
+    KeepForwardBlend();
     _nextForwardNorm = forwardNorm;
     _hasNextForward = true;
     _forwardDirty = true;
@@ -74,8 +80,11 @@ void ViewObj::UpdateToNextForward() {
 }
 
 void ViewObj::UpdateView(float timeRatio) {
+    // A frame that started with another ratio is not the one that this object follows.
+    if (_followsFrames && !Watch::IsOn() && timeRatio == _frameRatio) return NoteLive();
     if (_posDirty && _tr) {
         const Vec3 pos = _hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos;
+        _livePos = false;
         if (Watch::IsOn()) {
             if (std::exchange(_hasNotedPos, false)) _tr->CancelDeferredPlacement();
             ShowPos(pos);
@@ -90,21 +99,83 @@ void ViewObj::UpdateView(float timeRatio) {
         _notedForward = {
             .from = _lastForwardNorm, .to = _nextForwardNorm, .ratio = timeRatio, .blends = _hasNextForward};
         _hasNotedForward = true;
+        _liveForward = false;
         _forwardDirty = _hasNextForward;
         if (Watch::IsOn()) ShowNotedForward();
     }
 }
 
+void ViewObj::StartFrame(float timeRatio) {
+    ++_frame;
+    _frameRatio = timeRatio;
+    const bool drawn = Watch::IsOn();
+    if (std::exchange(_watchChanges, Watch::Changes()) != Watch::Changes()) _undrawnFrames = 0;
+    _undrawnFrames = drawn ? 0 : std::min(_undrawnFrames + 1, 2);
+    for (size_t index = 0; index < _dueObjs.size(); ++index) {
+        ViewObj* obj = _dueObjs[index];
+        obj->_due = false;
+        if (!drawn) obj->NoteLive();
+    }
+    _dueObjs.clear();
+}
+
+// What a frame's update notes, for an object whose blend then follows the frames until it is read.
+void ViewObj::NoteLive() {
+    // From here on the blend follows the ends as they are now, until they next move.
+    if (_posDirty && _tr) {
+        _livePos = true;
+        _posMovedInFrame = 0;
+        if (!std::exchange(_hasNotedPos, true)) _tr->DeferPlacement(this);
+        _posDirty = _hasNextPos;
+    }
+    if (_forwardDirty && _rotationTr) {
+        _hasNotedForward = _liveForward = true;
+        _forwardMovedInFrame = 0;
+        _forwardDirty = _hasNextForward;
+    }
+}
+
+// The ends are about to move: reads until the next frame starts keep the blend that the frame before gave. An object
+// that nothing follows any more is noted again when the next frame starts.
+void ViewObj::KeepPosBlend() {
+    if (!_followsFrames || _posMovedInFrame == _frame) return;
+    if (_hasNotedPos && _livePos) _notedPos = LiveBlend();
+    _posMovedInFrame = _frame;
+    if (!_hasNotedPos) Enlist();
+}
+
+void ViewObj::KeepForwardBlend() {
+    if (!_followsFrames || _forwardMovedInFrame == _frame) return;
+    if (_hasNotedForward && _liveForward) _notedForward = LiveForward();
+    _forwardMovedInFrame = _frame;
+    if (!_hasNotedForward) Enlist();
+}
+
+void ViewObj::Enlist() {
+    if (_due || Watch::IsOn()) return;
+    _due = true;
+    _dueObjs.push_back(this);
+}
+
 void ViewObj::ShowNotedForward() {
     if (!std::exchange(_hasNotedForward, false) || !_rotationTr) return;
-    const NotedForward& noted = _notedForward;
+    const bool live = std::exchange(_liveForward, false);
+    const NotedForward noted = live && _forwardMovedInFrame != _frame ? LiveForward() : _notedForward;
     ShowForward(noted.blends ? Slerp(noted.from, noted.to, noted.ratio) : noted.from);
+    if (!live) return;
+    // What the frames since it was noted would have left to do.
+    _forwardDirty = _hasNextForward || _forwardMovedInFrame == _frame;
+    if (_forwardDirty) Enlist();
 }
 
 void ViewObj::ShowNotedPos() {
     if (!std::exchange(_hasNotedPos, false) || !_tr) return;
     _tr->CancelDeferredPlacement();
-    ShowPos(_notedPos);
+    const bool live = std::exchange(_livePos, false);
+    ShowPos(live && _posMovedInFrame != _frame ? LiveBlend() : _notedPos);
+    if (!live) return;
+    _posDirty = _hasNextPos || _posMovedInFrame == _frame;
+    if (_posDirty) Enlist();
 }
 
 void ViewObj::Given::Note(const Node& node) {

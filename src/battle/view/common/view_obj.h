@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/math.h"
+#include "engine/render/watch.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Ingame::View {
@@ -8,6 +12,11 @@ namespace Ostrevan::Ingame::View {
 // A node that the model moves. The model gives its position and facing at the start and at the end of each step, and
 // every frame shows a blend of the two: the screen is one step behind the model, and smooth. While nothing draws, a
 // frame only works out the blend, and the node is placed when its placement, or that of a node under it, is read.
+//
+// An object that follows the frames (a unit's) need not be updated at all while nothing draws: each frame's blend
+// ratio is kept once for all of them (StartFrame), and such an object works out its blend from it when it is read. A
+// step that moves its ends first keeps the blend that the frame before gave, for reads until the next frame starts;
+// an object read between frames is noted again when the next one starts.
 class ViewObj : private DeferredPlacement {
 public:
     ViewObj() = default;
@@ -50,6 +59,16 @@ public:
     Vec3 GetNextForwardNorm() const { return _nextForwardNorm; }
 
     void UpdateView(float timeRatio);
+
+    // Lets frames pass this object by while nothing draws.
+    void FollowFrames() { _followsFrames = true; }
+    // Whether a frame may leave out the update of an object that follows the frames: nothing has drawn since the frame
+    // before started.
+    static bool FramesAreFollowed() {
+        return _undrawnFrames >= 2 && _watchChanges == Watch::Changes() && !Watch::IsOn();
+    }
+    // The blend ratio of the frame that begins, for every object that follows the frames.
+    static void StartFrame(float timeRatio);
 
 private:
     // What a node was last given and under which placement of its parent. Placing a node in world space undoes its
@@ -98,6 +117,30 @@ private:
     };
     NotedForward _notedForward;
     bool _hasNotedForward = false;
+
+    // Following the frames: whether the noted blend is worked out from the frame's ratio when it is read, and the
+    // frame in which a step last moved the ends (a noted blend is then the one kept for the rest of that frame).
+    Vec3 LiveBlend() const { return _hasNextPos ? Lerp(_lastPos, _nextPos, _frameRatio) : _lastPos; }
+    NotedForward LiveForward() const {
+        return {.from = _lastForwardNorm, .to = _nextForwardNorm, .ratio = _frameRatio, .blends = _hasNextForward};
+    }
+    void NoteLive();
+    void KeepPosBlend();
+    void KeepForwardBlend();
+    void Enlist();
+    bool _followsFrames = false;
+    bool _livePos = false;
+    bool _liveForward = false;
+    bool _due = false;
+    uint32_t _posMovedInFrame = 0;
+    uint32_t _forwardMovedInFrame = 0;
+
+    static inline uint32_t _frame = 1;
+    static inline float _frameRatio = 0;
+    static inline int _undrawnFrames = 0;
+    static inline int _watchChanges = 0;
+    // Objects read between frames that the next frame notes again.
+    static inline std::vector<ViewObj*> _dueObjs;
 };
 
 }  // namespace Ostrevan::Ingame::View

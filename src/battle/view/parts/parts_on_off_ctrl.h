@@ -18,9 +18,12 @@ public:
     void SetFxCtrl(FxCtrl* fxCtrl);
     // Checked inline: most units have no switch counting down in most frames.
     void UpdateView(float elapsedTime) {
-        if (_objOffResvd || (_moveTrailSwitch && !_moveTrailSwitch->IsIdle()) ||
-            (_moveSoundSwitch && !_moveSoundSwitch->IsIdle()))
-            UpdateSwitches(elapsedTime);
+        if (IsBusy()) UpdateSwitches(elapsedTime);
+    }
+    // Whether a switch waits for its time to go off or fade.
+    bool IsBusy() const {
+        return _objOffResvd || (_moveTrailSwitch && !_moveTrailSwitch->IsIdle()) ||
+               (_moveSoundSwitch && !_moveSoundSwitch->IsIdle());
     }
 
     void GameObjectOn(int paramElem);

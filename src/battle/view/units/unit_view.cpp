@@ -25,6 +25,7 @@ UnitView::UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventR
       _parts(this, unitViewData),
       _partsOnOffCtrl(unitViewData, &_parts,
                       ViewHandler::instance() ? ViewHandler::instance()->GetSoundDupHandler() : nullptr) {
+    FollowFrames();
     if (!unitViewData) return;
     _hasBody = unitViewData->GetBodyLocalPos(false) != nullptr;
     _differentiatePosY = unitViewData->differentiatePosY;
@@ -176,7 +177,12 @@ bool UnitView::UpdateToNextLocalPos(Vec3& lastLocalPos) {
     return body != nullptr;
 }
 
-void UnitView::UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
+bool UnitView::GroundRests() const {
+    IViewHandler* view = ViewHandler::instance();
+    return !(view && (_differentiatePosY || view->HasMovingGround()));
+}
+
+void UnitView::UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
     const UnitParts::FxWork fxWork = _parts.GetFxWork();
     if (fxWork == UnitParts::FxWork::EveryFrame || (fxWork == UnitParts::FxWork::WhenDrawn && Watch::IsOn())) {
         if (_fxCtrl) _fxCtrl->UpdateView(elapsedTime);

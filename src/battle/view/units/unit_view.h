@@ -46,7 +46,10 @@ public:
     // The body's offset from the unit's position at the end of the running step.
     void SetNextLocalPos(Vec3 localPos);
     bool UpdateToNextLocalPos(Vec3& lastLocalPos);
-    void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
+    // In line, as it is asked of every unit each frame and most units rest while nothing draws.
+    void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
+        if (!FramesAreFollowed() || !RestsUndrawn(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
+    }
     // A small lift by facing, so that flat units that overlap do not flicker through each other.
     static float DifferentiatePosY(Vec3 forwardNorm, float posY);
 
@@ -127,6 +130,16 @@ public:
     void ResumeFromShock();
 
 private:
+    // While nothing draws, most frames find nothing for the unit to do but blend its place, which its node follows by
+    // itself.
+    bool RestsUndrawn(bool onGround) const {
+        if (_parts.GetFxWork() == UnitParts::FxWork::EveryFrame || _parts.HasRunningSounds() || _hasBody) return false;
+        if (_partsOnOffCtrl.IsBusy() || !_parts.GetFxFixedAnchors().empty() || _monsterAdOn) return false;
+        return !onGround || GroundRests();
+    }
+    // Whether the ground under the unit neither moves nor lifts it by its facing.
+    bool GroundRests() const;
+    void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
     void UpdatePosOnGround(float bodyRadius, float timeRatio);
     void UpdateShadow(Node& shadow);
     void SwitchMoveParts(bool onOff, bool immediately);
