@@ -55,8 +55,9 @@ constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
-// On a 4:3 screen the corner takes a larger share of the width: the camera turns further there for a foe in it.
-constexpr float kNarrowFoeCornerTurn = 0.5f;
+// On a 4:3 screen the corner takes a larger share of the width: the camera turns as far again there for a foe in it,
+// so that foes walking down the way at the top right swing clear of the clock before they stand under it.
+constexpr float kNarrowFoeCornerTurn = 1.0f;
 constexpr float kSideComing = 1.25f;  // how far right of the screen, in widths, a foe is about to come in
 
 // How low and how high on the screen the leader may stand while the camera looks at a place, in screen heights from
