@@ -134,11 +134,7 @@ std::optional<std::string> StageOption::Open() const {
     if (auto* battleUi = World::Current().FindComponent<Ingame::UI::UIMngr>()) battleUi->SkipTitle();
     if (!LoadProfile(*data)) return "The game's data did not finish loading.";
     if (!Exists()) return fmt::format("There is no stage '{}:{}'.", kKindNames[static_cast<int>(kind)], id);
-    if (kind == Kind::Stage) {
-        // This draws the chests and lets a win count. A stage that the profile may not start is played without either.
-        const DbStage& stages = *DbStage::instance();
-        data->StageStart(stages.GetInt(id, DbStage::Int::type), stages.GetInt(id, DbStage::Int::level), nullptr);
-    }
+    if (kind == Kind::Stage) StartStage(*data);
     if (kind == Kind::Racing && data->user()) {
         GiveEditorTraps(*data->user());
         // Tier 0 is the editor's tutorial, which a profile reaches only after the lobby's. A tier above opens the
@@ -151,6 +147,23 @@ std::optional<std::string> StageOption::Open() const {
     scenes->UpdateBuffed();
     Request(*scenes);
     return std::nullopt;
+}
+
+// The stage is started as the lobby starts it, which draws its chests and lets a win count. The lobby starts no stage
+// past the profile's reach, so such a stage is first put within it, as a tower floor above the run is climbed to.
+void StageOption::StartStage(DataMngr& data) const {
+    const DbStage& stages = *DbStage::instance();
+    const int type = stages.GetInt(id, DbStage::Int::type);
+    const int level = stages.GetInt(id, DbStage::Int::level);
+    Progress* progress = data.user() ? data.user()->GetProgress(type) : nullptr;
+    if (progress && progress->level < level) {
+        Log::Info("The profile reaches stage {} of its line, so it is put within reach of stage {}.", progress->level,
+                  level);
+        progress->level = level;
+    }
+    data.StageStart(type, level, [level](bool success) {
+        if (!success) Log::Info("Stage {} could not be started, so it is played without its chests.", level);
+    });
 }
 
 bool StageOption::Exists() const {

@@ -6,6 +6,7 @@
 
 namespace Ostrevan {
 
+class DataMngr;
 class SceneMngr;
 class User;
 
@@ -28,6 +29,7 @@ struct StageOption {
 
 private:
     bool Exists() const;
+    void StartStage(DataMngr& data) const;
     void Request(SceneMngr& scenes) const;
 };
 
