@@ -5,6 +5,7 @@
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/view_fixture.h"
 #include "engine/render/watch.h"
+#include "engine/scene/world.h"
 #include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::View {
@@ -302,7 +303,7 @@ TEST_F(UnitViewTest, AViewObjThatFollowsTheFramesReadsAsOneUpdatedEachFrame) {
         }
     };
     const auto frame = [&](float ratio) {
-        ViewObj::StartFrame(ratio);
+        ViewFrames::Current().StartFrame(ratio);
         noted.UpdateView(ratio);
     };
     const auto expectSame = [&](const char* when) {
@@ -332,6 +333,29 @@ TEST_F(UnitViewTest, AViewObjThatFollowsTheFramesReadsAsOneUpdatedEachFrame) {
     frame(0.5f);
     frame(0.75f);
     expectSame("standing");
+    Watch::Set(true);
+}
+
+// The frames that view objects follow are the world's own: a new world starts unfollowed, whatever the last one ran,
+// and an object still listed when its world ends is let go safely.
+TEST(ViewFrames, EachWorldFollowsItsOwnFrames) {
+    Watch::Set(false);
+    auto listed = std::make_unique<ViewObj>();
+    {
+        World world;
+        listed->FollowFrames();
+        ViewFrames::Current().StartFrame(0.5f);
+        ViewFrames::Current().StartFrame(0.5f);
+        EXPECT_TRUE(listed->FramesAreFollowed());
+        listed->SetNextPos({1, 0, 0});
+    }
+    {
+        World world;
+        ViewObj fresh;
+        fresh.FollowFrames();
+        EXPECT_FALSE(fresh.FramesAreFollowed());
+        listed.reset();
+    }
     Watch::Set(true);
 }
 

@@ -98,7 +98,7 @@ void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
 }
 
 void UnitMngr::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
-    View::ViewObj::StartFrame(timeRatio);
+    View::ViewFrames::Current().StartFrame(timeRatio);
     for (Team* team : LastToFirst(_teams)) {
         team->UpdateView();
         for (Unit* unit : LastToFirst(team->GetUnits()))

@@ -5,8 +5,17 @@
 
 #include "battle/view/common/node_util.h"
 #include "engine/render/watch.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::Ingame::View {
+
+ViewFrames::~ViewFrames() {
+    for (ViewObj* obj : _dueObjs) obj->_due = false;
+}
+
+ViewFrames& ViewFrames::Current() {
+    return World::Current().Service<ViewFrames>();
+}
 
 ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ? rotationTr : tr) {
     if (!tr) return;
@@ -16,7 +25,7 @@ ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ?
 
 ViewObj::~ViewObj() {
     if (_hasNotedPos && _tr) _tr->CancelDeferredPlacement();
-    if (_due) std::erase(_dueObjs, this);
+    if (_due) std::erase(_frames->_dueObjs, this);
 }
 
 Node* ViewObj::PopTr() {
@@ -81,7 +90,7 @@ void ViewObj::UpdateToNextForward() {
 
 void ViewObj::UpdateView(float timeRatio) {
     // A frame that started with another ratio is not the one that this object follows.
-    if (_followsFrames && !Watch::IsOn() && timeRatio == _frameRatio) return NoteLive();
+    if (_frames && !Watch::IsOn() && timeRatio == _frames->_frameRatio) return NoteLive();
     if (_posDirty && _tr) {
         const Vec3 pos = _hasNextPos ? Lerp(_lastPos, _nextPos, timeRatio) : _lastPos;
         _livePos = false;
@@ -105,7 +114,7 @@ void ViewObj::UpdateView(float timeRatio) {
     }
 }
 
-void ViewObj::StartFrame(float timeRatio) {
+void ViewFrames::StartFrame(float timeRatio) {
     ++_frame;
     _frameRatio = timeRatio;
     const bool drawn = Watch::IsOn();
@@ -138,33 +147,33 @@ void ViewObj::NoteLive() {
 // The ends are about to move: reads until the next frame starts keep the blend that the frame before gave. An object
 // that nothing follows any more is noted again when the next frame starts.
 void ViewObj::KeepPosBlend() {
-    if (!_followsFrames || _posMovedInFrame == _frame) return;
+    if (!_frames || _posMovedInFrame == _frames->_frame) return;
     if (_hasNotedPos && _livePos) _notedPos = LiveBlend();
-    _posMovedInFrame = _frame;
+    _posMovedInFrame = _frames->_frame;
     if (!_hasNotedPos) Enlist();
 }
 
 void ViewObj::KeepForwardBlend() {
-    if (!_followsFrames || _forwardMovedInFrame == _frame) return;
+    if (!_frames || _forwardMovedInFrame == _frames->_frame) return;
     if (_hasNotedForward && _liveForward) _notedForward = LiveForward();
-    _forwardMovedInFrame = _frame;
+    _forwardMovedInFrame = _frames->_frame;
     if (!_hasNotedForward) Enlist();
 }
 
 void ViewObj::Enlist() {
     if (_due || Watch::IsOn()) return;
     _due = true;
-    _dueObjs.push_back(this);
+    _frames->_dueObjs.push_back(this);
 }
 
 void ViewObj::ShowNotedForward() {
     if (!std::exchange(_hasNotedForward, false) || !_rotationTr) return;
     const bool live = std::exchange(_liveForward, false);
-    const NotedForward noted = live && _forwardMovedInFrame != _frame ? LiveForward() : _notedForward;
+    const NotedForward noted = live && _forwardMovedInFrame != _frames->_frame ? LiveForward() : _notedForward;
     ShowForward(noted.blends ? Slerp(noted.from, noted.to, noted.ratio) : noted.from);
     if (!live) return;
     // What the frames since it was noted would have left to do.
-    _forwardDirty = _hasNextForward || _forwardMovedInFrame == _frame;
+    _forwardDirty = _hasNextForward || _forwardMovedInFrame == _frames->_frame;
     if (_forwardDirty) Enlist();
 }
 
@@ -172,9 +181,9 @@ void ViewObj::ShowNotedPos() {
     if (!std::exchange(_hasNotedPos, false) || !_tr) return;
     _tr->CancelDeferredPlacement();
     const bool live = std::exchange(_livePos, false);
-    ShowPos(live && _posMovedInFrame != _frame ? LiveBlend() : _notedPos);
+    ShowPos(live && _posMovedInFrame != _frames->_frame ? LiveBlend() : _notedPos);
     if (!live) return;
-    _posDirty = _hasNextPos || _posMovedInFrame == _frame;
+    _posDirty = _hasNextPos || _posMovedInFrame == _frames->_frame;
     if (_posDirty) Enlist();
 }
 

@@ -9,14 +9,47 @@
 
 namespace Ostrevan::Ingame::View {
 
+class ViewObj;
+
+// The frames that view objects follow while nothing draws: the running frame's number and blend ratio, and the objects
+// read between frames that the next one notes again. It is the world's own (World::Service), so that two worlds never
+// share it.
+class ViewFrames {
+public:
+    ViewFrames() = default;
+    // The objects still listed are let go: they outlive the world's frames only to be destroyed.
+    ~ViewFrames();
+    ViewFrames(const ViewFrames&) = delete;
+    ViewFrames& operator=(const ViewFrames&) = delete;
+
+    // The frames of the current world.
+    static ViewFrames& Current();
+
+    // Whether a frame may leave out the update of an object that follows the frames: nothing has drawn since the frame
+    // before started.
+    bool AreFollowed() const { return _undrawnFrames >= 2 && _watchChanges == Watch::Changes() && !Watch::IsOn(); }
+    // The blend ratio of the frame that begins, for every object that follows the frames.
+    void StartFrame(float timeRatio);
+
+private:
+    friend class ViewObj;
+
+    uint32_t _frame = 1;
+    float _frameRatio = 0;
+    int _undrawnFrames = 0;
+    int _watchChanges = 0;
+    // Objects read between frames that the next frame notes again.
+    std::vector<ViewObj*> _dueObjs;
+};
+
 // A node that the model moves. The model gives its position and facing at the start and at the end of each step, and
 // every frame shows a blend of the two: the screen is one step behind the model, and smooth. While nothing draws, a
 // frame only works out the blend, and the node is placed when its placement, or that of a node under it, is read.
 //
 // An object that follows the frames (a unit's) need not be updated at all while nothing draws: each frame's blend
-// ratio is kept once for all of them (StartFrame), and such an object works out its blend from it when it is read. A
-// step that moves its ends first keeps the blend that the frame before gave, for reads until the next frame starts;
-// an object read between frames is noted again when the next one starts.
+// ratio is kept once for all of them (ViewFrames::StartFrame), and such an object works out its blend from it when it
+// is read. A step that moves its ends first keeps the blend that the frame before gave, for reads until the next frame
+// starts; an object read between frames is noted again when the next one starts.
 class ViewObj : private DeferredPlacement {
 public:
     ViewObj() = default;
@@ -60,17 +93,14 @@ public:
 
     void UpdateView(float timeRatio);
 
-    // Lets frames pass this object by while nothing draws.
-    void FollowFrames() { _followsFrames = true; }
-    // Whether a frame may leave out the update of an object that follows the frames: nothing has drawn since the frame
-    // before started.
-    static bool FramesAreFollowed() {
-        return _undrawnFrames >= 2 && _watchChanges == Watch::Changes() && !Watch::IsOn();
-    }
-    // The blend ratio of the frame that begins, for every object that follows the frames.
-    static void StartFrame(float timeRatio);
+    // Lets the current world's frames pass this object by while nothing draws.
+    void FollowFrames() { _frames = &ViewFrames::Current(); }
+    // Whether a frame may leave out the update of this object, which follows the frames.
+    bool FramesAreFollowed() const { return _frames && _frames->AreFollowed(); }
 
 private:
+    friend class ViewFrames;
+
     // What a node was last given and under which placement of its parent. Placing a node in world space undoes its
     // parents' placement level by level, so a frame that would give it the same again, unmoved, leaves it be.
     struct Given {
@@ -120,27 +150,21 @@ private:
 
     // Following the frames: whether the noted blend is worked out from the frame's ratio when it is read, and the
     // frame in which a step last moved the ends (a noted blend is then the one kept for the rest of that frame).
-    Vec3 LiveBlend() const { return _hasNextPos ? Lerp(_lastPos, _nextPos, _frameRatio) : _lastPos; }
+    Vec3 LiveBlend() const { return _hasNextPos ? Lerp(_lastPos, _nextPos, _frames->_frameRatio) : _lastPos; }
     NotedForward LiveForward() const {
-        return {.from = _lastForwardNorm, .to = _nextForwardNorm, .ratio = _frameRatio, .blends = _hasNextForward};
+        return {
+            .from = _lastForwardNorm, .to = _nextForwardNorm, .ratio = _frames->_frameRatio, .blends = _hasNextForward};
     }
     void NoteLive();
     void KeepPosBlend();
     void KeepForwardBlend();
     void Enlist();
-    bool _followsFrames = false;
+    ViewFrames* _frames = nullptr;  // Set while the object follows the frames.
     bool _livePos = false;
     bool _liveForward = false;
     bool _due = false;
     uint32_t _posMovedInFrame = 0;
     uint32_t _forwardMovedInFrame = 0;
-
-    static inline uint32_t _frame = 1;
-    static inline float _frameRatio = 0;
-    static inline int _undrawnFrames = 0;
-    static inline int _watchChanges = 0;
-    // Objects read between frames that the next frame notes again.
-    static inline std::vector<ViewObj*> _dueObjs;
 };
 
 }  // namespace Ostrevan::Ingame::View
