@@ -435,15 +435,15 @@ bool Gilded(const Image& picture, std::size_t at) {
 }
 
 // Of the pixels of the leader that something nearer hides, where his shape shows through, the share that reads in that
-// gold and so is lost among the hits; none when too few of him are hidden to judge.
-std::optional<float> HiddenGilded(const Image& shown, const Image& clean, const Image& alone,
-                                  const Image& aloneWithoutHim) {
+// gold and so is lost among the hits; judged without the flashes and the numbers, which are judged by what they cover.
+// None when too few of him are hidden to judge.
+std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const Image& aloneWithoutHim) {
     constexpr int kNoise = 3, kHidden = 40, kFewest = 200;
     int hidden = 0, gilded = 0;
-    for (std::size_t at = 0; at + 4 <= shown.pixels.size(); at += 4) {
+    for (std::size_t at = 0; at + 4 <= clean.pixels.size(); at += 4) {
         if (Difference(alone, aloneWithoutHim, at) <= kNoise || Difference(clean, alone, at) <= kHidden) continue;
         ++hidden;
-        if (Gilded(shown, at)) ++gilded;
+        if (Gilded(clean, at)) ++gilded;
     }
     if (hidden < kFewest) return std::nullopt;
     return static_cast<float>(gilded) / static_cast<float>(hidden);
@@ -490,8 +490,7 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     flashes.Bring(false);
     if (changed < kFewest) return std::nullopt;
     return Sight{std::min(1.0f, static_cast<float>(Changed(shown, withoutHim)) / static_cast<float>(changed)),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim),
-                 HiddenGilded(shown, clean, alone, aloneWithoutHim)};
+                 Covered(shown, withoutHim, clean, cleanWithoutHim), HiddenGilded(clean, alone, aloneWithoutHim)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
