@@ -424,13 +424,39 @@ float Covered(const Image& shown, const Image& withoutHim, const Image& clean, c
     return his > 0 ? static_cast<float>(covered) / static_cast<float>(his) : 0;
 }
 
+// Whether a pixel is of the warm gold that the flashes of blows, the rings under units and the boss's mace share.
+bool Gilded(const Image& picture, std::size_t at) {
+    const float r = picture.pixels[at] / 255.0f, g = picture.pixels[at + 1] / 255.0f,
+                b = picture.pixels[at + 2] / 255.0f;
+    const float most = std::max({r, g, b}), least = std::min({r, g, b});
+    if (most < 0.55f || most - least < 0.4f * most || r < most) return false;
+    const float hue = 60 * (g - b) / (most - least);  // degrees, red at 0
+    return hue >= 30 && hue <= 62;
+}
+
+// Of the pixels of the leader that something nearer hides, where his shape shows through, the share that reads in that
+// gold and so is lost among the hits; judged without the flashes and the numbers, which are judged by what they cover.
+// None when too few of him are hidden to judge.
+std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const Image& aloneWithoutHim) {
+    constexpr int kNoise = 3, kHidden = 40, kFewest = 200;
+    int hidden = 0, gilded = 0;
+    for (std::size_t at = 0; at + 4 <= clean.pixels.size(); at += 4) {
+        if (Difference(alone, aloneWithoutHim, at) <= kNoise || Difference(clean, alone, at) <= kHidden) continue;
+        ++hidden;
+        if (Gilded(clean, at)) ++gilded;
+    }
+    if (hidden < kFewest) return std::nullopt;
+    return static_cast<float>(gilded) / static_cast<float>(hidden);
+}
+
 // How much of the leader the picture shows, from 0 to 1: the pixels that his figures change, against those that they
-// change with every other unit, the effects and the numbers out of sight; and how much of him the flashes of effects
-// that are not his own and the numbers cover. None when he is not wholly on the screen, or changes too little of it to
-// judge. `shown` is the picture as it is.
+// change with every other unit, the effects and the numbers out of sight; how much of him the flashes of effects that
+// are not his own and the numbers cover; and how much of his hidden shape reads in the gold of hits. None when he is
+// not wholly on the screen, or changes too little of it to judge. `shown` is the picture as it is.
 struct Sight {
     float seen;
     float covered;
+    std::optional<float> gilded;
 };
 
 std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
@@ -457,22 +483,25 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     others.Bring(true);
     const Image alone = offscreen.Capture();
     him.Bring(true);
-    const int changed = Changed(alone, offscreen.Capture());
+    const Image aloneWithoutHim = offscreen.Capture();
+    const int changed = Changed(alone, aloneWithoutHim);
     him.Bring(false);
     others.Bring(false);
     flashes.Bring(false);
     if (changed < kFewest) return std::nullopt;
     return Sight{std::min(1.0f, static_cast<float>(Changed(shown, withoutHim)) / static_cast<float>(changed)),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim)};
+                 Covered(shown, withoutHim, clean, cleanWithoutHim), HiddenGilded(clean, alone, aloneWithoutHim)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
 // leader, must never hide more than half of him from the player (or 1 - SHARE of him), and the flashes of blows and the
 // floating numbers must never cover more than a quarter of him (or COVER of him), so that the eye finds him at a glance
 // in the thickest fight. With `standing` the player stands by, as one who has walked into the thick of it and watches.
-// Where a unit hides him, his shape must still be seen. Prints the least share of him seen and
-// the most covered, how many seconds in, and how often he was judged; FILE, when given, is the picture in which he was
-// seen least, and FILE with "-covered" before its extension the one in which he was covered most.
+// Where a unit hides him, his shape must still be seen; with `apart` it must also stand apart from the gold of hits,
+// rings and the boss's mace, no more than a quarter of it in that gold. Prints the least share of him seen, the most
+// covered and the most of his hidden shape in gold, how many seconds in, and how often he was judged; FILE, when given,
+// is the picture in which he was seen least, FILE with "-covered" before its extension the one in which he was covered
+// most, and with "-hidden" the one in which his hidden shape was most in gold.
 void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     // Seconds between pictures: a flash lasts a fraction of a second, and one who stands in the thick of the fight
     // is judged more often.
@@ -480,17 +509,27 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     FightOptions options;
     options.seconds = arguments.Float(0);
     std::size_t count = arguments.Count();
-    if (count > 1 && arguments.Text(count - 1) == "standing") {
-        options.withBot = false;
-        every = 0.1f;
-        --count;
+    bool apart = false;
+    for (bool more = true; more && count > 1;) {
+        more = false;
+        if (arguments.Text(count - 1) == "standing") {
+            options.withBot = false;
+            every = 0.1f;
+            more = true;
+        } else if (arguments.Text(count - 1) == "apart") {
+            apart = true;
+            more = true;
+        }
+        if (more) --count;
     }
+    constexpr float kGilded = 0.25f;  // of his hidden shape, at most, in the gold of hits
     const float share = count > 1 ? arguments.Float(1) : 0.5f;
     const float cover = count > 2 ? arguments.Float(2) : 0.25f;
     const std::string file = count > 3 ? arguments.Text(3) : "";
     float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
-    int judged = 0, under = 0, over = 0;
-    Image worst, worstCovered;
+    int judged = 0, under = 0, over = 0, hiddenJudged = 0, lost = 0;
+    float mostGilded = 0, mostGildedAt = 0;
+    Image worst, worstCovered, worstGilded;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
         watched += Time::RealDeltaTime();
@@ -503,6 +542,15 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
         ++judged;
         if (sight->seen < share) ++under;
         if (sight->covered > cover) ++over;
+        if (sight->gilded) {
+            ++hiddenJudged;
+            if (*sight->gilded > kGilded) ++lost;
+            if (*sight->gilded > mostGilded || worstGilded.pixels.empty()) {
+                mostGilded = std::max(mostGilded, *sight->gilded);
+                mostGildedAt = watched;
+                worstGilded = shown;
+            }
+        }
         if (sight->covered > most || worstCovered.pixels.empty()) {
             most = std::max(most, sight->covered);
             mostAt = watched;
@@ -521,13 +569,18 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                                {"mostAt", mostAt},
                                {"judged", judged},
                                {"under", under},
-                               {"over", over}})
+                               {"over", over},
+                               {"hiddenJudged", hiddenJudged},
+                               {"mostGilded", mostGilded},
+                               {"mostGildedAt", mostGildedAt}})
                      .Dump());
     if (!file.empty()) {
         const std::size_t dot = file.rfind('.');
-        const std::string coveredFile =
-            dot == std::string::npos ? file + "-covered" : file.substr(0, dot) + "-covered" + file.substr(dot);
-        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, coveredFile}})
+        const auto tagged = [&](const std::string& tag) {
+            return dot == std::string::npos ? file + tag : file.substr(0, dot) + tag + file.substr(dot);
+        };
+        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, tagged("-covered")},
+                                            std::pair{&worstGilded, tagged("-hidden")}})
             if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
     }
     if (judged == 0) throw DriveError("the leader was never wholly on the screen");
@@ -537,6 +590,12 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     if (over > 0)
         throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the leader in {} of {} pictures",
                                      100 * most, over, judged));
+    if (apart && hiddenJudged == 0) throw DriveError("the leader was never behind another unit");
+    if (apart && lost > 0)
+        throw DriveError(
+            fmt::format("up to {:.0f}% of the leader's hidden shape read in the gold of hits in {} of {} "
+                        "pictures",
+                        100 * mostGilded, lost, hiddenJudged));
 }
 
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its

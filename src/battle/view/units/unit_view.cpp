@@ -76,10 +76,11 @@ void UnitView::SetId(int worldMask, int teamId, int ingameId) {
 namespace {
 
 // The player's leader is drawn after the rest of the solid world, and just before him his figure once more, only where
-// something nearer hides him: a flat gold, the colour of his ring and of his bar, so that he is never lost in a crowd.
+// something nearer hides him: a flat bright cyan, so that he is never lost in a crowd. Not the gold of his ring: the
+// flashes of blows, the rings under units and the boss's weapons are gold too, and a gold shape among them is not read.
 constexpr int kBehindQueue = Material::kSolidQueue + 1;
 constexpr int kLeaderQueue = Material::kSolidQueue + 2;
-constexpr Color kBehindTint = Color::FromRgb(0xFFD23C, 0.62f);
+constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
 
 void SeeThroughOthers(SkinnedMeshRenderer& figure) {
     if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
