@@ -1,16 +1,17 @@
 #include "engine/render/clear_of_effects.h"
 
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::inline Engine {
 namespace {
 
-std::vector<ClearOfEffects*> enabledFigures;
+EnabledList<ClearOfEffects> enabledFigures;
 
 }  // namespace
 
 const std::vector<ClearOfEffects*>& ClearOfEffects::All() {
-    return enabledFigures;
+    return enabledFigures.items();
 }
 
 std::optional<Rect> ClearOfEffects::AreaIn(const Mat4& worldToClip, const Vec3& right) const {
@@ -25,16 +26,11 @@ std::optional<Rect> ClearOfEffects::AreaIn(const Mat4& worldToClip, const Vec3& 
 }
 
 void ClearOfEffects::OnEnable() {
-    _place = static_cast<int>(enabledFigures.size());
-    enabledFigures.push_back(this);
+    enabledFigures.Add(this, _place);
 }
 
 void ClearOfEffects::OnDisable() {
-    if (_place < 0) return;
-    enabledFigures[_place] = enabledFigures.back();
-    enabledFigures[_place]->_place = _place;
-    enabledFigures.pop_back();
-    _place = -1;
+    enabledFigures.Remove(_place);
 }
 
 }  // namespace Ostrevan::inline Engine

@@ -1,27 +1,24 @@
 #include "engine/render/renderer.h"
 
+#include "engine/scene/enabled_list.h"
+
 namespace Ostrevan::inline Engine {
 namespace {
 
-std::vector<Renderer*> enabledRenderers;
+EnabledList<Renderer> enabledRenderers;
 
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::All() {
-    return enabledRenderers;
+    return enabledRenderers.items();
 }
 
 void Renderer::OnEnable() {
-    _place = static_cast<int>(enabledRenderers.size());
-    enabledRenderers.push_back(this);
+    enabledRenderers.Add(this, _place);
 }
 
 void Renderer::OnDisable() {
-    if (_place < 0) return;
-    enabledRenderers[_place] = enabledRenderers.back();
-    enabledRenderers[_place]->_place = _place;
-    enabledRenderers.pop_back();
-    _place = -1;
+    enabledRenderers.Remove(_place);
 }
 
 std::vector<Material*> Renderer::materials() {
