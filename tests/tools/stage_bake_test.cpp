@@ -29,9 +29,8 @@ using testing::HasSubstr;
 // The programs stand in build/PRESET.
 const Path kSources = Files::ProgramFolder() / "../../content";
 
-// The problems of a stage with this map, whose rows are separated by spaces.
-std::string ProblemsOf(std::string_view rows, std::string_view more = "") {
-    const TempFolder folder;
+// Writes stages/test/1.yaml in `folder`, a stage with this map, whose rows are separated by spaces.
+void WriteStage(const TempFolder& folder, std::string_view rows, std::string_view more) {
     std::filesystem::create_directories(folder.path() / "stages/test");
     for (const char* shared : {"themes", "effects", "stages/_stage.yaml", "stages/_legend.yaml"})
         std::filesystem::create_symlink(kSources / shared, folder.path() / shared);
@@ -39,7 +38,12 @@ std::string ProblemsOf(std::string_view rows, std::string_view more = "") {
         << "use: _stage\ntheme: meadow\nmap: \"" << ReplaceAll(rows, " ", "\\n") << "\"\n"
         << "legend: {B: {unit: lich, role: boss}, W: {unit: wave_base, role: base}, P: {portal: 1}}\n"
         << more;
+}
 
+// The problems of a stage with this map.
+std::string ProblemsOf(std::string_view rows, std::string_view more = "") {
+    const TempFolder folder;
+    WriteStage(folder, rows, more);
     Baking::Bake bake(folder.path(), folder.path() / "out");
     bake.Attempt([&] { Baking::DescribeStage(bake, "stages/test/1.yaml"); });
     return fmt::to_string(fmt::join(bake.Problems(), "\n"));
@@ -69,6 +73,47 @@ TEST(StageBake, RefusesAStageThatCannotBePlayed) {
     EXPECT_EQ(ProblemsOf("@P~1=B="), "");
     EXPECT_EQ(ProblemsOf("@.W=B= ###==="), "");
     EXPECT_EQ(ProblemsOf("@..=B=", "floors: \"0>>111\""), "");
+}
+
+// The chests, by index, whose gold boxes on this map stand where the leader can walk to them.
+std::set<int> ChestsInReach(Baking::Bake& bake, const std::string& file) {
+    std::set<int> chests;
+    for (const Baking::GoldBoxSpot& spot : Baking::FindGoldBoxSpots(bake, file))
+        if (spot.inReach) chests.insert(spot.chest);
+    return chests;
+}
+
+TEST(StageBake, AGoldBoxCountsWhereTheLeaderCanOpenItBeforeTheWaveBaseFalls) {
+    // X below the start, and again on an island that only a portal reaches; Z in the boss room, which opens only
+    // when the base has fallen and taken the boxes with it; Y walled in.
+    const TempFolder folder;
+    WriteStage(folder, "@PW=B=~1X X##=Z=~~~ ~Y~~~~~~~", "");
+    Baking::Bake bake(folder.path(), folder.path() / "out");
+    std::vector<Baking::GoldBoxSpot> spots;
+    bake.Attempt([&] { spots = Baking::FindGoldBoxSpots(bake, "stages/test/1.yaml"); });
+    ASSERT_THAT(bake.Problems(), testing::IsEmpty());
+    std::vector<std::pair<int, bool>> found;
+    for (const Baking::GoldBoxSpot& spot : spots) found.emplace_back(spot.chest, spot.inReach);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, (std::vector<std::pair<int, bool>>{{0, true}, {0, true}, {1, false}, {2, false}}));
+}
+
+TEST(StageBake, EveryChestOfAStageOfTheMainLineHasAGoldBoxInReach) {
+    // Each stage of the main line draws three chests as it starts, and a gold box opens the chest of its type: a
+    // chest without a box that can be reached keeps the chest star from being earned.
+    constexpr int kChests = 3;
+    ResLoader::LoadClientDb(ResLoader::GetLocalDbTable());
+    Baking::Bake bake(kSources, {});
+    std::vector<std::string> missing;
+    for (const std::string& file : bake.List("stages/stage/", ".yaml")) {
+        if (file.find("/_") != std::string::npos) continue;
+        const std::set<int> chests = ChestsInReach(bake, file);
+        for (int chest = 0; chest < kChests; ++chest)
+            if (!chests.contains(chest)) missing.push_back(fmt::format("{}: chest {}", file, chest + 1));
+    }
+    EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " chests cannot be opened:\n"
+                                             << fmt::to_string(fmt::join(missing, "\n"));
+    ClearTables();
 }
 
 // The problems of a racing map with these rows, under the shared racing partial.

@@ -153,6 +153,9 @@ public:
         _seed = static_cast<uint32_t>(id * std::ssize(kKinds) + (kind - kKinds));
     }
 
+    // Filled by Describe.
+    const std::vector<GoldBoxSpot>& GoldBoxes() const { return _goldBoxes; }
+
     Json Describe() {
         Json own = Json::Object();
         for (const char* key : {"map", "floors", "legend", "triggers", "shuffle"}) {
@@ -172,9 +175,13 @@ public:
         }
         const StageLayout layout(_bake, grid, rooms, stage);
         if (_root.Has("defense")) {
+            // The squads that open the boxes of a defence battle set off from the hero's place.
+            const std::vector<BlockId> hero = grid.Find(SymbolsOf(_root["defense"]["hero"]).front());
+            if (!hero.empty()) _goldBoxes = layout.GoldBoxSpots(hero.front());
             AddDefense(grid, _root.Take("defense"));
         } else if (!board) {
             layout.CheckWinnable(_root);
+            _goldBoxes = layout.GoldBoxSpots();
         }
         layout.Describe(Part("Layout"));
         Dress(grid, _root.Take("theme"));
@@ -247,12 +254,19 @@ private:
     Json _root;
     uint32_t _seed = 0;
     bool _isRacing = false;
+    std::vector<GoldBoxSpot> _goldBoxes;
 };
 
 }  // namespace
 
 Json DescribeStage(Bake& bake, const std::string& file) {
     return StageDescriber(bake, file).Describe();
+}
+
+std::vector<GoldBoxSpot> FindGoldBoxSpots(Bake& bake, const std::string& file) {
+    StageDescriber describer(bake, file);
+    describer.Describe();
+    return describer.GoldBoxes();
 }
 
 void BakeStages(Bake& bake) {

@@ -7,6 +7,7 @@
 #include "bake/bake.h"
 #include "bake/stages/node_json.h"
 #include "bake/templates/includes.h"
+#include "engine/base/format.h"
 
 namespace Ostrevan::Baking {
 namespace {
@@ -124,17 +125,7 @@ void StageLayout::CheckWinnable(const Json& where) const {
     const auto bosses = std::ranges::count_if(_placed, [](const Placed& p) { return p.symbol.role == Role::Boss; });
     if (bosses != 1) _bake.Fail(where, "a stage needs exactly one boss");
 
-    Array2D<uint8_t> reached(_grid.Size().x, _grid.Size().y);
-    _grid.Flood(starts[0], reached);
-    for (bool grew = true; std::exchange(grew, false);) {
-        for (const Placed& portal : _placed) {
-            if (!portal.IsPortal() || !reached(portal.block.x, portal.block.y)) continue;
-            const BlockId exit = Destination(portal);
-            grew |= !reached(exit.x, exit.y);
-            _grid.Flood(exit, reached);
-        }
-    }
-
+    const Array2D<uint8_t> reached = Reached(starts[0]);
     for (const Placed& placed : _placed) {
         const Role role = placed.symbol.role;
         if (role == Role::Boss && !_grid.IsInBossRoom(placed.block))
@@ -144,6 +135,47 @@ void StageLayout::CheckWinnable(const Json& where) const {
         if (role != Role::Object && role != Role::Ally && !reached(placed.block.x, placed.block.y))
             _bake.Fail(where, fmt::format("the leader cannot reach {}", placed.name));
     }
+}
+
+Array2D<uint8_t> StageLayout::Reached(BlockId start, const std::vector<BlockId>& barred) const {
+    // A barred block reads as reached already, so no flood enters it.
+    Array2D<uint8_t> reached(_grid.Size().x, _grid.Size().y);
+    for (const BlockId& block : barred) reached(block.x, block.y) = true;
+    _grid.Flood(start, reached);
+    for (bool grew = true; std::exchange(grew, false);) {
+        for (const Placed& portal : _placed) {
+            if (!portal.IsPortal() || !reached(portal.block.x, portal.block.y)) continue;
+            const BlockId exit = Destination(portal);
+            grew |= !reached(exit.x, exit.y);
+            _grid.Flood(exit, reached);
+        }
+    }
+    for (const BlockId& block : barred) reached(block.x, block.y) = false;
+    return reached;
+}
+
+std::vector<GoldBoxSpot> StageLayout::GoldBoxSpots(std::optional<BlockId> start) const {
+    constexpr std::string_view kGoldBox = "gold_box_";
+    const std::vector<BlockId> starts = _grid.Find(StageGrid::kStart);
+    if (!start && starts.empty()) return {};
+    std::vector<BlockId> barred;
+    for (const BlockId& block : _grid.Blocks()) {
+        if (_grid.IsInBossRoom(block)) barred.push_back(block);
+    }
+    for (const Placed& placed : _placed) {
+        if (placed.symbol.role == Role::Base) barred.push_back(placed.block);
+    }
+    const Array2D<uint8_t> reached = Reached(start.value_or(starts.front()), barred);
+
+    std::vector<GoldBoxSpot> spots;
+    for (const Placed& placed : _placed) {
+        if (placed.IsPortal()) continue;
+        const std::string unit = OneOrMany(placed.symbol.unit).at(0).AsString();
+        const std::optional<int> type =
+            unit.starts_with(kGoldBox) ? ParseNumber<int>(unit.substr(kGoldBox.size())) : std::nullopt;
+        if (type) spots.push_back({*type - 1, reached(placed.block.x, placed.block.y) != 0});
+    }
+    return spots;
 }
 
 // A portal's own room is searched first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct Symbol {
     OSV_FIELDS(unit, role, count, face, inWall, route, mob, portal)
 };
 
+// A gold box on the map: the stage-goal chest that it opens (box type 1 opens the first), and whether it can be
+// walked to while it stands: the boxes vanish when the wave base falls, so the boss room and the ways past the
+// base do not count.
+struct GoldBoxSpot {
+    int chest = 0;
+    bool inReach = false;
+};
+
 // All that stands on a stage's grid, worked out into the tree under its MapData. Digits are marks: they stand for
 // nothing, but triggers, patrols and portals name them.
 class StageLayout {
@@ -36,6 +45,8 @@ public:
 
     // Whether the leader can reach all that it must, and the boss fight can begin.
     void CheckWinnable(const Json& where) const;
+    // From the start, or in a defence battle from `start`, where the units sent out set off.
+    std::vector<GoldBoxSpot> GoldBoxSpots(std::optional<BlockId> start = {}) const;
     // Adds the tree to the node of the MapData, and binds that to it.
     void Describe(Json& layoutNode) const;
 
@@ -59,6 +70,8 @@ private:
     std::vector<int> FindPlaced(const Json& symbols, int room) const;
     Json References(const Json& symbols, int room) const;
     BlockId Destination(const Placed& portal) const;
+    // The ground that can be walked to from `start`, through portals too; `barred` blocks are never entered.
+    Array2D<uint8_t> Reached(BlockId start, const std::vector<BlockId>& barred = {}) const;
 
     void AddTrigger(Json source, int room);
     void ReadConditions(Json& source, int room, Json& node) const;

@@ -4,6 +4,7 @@
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_setting.h"
+#include "battle/setup/records/unit_data.h"
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Driving {
@@ -32,7 +33,7 @@ void DefenseBot::Play() {
     if (!castle || !_model.IsAiUpdateOn() || _model.GetStepCount() % kStepsPerTurn != 0) return;
     const Vec3 home = castle->GetPhy()->GetRootPos();
     const Unit* enemy = FindForemostEnemy(_model, home);
-    if (!enemy) return;
+    if (!enemy) return FetchGoldBox(home);
     const Vec3 front = enemy->GetPhy()->GetRootPos();
     const Vec3 toFront = Normalized(FlatXZ(front - home));
 
@@ -40,7 +41,7 @@ void DefenseBot::Play() {
     const Category factory = ++_turn % 2 == 0 ? Category::ShortRangeUnitFactory : Category::LongRangeUnitFactory;
     if (Place(factory, home - toFront * kTowerDist) || Place(Category::Tower, home + toFront * kTowerDist)) return;
     const ISpawner* waves = _model.GetTeam(enemy->GetTeamId())->GetSpawner();
-    if (LengthXZ(front - home) > kSallyDist && waves && waves->HasMoreSpawn()) return;
+    if (LengthXZ(front - home) > kSallyDist && waves && waves->HasMoreSpawn()) return FetchGoldBox(home);
     if (!Place(Category::Spell, front)) _orders.SendSquads(front);
 }
 
@@ -55,6 +56,24 @@ const Unit* FindForemostEnemy(const ModelHandlerImpl& model, const Vec3& castleP
         }
     }
     return foremost;
+}
+
+const Unit* FindClosedGoldBox(const ModelHandlerImpl& model, const Vec3& castlePos) {
+    const Unit* nearest = nullptr;
+    const auto distance = [&](const Unit* unit) { return LengthXZ(unit->GetPhy()->GetRootPos() - castlePos); };
+    for (const Team* team : model.GetTeams()) {
+        if (!team || !team->IsMonster()) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->GetUnitData()->IsGoldBox() || unit->IsFlagOn(UnitFlag::State_Die)) continue;
+            if (!nearest || distance(unit) < distance(nearest)) nearest = unit;
+        }
+    }
+    return nearest;
+}
+
+// Between waves the squads fetch the gold box that is still closed nearest the castle.
+void DefenseBot::FetchGoldBox(const Vec3& home) {
+    if (const Unit* box = FindClosedGoldBox(_model, home)) _orders.SendSquads(box->GetPhy()->GetRootPos());
 }
 
 bool DefenseBot::Place(Category category, const Vec3& near) {

@@ -241,13 +241,17 @@ bool LeaderBot::Dodge(Unit& leader) {
         return std::min(Length(away), kSafeBruteDist) + std::min(offLine, kSafeLineDist) +
                std::min(LengthXZ(at - _stoodAt), kSafeSpotDist) / 2;
     };
+    // A trapdoor gives way under whoever lingers on it: no spot on one is safe, the spot where the leader stands
+    // included, however far it is from the brute.
+    const float bodyRadius = phy.GetBodyRadius();
     Vec3 best = kZero3;
-    float bestSafety = safetyAt(pos) + kArrivedDist / 2;
+    float bestSafety = TrapAt(pos, bodyRadius) ? -1 : safetyAt(pos) + kArrivedDist / 2;
     for (int i = 0; i < kDodgeDirections; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * i / kDodgeDirections;
         const Vec3 dir(std::cos(angle), 0, std::sin(angle));
         const Vec3 at = pos + dir * kDodgeStride;
-        if (safetyAt(at) <= bestSafety || (brute->IsBoss() && !_model.IsInBossRoom(leader.GetWorldMask(), at, 0)) ||
+        if (safetyAt(at) <= bestSafety || TrapAt(at, bodyRadius) ||
+            (brute->IsBoss() && !_model.IsInBossRoom(leader.GetWorldMask(), at, 0)) ||
             !_model.HasStraightMoveLine(leader.GetWorldMask(), /*overAir=*/false, pos, at, phy.GetBodyRadius(), nullptr,
                                         nullptr))
             continue;
@@ -279,7 +283,7 @@ void LeaderBot::Pursue(Unit& leader) {
     }
 
     // A trapdoor gives way under whoever lingers on it: a leader who has come to fight on a trap steps off it first.
-    if (const Unit* trap = TrapUnder(leader)) {
+    if (const Unit* trap = TrapAt(pos, leader.GetPhy()->GetBodyRadius())) {
         const Vec3 away = FlatXZ(pos - trap->GetPhy()->GetRootPos());
         return Steer(ClearWay(leader, away == kZero3 ? Vec3(1, 0, 0) : Normalized(away)));
     }
@@ -293,16 +297,14 @@ void LeaderBot::Pursue(Unit& leader) {
     }
 }
 
-// An enemy trap that the leader's body stands on; a barricade is none.
-const Unit* LeaderBot::TrapUnder(const Unit& leader) const {
-    const Vec3& pos = leader.GetPhy()->GetRootPos();
+// An enemy trap under a body of this radius standing at `pos`; a barricade is none.
+const Unit* LeaderBot::TrapAt(const Vec3& pos, float bodyRadius) const {
     for (const Team* team : _model.GetTeams()) {
         if (!team || !team->IsMonster()) continue;
         for (const Unit* unit : team->GetUnits()) {
             if (!unit || !unit->IsTrap() || unit->GetBarricade() || unit->IsFlagOn(UnitFlag::State_NonAlive)) continue;
             const UnitPhy& phy = *unit->GetPhy();
-            if (LengthXZ(phy.GetRootPos() - pos) < phy.GetBoundingRadius() + leader.GetPhy()->GetBodyRadius())
-                return unit;
+            if (LengthXZ(phy.GetRootPos() - pos) < phy.GetBoundingRadius() + bodyRadius) return unit;
         }
     }
     return nullptr;

@@ -53,7 +53,7 @@ private:
     bool Dodge(Unit& leader);
     void Pursue(Unit& leader);
     Vec3 ClearWay(Unit& leader, const Vec3& wanted) const;
-    const Unit* TrapUnder(const Unit& leader) const;
+    const Unit* TrapAt(const Vec3& pos, float bodyRadius) const;
     bool IsAtGoal(Unit& leader) const;
     void WatchHeadway();
     void SetAside(const void* key, float seconds);

@@ -32,6 +32,13 @@ bool TryRoam(Unit* unit) {
     return unit->GetRoaming() && unit->GetRoaming()->TryContinueRoaming();
 }
 
+// A defence battle has no attack button: a unit that the player sends by touch works the switch, or opens the gold
+// box, that it stands beside.
+void PressSwitchBeside(Unit* unit) {
+    IModelHandler* model = ModelHandler::instance();
+    if (unit->IsMyTeam() && model->IsDefenseMode()) model->TryPressSwitch(unit);
+}
+
 // A monster that waits for its group to advance stays where it is.
 bool HuntsLeader(const Unit* unit) {
     const IMonsterGroup* group = unit->GetMonsterGroup();
@@ -56,6 +63,7 @@ void AiMinion::UpdateAi(Unit* unit) {
         unit->GetTargeting()->UpdateCombatOrNot();
     }
 
+    if (unit->GetMoveToInput()) PressSwitchBeside(unit);
     // The player's orders may interrupt a skill.
     if (TryOrderedMove(unit, /*ignoreEnemy=*/true)) return;
     if (unit->GetFollowingMode() && unit->GetFollowingMode()->TryFollow()) return;
@@ -72,6 +80,7 @@ void AiMinion::UpdateAi(Unit* unit) {
 
 bool AiMinion::UpdateSquadAi(Unit* unit) {
     if (!unit) return false;
+    PressSwitchBeside(unit);
     if (!CanDecide(unit)) {
         WaitOutPause(unit);
         return true;
