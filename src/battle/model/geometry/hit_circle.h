@@ -43,9 +43,13 @@ public:
 
     // Inline for the searches that find a circle and call it directly.
     float GetDistXZFrom(const Vec3& pos, bool zeroRadius) const override {
-        const Vec3 toCenter = FlatXZ(_center - pos);
+        return DistXZFrom(_center, _radius, pos, zeroRadius);
+    }
+    // The same for a circle of that centre and radius, for owners that know where it stands without placing it.
+    static float DistXZFrom(const Vec3& center, float radius, const Vec3& pos, bool zeroRadius) {
+        const Vec3 toCenter = FlatXZ(center - pos);
         if (IsZero(toCenter)) return 0.0f;
-        return std::max(0.0f, LengthXZ(toCenter) - (zeroRadius ? 0.0f : _radius));
+        return std::max(0.0f, LengthXZ(toCenter) - (zeroRadius ? 0.0f : radius));
     }
     bool DoesOverlapCircle(const IHitCollider* circle) const override;
     bool DoesOverlapCircle(const IHitCollider* circle, float& distXZIfYes) const;
@@ -74,6 +78,8 @@ public:
     Vec3 CalcCenter(const Vec3& rootPos, const Vec3& rootForwardXZNorm) const {
         return rootPos + FromBodyFrame(_baseOffset, rootForwardXZNorm);
     }
+    // Whether the centre lies over the root whichever way it faces, so that on the ground it is the root's place.
+    bool IsOverRoot() const { return _baseOffset.x == 0 && _baseOffset.z == 0; }
 
 private:
     Vec3 _baseOffset;

@@ -168,17 +168,22 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
                 if (!unit || unit->IsFlagOn(untargetableMask)) return;
                 if (unit->IsBoss() && !IsBossFightOpen(*unit)) return;
-                UnitPhy& phy = *unit->GetPhy();
-                phy.GetHitColliders();
                 const bool known = unit == lastEnemy;
                 bool detected = false;
                 float found = kFloatMax;
-                if (spot.circle) {
-                    const float circleDist = spot.circle->GetDistXZFrom(center, spot.zeroRadius);
+                const auto measureCircle = [&](float circleDist) __attribute__((always_inline)) {
                     detected = circleDist < range;
                     if (detected || known) found = std::min(found, circleDist);
+                };
+                // A circle over the root is where the spot says, placed or not, so the body is left unvisited: it is
+                // placed when it is next read, from the same root.
+                if (spot.overRoot) {
+                    measureCircle(GeoMath::HitCircle::DistXZFrom(spot.rootPos, spot.radius, center, spot.zeroRadius));
+                } else if (spot.circle) {
+                    unit->GetPhy()->GetHitColliders();
+                    measureCircle(spot.circle->GetDistXZFrom(center, spot.zeroRadius));
                 } else {
-                    found = Measure(phy.GetHitColliders(), spot.zeroRadius, center, range, known, detected);
+                    found = Measure(unit->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known, detected);
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);

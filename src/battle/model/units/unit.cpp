@@ -1,5 +1,6 @@
 #include "battle/model/units/unit.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "battle/model/common/model_handler.h"
@@ -71,6 +72,17 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
       _view(unitView),
       _phy(unitData, unitView),
       _stat(unitData, unitView) {
+    // The walks over every unit read the identity and the fields declared after it, up to the flags that end them, in
+    // the few cache lines beside it; a field added among them, or one that grows, shows here rather than as a slower
+    // battle.
+    // The unit is not of standard layout, which leaves offsets to the compiler; ours gives them, as it lays out a class
+    // without virtual bases.
+    constexpr size_t kCacheLine = 64;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Unit, _id) <= kCacheLine);
+    static_assert(offsetof(Unit, _combat) + sizeof(_combat) - offsetof(Unit, _id) <= 4 * kCacheLine);
+#pragma GCC diagnostic pop
     _view->ResetView();
     _anim = _view->GetAnim();
     if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);

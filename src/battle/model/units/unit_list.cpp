@@ -74,6 +74,8 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
         spot.unit = unit;
         spot.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
         spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
+        spot.overRoot = spot.circle && spot.circle->IsOverRoot();
+        spot.radius = spot.circle ? spot.circle->GetRadius() : 0;
     }
     return _spots;
 }

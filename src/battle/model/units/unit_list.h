@@ -71,6 +71,10 @@ public:
         const Unit* unit = nullptr;
         const GeoMath::HitCircle* circle = nullptr;
         bool zeroRadius = false;
+        // Whether that circle lies over the root, with its radius, as for nearly every unit: then the circle stands at
+        // `rootPos` on the ground, and a scan measures it from the spot without visiting the unit's body.
+        bool overRoot = false;
+        float radius = 0;
     };
     const std::vector<Spot>& GetSpots() const;
     // The slots whose units may come within `range` of `center`, and `extraSlot`, for a scan that tests each slot's
