@@ -91,6 +91,9 @@ constexpr float kFightLeadSpeed = 12;  // metres a second
 constexpr float kFightPullMax = 8;
 constexpr int kFightPullSteps = 4;
 constexpr float kFightPullSpeed = 6;
+// And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
+// the screen onto the stick faster than the usual speed steps after him.
+constexpr float kFightCatchUp = 6;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -195,8 +198,10 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         _tempTarget ? std::optional(FightFraming{}) : FrameFight(_targetPos + _bossLead);
     const FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
-    _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
-    _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
+    const float leadWay = Length(framing.lead - _fightLead);
+    const float pullWay = std::abs(framing.pull - _fightPull);
+    _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
+    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * Time::DeltaTime());
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
