@@ -555,7 +555,9 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
     const Vec3 current = ToEuler(_camRoot->Rotation());
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
-    const float turnTo = _tempTarget ? 0 : CornerTurn(turned);
+    // A look at a place keeps the turn that it found: eased away while the camera looks, it would have to swing back
+    // as the look ends, once the foes up the way it was turned for walk into the corner.
+    const float turnTo = _tempTarget ? _cornerTurn : CornerTurn(turned);
     _cornerTurn = MoveTowards(_cornerTurn, turnTo,
                               (kCornerTurnSpeed + (_sinceLook < kLookEndCatchUp ? CornerCatchUp() : 0) *
                                                       std::max(turnTo - _cornerTurn, 0.0f)) *
