@@ -44,10 +44,11 @@ constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, 
 constexpr float kCornerTurnMax = 30;    // degrees
 constexpr float kCornerTurnSpeed = 12;  // degrees a second
 // And more, by so much of the way still to go a second, so that one who swings into the corner at once is soon out of
-// it again, while a small change stays gentle. Easing back stays slow, and so does all of it about the boss, who comes
-// in at the side, where a quick turn would swing him up into the corner. The turn hurries only as a look at a place
-// ends, when the picture is on its way back to the leader: at other times it would swing the way that a held stick or
-// held keys walk him.
+// it again, while a small change stays gentle. Easing back stays slow, and so does a turn about the boss, who comes in
+// at the side, where a quick turn would swing him up into the corner; drawing back for him brings him nearer the middle
+// and hurries as for any other, so that he is out of the corner soon after he comes in. The turn hurries only as a look
+// at a place ends, when the picture is on its way back to the leader: at other times it would swing the way that a held
+// stick or held keys walk him.
 constexpr float kCornerCatchUp = 3;
 constexpr float kLookEndCatchUp = 2;  // seconds after a look in which the turn hurries
 constexpr float kCornerPullMax = 24;
@@ -190,7 +191,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
-                    (kCornerPullSpeed + CornerCatchUp() * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
+                    (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
