@@ -44,10 +44,11 @@ constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, 
 constexpr float kCornerTurnMax = 30;    // degrees
 constexpr float kCornerTurnSpeed = 12;  // degrees a second
 // And more, by so much of the way still to go a second, so that one who swings into the corner at once is soon out of
-// it again, while a small change stays gentle. Easing back stays slow, and so does all of it about the boss, who comes
-// in at the side, where a quick turn would swing him up into the corner. The turn hurries only as a look at a place
-// ends, when the picture is on its way back to the leader: at other times it would swing the way that a held stick or
-// held keys walk him.
+// it again, while a small change stays gentle. Easing back stays slow, and so does a turn about the boss, who comes in
+// at the side, where a quick turn would swing him up into the corner; drawing back for him brings him nearer the middle
+// and hurries as for any other, so that he is out of the corner soon after he comes in. The turn hurries only as a look
+// at a place ends, when the picture is on its way back to the leader: at other times it would swing the way that a held
+// stick or held keys walk him.
 constexpr float kCornerCatchUp = 3;
 constexpr float kLookEndCatchUp = 2;  // seconds after a look in which the turn hurries
 constexpr float kCornerPullMax = 24;
@@ -91,6 +92,9 @@ constexpr float kFightLeadSpeed = 12;  // metres a second
 constexpr float kFightPullMax = 8;
 constexpr int kFightPullSteps = 4;
 constexpr float kFightPullSpeed = 6;
+// And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
+// the screen onto the stick faster than the usual speed steps after him.
+constexpr float kFightCatchUp = 6;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -187,7 +191,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
-                    (kCornerPullSpeed + CornerCatchUp() * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
+                    (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
@@ -195,8 +199,10 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         _tempTarget ? std::optional(FightFraming{}) : FrameFight(_targetPos + _bossLead);
     const FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
-    _fightLead = MoveTowards(_fightLead, framing.lead, kFightLeadSpeed * Time::DeltaTime());
-    _fightPull = MoveTowards(_fightPull, framing.pull, kFightPullSpeed * Time::DeltaTime());
+    const float leadWay = Length(framing.lead - _fightLead);
+    const float pullWay = std::abs(framing.pull - _fightPull);
+    _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
+    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * Time::DeltaTime());
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
@@ -550,7 +556,9 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
     const Vec3 current = ToEuler(_camRoot->Rotation());
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
-    const float turnTo = _tempTarget ? 0 : CornerTurn(turned);
+    // A look at a place keeps the turn that it found: eased away while the camera looks, it would have to swing back
+    // as the look ends, once the foes up the way it was turned for walk into the corner.
+    const float turnTo = _tempTarget ? _cornerTurn : CornerTurn(turned);
     _cornerTurn = MoveTowards(_cornerTurn, turnTo,
                               (kCornerTurnSpeed + (_sinceLook < kLookEndCatchUp ? CornerCatchUp() : 0) *
                                                       std::max(turnTo - _cornerTurn, 0.0f)) *

@@ -106,7 +106,7 @@ private:
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
     float CornerTurn(float turned) const;
-    // How much faster than its usual speed, by the way still to go, a turn or a pull for a foe in the corner grows.
+    // How much faster than its usual speed, by the way still to go, a turn for a foe in the corner grows.
     float CornerCatchUp() const;
     // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
     float CornerPull(float pulled) const;
