@@ -44,6 +44,15 @@ TEST(WidgetCommands, TellWhetherTwoWidgetsOverlap) {
     EXPECT_THAT(Play("expect-apart Quest1 Victory"), HasSubstr("Victory is hidden"));
 }
 
+TEST(WidgetCommands, PickARowByWhatItShows) {
+    EXPECT_EQ(Play("expect \"Quest1[Defeat 10 bosses]/Go\" Go\ntap \"Quest4[7 / 10]/Go\"\nwait 0.1\n"
+                   "expect \"Quest4[Open chests]\" Open chests"),
+              "");
+    EXPECT_THAT(Play("tap \"Quest2[Defeat 10 bosses]/Go\""), HasSubstr("does not exist"));
+    EXPECT_EQ(Play("expect-above \"Quest1[Defeat 10 bosses]\" Quest2"), "");
+    EXPECT_THAT(Play("expect-above Quest3 Quest2"), HasSubstr("is not above the other's"));
+}
+
 TEST(WidgetCommands, TheSheetsHoldAtEveryShapeOfScreen) {
     for (const auto& [scene, known] : {std::pair("kit", "Battle!"), {"languages", "التنين"}}) {
         for (const auto& [width, height] : {std::pair(1024, 768), {2520, 1080}}) {

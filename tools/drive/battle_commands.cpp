@@ -1,6 +1,8 @@
 #include "drive/battle_commands.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -885,6 +887,14 @@ void ExpectLeaderTall(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("the leader stands {:.0f} pixels tall", figure->height));
 }
 
+// Where the leader stands while he is alive.
+std::optional<Vec3> LeaderGround() {
+    const ModelHandlerImpl* model = FindBattle();
+    const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+    if (!leader || leader->IsFlagOn(UnitFlag::State_Die)) return std::nullopt;
+    return leader->GetPhy()->GetRootPos();
+}
+
 // The player holds KEYS for SECONDS, as he walks the leader by W A S D, and lets them go. Over every half second the
 // leader must get on by a metre at least: one who stands caught on a hedge or in a corner while the keys are held has
 // stalled, and the player is left to find the way round. The keys are let go in either case.
@@ -899,24 +909,76 @@ void Walk(Driver& driver, const Arguments& arguments) {
         keys.push_back(*key);
     }
     if (keys.empty()) throw DriveError("walk needs the keys that are held");
-    const auto leaderPos = []() -> std::optional<Vec3> {
-        const ModelHandlerImpl* model = FindBattle();
-        const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
-        if (!leader || leader->IsFlagOn(UnitFlag::State_Die)) return std::nullopt;
-        return leader->GetPhy()->GetRootPos();
-    };
     for (const Key key : keys) Input::KeyDown(key);
     std::optional<std::string> stall;
     for (float walked = 0; walked + kSlice / 2 < seconds && !stall; walked += kSlice) {
-        const std::optional<Vec3> from = leaderPos();
+        const std::optional<Vec3> from = LeaderGround();
         driver.RunSeconds(std::min(kSlice, seconds - walked));
-        const std::optional<Vec3> to = leaderPos();
+        const std::optional<Vec3> to = LeaderGround();
         if (from && to && LengthXZ(*to - *from) < kLeastGain)
             stall = fmt::format("the leader stalled at {:.1f} {:.1f} after {:.1f} s", to->x, to->z, walked);
     }
     for (const Key key : keys) Input::KeyUp(key);
     driver.RunFrames();
     if (stall) throw DriveError(*stall);
+}
+
+// The keys, one or two of W A S D, that steer the leader's stick nearest to WAY on the screen.
+std::vector<Key> KeysToward(Vec2 way) {
+    static const std::array<std::vector<Key>, 8> kWays{{{Key::D},
+                                                        {Key::W, Key::D},
+                                                        {Key::W},
+                                                        {Key::W, Key::A},
+                                                        {Key::A},
+                                                        {Key::S, Key::A},
+                                                        {Key::S},
+                                                        {Key::S, Key::D}}};
+    const float eighths = std::atan2(way.y, way.x) / (kPi / 4);
+    return kWays[static_cast<size_t>((RoundToInt(eighths) + 8) % 8)];
+}
+
+// The player walks the leader by W A S D to the ground at X Z, within SECONDS (ten if not given), as he would: each
+// half second he holds the keys that point nearest to it on the screen. The leader stalls as in walk. Where a fight
+// left the leader is up to the seed; a walk to a point starts what follows from the same place on every seed.
+void WalkTo(Driver& driver, const Arguments& arguments) {
+    constexpr float kSlice = 0.5f;
+    constexpr float kLeastGain = 1;
+    constexpr float kNear = 1;
+    const Vec3 target(arguments.Float(0), 0, arguments.Float(1));
+    const float seconds = arguments.Count() > 2 ? arguments.Float(2) : 10;
+    std::vector<Key> held;
+    const auto hold = [&held](const std::vector<Key>& keys) {
+        for (const Key key : held)
+            if (std::ranges::find(keys, key) == keys.end()) Input::KeyUp(key);
+        for (const Key key : keys)
+            if (std::ranges::find(held, key) == held.end()) Input::KeyDown(key);
+        held = keys;
+    };
+    const auto near = [&target](const std::optional<Vec3>& at) { return at && LengthXZ(target - *at) < kNear; };
+    std::optional<std::string> problem;
+    for (float walked = 0; !problem;) {
+        const std::optional<Vec3> from = LeaderGround();
+        const Camera* camera = Camera::main();
+        if (!from || !camera) {
+            problem = "there is no leader to walk";
+            break;
+        }
+        if (near(from)) break;
+        if (walked >= seconds) {
+            problem = fmt::format("the leader is still at {:.1f} {:.1f} after {:.1f} s", from->x, from->z, walked);
+            break;
+        }
+        hold(KeysToward(Vec2(camera->WorldToScreenPoint(target) - camera->WorldToScreenPoint(*from))));
+        float slice = 0;
+        while (slice < kSlice && !near(LeaderGround())) slice += driver.RunFrames();
+        walked += slice;
+        const std::optional<Vec3> to = LeaderGround();
+        if (to && !near(to) && LengthXZ(*to - *from) < kLeastGain)
+            problem = fmt::format("the leader stalled at {:.1f} {:.1f} after {:.1f} s", to->x, to->z, walked);
+    }
+    hold({});
+    driver.RunFrames();
+    if (problem) throw DriveError(*problem);
 }
 
 // Every one of the player's army that is alive, the leader and the Wyvel among them, stands in the boss room: none
@@ -951,6 +1013,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
     driver.AddCommand("walk", Walk);
+    driver.AddCommand("walk-to", WalkTo);
     driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);
 }
 

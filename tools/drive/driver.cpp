@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/wall_clock.h"
+#include "engine/ui/label.h"
 
 namespace Ostrevan::Driving {
 namespace {
@@ -207,10 +209,49 @@ void Driver::Print(std::string_view line) {
     _output << line << std::endl;
 }
 
+namespace {
+
+// Whether a label within NODE, or its own, reads TEXT, with its lines joined by spaces.
+bool ShowsText(const Node& node, std::string_view text) {
+    return std::ranges::any_of(node.GetComponentsInChildren<Label>(), [text](const Label* label) {
+        std::string shown = label->printedText();
+        std::ranges::replace(shown, '\n', ' ');
+        return label->IsEnabled() && shown == text;
+    });
+}
+
+}  // namespace
+
+// A tail may pick among rows of one name by what one of them shows: "Quest[Clear 20 stages]/Claim" is the Claim of the
+// Quest that holds a label reading "Clear 20 stages", wherever the list put that row.
 std::vector<Node*> Driver::FindNodes(std::string_view tail, bool includeInactive) const {
     std::vector<Node*> found;
-    for (const Node* root : World::Current().SceneRoots())
-        CollectNodes(*root, fmt::format("/{}", tail), includeInactive, found);
+    const size_t open = tail.find('[');
+    const size_t close = tail.find(']', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+        for (const Node* root : World::Current().SceneRoots())
+            CollectNodes(*root, fmt::format("/{}", tail), includeInactive, found);
+        return found;
+    }
+    const std::string_view text = tail.substr(open + 1, close - open - 1);
+    const std::string_view rest = tail.substr(close + 1);
+    std::vector<Node*> rows = FindNodes(tail.substr(0, open), includeInactive);
+    std::erase_if(rows, [text](const Node* row) { return !ShowsText(*row, text); });
+    // A screen of the rows' name holds them all: the row is the innermost that shows the text.
+    const auto holdsAnother = [&rows](const Node* row) {
+        return std::ranges::any_of(rows, [row](const Node* other) {
+            for (const Node* up = other->Parent(); up; up = up->Parent())
+                if (up == row) return true;
+            return false;
+        });
+    };
+    for (Node* row : rows) {
+        if (holdsAnother(row)) continue;
+        if (rest.empty())
+            found.push_back(row);
+        else
+            CollectNodes(*row, rest, includeInactive, found);
+    }
     return found;
 }
 

@@ -186,6 +186,19 @@ void ExpectApart(Driver& driver, const Arguments& args) {
         throw DriveError(fmt::format("they overlap by {:.0f} x {:.0f}", shared.Size().x, shared.Size().y));
 }
 
+// The first widget stands above the second, as a row listed before another in a column: its middle is higher.
+void ExpectAbove(Driver& driver, const Arguments& args) {
+    const auto middle = [&](const std::string& name) {
+        const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(name));
+        if (!rect) throw DriveError(fmt::format("{} draws nothing", name));
+        return rect->Center().y;
+    };
+    const float upper = middle(args.Text(0));
+    const float lower = middle(args.Text(1));
+    if (upper <= lower)
+        throw DriveError(fmt::format("its middle at {:.0f} is not above the other's at {:.0f}", upper, lower));
+}
+
 // A widget, with all that it holds, lies wholly on the screen: no edge of the screen cuts it.
 void ExpectInside(Driver& driver, const Arguments& args) {
     const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(args.Text(0)));
@@ -341,6 +354,7 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-apart", ExpectApart);
+    commands.AddCommand("expect-above", ExpectAbove);
     // How many shown nodes end in NAME, such as the lines of a column of messages; with a text, only those whose
     // label reads it.
     commands.AddCommand("expect-count", [](Driver& driver, const Arguments& args) {
