@@ -145,11 +145,23 @@ private:
     void SwitchMoveParts(bool onOff, bool immediately);
     void StartOwnFx(const Setting::FxParam& fxParam, Vec3 hitDir, bool ignoreCustomAnchor, bool onlyWithTime);
 
+    // What a frame reads to tell whether the unit rests comes first, in a few lines after the blend of its place, as
+    // every unit is asked each frame and most rest: a few flags here, then the fronts of the parts and of their
+    // switches. The rest is read only when something happens.
+    bool _monsterAdOn = false;
+    // Whether the body has been lifted off the root once, and the authored layering by facing, kept here rather than
+    // looked up in the view data.
+    bool _hasBody = false;
+    bool _differentiatePosY = false;
+    bool _onMove = false;
+    bool _onLevitation = false;
+    float _monsterAdEndTime = 0;
+    UnitParts _parts;
+    PartsOnOffCtrl _partsOnOffCtrl;
+
     Setting::UnitViewData* _unitViewData;
     Handle<UnitAnimCtrl> _anim;
     std::vector<Handle<SkinnedMeshRenderer>> _figures;
-    UnitParts _parts;
-    PartsOnOffCtrl _partsOnOffCtrl;
     FxCtrl* _fxCtrl = nullptr;
     IngameSoundCtrl* _soundCtrl = nullptr;
     const std::vector<Handle<GoPool>>* _skillPools = nullptr;
@@ -158,14 +170,6 @@ private:
     Vec3 _initShadowLocalScale{1};
     Vec3 _initDetectRangeOffset{0};
     Vec3 _initDetectRangeForward{0, 0, 1};
-    bool _monsterAdOn = false;
-    float _monsterAdEndTime = 0;
-    // Read every frame, so kept here rather than looked up in the view data: whether the body has been lifted off
-    // the root once, and the authored layering by facing.
-    bool _hasBody = false;
-    bool _differentiatePosY = false;
-    bool _onMove = false;
-    bool _onLevitation = false;
 };
 
 }  // namespace Ostrevan::Ingame::View
