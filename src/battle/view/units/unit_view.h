@@ -48,8 +48,11 @@ public:
     bool UpdateToNextLocalPos(Vec3& lastLocalPos);
     // In line, as it is asked of every unit each frame and most units rest while nothing draws.
     void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
-        if (!FramesAreFollowed() || !RestsUndrawn(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
+        if (!RestsThisFrame(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
     }
+    // The same in two halves, for a caller that looks the arguments up only for a frame with work.
+    bool RestsThisFrame(bool onGround) const { return FramesAreFollowed() && RestsUndrawn(onGround); }
+    void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
     // A small lift by facing, so that flat units that overlap do not flicker through each other.
     static float DifferentiatePosY(Vec3 forwardNorm, float posY);
 
@@ -139,7 +142,6 @@ private:
     }
     // Whether the ground under the unit neither moves nor lifts it by its facing.
     bool GroundRests() const;
-    void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
     void UpdatePosOnGround(float bodyRadius, float timeRatio);
     void UpdateShadow(Node& shadow);
     void SwitchMoveParts(bool onOff, bool immediately);
