@@ -63,9 +63,9 @@ void UnitResHandler::RegisterSummonUnits(const std::vector<SummonMapping>& summo
     }
 }
 
-std::unique_ptr<UnitView> UnitResHandler::InstantiateUnitView(int modelId) {
+UnitView* UnitResHandler::InstantiateUnitView(int modelId, BlockStore<UnitView>& store) {
     const UnitResInfo* info = GetUnitResInfo(modelId);
-    return info ? info->InstantiateUnitView(_commonMapping, _recvdPool) : nullptr;
+    return info ? info->InstantiateUnitView(_commonMapping, _recvdPool, store) : nullptr;
 }
 
 void UnitResHandler::ResolveDefenseSpells(const DefenseSetting* defenseSetting) {

@@ -29,8 +29,8 @@ public:
     void RegisterSummonUnits(const std::vector<SummonMapping>& summonMappings,
                              const std::vector<Setting::SummonUnitParam>& summonUnitParams, int initPoolSize);
 
-    // None for a model id that is not registered.
-    std::unique_ptr<UnitView> InstantiateUnitView(int modelId);
+    // Made in the store; none for a model id that is not registered.
+    UnitView* InstantiateUnitView(int modelId, BlockStore<UnitView>& store);
     // Binds this side's pools into the spells of the defence deck.
     void ResolveDefenseSpells(const Setting::DefenseSetting* defenseSetting);
 

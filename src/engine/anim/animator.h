@@ -115,17 +115,18 @@ private:
     void Fire(const ClipEvent& event);
     ComponentType::Method MethodFor(const Component& component, const ClipEvent& event);
 
-    std::vector<float> _values;  // Empty until a parameter is set.
-    Playback _current{0};
-    Playback _next;
-    float _fadeTime = 0;
-    float _fadeLength = 0;
-    int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+    // Every step of every unit reads the flags and the playbacks, so they come first, beside the authored fields.
     // The last look found no transition to take, and none waits for an exit time: none can hold before a parameter
     // changes or another state begins.
     bool _settled = false;
     bool _stepped = false;
+    int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+    float _fadeTime = 0;
+    float _fadeLength = 0;
     float _drawLag = 0;
+    Playback _current{0};
+    Playback _next;
+    std::vector<float> _values;  // Empty until a parameter is set.
 };
 
 }  // namespace Ostrevan::inline Engine

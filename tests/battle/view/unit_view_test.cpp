@@ -49,7 +49,7 @@ protected:
 
     void Summon() {
         resources->RegisterUnit(1, prefab, 1);
-        unit = resources->InstantiateUnitView(1);
+        unit = resources->InstantiateUnitView(1, *views);
         unit->ResetView();
         unit->SetEventParams(&unit->GetAnim()->animEventParam, &unit->GetAnim()->passiveSkillEvents);
         unit->SetId(1, 0, 7);
@@ -76,7 +76,8 @@ protected:
     UnitAnimCtrl* params;
     RecvdPool pool;
     std::optional<UnitResHandler> resources;
-    std::unique_ptr<UnitView> unit;
+    std::optional<BlockStore<UnitView>> views{std::in_place};
+    UnitView* unit = nullptr;
     std::vector<AnimEventType> received;
 };
 
@@ -169,7 +170,7 @@ TEST_F(UnitViewTest, AScreenEffectOutlivesItsUnitButNotTheBattle) {
     Show(0.1f);
     EXPECT_TRUE(IsShown(camera->node(), "Spark"));
 
-    unit.reset();
+    views.reset();
     view.reset();
     Destroy(root);
     RunFrames();
@@ -382,13 +383,13 @@ TEST_F(UnitViewTest, RegistrationFollowsSummonsAndBindsEachZoneToOnePool) {
     UnitModelId::Init();
 
     const int id = resources->RegisterUnitPrefabs({prefab}, {}, {}, 5).GetIds()[0];
-    unit = resources->InstantiateUnitView(id);
+    unit = resources->InstantiateUnitView(id, *views);
     const ModelEventParam& bound = unit->GetAnim()->modelEventParam;
     EXPECT_TRUE(bound.zoneParams[0].alertPool && !bound.zoneParams[0].objPool);
     EXPECT_TRUE(!bound.zoneParams[1].alertPool && bound.zoneParams[1].objPool);
     EXPECT_EQ(bound.zoneParams[1].objPool->node()->ChildCount(), 1);
     EXPECT_THAT(bound.summonUnitParams[0].GetModelId()->GetIds(), ElementsAre(id));
-    EXPECT_FALSE(resources->InstantiateUnitView(id + 1));
+    EXPECT_FALSE(resources->InstantiateUnitView(id + 1, *views));
 }
 
 }  // namespace

@@ -125,9 +125,8 @@ Unit* Team::GetEmptyPooledUnit(int modelId) {
 }
 
 Unit* Team::MakeEmptyUnit(int modelId) {
-    std::unique_ptr<View::UnitView> madeView = InstantiateUnitView(modelId);
-    if (!madeView) return nullptr;
-    View::UnitView* view = _viewStore.emplace_back(std::move(madeView)).get();
+    View::UnitView* view = InstantiateUnitView(modelId);
+    if (!view) return nullptr;
     Unit* unit = _unitStore.Make(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view);
     unit->SetMakerTeam(this);
     _unitPoolDic[modelId].CountMade();
@@ -138,8 +137,8 @@ void Team::PoolUnit(Unit* unit) {
     if (unit) _unitPoolDic[unit->GetModelId()].Enqueue(unit);
 }
 
-std::unique_ptr<View::UnitView> Team::InstantiateUnitView(int modelId) {
-    return _resHandler->InstantiateUnitView(modelId);
+View::UnitView* Team::InstantiateUnitView(int modelId) {
+    return _resHandler->InstantiateUnitView(modelId, _viewStore);
 }
 
 Setting::UnitModelId* Team::RegisterUnitPrefabs(const Setting::UnitPrefab* prefabData,

@@ -70,7 +70,7 @@ public:
     Unit* GetEmptyPooledUnit(int modelId);
     Unit* MakeEmptyUnit(int modelId);
     void PoolUnit(Unit* unit);
-    std::unique_ptr<View::UnitView> InstantiateUnitView(int modelId);
+    View::UnitView* InstantiateUnitView(int modelId);
     // Empty lists stand for one unit a pick and equal weights. Each call gives a pick state of its own,
     // which lasts as long as the battle.
     Setting::UnitModelId* RegisterUnitPrefabs(const Setting::UnitPrefab* prefabData,
@@ -148,8 +148,9 @@ private:
     std::unique_ptr<View::UnitResHandler> _resHandler;
     std::unique_ptr<UnitDataReader> _dataReader;
     std::unique_ptr<View::TeamResource> _teamResource;
-    // All that the team has made, whether in use or pooled.
-    std::vector<std::unique_ptr<View::UnitView>> _viewStore;
+    // All that the team has made, whether in use or pooled. The views are walked every frame in the order the units
+    // are, so they are made side by side too.
+    BlockStore<View::UnitView> _viewStore;
     BlockStore<Unit> _unitStore;
     std::vector<std::unique_ptr<Setting::UnitModelId>> _modelIdStore;
     std::map<int, UnitPool> _unitPoolDic;

@@ -114,7 +114,9 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     // The lag only places the pose that is drawn.
     if (View::UnitAnimCtrl* anim = Watch::IsOn() ? _view->GetAnim() : nullptr)
         anim->SetDrawLag(IngameUpdater::PhyUpdateInterval - timeAfterLastPhyUpdate);
-    _view->UpdateView(elapsedTime, timeRatio, /*onGround=*/!IsFlagOn(OverAirMask), _phy.GetBodyRadius());
+    // The body's size lies apart from what the rest of this reads, so it is looked up only for a frame with work.
+    if (const bool onGround = !IsFlagOn(OverAirMask); !_view->RestsThisFrame(onGround))
+        _view->UpdateFrame(elapsedTime, timeRatio, onGround, _phy.GetBodyRadius());
     if (_sp) _sp->UpdateView(IsMyLeader());
     if (_spawner) _spawner->UpdateView();
     // Only the leader is dealt cards; its flag is at hand, the skills are not.

@@ -50,17 +50,19 @@ public:
 private:
     Node* GetAuthoredAnchor(Setting::FxAnchor type) const;
 
+    // First, beside what the unit view reads of itself every frame: whether a frame has anything to do here.
+    FxWork _fxWork = FxWork::None;
+    bool _runningSounds = false;
+    FixedAnchors _fxFixedAnchors;
+
     int _worldMask = 0;
     int _teamId = 0;
     int _ingameId = 0;
     bool _myTeam = false;
     bool _myLeader = false;
     bool _myBoss = false;
-    FxWork _fxWork = FxWork::None;
-    bool _runningSounds = false;
     ViewObj* _bodyObj;
     Setting::UnitViewData* _unitViewData;
-    FixedAnchors _fxFixedAnchors;
     Handle<Node> _mainCamTr;
 };
 

@@ -71,14 +71,16 @@ private:
     Anchor3dTo2d* GetCachedAnchor(Handle<Anchor3dTo2d>& cached, Node* tr3d);
     bool NeedsItem(const IUnitHudItem* item, bool makeIfNull) const;
 
+    // First, as every frame asks whether they are busy (IsBusy); the rest is read only when something happens.
+    bool _objOffResvd = false;
+    std::optional<MoveTrailOnOffSwitch> _moveTrailSwitch;
+    std::optional<MoveSoundOnOffSwitch> _moveSoundSwitch;
+
     Setting::UnitViewData* _unitViewData;
     Setting::AnimEventParam* _animEvParam = nullptr;
     UnitParts* _unitParts;
 
     std::vector<std::optional<ObjOnOffSwitch>> _objSwitches;
-    bool _objOffResvd = false;
-    std::optional<MoveTrailOnOffSwitch> _moveTrailSwitch;
-    std::optional<MoveSoundOnOffSwitch> _moveSoundSwitch;
 
     Handle<Anchor3dTo2d> _textAnchor;
     Handle<Anchor3dTo2d> _headBarAnchor;

@@ -36,8 +36,8 @@ void UnitResInfo::MakeParentTr(Node* teamParentTr) {
     _parentTr = Node::Create(_prefab->Name(), teamParentTr);
 }
 
-std::unique_ptr<UnitView> UnitResInfo::InstantiateUnitView(const CommonMapping& commonMapping,
-                                                           AnimEventRecver::RecvdPool* recvdPool) const {
+UnitView* UnitResInfo::InstantiateUnitView(const CommonMapping& commonMapping, AnimEventRecver::RecvdPool* recvdPool,
+                                           BlockStore<UnitView>& store) const {
     Node* root = _prefab ? Instantiate(_prefab.get(), _parentTr) : nullptr;
     if (!root) return nullptr;
     auto* viewData = root->GetComponent<UnitViewData>();
@@ -46,12 +46,12 @@ std::unique_ptr<UnitView> UnitResInfo::InstantiateUnitView(const CommonMapping& 
         return nullptr;
     }
 
-    auto view = std::make_unique<UnitView>(root, viewData, recvdPool);
+    UnitView* view = store.Make(root, viewData, recvdPool);
     view->SetSkillPools(&_skillPools);
     Resolve(*viewData, view->GetAnim(), commonMapping);
     IViewHandler* viewHandler = ViewHandler::instance();
     if (UnitMeshCombiner* combiner = viewHandler ? viewHandler->GetUnitMeshCombiner() : nullptr)
-        combiner->AddUnitView(view.get());
+        combiner->AddUnitView(view);
     return view;
 }
 

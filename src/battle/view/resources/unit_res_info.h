@@ -5,6 +5,7 @@
 
 #include "battle/view/resources/param_mappings.h"
 #include "battle/view/units/anim_event_recver.h"
+#include "core/block_store.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -16,8 +17,9 @@ public:
                 const Setting::ModelEventParam* runeSkillModelEventParam,
                 const Setting::AnimEventParam* runeSkillAnimEventParam, GoPoolSet* objPoolSet, int initPoolSize);
 
-    std::unique_ptr<UnitView> InstantiateUnitView(const CommonMapping& commonMapping,
-                                                  AnimEventRecver::RecvdPool* recvdPool) const;
+    // Makes the view in the store, beside the views made before it; none where the template has no view data.
+    UnitView* InstantiateUnitView(const CommonMapping& commonMapping, AnimEventRecver::RecvdPool* recvdPool,
+                                  BlockStore<UnitView>& store) const;
     const std::vector<SummonMapping>& GetSummonMappings() const { return _modelParamMapping.GetSummonMappings(); }
     const std::vector<SummonMapping>& GetRuneSkillSummonMappings() const {
         return _runeSkillModelParamMapping.GetSummonMappings();

@@ -21,10 +21,10 @@ using Setting::SharedSystemData;
 
 UnitView::UnitView(Node* rootTr, Setting::UnitViewData* unitViewData, AnimEventRecver::RecvdPool* recvdPool)
     : ViewObj(rootTr, unitViewData ? unitViewData->rotationRoot.get() : nullptr),
-      _unitViewData(unitViewData),
       _parts(this, unitViewData),
       _partsOnOffCtrl(unitViewData, &_parts,
-                      ViewHandler::instance() ? ViewHandler::instance()->GetSoundDupHandler() : nullptr) {
+                      ViewHandler::instance() ? ViewHandler::instance()->GetSoundDupHandler() : nullptr),
+      _unitViewData(unitViewData) {
     FollowFrames();
     if (!unitViewData) return;
     _hasBody = unitViewData->GetBodyLocalPos(false) != nullptr;

@@ -48,8 +48,11 @@ public:
     bool UpdateToNextLocalPos(Vec3& lastLocalPos);
     // In line, as it is asked of every unit each frame and most units rest while nothing draws.
     void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
-        if (!FramesAreFollowed() || !RestsUndrawn(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
+        if (!RestsThisFrame(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
     }
+    // The same in two halves, for a caller that looks the arguments up only for a frame with work.
+    bool RestsThisFrame(bool onGround) const { return FramesAreFollowed() && RestsUndrawn(onGround); }
+    void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
     // A small lift by facing, so that flat units that overlap do not flicker through each other.
     static float DifferentiatePosY(Vec3 forwardNorm, float posY);
 
@@ -139,17 +142,28 @@ private:
     }
     // Whether the ground under the unit neither moves nor lifts it by its facing.
     bool GroundRests() const;
-    void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
     void UpdatePosOnGround(float bodyRadius, float timeRatio);
     void UpdateShadow(Node& shadow);
     void SwitchMoveParts(bool onOff, bool immediately);
     void StartOwnFx(const Setting::FxParam& fxParam, Vec3 hitDir, bool ignoreCustomAnchor, bool onlyWithTime);
 
+    // What a frame reads to tell whether the unit rests comes first, in a few lines after the blend of its place, as
+    // every unit is asked each frame and most rest: a few flags here, then the fronts of the parts and of their
+    // switches. The rest is read only when something happens.
+    bool _monsterAdOn = false;
+    // Whether the body has been lifted off the root once, and the authored layering by facing, kept here rather than
+    // looked up in the view data.
+    bool _hasBody = false;
+    bool _differentiatePosY = false;
+    bool _onMove = false;
+    bool _onLevitation = false;
+    float _monsterAdEndTime = 0;
+    UnitParts _parts;
+    PartsOnOffCtrl _partsOnOffCtrl;
+
     Setting::UnitViewData* _unitViewData;
     Handle<UnitAnimCtrl> _anim;
     std::vector<Handle<SkinnedMeshRenderer>> _figures;
-    UnitParts _parts;
-    PartsOnOffCtrl _partsOnOffCtrl;
     FxCtrl* _fxCtrl = nullptr;
     IngameSoundCtrl* _soundCtrl = nullptr;
     const std::vector<Handle<GoPool>>* _skillPools = nullptr;
@@ -158,14 +172,6 @@ private:
     Vec3 _initShadowLocalScale{1};
     Vec3 _initDetectRangeOffset{0};
     Vec3 _initDetectRangeForward{0, 0, 1};
-    bool _monsterAdOn = false;
-    float _monsterAdEndTime = 0;
-    // Read every frame, so kept here rather than looked up in the view data: whether the body has been lifted off
-    // the root once, and the authored layering by facing.
-    bool _hasBody = false;
-    bool _differentiatePosY = false;
-    bool _onMove = false;
-    bool _onLevitation = false;
 };
 
 }  // namespace Ostrevan::Ingame::View
