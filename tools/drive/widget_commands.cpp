@@ -169,8 +169,10 @@ std::string ShownLines(const Label& label) {
 void ExpectLines(Driver& driver, const Arguments& args) {
     const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
     if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
-    std::string shown = ShownLines(*label);
-    std::erase(shown, '\n');
+    // As the player reads them: joiners and other invisible characters, which hold words together, are not seen.
+    std::u32string characters = Unicode::Decode(ShownLines(*label));
+    std::erase_if(characters, [](char32_t c) { return c == U'\n' || Unicode::IsInvisible(c); });
+    const std::string shown = Unicode::Encode(characters);
     if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
 }
 
