@@ -253,8 +253,8 @@ TEST_F(LeagueLessonsOnASquareScreen, TheWordsStayReadableAndLeaveThePanelInSight
                              label->rect().Size().y / UiSpace::UnitsPerPixel();
         EXPECT_GE(pixels, kLeastPixels);
         const bool previewed = league->FindDeep("Preview")->IsActiveInTree();
-        for (std::string_view other : {"League/Body/Start", "League/Body/Ways", "League/Body/Card", "League/Body/Keys",
-                                       "League/Body/Chest"}) {
+        for (std::string_view other :
+             {"League/Body/Start", "League/Body/Ways", "League/Body/Card", "League/Body/Keys", "League/Body/Chest"}) {
             EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart {} {}", lesson.words, other))) << other;
             if (previewed) {
                 EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart LeagueLessons/Preview {}", other))) << other;
