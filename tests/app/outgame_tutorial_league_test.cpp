@@ -10,6 +10,8 @@
 #include "battle/setup/scenes/scene_mngr.h"
 #include "drive/driver.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "outgame/competitive/league/league_mode.h"
 #include "player/profile_owner.h"
 #include "player/user.h"
@@ -230,15 +232,39 @@ TEST_F(LeagueLessons, TheFirstBoxIsOpenedWithTheLessonsReward) {
     EXPECT_FALSE(rewards->FindDeep("GuideOverlay")->IsActiveInTree());
 }
 
-// On a 4:3 screen the words and the reward ahead leave in sight the start that the lesson teaches, the ways beside it
-// and the box keys.
-TEST_F(LeagueLessonsOnASquareScreen, TheWordsAndTheRewardLeaveTheStartAndTheWaysInSight) {
-    Node* league = Open("league", 7);
-    ASSERT_TRUE(Says(*league, "ExtraRewardWords"));
-    Shot("league_extra_reward_square");
-    for (std::string_view other : {"League/Body/Start", "League/Body/Ways", "League/Body/Card", "League/Body/Keys"}) {
-        EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart ExtraRewardWords {}", other))) << other;
-        EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart LeagueLessons/Preview {}", other))) << other;
+// On a 4:3 screen each lesson's words, and the reward ahead, leave in sight what the league panel shows beside them:
+// the start and the ways that the lessons teach, the player's card, the box keys and the gold box. The words stay as
+// large as a phone's body text.
+TEST_F(LeagueLessonsOnASquareScreen, TheWordsStayReadableAndLeaveThePanelInSight) {
+    constexpr float kLeastPixels = 20;
+    const struct {
+        int tutorial;
+        std::string_view words;
+    } lessons[] = {{5, "SetUpMapWords"}, {6, "FirstBattleWords"}, {7, "ExtraRewardWords"}, {10, "RevengeWords"}};
+    for (const auto& lesson : lessons) {
+        SCOPED_TRACE(lesson.words);
+        Node* league = Open("league", lesson.tutorial);
+        ASSERT_TRUE(Says(*league, lesson.words));
+        Shot(fmt::format("league_{}_square", lesson.words));
+        const Node& words = *league->FindDeep(lesson.words);
+        const Label* label = words.Find("Label")->GetComponent<Label>();
+        ASSERT_TRUE(label);
+        const float pixels = label->layout().fontSize * WorldRect(*label->node(), label->rect()).Size().y /
+                             label->rect().Size().y / UiSpace::UnitsPerPixel();
+        EXPECT_GE(pixels, kLeastPixels);
+        const bool previewed = league->FindDeep("Preview")->IsActiveInTree();
+        for (std::string_view other :
+             {"League/Body/Start", "League/Body/Ways", "League/Body/Card", "League/Body/Keys", "League/Body/Chest"}) {
+            EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart {} {}", lesson.words, other))) << other;
+            if (previewed) {
+                EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart LeagueLessons/Preview {}", other))) << other;
+            }
+        }
+        if (previewed) {
+            EXPECT_NO_THROW(driver->RunLine(fmt::format("expect-apart LeagueLessons/Preview {}", lesson.words)));
+        }
+        Destroy(league);
+        driver->RunFrames(2);
     }
 }
 

@@ -61,6 +61,15 @@ TEST(Text, LinesBreakWhereTheirLanguageAllows) {
         {"ko", "오래된 다리에서", 5.5f, {"오래된 ", "다리에서"}},
         {"en", "มังกรเหรียญทอง", 4.6f, {"มังกร", "เหรียญ", "ทอง"}},
         {"en", "mmmmm", 3.1f, {"mmm", "mm"}},
+        // Thai parts its phrases with spaces and not its words: a line ends with a phrase where that fills half of it,
+        // and a word built of words, held by joiners, stays whole.
+        {"th",
+         "หากไม่คืนชีพ คุณจะแพ้การต่อสู้ การนับ\u2060ถอย\u2060หลังจะรอ",
+         16,
+         {"หากไม่คืนชีพ คุณจะแพ้การต่อสู้ ", "การนับ\u2060ถอย\u2060หลังจะรอ"}},
+        {"th", "ไม่ คุณจะแพ้การต่อสู้", 8, {"ไม่ คุณจะแพ้การ", "ต่อสู้"}},
+        {"th", "เพิ่มเวลาอีก 30 วินาที", 7.5f, {"เพิ่มเวลาอีก ", "30 วินาที"}},
+        {"th", "การนับ\u2060ถอย\u2060หลัง", 6, {"การ", "นับ\u2060ถอย\u2060หลัง"}},
     };
     for (const auto& [language, text, ems, lines] : cases) {
         Font::SetLanguage(language);

@@ -56,14 +56,23 @@ void RunFight(Driver& driver, const Arguments& arguments) {
             .Dump());
 }
 
-// The bot plays until NAME is shown; it fails when the battle ends or the time runs out first.
+// The bot plays until NAME is shown, or with a TEXT after the SECONDS until one that reads it is; it fails when the
+// battle ends or the time runs out first.
 void FightUntil(Driver& driver, const Arguments& arguments) {
     FightOptions options;
     const std::string& name = arguments.Text(0);
     options.seconds = arguments.FloatOr(1, 60);
-    options.until = [&] { return !driver.FindNodes(name).empty(); };
+    // With a text, only a node whose label reads it counts.
+    const auto shown = [&] {
+        return std::ranges::any_of(driver.FindNodes(name), [&](const Node* node) {
+            if (arguments.Count() < 3) return true;
+            const Label* label = node->GetComponentInChildren<Label>();
+            return label && label->IsEnabled() && label->printedText() == arguments.Rest(2);
+        });
+    };
+    options.until = shown;
     const FightReport report = Fight(driver, options);
-    if (driver.FindNodes(name).empty())
+    if (!shown())
         throw DriveError(fmt::format("{} did not appear before the battle {}", name, report.win ? "ended" : "went on"));
 }
 
@@ -874,6 +883,16 @@ void ExpectFramed(Driver&, const Arguments& arguments) {
     }
 }
 
+// NAME, as a message of the battle's column that has just been shown, is drawn within PIXELS (32 by default) of where
+// its slide comes to rest: what slides into its place does not pass over the fight on the way.
+void ExpectSettled(Driver& driver, const Arguments& arguments) {
+    const std::vector<Node*> roots = driver.FindNodes("BattleUI/IngameRoot");
+    if (roots.empty()) throw DriveError("there is no battle");
+    const float most = arguments.FloatOr(1, 32);
+    const float left = Length(SlideLeft(driver.FindNode(arguments.Text(0)), *roots.front()));
+    if (left > most) throw DriveError(fmt::format("it is drawn {:.0f} pixels from where it comes to rest", left));
+}
+
 // The leader's figure, feet to head, stands at least PIXELS tall on the screen. Prints how tall.
 void ExpectLeaderTall(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
@@ -1010,6 +1029,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);
     driver.AddCommand("expect-leader-tall", ExpectLeaderTall);
+    driver.AddCommand("expect-settled", ExpectSettled);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
     driver.AddCommand("walk", Walk);

@@ -169,8 +169,10 @@ std::string ShownLines(const Label& label) {
 void ExpectLines(Driver& driver, const Arguments& args) {
     const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
     if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
-    std::string shown = ShownLines(*label);
-    std::erase(shown, '\n');
+    // As the player reads them: joiners and other invisible characters, which hold words together, are not seen.
+    std::u32string characters = Unicode::Decode(ShownLines(*label));
+    std::erase_if(characters, [](char32_t c) { return c == U'\n' || Unicode::IsInvisible(c); });
+    const std::string shown = Unicode::Encode(characters);
     if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
 }
 
@@ -341,6 +343,18 @@ void AddWidgetCommands(Driver& commands) {
             driver.RunFrames();
         });
     }
+    // Key events that reach the game between two frames, in their order, as a busy window hands them in: each is a
+    // key's name after + for down or - for up, as "-escape +2 -2".
+    commands.AddCommand("keys", [](Driver& driver, const Arguments& args) {
+        for (size_t i = 0; i < args.Count(); ++i) {
+            const std::string& event = args.Text(i);
+            const std::optional<Key> key = event.size() > 1 ? KeyFromName(event.substr(1)) : std::nullopt;
+            if (!key || (event[0] != '+' && event[0] != '-'))
+                throw DriveError(fmt::format("'{}' is no key going down (+) or up (-)", event));
+            event[0] == '+' ? Input::KeyDown(*key) : Input::KeyUp(*key);
+        }
+        driver.RunFrames(3);
+    });
     commands.AddCommand("type", [](Driver& driver, const Arguments& args) {
         if (!Input::textEntry()) throw DriveError("no field is being edited");
         Input::Text(args.Rest(0));

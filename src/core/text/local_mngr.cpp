@@ -23,9 +23,11 @@ constexpr std::pair<std::string_view, Localization> kLanguageByCode[] = {
     {"fr", french}, {"id", indonesian}, {"it", italian}, {"ja", japanese},  {"ko", korean},
     {"nl", dutch},  {"ru", russian},    {"th", thai},    {"vi", vietnamese}};
 
-// These languages share characters and draw them differently.
+// These languages share characters and draw them differently, and Thai, which parts only its phrases with spaces,
+// breaks its lines by rules of its own.
 std::string_view FontTagOf(Localization local) {
     switch (local) {
+        case thai: return "th";
         case korean: return "ko";
         case japanese: return "ja";
         case chinese_simplified: return "zh-Hans";

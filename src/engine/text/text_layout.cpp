@@ -19,6 +19,7 @@ constexpr float kTallLineHeight = 1.45f;
 constexpr float kEllipsisWidth = 1;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kTolerance = 0.01f;
+constexpr float kLeastPhraseFill = 0.5f;  // Of the line's width, for a line that ends with a phrase.
 constexpr size_t kUsualFigures = 8;
 
 // Thai and Arabic stack marks above and below their letters, and Arabic letters must touch.
@@ -45,7 +46,10 @@ public:
     }
 
     TextLayout Run() {
-        while (!Fits() && _fontSize > _box.minFontSize) _fontSize = std::max(_box.minFontSize, _fontSize * kShrinkStep);
+        // Lines that end with phrases are tried first, and then, where they take more lines than there is room for,
+        // lines broken at any word.
+        const auto fits = [this] { return (!PhraseBreaks().empty() && Fits(true)) || Fits(false); };
+        while (!fits() && _fontSize > _box.minFontSize) _fontSize = std::max(_box.minFontSize, _fontSize * kShrinkStep);
         const bool cut = CutToRoom();
         TextLayout layout = Place();
         layout.overflows = cut || (_box.height > 0 && layout.size.y > _box.height + kTolerance);
@@ -107,18 +111,34 @@ private:
         return _wordBreaks;
     }
 
+    // Found once: a text that holds none is not looked at again.
+    const std::vector<int>& PhraseBreaks() {
+        if (!_phraseBreaksFound) _phraseBreaks = Unicode::PhraseBreaks(_text.characters);
+        _phraseBreaksFound = true;
+        return _phraseBreaks;
+    }
+
+    // The line from `begin` to `end` fills enough of the width to end there, at a phrase's end.
+    bool FillsEnough(int begin, int end) const {
+        return (_emsBefore[TrimEnd(begin, end)] - _emsBefore[begin]) * _fontSize >= kLeastPhraseFill * _box.width;
+    }
+
     const std::vector<int>& CharacterBreaks() {
         if (_characterBreaks.empty()) _characterBreaks = Unicode::CharacterBreaks(_text.characters);
         return _characterBreaks;
     }
 
-    // Breaks the text into `_lines` at the current size.
-    bool Fits() {
+    // Breaks the text into `_lines` at the current size, with `phrases` at the end of a phrase where one fills
+    // enough of a line.
+    bool Fits(bool phrases) {
         bool wordsWhole = true;
         _lines.clear();
         for (Line rest : _paragraphs) {
             while (!FitsWidth(rest.begin, rest.end)) {
                 int end = LastFitting(WordBreaks(), rest.begin, rest.end);
+                if (const int phrase = phrases ? LastFitting(PhraseBreaks(), rest.begin, rest.end) : rest.begin;
+                    phrase > rest.begin && FillsEnough(rest.begin, phrase))
+                    end = phrase;
                 if (end == rest.begin) {
                     wordsWhole = false;
                     end = std::max(LastFitting(CharacterBreaks(), rest.begin, rest.end),
@@ -194,6 +214,8 @@ private:
     std::vector<float> _emsBefore;
     std::vector<int> _wordBreaks;
     std::vector<int> _characterBreaks;
+    std::vector<int> _phraseBreaks;
+    bool _phraseBreaksFound = false;
     std::vector<Line> _paragraphs;
     std::vector<Line> _lines;
 };

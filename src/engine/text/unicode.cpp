@@ -42,6 +42,10 @@ bool IsHangul(char32_t c) {
     return ublock_getCode(static_cast<UChar32>(c)) == UBLOCK_HANGUL_SYLLABLES;
 }
 
+bool IsThai(char32_t c) {
+    return ublock_getCode(static_cast<UChar32>(c)) == UBLOCK_THAI;
+}
+
 bool IsHan(char32_t c) {
     UErrorCode status = U_ZERO_ERROR;
     return uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HAN;
@@ -195,12 +199,26 @@ std::vector<int> LineBreaks(std::u32string_view text) {
     const LineRules& rules = lineRules();
     std::vector<int> breaks = Breaks(rules.iterator.getAlias(), text);
     // Unicode lets Korean break between any two syllables, but readers of short texts expect whole words. A Japanese
-    // word of kanji alone, which the phrases do not hold, stays whole as well.
+    // word of kanji alone, which the phrases do not hold, stays whole as well, and in Thai a number keeps the word that
+    // counts after it, across the space that Thai writes between them.
     const bool japanese = rules.language == "ja";
+    const bool thai = rules.language == "th";
     std::erase_if(breaks, [&](int i) {
         if (i <= 0 || i >= static_cast<int>(text.size())) return false;
         if (IsHangul(text[i]) && !IsSpace(text[i - 1])) return true;
+        if (thai && i >= 2 && IsSpace(text[i - 1]) && IsNumber(text[i - 2]) && IsThai(text[i])) return true;
         return japanese && IsHan(text[i]) && IsHan(text[i - 1]);
+    });
+    return breaks;
+}
+
+std::vector<int> PhraseBreaks(std::u32string_view text) {
+    if (lineRules().language != "th") return {};
+    std::vector<int> breaks = LineBreaks(text);
+    // A space beside a number parts no phrases.
+    std::erase_if(breaks, [&](int i) {
+        return i < 2 || i >= static_cast<int>(text.size()) || !IsSpace(text[i - 1]) || !IsThai(text[i - 2]) ||
+               !IsThai(text[i]);
     });
     return breaks;
 }

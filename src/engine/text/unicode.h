@@ -40,6 +40,9 @@ bool IsRightToLeft(std::u32string_view text);
 void SetLineBreakLanguage(std::string_view tag);
 // The ascending indexes before which a line may break, ending with the text's length.
 std::vector<int> LineBreaks(std::u32string_view text);
+// Those of `LineBreaks` where a line had best end, when it is not too short for it: after the spaces that Thai writes
+// between phrases, as it writes none between words. None in other languages, whose spaces part every word.
+std::vector<int> PhraseBreaks(std::u32string_view text);
 // The same for the boundaries of what a reader sees as one character.
 std::vector<int> CharacterBreaks(std::u32string_view text);
 

@@ -38,8 +38,16 @@ void KeyBinding::OnDisable() {
 void KeyBinding::OnUpdate() {
     const auto held = [](const Keys& names) { return !Input::textEntry() && Any(names, Input::GetKey); };
     const bool steers = held(up) || held(down) || held(left) || held(right);
-    // A stick follows keys that were already down; a button wants a fresh stroke.
-    if (_fingerId == 0 && (steers || (held(keys) && Any(keys, Input::GetKeyDown)))) Press();
+    // A stick follows keys that were already down; a button wants a fresh stroke. The stroke presses once this
+    // frame's updates are done, on what then stands over the button: the pop-up that covered it may close in this
+    // very frame, as the pause does on the release of Escape, and a quick stroke is up again in the next.
+    if (_fingerId == 0 && !steers && held(keys) && Any(keys, Input::GetKeyDown)) {
+        World::Current().AfterFrame([self = Handle<KeyBinding>(this)] {
+            if (self && self->_fingerId == 0 && self->node()->IsActiveInTree()) self->Press();
+        });
+        return;
+    }
+    if (_fingerId == 0 && steers) Press();
     if (_fingerId == 0) return;
 
     if (!steers && !held(keys))

@@ -36,6 +36,7 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
         const Vec3 to = moveCalc ? moveCalc->GetEndPos(_siblingIndex) : from;
         Slide(from, to, moveCalc ? moveCalc->GetDuration(from, to) : duration);
     }
+    if (fade) fade->Restart();
     _endTime = Time::SinceSceneLoad() + duration;
     node()->SetActive(true);
 }

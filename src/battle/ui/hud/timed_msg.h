@@ -7,7 +7,8 @@
 
 namespace Ostrevan::Ingame::UI {
 
-// One message of a column. It slides to its slot, moves up when older ones leave, and hides when its time is over.
+// One message of a column. It slides to its slot, moves up when older ones leave, and hides when its time is over. It
+// fades in as it comes, where it has a fade, so that it need not slide far.
 class TimedMsg : public Component {
 public:
     // The geometry that the messages of a column share. Distances ignore depth.
@@ -38,7 +39,8 @@ public:
 
     Handle<Label> label;
     Handle<TweenPosition> tp;
-    OSV_FIELDS(Optional(label), Optional(tp))
+    Handle<TweenAlpha> fade;
+    OSV_FIELDS(Optional(label), Optional(tp), Optional(fade))
 
 private:
     void OnUpdate() override;
