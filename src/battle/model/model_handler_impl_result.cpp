@@ -3,6 +3,7 @@
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
 #include "battle/model/summon/summon_deck.h"
+#include "battle/model/summon/summon_to_input.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/view/units/unit_anim_ctrl.h"
@@ -146,7 +147,12 @@ void ModelHandlerImpl::ReviveLeader() {
     }
     units.SpawnerOnOff(units.GetMyWorldMask(), true, /*byUnitEvent=*/true);
     StunMonstersForRevival(deadLeader);
-    _summonDeck->SummonLeader(units.GetMyLeaderDeadPos(), units.GetMyLeaderDeadForward());
+    // A defence battle's leader is its castle, which the deck does not hold: it is built again where it stood.
+    if (_summonToInput) {
+        _summonToInput->SummonCastle();
+    } else {
+        _summonDeck->SummonLeader(units.GetMyLeaderDeadPos(), units.GetMyLeaderDeadForward());
+    }
 
     _viewHandler->HideResult();
     _result.defeatOn = _result.sent = false;

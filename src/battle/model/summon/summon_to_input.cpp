@@ -12,6 +12,12 @@ namespace Ostrevan::Ingame::Model {
 
 using Setting::MapBlockSetting;
 
+namespace {
+constexpr int kPlaceRefusedText = 24023;
+constexpr const char* kPlaceRefusedDefault = "Not there: let go on a free tile of the grid, off paths and buildings";
+constexpr float kPlaceRefusedTime = 2.5f;
+}  // namespace
+
 void SummonToInput::CountTimer(float elapsedTime) {
     for (CategoryInfo& category : _categoryInfos) category.CountTimer(elapsedTime);
 }
@@ -84,7 +90,11 @@ void SummonToInput::SelectPos(Vec2 touchPixel) {
 
     _hasSelectedPos = CanSummonToBlock(block);
     if (!_hasSelectedPos) {
-        if (auto* view = View::ViewHandler::instance()) view->HideCursor();
+        // The entry stays picked for another try; the player is told why this one placed nothing.
+        if (auto* view = View::ViewHandler::instance()) {
+            view->HideCursor();
+            view->ShowMessage(kPlaceRefusedText, kPlaceRefusedDefault, kPlaceRefusedTime);
+        }
         return;
     }
     NotifySelected();

@@ -25,6 +25,8 @@ public:
     void SetInputMngr(View::IDefenseInputMngr* inputMngr);
     // Reserves the castle and the first hero.
     void ResetMngr();
+    // Reserves the castle at its authored place: at the start, and when it is revived.
+    void SummonCastle();
     void CountTimer(float elapsedTime);
     void UpdateView(float elapsedTime);
 
@@ -58,7 +60,6 @@ private:
     void NotifySelected() const;
     void SelectPos(Vec2 touchPixel);
     void Summon();
-    void SummonCastle();
     void SummonHero();
 
     std::array<CategoryInfo, static_cast<size_t>(CategoryType::Size)> _categoryInfos;

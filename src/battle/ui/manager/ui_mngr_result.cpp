@@ -10,6 +10,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "battle/ui/panels/ingame_setting_explore.h"
 #include "battle/ui/panels/ingame_setting_multi.h"
@@ -85,7 +86,11 @@ void UIMngr::WireScreens() {
 bool UIMngr::ShowRevivalPopup(int playTime, bool withAd, bool withGem, Action revivalYesHandler,
                               Action revivalNoHandler) {
     if (!revivalPopup) return false;
-    revivalPopup->ShowCause(_timeUp);
+    using Cause = RevivalPopup::Cause;
+    // A defence battle's leader is its castle.
+    revivalPopup->ShowCause(_timeUp                           ? Cause::TimeUp
+                            : IsShown(defenseInputMngr.get()) ? Cause::CastleFallen
+                                                              : Cause::Fallen);
     if (!revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler)))
         return false;
     // A revival puts time back on the clock, so a later fall is the leader's own.

@@ -11,8 +11,13 @@ void IngameResultAdRewardCtrl::UpdateRewards() {
     const DataMngr* data = DataMngr::instance();
     if (const RewardFigure* bonus = data ? data->playRewardAdUpFig.get() : nullptr) {
         if (bonus->gold > 0) AddReward(RewardType::Gold, bonus, 0);
-        for (int index = 0; index < std::ssize(bonus->scrolls); ++index) AddReward(RewardType::Scroll, bonus, index);
-        for (int index = 0; index < std::ssize(bonus->tokens); ++index) AddReward(RewardType::Token, bonus, index);
+        // An empty entry, such as a random draw that the copy was taken before, grants nothing and shows nothing.
+        for (int index = 0; index < std::ssize(bonus->scrolls); ++index) {
+            if (bonus->scrolls[index].IsFixed()) AddReward(RewardType::Scroll, bonus, index);
+        }
+        for (int index = 0; index < std::ssize(bonus->tokens); ++index) {
+            if (bonus->tokens[index].IsFixed()) AddReward(RewardType::Token, bonus, index);
+        }
     }
     FinalizeAddReward();
     UpdatePos();

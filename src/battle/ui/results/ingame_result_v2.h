@@ -70,11 +70,11 @@ public:
                Optional(_expUpByWinLabel), Optional(_expUpByBoxOpenLabel), Optional(_starBossToggle),
                Optional(_bossKillLabel), Optional(_starBoxToggle), Optional(_boxCountLabel), Optional(_starTimeToggle),
                Optional(_timeLabel), Optional(_starTimeNote), Optional(_bossKillEarnedNote),
-               Optional(_boxCountEarnedNote), Optional(_timeEarnedNote), _stars, Optional(_starEnd),
-               Optional(_starEndDefeatPos), Optional(_starEndDefeatGuide), _boxs, Optional(_xp), Optional(_xpEvent),
-               Optional(_rewardCtrl), Optional(_goldLimited), Optional(_fx_saved), Optional(_pointChange),
-               _pointUpColor, _pointDownColor, Optional(_buttonGrid), Optional(_exitButton), Optional(_retryButton),
-               Optional(_reviveButton), Optional(_nextStageButton), Optional(_rewardAdUpButton),
+               Optional(_boxCountEarnedNote), Optional(_timeEarnedNote), Optional(_boxCountLostNote), _stars,
+               Optional(_starEnd), Optional(_starEndDefeatPos), Optional(_starEndDefeatGuide), _boxs, Optional(_xp),
+               Optional(_xpEvent), Optional(_rewardCtrl), Optional(_goldLimited), Optional(_fx_saved),
+               Optional(_pointChange), _pointUpColor, _pointDownColor, Optional(_buttonGrid), Optional(_exitButton),
+               Optional(_retryButton), Optional(_reviveButton), Optional(_nextStageButton), Optional(_rewardAdUpButton),
                Optional(_rewardAdFreeButton), Optional(_buttonTween), Optional(_defeatCardButton),
                Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton))
     OSV_METHODS(ShowNextStar)
@@ -111,6 +111,7 @@ private:
     Handle<QelLocalization> _starTimeNote;
     // Under each goal whose star an earlier win earned and this battle missed.
     Handle<QelLocalization> _bossKillEarnedNote, _boxCountEarnedNote, _timeEarnedNote;
+    Handle<QelLocalization> _boxCountLostNote;  // Every chest opened in a lost battle.
     std::vector<Handle<EventTween>> _stars;
     Handle<EventTween> _starEnd, _starEndDefeatPos, _starEndDefeatGuide;
     std::vector<Handle<IngameResultBox>> _boxs;

@@ -119,13 +119,25 @@ void RevivalPopup::KeepFallenTexts() {
     if (_reason) _fallenReason = _reason->GetLocalId();
 }
 
-void RevivalPopup::ShowCause(bool timeUp) {
+void RevivalPopup::ShowCause(Cause cause) {
     KeepFallenTexts();
-    const auto show = [](QelLocalization* label, int fallen, int timeUpText, bool timeUp) {
-        if (label && (timeUp ? timeUpText : fallen) > 0) label->SetTextId(timeUp ? timeUpText : fallen);
+    const auto show = [](QelLocalization* label, int text) {
+        if (label && text > 0) label->SetTextId(text);
     };
-    show(_title.get(), _fallenTitle, _timeUpTitle, timeUp);
-    show(_reason.get(), _fallenReason, _timeUpReason, timeUp);
+    switch (cause) {
+        case Cause::Fallen:
+            show(_title.get(), _fallenTitle);
+            show(_reason.get(), _fallenReason);
+            break;
+        case Cause::TimeUp:
+            show(_title.get(), _timeUpTitle);
+            show(_reason.get(), _timeUpReason);
+            break;
+        case Cause::CastleFallen:
+            show(_title.get(), _castleTitle);
+            show(_reason.get(), _castleReason);
+            break;
+    }
 }
 
 bool RevivalPopup::OpenWithOnly(ButtonHandler* option) {

@@ -47,8 +47,9 @@ public:
     bool ShowAdButton(bool onOff);
     bool UpdateAdButton();
     void ShowRestTime(int time);
-    // The title and the line below it name what ended the leader: its wounds, or the clock that ran out.
-    void ShowCause(bool timeUp);
+    // What ended the leader, which the title and the line below it name.
+    enum class Cause { Fallen, TimeUp, CastleFallen };
+    void ShowCause(Cause cause);
 
     void OnAdClicked();
     void OnFreeClicked();
@@ -69,8 +70,9 @@ public:
     OSV_FIELDS(_totalInputTime, Optional(_timeLabel), Optional(_buttonsGrid), Optional(_ad), Optional(_free),
                Optional(_gem), Optional(_gemLabel), Optional(_revival), Optional(_revivalCountLabel), Optional(_close),
                Optional(_askGemShop), Optional(_gemShop), Optional(_waiting), Optional(_particleHelper),
-               Optional(_title), Optional(_reason), Optional(_timeUpTitle), Optional(_timeUpReason), Optional(_backKey),
-               Optional(_askGiveUp), Optional(_giveUpTitle), Optional(_giveUpText))
+               Optional(_title), Optional(_reason), Optional(_timeUpTitle), Optional(_timeUpReason),
+               Optional(_castleTitle), Optional(_castleReason), Optional(_backKey), Optional(_askGiveUp),
+               Optional(_giveUpTitle), Optional(_giveUpText))
 
 private:
     void OnCreate() override;
@@ -101,10 +103,12 @@ private:
     Handle<Node> _gemShop;  // With an IGemShop.
     Handle<Node> _waiting;
     Handle<Outgame::SpriteParticleHelper> _particleHelper;
-    // The texts for a time-up; those that the template puts on the labels are for a fall.
+    // The texts for a time-up and for a fallen castle; those that the template puts on the labels are for a fall.
     Handle<QelLocalization> _title, _reason;
     int _timeUpTitle = 0;
     int _timeUpReason = 0;
+    int _castleTitle = 0;
+    int _castleReason = 0;
     int _fallenTitle = 0;
     int _fallenReason = 0;
     bool _fallenTextsKept = false;
