@@ -216,12 +216,23 @@ std::vector<HudRect> HudRects(Driver& driver) {
 
 constexpr std::string_view kControls = "Controls";
 constexpr std::string_view kHeldStick = "Held";
+constexpr std::string_view kCounters = "Status";
+constexpr std::string_view kPortrait = "LeaderPanel";
+constexpr std::string_view kTopOfHud = "top";  // the counters at the top right and the leader's portrait
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
 bool InHudPart(const Node& node, std::string_view part) {
     for (const Node* at = &node; at; at = at->Parent())
         if (at->Name() == part) return true;
     return false;
+}
+
+// Whether one framed against PART of the HUD, or all of it where PART is empty, is judged against this widget. The
+// stick as it is held is under the thumb, whatever the camera does.
+bool JudgedAgainst(const Node& node, std::string_view part) {
+    if (part.empty()) return true;
+    if (part == kTopOfHud) return InHudPart(node, kCounters) || InHudPart(node, kPortrait);
+    return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick));
 }
 
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
@@ -703,7 +714,6 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     constexpr float kInSight = 24;    // how far from the leader a foe is one that the player watches come
     constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
     constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
-    constexpr std::string_view kCounters = "Status";
     std::vector<const Unit*> army, foes;
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
@@ -770,6 +780,40 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     return framed;
 }
 
+// Every foe and every gold box not yet opened that is drawn on the screen, however far off: the player sees them come,
+// and one behind the counters or the portrait along the top is one that he does not see. Judged at their middles.
+std::vector<Framed> FindDrawn(const ModelHandlerImpl& model, const Unit& leader,
+                              const std::function<bool(const Unit&)>& drawn) {
+    std::vector<Framed> found;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader || unit->IsMyTeam() || !drawn(*unit)) continue;
+            if (unit->GetUnitData()->IsGoldBox() && !unit->IsFlagOn(UnitFlag::State_Die) &&
+                unit->GetStat()->GetHp() > 0)
+                found.push_back({unit, "a gold box", true, kTopOfHud});
+            else if (Fights(*unit))
+                found.push_back({unit, "a foe", true, kTopOfHud});
+        }
+    }
+    return found;
+}
+
+// The bosses in a fight with the leader: near enough him to strike or be struck.
+std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kBossFight = 14;
+    std::vector<const Unit*> found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit->IsBoss() && Fights(*unit) &&
+                LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= kBossFight)
+                found.push_back(unit);
+    }
+    return found;
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
@@ -785,11 +829,17 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false;
+    bool everyBoss = false, watched = false, drawn = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word != "all" && word != "watched") throw DriveError("expect-clear takes all, watched or nothing");
-        (word == "all" ? everyBoss : watched) = true;
+        if (word == "all")
+            everyBoss = true;
+        else if (word == "watched")
+            watched = true;
+        else if (word == "drawn")
+            drawn = true;
+        else
+            throw DriveError("expect-clear takes all, watched, drawn or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -832,13 +882,22 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             if (everyBoss ? wholly(*unit) : near) framed.push_back({unit, "the boss", false});
         }
     }
+    if (drawn) {
+        const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
+        for (const Framed& far : FindDrawn(*model, *leader, drawnAt)) framed.push_back(far);
+        for (const Unit* boss : FindBossesInFight(*model, *leader)) {
+            const float height = std::max(boss->GetUnitData()->bodyHeight, 1.0f);
+            const Vec3 head = camera->WorldToScreenPoint(boss->GetPhy()->GetRootPos() + Vec3(0, height, 0));
+            if (!onScreen(head))
+                throw DriveError(fmt::format("the boss's head is off the screen at {:.0f} {:.0f}", head.x, head.y));
+        }
+    }
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
             for (const auto& [rect, node, own, slide] : hud) {
-                if (!part.empty() && (!InHudPart(*node, part) || (part == kControls && InHudPart(*node, kHeldStick))))
-                    continue;
+                if (!JudgedAgainst(*node, part)) continue;
                 // Where the part comes to rest, the point stands as far the other way from it.
                 const Vec3 point = seen - Vec3(slide, 0);
                 const Vec2 size = rect.Size();
