@@ -818,11 +818,12 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
 // watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
-// nearest it stands, judged once he has come to its defences. The dying are not judged, and nothing is while the
-// leader is dying.
+// nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen. The
+// dying are not judged, and nothing is while the leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
+    constexpr float kEngaged = 4;       // metres between a foe and the one he fights
     constexpr float kMiddle = 0.5f;
     // How far in from a widget's edge, in screen heights, the middle of one in the fight must be to count as under it:
     // nearer the edge he is half seen, and the round stick does not fill its corners. A small one, as a counter's icon,
@@ -869,6 +870,23 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             (front->IsBoss() ||
              (wholly(*front) && LengthXZ(front->GetPhy()->GetRootPos() - leaderPos) <= kCastleReach)))
             framed.push_back({front, front->IsBoss() ? "the boss" : "the fight", false});
+        // The fights of the castle's army away from it, as the hero's up the road, once wholly on the screen: the
+        // player watches them, and the numbers that rise over them.
+        std::vector<const Unit*> army, foes;
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* unit : team->GetUnits())
+                if (unit && unit != leader && Fights(*unit)) (unit->IsMyTeam() ? army : foes).push_back(unit);
+        }
+        for (const Unit* side : army) {
+            for (const Unit* foe : foes) {
+                if (LengthXZ(foe->GetPhy()->GetRootPos() - side->GetPhy()->GetRootPos()) > kEngaged || !wholly(*side) ||
+                    !wholly(*foe))
+                    continue;
+                framed.push_back({side, "the army's fight", true});
+                framed.push_back({foe, "the army's fight", true});
+            }
+        }
     } else {
         framed = FindFight(*model, *leader, wholly, watched);
     }

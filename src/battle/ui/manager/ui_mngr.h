@@ -287,6 +287,8 @@ private:
     void ShowLoadingForNextBattle();
     static bool IsOnSprint();
     static bool IsOnTower();
+    // Moves the counts and the kill log to the top left in a defence battle, and back to the top right after it.
+    void PlaceCounters(bool defense);
     UI::SkillButton* GetSkill(int index) const;
     EventTween* GetEventUi(int index) const;
     std::array<IngameResultV2*, 5> results() const;
@@ -320,7 +322,8 @@ private:
     bool _leaderUI = false;     // The leader's controls may be shown.
     bool _bossUIWasOn = false;
     bool _follow = false;
-    bool _paused = false;  // By the pause button.
+    bool _countersLeft = false;  // The counts stand at the top left, for a defence battle.
+    bool _paused = false;        // By the pause button.
     int _stealGolds = 0;
     int _stealKeys = 0;
 

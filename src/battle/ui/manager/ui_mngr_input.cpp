@@ -10,6 +10,7 @@
 #include "battle/view/camera/cam_mngr.h"
 #include "core/shared_obj_on_off_ctrl.h"
 #include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -76,10 +77,27 @@ void UIMngr::ShowButtons(bool onOff) {
     SetActive(leaderTopRoot, shown);
     // A defence battle has a castle for a leader, and a panel of its own in place of the controls.
     for (Node* root : {buttonsRoot, leaderBottomRoot}) SetActive(root, shown && !IsShown(defenseInputMngr));
+    if (shown) PlaceCounters(IsShown(defenseInputMngr));
     SetActive(killLog, shown && !IsOnSprint());
     SetActive(sprinterSet, shown && IsOnSprint());
     if (shown) return;
     for (UI::SkillButton* skill : _skills) SetActive(skill, false);
+}
+
+// The waves of a defence battle come in over a top corner of the field, the right one as a rule, where the hero and
+// the army meet them: the counts of the army, of the foes and of the chests, and the log of those who fall under them,
+// stand at the top left there, under the castle's bar, past the wave's timer.
+void UIMngr::PlaceCounters(bool defense) {
+    constexpr float kShift = 664;  // units, from the right corner's offset to the left one's
+    if (defense == _countersLeft) return;
+    _countersLeft = defense;
+    for (Node* node : {killLog ? killLog->node() : nullptr, goalCount ? goalCount->node() : nullptr}) {
+        Engine::Anchor* anchor = node ? node->GetComponent<Engine::Anchor>() : nullptr;
+        if (!anchor) continue;
+        anchor->min.x = anchor->max.x = defense ? 0.0f : 1.0f;
+        node->SetLocalPosition(node->LocalPosition() + Vec3(defense ? kShift : -kShift, 0, 0));
+        anchor->Apply();
+    }
 }
 
 void UIMngr::EnableSkillButtons(bool onOff) {
