@@ -66,6 +66,11 @@ void SpotGrid::Build(std::span<const Entry> entries) {
     _cellStarts.reserve(static_cast<size_t>(cellBudget) + 1);
     _cellStarts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
     _cellOfSlot.assign(entries.size(), -1);
+    // A placed unit lies at or past the least corner, so its share of a side is never negative and its floor is a
+    // plain truncation; past the last line, as when a side's length overflows, it takes the last, as a query would.
+    const auto lineOf = [](float share, int lines) {
+        return share < static_cast<float>(lines) ? static_cast<int>(share) : lines - 1;
+    };
     for (size_t slot = 0; slot < entries.size(); ++slot) {
         const Entry& entry = entries[slot];
         if (!entry.present) continue;
@@ -74,7 +79,8 @@ void SpotGrid::Build(std::span<const Entry> entries) {
             _strays.push_back(static_cast<int>(slot));
             continue;
         }
-        const int cell = CellOf(ColumnOf(entry.pos.x), RowOf(entry.pos.z));
+        const int cell = CellOf(lineOf((entry.pos.x - _minX) / _cellSize, _columns),
+                                lineOf((entry.pos.z - _minZ) / _cellSize, _rows));
         _cellOfSlot[slot] = cell;
         ++_cellStarts[cell];
     }
