@@ -31,7 +31,6 @@ void SpotGrid::Clear() {
 void SpotGrid::Reserve(size_t slotCount) {
     const size_t cellBudget = static_cast<size_t>(std::max(kMinCells, static_cast<int64_t>(slotCount) * kCellsPerUnit));
     _cellStarts.reserve(cellBudget + 1);
-    _fill.reserve(cellBudget);
     _cellSlots.reserve(slotCount);
     _cellOfSlot.reserve(slotCount);
     _found.reserve((slotCount + 63) / 64);
@@ -65,9 +64,13 @@ void SpotGrid::Build(std::span<const Entry> entries) {
 
     // Room for the most cells that this many units may have, so that an army on the move never grows the grid.
     _cellStarts.reserve(static_cast<size_t>(cellBudget) + 1);
-    _fill.reserve(static_cast<size_t>(cellBudget));
     _cellStarts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
     _cellOfSlot.assign(entries.size(), -1);
+    // A placed unit lies at or past the least corner, so its share of a side is never negative and its floor is a
+    // plain truncation; past the last line, as when a side's length overflows, it takes the last, as a query would.
+    const auto lineOf = [](float share, int lines) {
+        return share < static_cast<float>(lines) ? static_cast<int>(share) : lines - 1;
+    };
     for (size_t slot = 0; slot < entries.size(); ++slot) {
         const Entry& entry = entries[slot];
         if (!entry.present) continue;
@@ -76,18 +79,20 @@ void SpotGrid::Build(std::span<const Entry> entries) {
             _strays.push_back(static_cast<int>(slot));
             continue;
         }
-        const int cell = CellOf(ColumnOf(entry.pos.x), RowOf(entry.pos.z));
+        const int cell = CellOf(lineOf((entry.pos.x - _minX) / _cellSize, _columns),
+                                lineOf((entry.pos.z - _minZ) / _cellSize, _rows));
         _cellOfSlot[slot] = cell;
-        ++_cellStarts[cell + 1];
+        ++_cellStarts[cell];
     }
+    // Each cell's count becomes its end, and the last start the total.
     for (size_t cell = 1; cell < _cellStarts.size(); ++cell) _cellStarts[cell] += _cellStarts[cell - 1];
 
-    // Each cell's run fills from its start, in rising slots; `fill` ends as the starts of the next cells.
+    // Each cell's run fills from its end back, in falling slots, so that it reads in rising ones and its end moves
+    // down to its start.
     _cellSlots.resize(static_cast<size_t>(_cellStarts.back()));
-    _fill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
-    for (size_t slot = 0; slot < entries.size(); ++slot) {
+    for (size_t slot = entries.size(); slot-- > 0;) {
         const int cell = _cellOfSlot[slot];
-        if (cell >= 0) _cellSlots[_fill[cell]++] = static_cast<int>(slot);
+        if (cell >= 0) _cellSlots[--_cellStarts[cell]] = static_cast<int>(slot);
     }
     _found.resize((entries.size() + 63) / 64);
 }

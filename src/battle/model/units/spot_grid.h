@@ -89,7 +89,6 @@ private:
     std::vector<int> _cellOfSlot;  // -1 for an empty slot and for a stray.
     // Slots whose place is not a number, which no square can hold; every query hands them back.
     std::vector<int> _strays;
-    std::vector<int> _fill;
     mutable std::vector<uint64_t> _found;
 };
 
