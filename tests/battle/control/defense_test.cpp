@@ -143,7 +143,9 @@ TEST_F(DefenseTest, TowersStandOnFreeGroundUpToTheirLimitInEveryAttempt) {
         ReleaseAt(6, 3);
         Place(panel.towers[0], 7, 3);
         EXPECT_EQ(panel.towerCounter.count, 2);
-        EXPECT_THAT(NotesAfter(0), ElementsAre("count max"));
+        // The castle's block, the wall and the first tower's own tile each say why nothing stood there.
+        const std::string refused = "Not there: let go on a free tile of the grid, off paths and buildings";
+        EXPECT_THAT(NotesAfter(0), ElementsAre(refused, refused, refused, "count max"));
         Restart();
         RunFor(1);
     }
