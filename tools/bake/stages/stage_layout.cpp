@@ -165,7 +165,7 @@ std::vector<GoldBoxSpot> StageLayout::GoldBoxSpots(std::optional<BlockId> start)
     for (const Placed& placed : _placed) {
         if (placed.symbol.role == Role::Base) barred.push_back(placed.block);
     }
-    const Array2D<uint8_t> reached = Reached(start.value_or(starts.front()), barred);
+    const Array2D<uint8_t> reached = Reached(start ? *start : starts.front(), barred);
 
     std::vector<GoldBoxSpot> spots;
     for (const Placed& placed : _placed) {
