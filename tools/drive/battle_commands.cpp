@@ -218,7 +218,7 @@ constexpr std::string_view kControls = "Controls";
 constexpr std::string_view kHeldStick = "Held";
 constexpr std::string_view kCounters = "Status";
 constexpr std::string_view kPortrait = "LeaderPanel";
-constexpr std::string_view kTopOfHud = "top";  // the counters at the top right and the leader's portrait
+constexpr std::string_view kTopOfHud = "top";          // the counters at the top right and the leader's portrait
 constexpr std::string_view kDefensePanel = "Defense";  // the buttons, lists and portrait of a defence battle
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.

@@ -126,8 +126,8 @@ void ExpectMarks(Driver& driver, const Arguments& arguments) {
             continue;
         }
         if (!tile.marked)
-            throw DriveError(fmt::format("the free tile {} {} at {:.0f} {:.0f} has no mark", tile.x, tile.z,
-                                         tile.at.x, tile.at.y));
+            throw DriveError(
+                fmt::format("the free tile {} {} at {:.0f} {:.0f} has no mark", tile.x, tile.z, tile.at.x, tile.at.y));
         const std::optional<Vec3> with = ColourAt(shown, tile.at), without = ColourAt(bare, tile.at);
         if (!with || !without) continue;
         freeChanges.push_back(Apart(*with, *without));
@@ -158,9 +158,10 @@ void ExpectMarks(Driver& driver, const Arguments& arguments) {
         report.Set("finger", change);
         report.Set("fingerFromFree", fromFree);
         if (change < kDrawnApart || fromFree < kDrawnApart / 2)
-            throw DriveError(fmt::format("the tile under the finger, {}, changes the ground by {} and stands {} from "
-                                         "the free tiles",
-                                         finger, change, fromFree));
+            throw DriveError(
+                fmt::format("the tile under the finger, {}, changes the ground by {} and stands {} from "
+                            "the free tiles",
+                            finger, change, fromFree));
     }
     driver.Print(report.Dump());
 }

@@ -57,7 +57,7 @@ private:
     Handle<Joystick> _curPicker;
     Vec2 _pickPixel{0};
     Vec2 _summonPixel{0};
-    bool _dragNoted = false;             // The picker's touch has been taken for a drag.
+    bool _dragNoted = false;            // The picker's touch has been taken for a drag.
     std::optional<float> _heroNotedAt;  // In real seconds.
 };
 
