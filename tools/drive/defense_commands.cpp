@@ -78,9 +78,10 @@ std::vector<Tile> TilesOnScreen(ModelHandlerImpl& model, const SummonToInput& in
     return tiles;
 }
 
-// While a building or a spell is being placed, the ground tells where it may stand at a glance: every free tile is
-// drawn apart from the ground about it, by more than the ground's own shading, and no tile where it may not stand is.
-// With `taking` or `refusing`, the tile under the finger is drawn so, apart from the free tiles too. Judged on the
+// While a building or a spell is being placed, the ground tells where it may stand at a glance: every free tile on the
+// screen has its mark and no other tile has one, and the marks change the middles of half the free tiles at least by
+// more than the ground's own shading (the others may stand under a tree, a unit or the HUD). With `taking` or
+// `refusing`, the tile under the finger is drawn so, apart from the free tiles too. The colours are judged on the
 // picture, by what the marks and the cursor change in it. Prints how many tiles were judged and by how much they
 // changed.
 void ExpectMarks(Driver& driver, const Arguments& arguments) {
@@ -135,7 +136,6 @@ void ExpectMarks(Driver& driver, const Arguments& arguments) {
     }
     if (freeChanges.size() < kFewest)
         throw DriveError(fmt::format("only {} free tiles are on the screen", freeChanges.size()));
-    // Half the free tiles at least: the others may stand under a tree, a unit or the HUD.
     std::ranges::nth_element(freeChanges, freeChanges.begin() + freeChanges.size() / 2);
     const int freeChange = freeChanges[freeChanges.size() / 2];
     Json report = Json::Object({{"free", freeChanges.size()}, {"refused", refused}, {"freeChange", freeChange}});
