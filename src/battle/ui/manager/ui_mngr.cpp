@@ -128,6 +128,7 @@ void UIMngr::Init() {
 
 void UIMngr::Reset() {
     ++_battleNumber;
+    _lastCard = -1;
     if (msgMngr) msgMngr->ResetMngr();
     if (killLog) killLog->ResetMngr();
     if (sprinterSet) sprinterSet->ResetSprinters();

@@ -205,7 +205,7 @@ public:
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
     void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
-    void ShowMessage_CannotSummonCard() override { ShowNotice(cannotSummonCardMsg); }
+    void ShowMessage_CannotSummonCard() override;
     void ShowMessage_BossPowerUp() override { ShowNotice(bossPowerUpMsg); }
     void ShowMessage_LeaderAura(int survivalCardCount) override;
     void ShowMessage_BldgCountMax() override { ShowNotice(bldgCountMaxMsg); }
@@ -326,6 +326,7 @@ private:
     bool _paused = false;        // By the pause button.
     int _stealGolds = 0;
     int _stealKeys = 0;
+    int _lastCard = -1;  // The card, or the Wyvel, that was tapped last.
 
     bool _win = false;
     // The clock ran out and ended the leader; the revival offer that follows says so.

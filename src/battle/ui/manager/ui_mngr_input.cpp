@@ -172,6 +172,7 @@ void UIMngr::ShowFollow(bool onOff) {
 // A locked card or Wyvel stands for an empty place in the deck: waiting will not free it, so it says so rather than
 // sending a summon that the model would refuse as short of SP, or as not ready.
 void UIMngr::SkillButton(int index) {
+    _lastCard = index;
     const UI::SkillButton* skill = GetSkill(index);
     if (skill && skill->IsLocked()) return ShowNotice(index == WyvelCardIndex ? noWyvelMsg : emptyCardSlotMsg);
     if (_iModel) _iModel->UserSummon(index);
