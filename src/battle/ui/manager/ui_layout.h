@@ -102,8 +102,8 @@ struct UILayout {
     TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
     TimedNotice leaderAura5Msg{false, 0}, leaderAura6Msg{false, 0}, leaderAura7Msg{false, 0};
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
-    // A card refused for its price, or for its recharge, says which.
-    TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f};
+    // A card refused for its price, or for its recharge, says which; a held stick that walks the leader nowhere, why.
+    TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f}, blockedWayMsg{true, 1.5f};
 
     // The leader.
     Handle<Node> leaderTopRoot, leaderBottomRoot;
@@ -193,7 +193,7 @@ struct UILayout {
                Optional(gemAtlas), Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag),
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
-               Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg)
+               Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg)
 };
 
 }  // namespace Ostrevan::Ingame::UI
