@@ -832,7 +832,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false;
+    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -843,8 +843,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             drawn = true;
         else if (word == "army")
             wholeArmy = true;
+        else if (word == "whole")
+            whole = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -858,11 +860,18 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const auto onScreen = [&](const Vec3& point) {
         return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
     };
+    // With `whole`, a boss is judged up to the top of his head, at every quarter of his height: a tall one whose head
+    // stands under the clock or past the top edge is cut off, though his middle is clear. One far off is judged once he
+    // is wholly on the screen, head and all; one in the fight always.
     const auto pointsOf = [&](const Unit& unit, bool byMiddle) {
         const Vec3 pos = unit.GetPhy()->GetRootPos();
+        std::vector<float> heights = byMiddle ? std::vector{kMiddle} : std::vector{0.0f, 1.0f};
+        if (whole && !byMiddle && unit.IsBoss()) {
+            const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
+            heights = {0, height / 4, height / 2, height * 3 / 4, height};
+        }
         std::vector<Vec3> points;
-        for (const float height : byMiddle ? std::vector{kMiddle} : std::vector{0.0f, 1.0f})
-            points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
+        for (const float height : heights) points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
         return points;
     };
     const auto wholly = [&](const Unit& unit) { return std::ranges::all_of(pointsOf(unit, false), onScreen); };

@@ -197,6 +197,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     constexpr float kWatchedFoeReach = 32;
     constexpr float kArmyReach = 12;
     constexpr float kGoldBoxReach = 12;
+    constexpr float kFarBoxReach = 64;  // as far up the way as the camera draws
     // A foe within a few metres of one of the army is in a fight with him; only a foe this near the leader can be
     // engaged with one of the army near enough to him, and the margin covers the rounding of the distances.
     constexpr float kEngaged = 4;
@@ -207,6 +208,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.foes.clear();
     watched.army.clear();
     watched.goldBox.reset();
+    watched.farBoxes.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader || _isDefenseMode) return;
@@ -225,7 +227,10 @@ void ModelHandlerImpl::SearchNearLeader() {
             if (!unit || unit == leader) continue;
             const Vec3 pos = unit->GetPhy()->GetRootPos();
             const float dist = LengthXZ(pos - leaderPos);
-            // Farther than any of them reaches.
+            if (dist < kFarBoxReach && unit->GetUnitData()->IsGoldBox() && !unit->IsFlagOn(UnitFlag::State_Die) &&
+                unit->GetStat()->GetHp() > 0)
+                watched.farBoxes.push_back(pos);
+            // Farther than any of the others reaches.
             if (dist >= kWatchedFoeReach) continue;
             const bool mine = unit->IsMyTeam();
             // A unit's shape costs more to read than his distance from the leader: it is read once, and only for those

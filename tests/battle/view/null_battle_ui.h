@@ -19,6 +19,7 @@ public:
     std::optional<Vec2> HudCornerSize() override { return {}; }
     void HudControlRects(std::vector<Rect>& rects) override { rects.clear(); }
     std::optional<float> HudCaptionTop() override { return {}; }
+    bool Steers() override { return false; }
     void StartStage(const std::string&) override {}
     void ShowLeaderHp(int, float) override {}
     void ShowBossHp(int, float) override {}

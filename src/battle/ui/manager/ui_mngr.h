@@ -165,6 +165,7 @@ public:
     std::optional<Vec2> HudCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<float> HudCaptionTop() override;
+    bool Steers() override { return _stickMoving; }
     void ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri, bool isDot,
                         bool isKilled) override;
     void ShowSpText(Anchor* anchor, int value) override;

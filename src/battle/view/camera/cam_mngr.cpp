@@ -56,6 +56,13 @@ constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
+// On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
+// is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
+// would bend his walk: drawing back for one so far off would shrink the leader, and looking up for him would take the
+// leader down onto the captions. The boss, while he is about, is framed first. On a wider screen the way ahead comes
+// in left of the corner, and a turn there would only change the way that the keys walk.
+constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
+constexpr float kBoxMiddle = 0.5f;
 // On a 4:3 screen the corner takes a larger share of the width: the camera turns as far again there for a foe in it,
 // so that foes walking down the way at the top right swing clear of the clock before they stand under it.
 constexpr float kNarrowFoeCornerTurn = 1.0f;
@@ -551,6 +558,42 @@ float CamMngr::CornerTilt(float tilted) const {
     return std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
 }
 
+bool CamMngr::BossAbout() const {
+    if (!_boss || !_boss->IsActiveInTree()) return false;
+    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff) return true;
+    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
+float CamMngr::BoxTurn(float turned) const {
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossAbout()) return 0;
+    const float aspect = _cam->aspect();
+    if (NarrowingOf(aspect) <= 0) return 0;
+    const Camera::Viewport viewport(*_cam);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const float metresPerDepth = 2 * std::tan(_cam->fieldOfView * kDegToRad / 2);
+    const float reach = kCornerTurnMax * (1 + kNarrowFoeCornerTurn * NarrowingOf(aspect));
+    std::optional<float> wanted;
+    for (const Vec3& box : _watched.farBoxes) {
+        const Vec3 seen = viewport.Of(box + Vec3(0, kBoxMiddle, 0));
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 + kBoxComing) continue;
+        const std::optional<CornerSight> sight = SightInCorner(box, seen, corner, aspect, reach);
+        if (!sight || sight->below > kHudCornerHold || sight->left > kHudCornerHold) continue;
+        // A box a little out of the corner keeps the turn, as the boss does.
+        float turn = turned;
+        if (sight->below <= 0 && sight->left <= 0) {
+            const float dist = std::max(Length(FlatXZ(box - _targetPos)), 1.0f);
+            turn = turned - sight->left * sight->depth * metresPerDepth / dist * kRadToDeg;
+        }
+        wanted = std::max(wanted.value_or(0.0f), turn);
+    }
+    if (!wanted) return 0;
+    // While the player steers, the turn stays as it is: it would bend the way that he walks.
+    if (ui && ui->Steers()) return std::clamp(turned, 0.0f, reach);
+    return std::clamp(*wanted, 0.0f, reach);
+}
+
 void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float deltaTime = Time::DeltaTime();
     Vec3 wanted = GetLookAtAngles(settings, _targetPos.y);
@@ -558,11 +601,15 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
     const float turned = DeltaAngle(wanted.y, current.y - _userCamAngle_y.GetAngle());
     // A look at a place keeps the turn that it found: eased away while the camera looks, it would have to swing back
     // as the look ends, once the foes up the way it was turned for walk into the corner.
-    const float turnTo = _tempTarget ? _cornerTurn : CornerTurn(turned);
-    _cornerTurn = MoveTowards(_cornerTurn, turnTo,
-                              (kCornerTurnSpeed + (_sinceLook < kLookEndCatchUp ? CornerCatchUp() : 0) *
-                                                      std::max(turnTo - _cornerTurn, 0.0f)) *
-                                  deltaTime);
+    const float foeTurnTo = _tempTarget ? _cornerTurn : CornerTurn(turned);
+    const float boxTurnTo = _tempTarget ? 0 : BoxTurn(turned);
+    const float turnTo = std::max(foeTurnTo, boxTurnTo);
+    // A box that comes in over the top stands in the corner at once, and is turned for as quickly as the player lets.
+    IBattleUi* ui = IBattleUi::instance();
+    const bool hurries = _sinceLook < kLookEndCatchUp || (boxTurnTo > foeTurnTo && !(ui && ui->Steers()));
+    _cornerTurn = MoveTowards(
+        _cornerTurn, turnTo,
+        (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
     _cornerTilt = MoveTowards(_cornerTilt, _tempTarget ? 0 : CornerTilt(_cornerTilt), kCornerTiltSpeed * deltaTime);
     const float pitch =

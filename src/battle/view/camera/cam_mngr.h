@@ -112,6 +112,11 @@ private:
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
     float CornerTilt(float tilted) const;
+    // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
+    // narrow screen while the boss is not about; `turned` is how far it is. It does not change while the player steers.
+    float BoxTurn(float turned) const;
+    // Whether the boss is about, near the leader or in sight, and the far boxes are left alone.
+    bool BossAbout() const;
     // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
     // heights.
     struct CornerSight {

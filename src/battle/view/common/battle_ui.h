@@ -52,6 +52,8 @@ public:
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
     // screen's height from its bottom; none where there are none.
     virtual std::optional<float> HudCaptionTop() = 0;
+    // Whether the player steers the leader now, by the stick or the keys.
+    virtual bool Steers() = 0;
 
     virtual void StartStage(const std::string& stageName) = 0;
     virtual void ShowLeaderHp(int value, float ratio) = 0;

@@ -24,6 +24,8 @@ struct Watched {
     std::vector<Vec3> foes;
     std::vector<Vec3> army;
     std::optional<Vec3> goldBox;
+    // Every gold box not yet opened that stands far enough up the way to be drawn, the near one too.
+    std::vector<Vec3> farBoxes;
 };
 
 // What the view asks of the model.
