@@ -344,7 +344,9 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     };
     if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
-    if (!foes || !_defaultTarget) return true;
+    // Nor about the boss on the way, whom the framing for the corner keeps out from under the counters: a step for the
+    // foes about him would take him back up under them.
+    if (!foes || !_defaultTarget || BossWithin(kBossLeadFar)) return true;
     const Vec3 leader = _defaultTarget->Position();
     return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
         return Length(FlatXZ(foe - leader)) <= kNearFoeReach && under(foe, true);
@@ -526,9 +528,11 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
 }
 
 float CamMngr::CornerCatchUp() const {
-    const bool bossNear =
-        _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
-    return bossNear ? 0 : kCornerCatchUp;
+    return BossWithin(kBossLeadOff) ? 0 : kCornerCatchUp;
+}
+
+bool CamMngr::BossWithin(float reach) const {
+    return _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= reach;
 }
 
 // A boss or a foe who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands

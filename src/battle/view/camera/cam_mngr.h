@@ -108,6 +108,8 @@ private:
     float CornerTurn(float turned) const;
     // How much faster than its usual speed, by the way still to go, a turn for a foe in the corner grows.
     float CornerCatchUp() const;
+    // Whether the boss is within `reach` of the leader, along the ground.
+    bool BossWithin(float reach) const;
     // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
