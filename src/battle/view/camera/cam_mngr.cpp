@@ -98,6 +98,8 @@ constexpr float kFightCatchUp = 6;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are.
 constexpr float kNearFoeReach = 16;
+// The leader may then stand a little higher than for the army, still under the hints at the top.
+constexpr float kNearFoeLeaderHighest = 0.66f;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -388,13 +390,25 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     };
     if (_watched.goldBox) add(*_watched.goldBox, true);
     for (const Vec3& side : _watched.army) add(side, false);
+    const int ownCount = count;
     for (const Vec3& foe : _watched.foes)
         if (Length(FlatXZ(foe - leader)) <= kNearFoeReach) add(foe, true);
     if (count == 0) return {};
-    const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) && fightKept(at, pull);
+    const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    const auto keptBelow = [&](float highest) {
+        return [&, highest](const Vec3& at, float pull) {
+            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull);
+        };
     };
-    return StepTowards(base, FlatXZ(sum / static_cast<float>(count) - leader), clear, leaderKept);
+    // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that clears
+    // them all: the foes who come at him from there come up the screen to him. Where it does not,
+    // the step goes no further than for the army, which would otherwise be taken up under the stick as well. On a
+    // narrower screen than 16:9 the army that trails him stands too near the stick for it.
+    if (count > ownCount && NarrowingOf(_cam->aspect()) == 0) {
+        const FightFraming higher = StepTowards(base, toward, clear, keptBelow(kNearFoeLeaderHighest));
+        if (clear(base + higher.lead, higher.pull)) return higher;
+    }
+    return StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
