@@ -218,7 +218,8 @@ constexpr std::string_view kControls = "Controls";
 constexpr std::string_view kHeldStick = "Held";
 constexpr std::string_view kCounters = "Status";
 constexpr std::string_view kPortrait = "LeaderPanel";
-constexpr std::string_view kTopOfHud = "top";  // the counters at the top right and the leader's portrait
+constexpr std::string_view kTopOfHud = "top";          // the counters at the top right and the leader's portrait
+constexpr std::string_view kDefensePanel = "Defense";  // the buttons, lists and portrait of a defence battle
 constexpr std::string_view kDeck = "Summoning";
 constexpr std::string_view kBottomOfHud = "bottom";  // the stick at rest, the buttons, the cards and the blue bar
 
@@ -848,8 +849,9 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
 // watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
-// nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen. The
-// dying are not judged, and nothing is while the leader is dying.
+// nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen; with
+// `army`, so is all of its army wholly on the screen but its buildings, against the defence's buttons, lists and
+// portrait. The dying are not judged, and nothing is while the leader is dying.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
@@ -860,7 +862,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false, drawn = false, low = false;
+    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, low = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -869,10 +871,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             watched = true;
         else if (word == "drawn")
             drawn = true;
+        else if (word == "army")
+            wholeArmy = true;
         else if (word == "low")
             low = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, low or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, low or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -909,6 +913,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             if (!team) continue;
             for (const Unit* unit : team->GetUnits())
                 if (unit && unit != leader && Fights(*unit)) (unit->IsMyTeam() ? army : foes).push_back(unit);
+        }
+        // With `army`, the castle's army on the screen besides, as the hero and the squads of its barracks standing
+        // guard, against the buttons of the defence: the player watches over them, and one behind a button is one that
+        // he does not see. Its buildings stand where he placed them.
+        if (wholeArmy) {
+            for (const Unit* side : army)
+                if (!side->GetBldgGroup() && wholly(*side)) framed.push_back({side, "the army", true, kDefensePanel});
         }
         for (const Unit* side : army) {
             for (const Unit* foe : foes) {

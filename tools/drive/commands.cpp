@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/battle_commands.h"
+#include "drive/defense_commands.h"
 #include "drive/driver.h"
 #include "drive/fight_record.h"
 #include "drive/picture_commands.h"
@@ -14,6 +15,7 @@ namespace Ostrevan::Driving {
 
 void AddAllCommands(Driver& driver) {
     AddBattleCommands(driver);
+    AddDefenseCommands(driver);
     AddFightRecordCommands(driver);
     AddPictureCommands(driver);
     AddPlayerCommands(driver);

@@ -5,6 +5,7 @@
 #include "battle/model/units/team_buff_ctrl.h"
 #include "battle/setup/records/unit_model_id.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/render/watch.h"
 #include "engine/scene/time.h"
 #include "support/allocation_counter.h"
 
@@ -130,6 +131,42 @@ TEST_F(UnitsTest, AUnitThatNeverJoinedGoesBackToTheTeamThatMadeIt) {
     RunSteps();
     EXPECT_EQ(monsters->GetEmptyPooledUnit(modelId), passenger);
     EXPECT_EQ(model->MakeUnit(modelId + 1, kMonsters, false, false, 0, 0), nullptr);
+}
+
+// While nothing draws, a frame visits only the units whose views have work: a unit leaves the list once a frame finds
+// it at rest, and comes back when something gives it work, such as the dust of a walk that stops and settles.
+TEST_F(UnitsTest, AFrameThatNothingDrawsVisitsOnlyUnitsWithWork) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Watch::Set(false);
+    const std::shared_ptr<void> drawnAgain(nullptr, [](void*) { Watch::Set(true); });
+    Start();
+    Unit* leader = SpawnIdleLeader();
+    Unit* walker = Spawn(post, kPlayers, {-3, 0, 0});
+    Unit* other = Spawn(post, kMonsters, {3, 0, 0});
+    const auto listed = [] {
+        std::vector<const Unit*> units;
+        for (const View::FramedUnit* framed : View::UnitFrameWork::Current().Units())
+            units.push_back(static_cast<const Unit*>(framed));
+        return units;
+    };
+    RunSteps(3);
+    EXPECT_THAT(listed(), ElementsAre(leader)) << "the leader's points and cards are shown every frame";
+
+    walker->GetView()->Move(true);
+    walker->GetView()->Move(false);
+    EXPECT_THAT(listed(), ElementsAre(leader, walker));
+    RunSteps(3);
+    EXPECT_THAT(listed(), ElementsAre(leader, walker)) << "the dust still settles";
+    RunSteps(15);
+    EXPECT_THAT(listed(), ElementsAre(leader)) << "its frames have counted the dust down";
+
+    other->GetView()->SetNextLocalPos({0, 1, 0});
+    model->DestroyUnit(other);
+    RunSteps();
+    EXPECT_THAT(listed(), ElementsAre(leader)) << "a unit that has left the battle is left out";
+    ASSERT_EQ(Spawn(post, kMonsters, {3, 0, 0}), other);
+    RunSteps();
+    EXPECT_THAT(listed(), ElementsAre(leader, other)) << "a floating body is placed every frame";
 }
 
 // The pool of a model has room for every unit made of it, so that a whole army falling at once allocates nothing.

@@ -1,4 +1,7 @@
 #include "battle/view/units/unit_view.h"
+
+#include <functional>
+
 #include "battle/view/alerts/alert_rectangle.h"
 #include "battle/view/sound/sound_dup_handler.h"
 #include "battle/view/unit_res_handler.h"
@@ -159,6 +162,36 @@ TEST_F(UnitViewTest, WhileNothingDrawsOnlyLastingEffectsRun) {
     unit->StopFx(7, lasting);
     Show(kFrame);
     EXPECT_FALSE(IsShown(unit->GetTr(), "Aura"));
+}
+
+// Whatever gives a view at rest work puts its unit back on the list of those that a frame which draws nothing visits.
+TEST_F(UnitViewTest, WhatGivesAViewWorkPutsItsUnitOnTheListOfFramesWithWork) {
+    Summon();
+    FramedUnit owner;
+    UnitParts& parts = *unit->GetUnitParts();
+    parts.SetFramedUnit(&owner);
+    const FxParam* spark = &unit->GetAnimEventParam()->fxParams[0];
+    AnimEventRecver& events = *unit->GetAnim()->GetEvRecver();
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"an effect that runs every frame", [&] { unit->StartFx(7, spark, kForward, false, false, nullptr); }},
+        {"a part that goes off after a delay", [&] { events.RecvEvent(GameObjectOff, 0, 0, false, false); }},
+        {"the dust of a walk that stops", [&] { unit->Move(false); }},
+        {"a body lifted off the ground",
+         [&] {
+             unit->SetNextLocalPos({0, 1, 0});
+         }},
+        {"an effect that keeps upright", [&] { parts.GetFxAnchor(FxAnchor::Center, true, unit->GetTr()); }},
+    };
+    for (const auto& [what, giveWork] : cases) {
+        UnitFrameWork::Current().Units().clear();
+        parts.LeaveFrameWork();
+        giveWork();
+        EXPECT_THAT(UnitFrameWork::Current().Units(), ElementsAre(&owner)) << what;
+        giveWork();
+        EXPECT_EQ(UnitFrameWork::Current().Units().size(), 1u) << what << ", once";
+    }
+    UnitFrameWork::Current().Units().clear();
+    parts.SetFramedUnit(nullptr);
 }
 
 TEST_F(UnitViewTest, AScreenEffectOutlivesItsUnitButNotTheBattle) {

@@ -38,6 +38,10 @@ public:
     bool CanSummonToBlock(const Setting::MapBlockSetting* block) const;
     ISummonInfo* GetSummonInfo(CategoryType type, int index) const { return Category(type).GetSummonInfo(index); }
     ISummonInfo* GetFirstSummonInfo(CategoryType categoryType) const { return Category(categoryType).GetSummonInfo(0); }
+    // What is being placed, and the marks of the blocks, shown on those where it may stand: read by tests.
+    ISummonInfo* GetSelectedSummon() const { return _selectedSummon; }
+    const Array2D<Handle<Node>>& GetDeployableBlockFxs() const { return _deployableBlockFxs; }
+    Setting::MapSetting* GetMapSetting() const { return _mapSetting.get(); }
 
 private:
     using BlockTest = bool (*)(const Setting::MapBlockSetting*);

@@ -18,6 +18,7 @@
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/units/unit_view.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -84,12 +85,20 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     static_assert(offsetof(Unit, _combat) + sizeof(_combat) - offsetof(Unit, _id) <= 4 * kCacheLine);
 #pragma GCC diagnostic pop
     _view->ResetView();
+    _view->GetUnitParts()->SetFramedUnit(this);
     _anim = _view->GetAnim();
     if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
 }
 
 Unit::~Unit() {
     if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(nullptr);
+    View::UnitParts* parts = _view->GetUnitParts();
+    if (parts->IsListedForFrames() && World::Exists()) View::UnitFrameWork::Current().Remove(this);
+    parts->SetFramedUnit(nullptr);
+}
+
+void Unit::NoteFrameWork() {
+    _view->GetUnitParts()->NoteFrameWork();
 }
 
 void Unit::BindEventParams() {
@@ -152,6 +161,8 @@ void Unit::SetId(UnitId* id) {
     _id = id;
     _view->SetId(id->worldMask, id->teamId, id->ingameId);
     _phy.SetWorldMask(id->worldMask);
+    // A new life, whose frames have work until one finds it at rest.
+    NoteFrameWork();
 }
 
 void Unit::SummonReady() {

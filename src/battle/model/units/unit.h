@@ -12,6 +12,7 @@
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"
 #include "battle/model/units/unit_phy.h"
+#include "battle/view/common/unit_frame_work.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 
@@ -22,7 +23,7 @@ namespace Ostrevan::Ingame::Model {
 // A unit is a composite. It owns its flags, physics state and stats, holds the controllers that other parts of the
 // model attach when it is summoned, and passes each step and frame on to them in a fixed order. The object outlives
 // its lives: its team pools it and prepares it again, so whoever remembers a unit across steps holds a `UnitCache`.
-class Unit {
+class Unit : public View::FramedUnit {
 public:
     static constexpr uint64_t NoRandomCoolMask = UnitFlag::Inborn_Leader | UnitFlag::Inborn_NoMove;
     static constexpr uint64_t OverAirMask = UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover;
@@ -50,6 +51,9 @@ public:
     void CountTimer(float elapsedTime);
     void UpdatePhy(float interval);
     void UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
+    // Whether a frame that nothing draws found nothing for the unit to do, nor can before a call puts it back on the
+    // list of units whose frames have work (View::UnitFrameWork).
+    bool FrameRests() const;
     void HandleAnimEvents();
     // Runs the clips on by a step; their events are handled in the next.
     void UpdateAnim(float interval);
@@ -155,7 +159,10 @@ public:
 
     // Where the unit comes from and what it belongs to.
     ISpawner* GetSpawner() const { return _spawner; }
-    void SetSpawner(ISpawner* spawner) { _spawner = spawner; }
+    void SetSpawner(ISpawner* spawner) {
+        _spawner = spawner;
+        if (spawner) NoteFrameWork();
+    }
     IFieldMobSpawner* GetFieldMobSpawner() const { return _fieldMobSpawner; }
     void SetFieldMobSpawner(IFieldMobSpawner* fieldMobSpawner) { _fieldMobSpawner = fieldMobSpawner; }
     IHeroSpawner* GetHeroSpawner() const { return _heroSpawner; }
@@ -219,7 +226,10 @@ public:
         _hasAlerts = false;
     }
     // Kept by the alert controller, so that a step passes a unit without alerts by without reading it.
-    void SetHasAlerts(bool hasAlerts) { _hasAlerts = hasAlerts; }
+    void SetHasAlerts(bool hasAlerts) {
+        _hasAlerts = hasAlerts;
+        if (hasAlerts) NoteFrameWork();
+    }
     ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
     void SetLocalAvoidance(ILocalAvoidance* localAvoidance) { _localAvoidance = localAvoidance; }
     IBodyguarding* GetBodyguarding() const { return _bodyguarding; }
@@ -233,7 +243,10 @@ public:
     IRoaming* GetRoaming() const { return _roaming; }
     void SetRoaming(IRoaming* roaming) { _roaming = roaming; }
     IDetectorCtrl* GetDetectorCtrl() const { return _detectorCtrl; }
-    void SetDetectorCtrl(IDetectorCtrl* detectorCtrl) { _detectorCtrl = detectorCtrl; }
+    void SetDetectorCtrl(IDetectorCtrl* detectorCtrl) {
+        _detectorCtrl = detectorCtrl;
+        if (detectorCtrl) NoteFrameWork();
+    }
     IDealOnHit* GetDealOnHit() const { return _dealOnHit; }
     void SetDealOnHit(IDealOnHit* dealOnHit) { _dealOnHit = dealOnHit; }
     IBerserker* GetBerserker() const { return _berserker; }
@@ -252,6 +265,7 @@ private:
     struct MergedParams;
 
     void ClearTargets();
+    void NoteFrameWork();
     template <class Visit>
     void ForEachCtrlSlot(Visit visit);
 

@@ -125,6 +125,12 @@ void Unit::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float tim
     if (_detectorCtrl) _detectorCtrl->UpdateView(timeRatio);
 }
 
+bool Unit::FrameRests() const {
+    // The leader and the boss carry cards, points and bars that a frame shows whether or not they change.
+    if (_sp || _spawner || _detectorCtrl || (_alertCtrl && _hasAlerts) || IsLeaderOrBoss()) return false;
+    return _view->MayLeaveFrameWork(!IsFlagOn(OverAirMask));
+}
+
 void Unit::HandleAnimEvents() {
     View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _anim.get() : nullptr;
     if (anim) {

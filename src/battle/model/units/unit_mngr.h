@@ -105,6 +105,10 @@ public:
 
 private:
     Unit* GetLeaderOrBoss(int worldMask, bool monster) const;
+    // The frame of each living unit, or, while nothing draws, of those that the list of units with work names.
+    void UpdateEveryUnitView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
+    void UpdateListedUnitViews(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
+    bool IsListedLiving(const Unit* unit) const;
     void ShowBossRoom(const Team& team, bool onOff);
 
     const Setting::TutorialData* _tutorialData;
@@ -118,6 +122,8 @@ private:
     std::unique_ptr<View::AnimEventRecver::RecvdPool> _recvdPool;
     std::vector<std::unique_ptr<Team>> _teamStore;  // Dropped teams stay here: their units and ids may still be read.
     std::vector<Team*> _teams{nullptr};
+    // The listed units that a frame walks, in the order of the walk over every unit.
+    std::vector<Unit*> _framedUnits;
 
     int _myWorldMask = 0;
     int _myTeamId = 0;

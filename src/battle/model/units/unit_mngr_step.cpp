@@ -1,5 +1,6 @@
 // The unit manager's share of a step and of a frame.
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/model/units/i_detector_ctrl.h"
@@ -12,6 +13,7 @@
 #include "battle/model/units/unit_mngr.h"
 #include "battle/view/common/view_handler.h"
 #include "battle/view/common/view_obj.h"
+#include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -98,15 +100,61 @@ void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
 }
 
 void UnitMngr::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
-    View::ViewFrames::Current().StartFrame(timeRatio);
+    View::ViewFrames& frames = View::ViewFrames::Current();
+    frames.StartFrame(timeRatio);
+    // A ground that moves lifts every unit that stands on it, so then every unit has work.
+    if (frames.AreFollowed() && !View::ViewHandler::instance()->HasMovingGround()) {
+        UpdateListedUnitViews(elapsedTime, timeAfterLastPhyUpdate, timeRatio);
+    } else {
+        UpdateEveryUnitView(elapsedTime, timeAfterLastPhyUpdate, timeRatio);
+    }
+    ISkillCtrl* wyvelSkills = _myWyvel ? _myWyvel->GetSkillCtrl() : nullptr;
+    View::ViewHandler::instance()->ShowCannotWyvelSkillFx(wyvelSkills && wyvelSkills->IsCannotWyvelSkillFxOn());
+    UpdateBattleUnitCounter();
+}
+
+void UnitMngr::UpdateEveryUnitView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
     for (Team* team : LastToFirst(_teams)) {
         team->UpdateView();
         for (Unit* unit : LastToFirst(team->GetUnits()))
             unit->UpdateView(elapsedTime, timeAfterLastPhyUpdate, timeRatio);
     }
-    ISkillCtrl* wyvelSkills = _myWyvel ? _myWyvel->GetSkillCtrl() : nullptr;
-    View::ViewHandler::instance()->ShowCannotWyvelSkillFx(wyvelSkills && wyvelSkills->IsCannotWyvelSkillFxOn());
-    UpdateBattleUnitCounter();
+}
+
+bool UnitMngr::IsListedLiving(const Unit* unit) const {
+    const UnitId* id = unit->GetId();
+    const Team* team = id && id->valid ? GetTeam(id->teamId) : nullptr;
+    return team && id->recordId < std::ssize(team->GetUnits()) && team->GetUnits()[id->recordId] == unit;
+}
+
+// Every other unit would find nothing to do, so leaving it out changes nothing; the listed ones are visited in the
+// order of the walk over every unit (the teams, then their slots, from the last down), each team after its own frame.
+void UnitMngr::UpdateListedUnitViews(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {
+    std::vector<View::FramedUnit*>& listed = View::UnitFrameWork::Current().Units();
+    const auto leaves = [this](View::FramedUnit* framed) {
+        const Unit* unit = static_cast<const Unit*>(framed);
+        if (IsListedLiving(unit) && !unit->FrameRests()) return false;
+        unit->GetView()->GetUnitParts()->LeaveFrameWork();
+        return true;
+    };
+    _framedUnits.clear();
+    for (View::FramedUnit* framed : listed) {
+        Unit* unit = static_cast<Unit*>(framed);
+        if (IsListedLiving(unit)) _framedUnits.push_back(unit);
+    }
+    const auto walkOrder = [](const Unit* unit) { return std::pair(unit->GetId()->teamId, unit->GetId()->recordId); };
+    std::ranges::sort(_framedUnits, std::ranges::greater(), walkOrder);
+
+    size_t next = 0;
+    for (Team* team : LastToFirst(_teams)) {
+        team->UpdateView();
+        for (; next < _framedUnits.size() && _framedUnits[next]->GetId()->teamId >= team->GetTeamId(); ++next) {
+            // An earlier unit's frame may have ended this one's life.
+            Unit* unit = _framedUnits[next];
+            if (IsListedLiving(unit)) unit->UpdateView(elapsedTime, timeAfterLastPhyUpdate, timeRatio);
+        }
+    }
+    std::erase_if(listed, leaves);
 }
 
 void UnitMngr::UpdateBattleUnitCounter() {

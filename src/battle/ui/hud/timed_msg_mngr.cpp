@@ -40,12 +40,15 @@ void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
 }
 
 void TimedMsgMngr::ShowOnce(std::string_view text, float duration) {
-    if (duration >= 0 && _aliveMsgsRoot) {
-        for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
-            if (_aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Renew(text, duration)) return;
-        }
+    if (!Renew(text, duration)) ShowMessage(text, duration);
+}
+
+bool TimedMsgMngr::Renew(std::string_view text, float duration) {
+    if (duration < 0 || !_aliveMsgsRoot) return false;
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+        if (_aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Renew(text, duration)) return true;
     }
-    ShowMessage(text, duration);
+    return false;
 }
 
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.

@@ -19,6 +19,8 @@ public:
     // A notice that may come again while it is shown, such as a refusal: a shown message with the same text stays
     // longer instead of a copy joining the column.
     void ShowOnce(std::string_view text, float duration);
+    // Keeps a shown message with this text for at least `duration` more; false when none is shown.
+    bool Renew(std::string_view text, float duration);
 
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};

@@ -41,6 +41,9 @@ public:
     void ApplySp(int sp);
     void SetCool(bool onCool, float ratio, float restTime);
     void SetCoolForRespawn(bool onOff);
+    // Why a tap on it may be refused: its price is above the SP, or it is still recharging (or its unit rising again).
+    bool IsShortOfSp() const { return _sp < _cost; }
+    bool IsRecharging() const { return _onCool || _forRespawn; }
 
     void SetCool(float ratio) override;
     void Set(bool onOff) override;

@@ -2,11 +2,19 @@
 
 #include "battle/setup/records/map_setting.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/common/view_handler.h"
+#include "engine/scene/time.h"
 #include "mapeditor/camera/use_map_cam.h"
 
 namespace Ostrevan::Ingame::UI {
 
 namespace {
+
+constexpr int kHeroNotSteeredText = 24024;
+constexpr const char* kHeroNotSteeredDefault =
+    "Your hero fights on his own and cannot be steered: build towers and barracks to hold the castle";
+constexpr float kHeroNoteTime = 3.5f;
+constexpr float kHeroNoteEvery = 10;  // real seconds, so that one who pans the map is not told it at every drag
 
 // By value, since a report may replace the handlers.
 void Report(View::DefenseInputHandlers::TouchCallback callback, Vec2 pixel) {
@@ -76,12 +84,30 @@ void TouchPad::HandleTouch() {
     if (_useMapCam) _useMapCam->UpdateBounds();
     if (_summonerDragHandler->HandleTouch()) {
         _pickerDragHandler->TouchEnd();
+    } else if (_pickerDragHandler->HandleTouch()) {
+        NoteDrag();
     } else {
-        _pickerDragHandler->HandleTouch();
+        _dragNoted = false;
     }
     if (!_useMapCam) return;
     _useMapCam->UpdateZoomByPinch();
     _useMapCam->UpdateCam();
+}
+
+void TouchPad::NoteDrag() {
+    // The stick's own measure, from where the finger went down: a key presses and moves it within one frame.
+    if (_dragNoted || !_movePicker ||
+        SqrLength(_movePicker->GetRestrictedTouchTotalDelta()) <= DragHandler::DragThresholdSqr)
+        return;
+    _dragNoted = true;
+    NoteHeroNotSteered();
+}
+
+void TouchPad::NoteHeroNotSteered() {
+    auto* view = View::ViewHandler::instance();
+    if (!view || (_heroNotedAt && Time::RealNow() - *_heroNotedAt < kHeroNoteEvery)) return;
+    _heroNotedAt = Time::RealNow();
+    view->ShowMessage(kHeroNotSteeredText, kHeroNotSteeredDefault, kHeroNoteTime);
 }
 
 void TouchPad::OnPickerPressed(Joystick* joystick) {

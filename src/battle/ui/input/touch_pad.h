@@ -35,6 +35,10 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void HandleTouch();
+    // A drag of the map, by a finger or by the keys that would walk a leader elsewhere: the player may be trying to
+    // steer the hero, and is told that he fights on his own.
+    void NoteDrag();
+    void NoteHeroNotSteered();
     bool MayPick(const Joystick* joystick) const { return joystick && (!_curPicker || _curPicker == joystick); }
     void OnPickerPressed(Joystick* joystick);
     void OnPickerReleased(Joystick* joystick);
@@ -53,6 +57,8 @@ private:
     Handle<Joystick> _curPicker;
     Vec2 _pickPixel{0};
     Vec2 _summonPixel{0};
+    bool _dragNoted = false;            // The picker's touch has been taken for a drag.
+    std::optional<float> _heroNotedAt;  // In real seconds.
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -73,8 +73,10 @@ struct UILayout {
     // Clocks and the goal.
     Handle<Clock> clock;
     Handle<Label> goalCount;
-    Handle<Node> starTimeRoot;  // The time left to win for the time star; gone once it has passed.
+    // The time left to win for the time star; once it has passed, struck out for the rest of the battle.
+    Handle<Node> starTimeRoot;
     Handle<Label> starTimeLeft;
+    Handle<Node> starTimeLive, starTimeOver;
     Handle<Node> waveTimerRoot, waveDouble;
     Handle<Clock> waveRestTime;
     Handle<ClockWave> clockWave;
@@ -100,6 +102,8 @@ struct UILayout {
     TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
     TimedNotice leaderAura5Msg{false, 0}, leaderAura6Msg{false, 0}, leaderAura7Msg{false, 0};
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
+    // A card refused for its price, or for its recharge, says which; a held stick that walks the leader nowhere, why.
+    TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f}, blockedWayMsg{true, 1.5f};
 
     // The leader.
     Handle<Node> leaderTopRoot, leaderBottomRoot;
@@ -188,7 +192,8 @@ struct UILayout {
                Optional(attackPrefab), Optional(combatPrafab), Optional(mimicGemPrefab), Optional(explorerBoxPrefab),
                Optional(gemAtlas), Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag),
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
-               Optional(starTimeRoot), Optional(starTimeLeft), Optional(_stealParticleStartTr), _stealParticleParam)
+               Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
+               Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg)
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -128,6 +128,10 @@ void UIMngr::Init() {
 
 void UIMngr::Reset() {
     ++_battleNumber;
+    _movedYet = _openingDone = false;
+    _openingCaption.clear();
+    _lastCard = -1;
+    _heldStick.Reset();
     if (msgMngr) msgMngr->ResetMngr();
     if (killLog) killLog->ResetMngr();
     if (sprinterSet) sprinterSet->ResetSprinters();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/ui/hud/battle_hold.h"
+#include "battle/ui/manager/held_stick_watch.h"
 #include "battle/ui/manager/ui_layout.h"
 #include "battle/view/battle_setup_ui.h"
 #include "battle/view/common/battle_ui.h"
@@ -206,7 +207,7 @@ public:
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
     void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
-    void ShowMessage_CannotSummonCard() override { ShowNotice(cannotSummonCardMsg); }
+    void ShowMessage_CannotSummonCard() override;
     void ShowMessage_BossPowerUp() override { ShowNotice(bossPowerUpMsg); }
     void ShowMessage_LeaderAura(int survivalCardCount) override;
     void ShowMessage_BldgCountMax() override { ShowNotice(bldgCountMaxMsg); }
@@ -283,6 +284,12 @@ private:
     void ShowFollow(bool onOff);
     void ClearParticles();
     void ShowNotice(const TimedNotice& notice);
+    static std::string MessageText(int localId, const std::string& defaultText);
+    // Signs that tell the player why: the leader stands blocked under a held stick, the opening caption waits for
+    // him to move.
+    void UpdateSigns();
+    void UpdateBlockedWay();
+    void HoldOpeningCaption();
     void QuitTo(Outgame::Mode mode);
     void LeaveBattleSound();
     void ShowLoadingForNextBattle();
@@ -327,6 +334,14 @@ private:
     bool _paused = false;        // By the pause button.
     int _stealGolds = 0;
     int _stealKeys = 0;
+    int _lastCard = -1;  // The card, or the Wyvel, that was tapped last.
+
+    bool _movedYet = false;  // The player has steered the leader, or acted, in this battle.
+    HeldStickWatch _heldStick;
+    // The battle's first caption, held until the player has moved, and when it was shown.
+    std::string _openingCaption;
+    float _openingShownAt = 0;
+    bool _openingDone = false;
 
     bool _win = false;
     // The clock ran out and ended the leader; the revival offer that follows says so.

@@ -62,6 +62,7 @@ void UIMngr::InputOnOff(bool onOff, bool withUi) {
     // Only a move that the stick began: the camera blocks input on its own clock, by frames, and a move that came
     // from elsewhere must end on a step of its own.
     if (!onOff && _stickMoving) JoyStickMoveEnd();
+    _heldStick.Reset();
     if (withUi) ShowButtons(onOff);
 }
 
@@ -130,6 +131,7 @@ void UIMngr::Resume(Node* pauser) {
 void UIMngr::JoyStickMove(Vec2 move) {
     const Camera* camera = Camera::main();
     if (_blockInput || !_iModel || !camera) return;
+    _movedYet = true;
     _iModel->UserMove(FlatXZ(camera->node()->TransformDirection({move.x, 0, move.y})));
 }
 
@@ -144,7 +146,9 @@ void UIMngr::JoyStickMoveEnd() {
 }
 
 void UIMngr::AttackButton() {
-    if (!_blockInput && _iModel) _iModel->UserAttack();
+    if (_blockInput || !_iModel) return;
+    _movedYet = true;
+    _iModel->UserAttack();
 }
 
 void UIMngr::OnReleaseAttackButton() {
@@ -172,6 +176,8 @@ void UIMngr::ShowFollow(bool onOff) {
 // A locked card or Wyvel stands for an empty place in the deck: waiting will not free it, so it says so rather than
 // sending a summon that the model would refuse as short of SP, or as not ready.
 void UIMngr::SkillButton(int index) {
+    _lastCard = index;
+    _movedYet = true;
     const UI::SkillButton* skill = GetSkill(index);
     if (skill && skill->IsLocked()) return ShowNotice(index == WyvelCardIndex ? noWyvelMsg : emptyCardSlotMsg);
     if (_iModel) _iModel->UserSummon(index);

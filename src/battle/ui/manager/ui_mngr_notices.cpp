@@ -76,14 +76,13 @@ bool UIMngr::ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) {
     return true;
 }
 
-void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
-    if (!msgMngr) return;
-    const std::string text = localId > 0 ? DbLocal::instance()->GetStr(localId) : "";
-    msgMngr->ShowOnce(text.empty() ? defaultText : text, duration);
+std::string UIMngr::MessageText(int localId, const std::string& defaultText) {
+    std::string text = localId > 0 ? DbLocal::instance()->GetStr(localId) : "";
+    return text.empty() ? defaultText : text;
 }
 
 void UIMngr::ShowNotice(const TimedNotice& notice) {
-    if (notice.has) ShowMessage(notice.localId, notice.text, notice.time);
+    if (notice.has && msgMngr) msgMngr->ShowOnce(MessageText(notice.localId, notice.text), notice.time);
 }
 
 void UIMngr::ShowMessage_LeaderAura(int survivalCardCount) {

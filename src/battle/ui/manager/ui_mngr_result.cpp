@@ -45,13 +45,17 @@ int GetStageStarFlag(const SceneMngr& scenes) {
 void UIMngr::UpdateStarTime() {
     if (!starTimeRoot) return;
     const SceneMngr* scenes = SceneMngr::instance();
-    float left = 0;
-    if (scenes && _iModel && IsShown(clock.get())) {
-        const int starTime = DbStage::instance()->GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime);
-        if (starTime > 0) left = static_cast<float>(starTime + kSecondsPerRevive * _revivals) - _iModel->GetPlayTime();
-    }
+    const int starTime = scenes && _iModel && IsShown(clock.get())
+                             ? DbStage::instance()->GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime)
+                             : 0;
+    SetActive(starTimeRoot, starTime > 0);
+    if (starTime <= 0) return;
+    // Once the time has passed, the pill says that the star is lost rather than leave without a word. A revival puts
+    // time back on it, as on the clock.
+    const float left = static_cast<float>(starTime + kSecondsPerRevive * _revivals) - _iModel->GetPlayTime();
     const int shown = left > 0 ? ToInt(std::ceil(left)) : 0;
-    SetActive(starTimeRoot, shown > 0);
+    SetActive(starTimeLive, shown > 0);
+    SetActive(starTimeOver, shown <= 0);
     if (shown > 0) SetText(starTimeLeft, fmt::format("{:02}:{:02}", shown / 60, shown % 60));
 }
 

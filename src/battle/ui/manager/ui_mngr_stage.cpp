@@ -137,6 +137,7 @@ void UIMngr::UpdateIngameView() {
     if (clock) clock->UpdateView();
     if (clockWave) clockWave->UpdateView();
     UpdateStarTime();
+    UpdateSigns();
 }
 
 void UIMngr::UpdateGoal(int count, int max) {

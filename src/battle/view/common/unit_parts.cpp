@@ -2,10 +2,20 @@
 
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/view/common/view_obj.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::Ingame::View {
 
 using Setting::FxAnchor;
+
+UnitFrameWork& UnitFrameWork::Current() {
+    return World::Current().Service<UnitFrameWork>();
+}
+
+void UnitParts::ListForFrames() {
+    _framesListed = true;
+    UnitFrameWork::Current().Add(_framedUnit);
+}
 
 void UnitParts::SetId(int worldMask, int teamId, int ingameId) {
     _worldMask = worldMask;
@@ -69,6 +79,7 @@ Node* UnitParts::GetFxAnchor(FxAnchor type, bool fixedAnchor, Node* customAnchor
     for (const auto& [turning, fixed] : _fxFixedAnchors) {
         if (turning.get() == anchor) return fixed;
     }
+    NoteFrameWork();
     return _fxFixedAnchors.emplace_back(anchor, Node::Create("Fixed", anchor)).second;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/setup/records/fx_param.h"
+#include "battle/view/common/unit_frame_work.h"
 #include "battle/view/common/view_fwd.h"
 
 namespace Ostrevan::Ingame::View {
@@ -44,16 +45,36 @@ public:
     enum class FxWork : uint8_t { None, WhenDrawn, EveryFrame };
     FxWork GetFxWork() const { return _fxWork; }
     bool HasRunningSounds() const { return _runningSounds; }
-    void SetFxWork(FxWork work) { _fxWork = work; }
-    void SetRunningSounds(bool running) { _runningSounds = running; }
+    void SetFxWork(FxWork work) {
+        _fxWork = work;
+        if (work == FxWork::EveryFrame) NoteFrameWork();
+    }
+    void SetRunningSounds(bool running) {
+        _runningSounds = running;
+        if (running) NoteFrameWork();
+    }
+
+    // The unit that owns the view, as the list of units whose frames have work names it (UnitFrameWork); none for a
+    // view that no unit owns.
+    void SetFramedUnit(FramedUnit* unit) { _framedUnit = unit; }
+    // Puts the unit on that list, where something may have given its view work.
+    void NoteFrameWork() {
+        if (_framedUnit && !_framesListed) ListForFrames();
+    }
+    // What the list's walk calls as it takes the unit off, and the unit as it goes.
+    void LeaveFrameWork() { _framesListed = false; }
+    bool IsListedForFrames() const { return _framesListed; }
 
 private:
     Node* GetAuthoredAnchor(Setting::FxAnchor type) const;
+    void ListForFrames();
 
     // First, beside what the unit view reads of itself every frame: whether a frame has anything to do here.
     FxWork _fxWork = FxWork::None;
     bool _runningSounds = false;
+    bool _framesListed = false;
     FixedAnchors _fxFixedAnchors;
+    FramedUnit* _framedUnit = nullptr;
 
     int _worldMask = 0;
     int _teamId = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/setup/records/anim_event_param.h"
 #include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/unit_parts.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -34,6 +35,10 @@ void PartsOnOffCtrl::UpdateSwitches(float elapsedTime) {
     if (_moveSoundSwitch) _moveSoundSwitch->UpdateView(elapsedTime);
 }
 
+void PartsOnOffCtrl::NoteBusy() {
+    if (_unitParts && IsBusy()) _unitParts->NoteFrameWork();
+}
+
 ObjOnOffSwitch* PartsOnOffCtrl::GetObjSwitch(int paramElem) {
     if (paramElem < 0 || paramElem >= std::ssize(_objSwitches) || !_objSwitches[paramElem]) return nullptr;
     return &*_objSwitches[paramElem];
@@ -50,22 +55,27 @@ void PartsOnOffCtrl::GameObjectOff(int paramElem) {
     if (!param) return;
     objSwitch->ResvOff(param->offDelay);
     _objOffResvd = true;
+    NoteBusy();
 }
 
 void PartsOnOffCtrl::MoveTrailOn() {
     if (_moveTrailSwitch) _moveTrailSwitch->On();
+    NoteBusy();
 }
 
 void PartsOnOffCtrl::MoveTrailOff(bool immediately) {
     if (_moveTrailSwitch) immediately ? _moveTrailSwitch->Off() : _moveTrailSwitch->ResvOff();
+    NoteBusy();
 }
 
 void PartsOnOffCtrl::MoveSoundOn() {
     if (_moveSoundSwitch) _moveSoundSwitch->On();
+    NoteBusy();
 }
 
 void PartsOnOffCtrl::MoveSoundOff(bool immediately) {
     if (_moveSoundSwitch) immediately ? _moveSoundSwitch->Off() : _moveSoundSwitch->ResvOff();
+    NoteBusy();
 }
 
 }  // namespace Ostrevan::Ingame::View

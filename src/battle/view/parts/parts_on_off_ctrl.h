@@ -67,6 +67,8 @@ public:
 
 private:
     void UpdateSwitches(float elapsedTime);
+    // A switch that counts down gives the unit's frames work.
+    void NoteBusy();
     ObjOnOffSwitch* GetObjSwitch(int paramElem);
     Anchor3dTo2d* GetCachedAnchor(Handle<Anchor3dTo2d>& cached, Node* tr3d);
     bool NeedsItem(const IUnitHudItem* item, bool makeIfNull) const;

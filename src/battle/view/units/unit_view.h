@@ -53,6 +53,9 @@ public:
     // The same in two halves, for a caller that looks the arguments up only for a frame with work.
     bool RestsThisFrame(bool onGround) const { return FramesAreFollowed() && RestsUndrawn(onGround); }
     void UpdateFrame(float elapsedTime, float timeRatio, bool onGround, float bodyRadius);
+    // Whether the unit may leave the list of those whose frames have work (UnitFrameWork): its view rests, and nothing
+    // but a call that puts it back could change that. The lift by facing hangs on the unit being on the ground.
+    bool MayLeaveFrameWork(bool onGround) const { return !_differentiatePosY && RestsThisFrame(onGround); }
     // A small lift by facing, so that flat units that overlap do not flicker through each other.
     static float DifferentiatePosY(Vec3 forwardNorm, float posY);
 

@@ -89,6 +89,7 @@ void UnitView::ShowCombat() {
     if (!_unitViewData->monsterAdFx) return;
     _unitViewData->monsterAdFx->SetActive(true);
     _monsterAdOn = true;
+    _parts.NoteFrameWork();
     _monsterAdEndTime = Time::SinceSceneLoad() + _unitViewData->monsterAdFxTime;
 }
 

@@ -1,0 +1,84 @@
+// Signs that tell the player why: a card refused for its price or its recharge, a leader who stands blocked under a
+// held stick, and the battle's first caption, which waits for the player to have read it and begun to move.
+#include <cmath>
+
+#include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
+#include "battle/ui/hud/timer_bar.h"
+#include "battle/ui/input/joystick.h"
+#include "battle/ui/input/skill_button.h"
+#include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/panels/defense_input_mngr.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "engine/scene/time.h"
+
+namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+constexpr float kLeastPush = 0.05f;        // of the stick's reach, below which it walks no one
+constexpr float kAfterFirstMove = 3;       // seconds that the first caption stays once the player moves
+constexpr float kLongestOpeningHold = 30;  // seconds at most that it waits for him
+constexpr float kReadingStart = 2;         // seconds to find a caption, before reading it
+constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts written without spaces counts two
+
+// How long a caption takes to read, by its length.
+float ReadingSeconds(std::string_view text) {
+    float signs = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0) == 0x80) continue;
+        signs += lead >= 0xE3 ? 2 : 1;  // from the CJK blocks on
+    }
+    return kReadingStart + signs / kSignsPerSecond;
+}
+
+}  // namespace
+
+// The order that the model refuses is the one tapped last, as a rule; a refusal that neither the price nor the
+// recharge explains, such as a leader busy with a skill, keeps the general notice.
+void UIMngr::ShowMessage_CannotSummonCard() {
+    const UI::SkillButton* card = GetSkill(_lastCard);
+    if (card && card->IsShortOfSp()) return ShowNotice(cardCostMsg);
+    if (card && card->IsRecharging()) return ShowNotice(cardRechargeMsg);
+    ShowNotice(cannotSummonCardMsg);
+}
+
+void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
+    if (!msgMngr) return;
+    const std::string shown = MessageText(localId, defaultText);
+    if (!_openingDone && !shown.empty() && duration >= 0) {
+        _openingDone = true;
+        _openingCaption = shown;
+        _openingShownAt = Time::SinceSceneLoad();
+        duration = std::max(duration, ReadingSeconds(shown));
+    }
+    msgMngr->ShowOnce(shown, duration);
+}
+
+void UIMngr::UpdateSigns() {
+    UpdateBlockedWay();
+    HoldOpeningCaption();
+}
+
+void UIMngr::UpdateBlockedWay() {
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    const bool pushed = _stickMoving && !_blockInput && moveJoystick && glm::length(moveJoystick->move()) >= kLeastPush;
+    // A leader held by a foe's spell, under his timer, is not blocked by the ground.
+    const bool walks = pushed && leader && leader->IsActiveInTree() && !IsShown(ccTimer.get());
+    if (!_heldStick.Update(Time::SinceSceneLoad(), walks ? std::optional(leader->Position()) : std::nullopt)) return;
+    ShowNotice(blockedWayMsg);
+}
+
+// Until the player first moves or acts, within reason, the first caption is renewed; it leaves a little after he
+// does, or when its own time is up if that is later. Once pushed out by later notices it stays gone. A defence
+// battle, which has no leader to steer, lets it go in its own time.
+void UIMngr::HoldOpeningCaption() {
+    if (_openingCaption.empty() || !msgMngr) return;
+    const bool waiting =
+        !_movedYet && !IsShown(defenseInputMngr) && Time::SinceSceneLoad() - _openingShownAt < kLongestOpeningHold;
+    if (!waiting || !msgMngr->Renew(_openingCaption, kAfterFirstMove)) _openingCaption.clear();
+}
+
+}  // namespace Ostrevan::Ingame::UI
