@@ -220,6 +220,8 @@ constexpr std::string_view kCounters = "Status";
 constexpr std::string_view kPortrait = "LeaderPanel";
 constexpr std::string_view kTopOfHud = "top";          // the counters at the top right and the leader's portrait
 constexpr std::string_view kDefensePanel = "Defense";  // the buttons, lists and portrait of a defence battle
+constexpr std::string_view kDeck = "Summoning";
+constexpr std::string_view kBottomOfHud = "bottom";  // the stick at rest, the buttons, the cards and the blue bar
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
 bool InHudPart(const Node& node, std::string_view part) {
@@ -233,6 +235,7 @@ bool InHudPart(const Node& node, std::string_view part) {
 bool JudgedAgainst(const Node& node, std::string_view part) {
     if (part.empty()) return true;
     if (part == kTopOfHud) return InHudPart(node, kCounters) || InHudPart(node, kPortrait);
+    if (part == kBottomOfHud) return JudgedAgainst(node, kControls) || InHudPart(node, kDeck);
     return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick));
 }
 
@@ -781,6 +784,33 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     return framed;
 }
 
+// What the player watches along the bottom edge while the camera follows the leader: the foes near enough him to come
+// at him soon, and the gold box that he walks to, once wholly on the screen, clear of the stick at rest, the buttons,
+// the cards and the blue bar. Not while he fights the boss, whom the player watches then.
+std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
+                            const std::function<bool(const Unit&)>& wholly) {
+    constexpr float kFoeReach = 16;   // the army's reach and a foe's stride into a fight with it
+    constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    std::vector<Framed> found;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (unit->IsBoss() && dist <= kBossFight) return {};
+            if (dist <= kFoeReach && wholly(*unit))
+                found.push_back({unit, "a foe near the leader", true, kBottomOfHud});
+        }
+    }
+    if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
+        found.push_back({box, "the gold box", true, kBottomOfHud});
+    return found;
+}
+
 // Every foe and every gold box not yet opened that is drawn on the screen, however far off: the player sees them come,
 // and one behind the counters or the portrait along the top is one that he does not see. Judged at their middles.
 std::vector<Framed> FindDrawn(const ModelHandlerImpl& model, const Unit& leader,
@@ -832,7 +862,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false;
+    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -845,8 +875,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             wholeArmy = true;
         else if (word == "whole")
             whole = true;
+        else if (word == "low")
+            low = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -920,6 +952,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             if (everyBoss ? wholly(*unit) : near) framed.push_back({unit, "the boss", false});
         }
     }
+    if (low && !model->IsDefenseMode())
+        for (const Framed& near : FindLow(*model, *leader, wholly)) framed.push_back(near);
     if (drawn) {
         const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
         for (const Framed& far : FindDrawn(*model, *leader, drawnAt)) framed.push_back(far);

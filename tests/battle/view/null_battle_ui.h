@@ -18,6 +18,7 @@ public:
     void ShowCamDist(float) override {}
     std::optional<Vec2> HudCornerSize() override { return {}; }
     void HudControlRects(std::vector<Rect>& rects) override { rects.clear(); }
+    void HudDeckRects(std::vector<Rect>& rects) override { rects.clear(); }
     std::optional<float> HudCaptionTop() override { return {}; }
     bool Steers() override { return false; }
     void StartStage(const std::string&) override {}

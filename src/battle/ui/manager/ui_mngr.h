@@ -164,6 +164,7 @@ public:
     Camera* GetHudCamera() override;
     std::optional<Vec2> HudCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
+    void HudDeckRects(std::vector<Rect>& rects) override;
     std::optional<float> HudCaptionTop() override;
     bool Steers() override { return _stickMoving; }
     void ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri, bool isDot,

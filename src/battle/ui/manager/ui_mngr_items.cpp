@@ -84,6 +84,21 @@ void UIMngr::HudControlRects(std::vector<Rect>& rects) {
         if (control && control->node()->IsActiveInTree()) add(control->node());
 }
 
+void UIMngr::HudDeckRects(std::vector<Rect>& rects) {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const auto add = [&](const Node* node) {
+        const std::optional<Rect> bounds =
+            node && node->IsActiveInTree() ? RelativeBounds(nullptr, *node) : std::nullopt;
+        if (bounds) rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    };
+    add(leaderSpBar ? leaderSpBar->node() : nullptr);
+    // The first of the skills is the Wyvel's, which stands with the buttons.
+    for (size_t index = 1; index < _skills.size(); ++index) add(_skills[index] ? _skills[index]->node() : nullptr);
+}
+
 std::optional<float> UIMngr::HudCaptionTop() {
     const Node* line = msgMngr && msgMngr->_timedMsg ? msgMngr->_timedMsg->node() : nullptr;
     const Rect screen = UiSpace::ScreenRect();

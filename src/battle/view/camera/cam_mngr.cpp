@@ -102,6 +102,11 @@ constexpr float kFightPullSpeed = 6;
 // And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
+// A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
+// controls, the cards and the blue bar along the bottom, as the army and the gold box are.
+constexpr float kNearFoeReach = 16;
+// The leader may then stand a little higher than for the army, still under the hints at the top.
+constexpr float kNearFoeLeaderHighest = 0.66f;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -262,12 +267,12 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
+                            false);
     };
-    if (fightClear(base, 0)) return FightFraming{};
-    // Where the fight stands clear, and only some of the army about the leader or the gold box do not, the step is
-    // towards those, as without a fight, and keeps the fight clear: a step towards the fight would take them further
-    // under the stick.
+    // Where the fight stands clear, and only some of the army about the leader, the foes near him or the gold box do
+    // not, the step is towards those, as without a fight, and keeps the fight clear: a step towards the fight would
+    // take them further under the stick.
     const auto fightKept = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
     };
@@ -310,35 +315,51 @@ CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward,
 void CamMngr::CollectControls(const Camera::Viewport& viewport) {
     _controlRects.clear();
     _belowControls.reset();
-    if (IBattleUi* ui = IBattleUi::instance()) ui->HudControlRects(_controlRects);
+    _deckRects.clear();
+    if (IBattleUi* ui = IBattleUi::instance()) {
+        ui->HudControlRects(_controlRects);
+        ui->HudDeckRects(_deckRects);
+    }
     if (_controlRects.empty()) return;
     float top = _controlRects.front().max.y;
     for (const Rect& rect : _controlRects) top = std::max(top, rect.max.y);
+    for (const Rect& rect : _deckRects) top = std::max(top, rect.max.y);
     _belowControls = viewport.Below(top + kFightControlMargin + kSideSlack);
 }
 
-bool CamMngr::UnderControls(const Vec3& seen) const {
+bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
-    return seen.z > 0 && std::ranges::any_of(_controlRects, [&](const Rect& rect) {
-               return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
-                      seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
-           });
+    const auto under = [&](const Rect& rect) {
+        return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x && seen.y >= rect.min.y - margin.y &&
+               seen.y <= rect.max.y + margin.y;
+    };
+    return seen.z > 0 &&
+           (std::ranges::any_of(_controlRects, under) || (deck && std::ranges::any_of(_deckRects, under)));
 }
 
 template <typename Seen>
-bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift) const {
+bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) const {
     if (!_belowControls) return true;
     // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
     // under his bar.
     if (_boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull)
         return true;
     // Most of them stand higher on the screen than the stick and the buttons reach, and are passed over unprojected.
-    const auto under = [&](const Vec3& point) {
+    // The army trails the leader, and one who passes behind a card for a moment is no loss; a foe or a box is what
+    // the player has yet to reach, and is kept clear of the cards and the bar as well.
+    const auto under = [&](const Vec3& point, bool deck) {
         const Vec3 middle = point + Vec3(0, kFightMiddle, 0);
-        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle));
+        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle), deck);
     };
-    if (_watched.goldBox && under(*_watched.goldBox)) return false;
-    return std::ranges::none_of(_watched.army, under);
+    if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
+    if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
+    // Nor about the boss on the way, whom the framing for the corner keeps out from under the counters: a step for the
+    // foes about him would take him back up under them.
+    if (!foes || !_defaultTarget || BossWithin(kBossLeadFar)) return true;
+    const Vec3 leader = _defaultTarget->Position();
+    return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
+        return Length(FlatXZ(foe - leader)) <= kNearFoeReach && under(foe, true);
+    });
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -346,7 +367,9 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift) const {
 // for the army's fight, until they are clear, while the leader stays framed.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept) {
-    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && !_watched.goldBox)) return {};
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() ||
+        (_watched.army.empty() && _watched.foes.empty() && !_watched.goldBox))
+        return {};
     const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 forward = _cam->node()->Forward();
@@ -356,29 +379,43 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     };
     CollectControls(viewport);
     if (_controlRects.empty()) return {};
-    const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
-        return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull));
+    const auto under = [&](const Vec3& point, const Vec3& at, float pull, bool deck) {
+        return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull), deck);
     };
     const auto clear = [&](const Vec3& at, float pull) {
-        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull);
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
+                            true);
     };
     if (clear(base, 0)) return {};
     // Towards the middle of those under them.
     Vec3 sum{0};
     int count = 0;
-    if (_watched.goldBox && under(*_watched.goldBox, base, 0)) {
-        sum += *_watched.goldBox;
+    const auto add = [&](const Vec3& point, bool deck) {
+        if (!under(point, base, 0, deck)) return;
+        sum += point;
         ++count;
-    }
-    for (const Vec3& side : _watched.army) {
-        if (!under(side, base, 0)) continue;
-        sum += side;
-        ++count;
-    }
-    const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) && fightKept(at, pull);
     };
-    return StepTowards(base, FlatXZ(sum / static_cast<float>(count) - leader), clear, leaderKept);
+    if (_watched.goldBox) add(*_watched.goldBox, true);
+    for (const Vec3& side : _watched.army) add(side, false);
+    const int ownCount = count;
+    for (const Vec3& foe : _watched.foes)
+        if (Length(FlatXZ(foe - leader)) <= kNearFoeReach) add(foe, true);
+    if (count == 0) return {};
+    const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    const auto keptBelow = [&](float highest) {
+        return [&, highest](const Vec3& at, float pull) {
+            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull);
+        };
+    };
+    // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that clears
+    // them all: the foes who come at him from there come up the screen to him. Where it does not,
+    // the step goes no further than for the army, which would otherwise be taken up under the stick as well. On a
+    // narrower screen than 16:9 the army that trails him stands too near the stick for it.
+    if (count > ownCount && NarrowingOf(_cam->aspect()) == 0) {
+        const FightFraming higher = StepTowards(base, toward, clear, keptBelow(kNearFoeLeaderHighest));
+        if (clear(base + higher.lead, higher.pull)) return higher;
+    }
+    return StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
@@ -512,9 +549,11 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
 }
 
 float CamMngr::CornerCatchUp() const {
-    const bool bossNear =
-        _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
-    return bossNear ? 0 : kCornerCatchUp;
+    return BossWithin(kBossLeadOff) ? 0 : kCornerCatchUp;
+}
+
+bool CamMngr::BossWithin(float reach) const {
+    return _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= reach;
 }
 
 // A boss or a foe who is to come into sight over the top, or who stands in the corner, is turned to, so that he stands

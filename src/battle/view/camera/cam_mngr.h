@@ -108,6 +108,8 @@ private:
     float CornerTurn(float turned) const;
     // How much faster than its usual speed, by the way still to go, a turn for a foe in the corner grows.
     float CornerCatchUp() const;
+    // Whether the boss is within `reach` of the leader, along the ground.
+    bool BossWithin(float reach) const;
     // How far, in metres, the camera should draw back for them; `pulled` is how far it has.
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
@@ -139,18 +141,20 @@ private:
     // the boss and for a foe; with `foesInSight`, of the foes only those in sight, not those still to come in over the
     // top.
     std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false) const;
-    // A step and a pull that keep the army about the leader and the gold box that he goes to clear of the stick and the
-    // buttons, while he stays framed and `fightKept(at, pull)` holds.
+    // A step and a pull that keep the army about the leader clear of the stick and the buttons, and the foes near him
+    // and the gold box that he goes to clear of them and of the cards and the blue bar too, while he stays framed and
+    // `fightKept(at, pull)` holds.
     template <typename Kept>
     FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
-    // The stick's and the buttons' places on the viewport, for `UnderControls`.
+    // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
-    // Whether a viewport point stands under the stick or a button, as last collected, by a margin.
-    bool UnderControls(const Vec3& seen) const;
-    // Whether the army and the gold box watched stand clear of them, seen through `seenOf(point)`, which is about where
-    // the viewport sees `point + shift`.
+    // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
+    // last collected, by a margin.
+    bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // Whether the army and the gold box watched stand clear of them, and with `foes` the foes near the leader too, seen
+    // through `seenOf(point)`, which is about where the viewport sees `point + shift`.
     template <typename Seen>
-    bool WatchedClear(const Seen& seenOf, const Vec3& shift) const;
+    bool WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
@@ -192,6 +196,7 @@ private:
     float _fightPull = 0;
     Watched _watched;                                      // as the model tells it this frame
     std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
+    std::vector<Rect> _deckRects;                          // and so are these
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation

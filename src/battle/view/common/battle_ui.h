@@ -49,6 +49,8 @@ public:
     // screen from its bottom left.
     // `rects` is cleared first.
     virtual void HudControlRects(std::vector<Rect>& rects) = 0;
+    // Where the cards and the blue bar that pays for them are drawn, in the same fractions. `rects` is cleared first.
+    virtual void HudDeckRects(std::vector<Rect>& rects) = 0;
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
     // screen's height from its bottom; none where there are none.
     virtual std::optional<float> HudCaptionTop() = 0;
