@@ -7,6 +7,7 @@
 #include "outgame/shell/loaded_user.h"
 #include "outgame/shell/widgets/exp_bar.h"
 #include "outgame/shell/widgets/new_count_mngr.h"
+#include "outgame/shell/widgets/sprite_particle_system.h"
 #include "publisher/catalogue/more_game_mngr.h"
 
 namespace Ostrevan::Outgame {
@@ -61,6 +62,9 @@ void OutgameUI::InitMultiTouchMode() {
 void OutgameUI::ShowOutgame(bool onOff) {
     TouchRouter::instance().allowMultiTouch = !onOff;
     ShowPanel(_outgameRoot, onOff);
+    // A flight that a lobby click set off, as the click began a battle, would cross the battle's opening: what was
+    // on its way lands now, so the counters are whole when the screens come back.
+    if (!onOff && _rewardParticles) _rewardParticles->ClearAllParticles();
     if (!onOff) return;
     UpdateUser(false);
     if (DataMngr* data = DataMngr::instance()) data->CheckWithStageLevel();

@@ -12,6 +12,7 @@ namespace Ostrevan::Outgame {
 
 class ExpBar;
 class NewCountMngr;
+class SpriteParticleSystem;
 
 // The hub through which the rest of the game reaches the outgame. It shows the player's name, experience and
 // currencies, and passes every request for a dialog on to the outgame controller. Unlike that, it is on during battles.
@@ -154,7 +155,7 @@ public:
     bool tutorialOff = false;  // For the map editor's tutorials.
     OSV_FIELDS(userName, exp, _energyDigit, _energyDigitLobby, _energyDigitTower, goldDigit, goldDigitLobby,
                goldDigitTower, gemDigit, gemDigitLobby, gemDigitTower, tutorialOff, Optional(_newCountMngr),
-               _outgameRoot)
+               _outgameRoot, Optional(_rewardParticles))
 
 private:
     // One currency's counters in the three top bars.
@@ -175,6 +176,8 @@ private:
     Handle<DigitCtrl> _energyDigit, _energyDigitLobby, _energyDigitTower;
     Handle<NewCountMngr> _newCountMngr;
     Handle<Panel> _outgameRoot;
+    // The icons that fly to the top bar's counters; they land at once when the screens close.
+    Handle<SpriteParticleSystem> _rewardParticles;
 
     Args _args;
     Callback _onUserDataLoaded;
