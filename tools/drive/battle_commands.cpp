@@ -1105,8 +1105,9 @@ std::vector<Key> KeysToward(Vec2 way) {
 }
 
 // The player walks the leader by W A S D to the ground at X Z, within SECONDS (ten if not given), as he would: each
-// half second he holds the keys that point nearest to it on the screen. The leader stalls as in walk. Where a fight
-// left the leader is up to the seed; a walk to a point starts what follows from the same place on every seed.
+// half second he holds the keys that point nearest to it on the screen. The leader stalls as in walk once he is on his
+// way: a blow that the fight had begun is let end first, and one who never gets on is still there after SECONDS. Where
+// a fight left the leader is up to the seed; a walk to a point starts what follows from the same place on every seed.
 void WalkTo(Driver& driver, const Arguments& arguments) {
     constexpr float kSlice = 0.5f;
     constexpr float kLeastGain = 1;
@@ -1123,6 +1124,7 @@ void WalkTo(Driver& driver, const Arguments& arguments) {
     };
     const auto near = [&target](const std::optional<Vec3>& at) { return at && LengthXZ(target - *at) < kNear; };
     std::optional<std::string> problem;
+    bool onTheWay = false;
     for (float walked = 0; !problem;) {
         const std::optional<Vec3> from = LeaderGround();
         const Camera* camera = Camera::main();
@@ -1140,7 +1142,10 @@ void WalkTo(Driver& driver, const Arguments& arguments) {
         while (slice < kSlice && !near(LeaderGround())) slice += driver.RunFrames();
         walked += slice;
         const std::optional<Vec3> to = LeaderGround();
-        if (to && !near(to) && LengthXZ(*to - *from) < kLeastGain)
+        if (!to || near(to)) continue;
+        if (LengthXZ(*to - *from) >= kLeastGain)
+            onTheWay = true;
+        else if (onTheWay)
             problem = fmt::format("the leader stalled at {:.1f} {:.1f} after {:.1f} s", to->x, to->z, walked);
     }
     hold({});
