@@ -15,6 +15,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/units/unit_view.h"
 #include "drive/bot/defense_bot.h"
 #include "drive/bot/fight.h"
@@ -377,17 +378,38 @@ private:
     std::vector<std::pair<Node*, int>> _figures;
 };
 
+// What of the scene is a unit's own: its body, and the effects of its own that are set in the world, as the slam of
+// its skill at its feet, which follow no node of the body.
+std::vector<const Node*> OwnNodes(const Unit& unit) {
+    std::vector<const Node*> own;
+    const Ingame::View::UnitView* view = unit.GetView();
+    if (!view || !view->GetTr()) return own;
+    own.push_back(view->GetTr());
+    if (const Ingame::View::FxCtrl* effects = view->GetFxCtrl())
+        effects->ForEachFx([&](const Ingame::View::Fx& fx) {
+            if (fx.GetTr()) own.push_back(fx.GetTr());
+        });
+    return own;
+}
+
+bool IsUnderAny(const Node& node, const std::vector<const Node*>& roots) {
+    return std::ranges::any_of(roots, [&](const Node* root) { return node.IsUnder(root); });
+}
+
+bool IsEffect(Renderer* renderer) {
+    return dynamic_cast<ParticleSystem*>(renderer) || dynamic_cast<TrailRenderer*>(renderer) ||
+           dynamic_cast<WeaponTrail*>(renderer);
+}
+
 // Takes the effects that are not the leader's own, as the flashes of blows and the trails of blades, and the floating
 // numbers out of a picture, and puts them back once it is taken.
 class WithoutFlashes {
 public:
-    explicit WithoutFlashes(const Node* own) {
+    explicit WithoutFlashes(const std::vector<const Node*>& own) {
         for (Renderer* renderer : Renderer::All()) {
-            const bool effect = dynamic_cast<ParticleSystem*>(renderer) || dynamic_cast<TrailRenderer*>(renderer) ||
-                                dynamic_cast<WeaponTrail*>(renderer);
             Node* node = renderer->node();
             // Out of the picture by its layer, which would take a figure on the same node with it.
-            if (!effect || (own && node->IsUnder(own)) || node->GetComponent<SkinnedMeshRenderer>() ||
+            if (!IsEffect(renderer) || IsUnderAny(*node, own) || node->GetComponent<SkinnedMeshRenderer>() ||
                 node->GetComponent<MeshRenderer>())
                 continue;
             _effects.push_back({node, 0});
@@ -418,6 +440,38 @@ private:
     bool _away = false;
 };
 
+// Holds back, by their materials' alpha, the effects that a picture of figures alone must not show: the leader's own,
+// as the trail of his blade and the slam of his skill, and the trails of every other blade, which share a figure's node
+// and so stay in the picture when the flashes leave it by their layer. The eye finds him by his shape, not the sweep of
+// the blows about him. Hidden so, a trail or a burst of particles goes on as it was once it is shown again.
+class WithoutBladeEffects {
+public:
+    explicit WithoutBladeEffects(const std::vector<const Node*>& own) {
+        for (Renderer* renderer : Renderer::All()) {
+            const Node* node = renderer->node();
+            if (IsEffect(renderer) && (IsUnderAny(*node, own) || node->GetComponent<SkinnedMeshRenderer>() ||
+                                       node->GetComponent<MeshRenderer>()))
+                _effects.push_back({renderer, 0});
+        }
+    }
+    ~WithoutBladeEffects() { Bring(false); }
+    WithoutBladeEffects(const WithoutBladeEffects&) = delete;
+    WithoutBladeEffects& operator=(const WithoutBladeEffects&) = delete;
+
+    void Bring(bool away) {
+        if (away == _away) return;
+        _away = away;
+        for (auto& [renderer, alpha] : _effects) {
+            if (away) alpha = renderer->material.color.a;
+            renderer->material.color.a = away ? 0 : alpha;
+        }
+    }
+
+private:
+    std::vector<std::pair<Renderer*, float>> _effects;
+    bool _away = false;
+};
+
 // By how much a pixel of two pictures of one size differs: its most changed channel, out of 255.
 int Difference(const Image& one, const Image& other, std::size_t at) {
     int most = 0;
@@ -426,24 +480,33 @@ int Difference(const Image& one, const Image& other, std::size_t at) {
     return most;
 }
 
-// How many pixels of two pictures of one size differ.
-int Changed(const Image& one, const Image& other) {
-    constexpr int kNoise = 3;  // of a channel, out of 255
+constexpr int kNoise = 3;  // of a channel, out of 255
+
+// Which pixels the leader's figures change, from a picture of them alone and one without them.
+std::vector<bool> FigureMask(const Image& alone, const Image& aloneWithoutHim) {
+    std::vector<bool> mask(alone.pixels.size() / 4);
+    for (std::size_t at = 0; at + 4 <= alone.pixels.size(); at += 4)
+        mask[at / 4] = Difference(alone, aloneWithoutHim, at) > kNoise;
+    return mask;
+}
+
+// How many pixels of two pictures of one size differ, of those that `mask` holds.
+int Changed(const Image& one, const Image& other, const std::vector<bool>& mask) {
     int changed = 0;
     for (std::size_t at = 0; at + 4 <= one.pixels.size(); at += 4)
-        if (Difference(one, other, at) > kNoise) ++changed;
+        if (mask[at / 4] && Difference(one, other, at) > kNoise) ++changed;
     return changed;
 }
 
 // What share of the pixels that the leader changes in a picture without flashes and numbers keep less than half of that
 // change once they are drawn: where a flash washes him out, or a number stands over him.
-float Covered(const Image& shown, const Image& withoutHim, const Image& clean, const Image& cleanWithoutHim) {
-    constexpr int kNoise = 3;
+float Covered(const Image& shown, const Image& withoutHim, const Image& clean, const Image& cleanWithoutHim,
+              const std::vector<bool>& figure) {
     constexpr int kKept = 2;  // a pixel keeps at least 1 / kKept of the change that he makes to it
     int his = 0, covered = 0;
     for (std::size_t at = 0; at + 4 <= shown.pixels.size(); at += 4) {
         const int alone = Difference(clean, cleanWithoutHim, at);
-        if (alone <= kNoise) continue;
+        if (!figure[at / 4] || alone <= kNoise) continue;
         ++his;
         if (Difference(shown, withoutHim, at) * kKept < alone) ++covered;
     }
@@ -461,13 +524,14 @@ bool Gilded(const Image& picture, std::size_t at) {
 }
 
 // Of the pixels of the leader that something nearer hides, where his shape shows through, the share that reads in that
-// gold and so is lost among the hits; judged without the flashes and the numbers, which are judged by what they cover.
-// None when too few of him are hidden to judge.
-std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const Image& aloneWithoutHim) {
-    constexpr int kNoise = 3, kHidden = 40, kFewest = 200;
+// gold and so is lost among the hits; judged without the flashes and the numbers, which are judged by what they cover,
+// and without his own effects, as the sweep of his blade, which are not his shape. None when too few of him are hidden
+// to judge.
+std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const std::vector<bool>& figure) {
+    constexpr int kHidden = 40, kFewest = 200;
     int hidden = 0, gilded = 0;
     for (std::size_t at = 0; at + 4 <= clean.pixels.size(); at += 4) {
-        if (Difference(alone, aloneWithoutHim, at) <= kNoise || Difference(clean, alone, at) <= kHidden) continue;
+        if (!figure[at / 4] || Difference(clean, alone, at) <= kHidden) continue;
         ++hidden;
         if (Gilded(clean, at)) ++gilded;
     }
@@ -475,10 +539,12 @@ std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const 
     return static_cast<float>(gilded) / static_cast<float>(hidden);
 }
 
-// How much of the leader the picture shows, from 0 to 1: the pixels that his figures change, against those that they
-// change with every other unit, the effects and the numbers out of sight; how much of him the flashes of effects that
-// are not his own and the numbers cover; and how much of his hidden shape reads in the gold of hits. None when he is
-// not wholly on the screen, or changes too little of it to judge. `shown` is the picture as it is.
+// How much of the leader the picture shows, from 0 to 1: of the pixels that his figures change with every other unit,
+// the effects (his own too) and the numbers out of sight, those that he still changes in the picture as it is; how
+// much of him the flashes of effects that are not his own and the numbers cover; and how much of his hidden shape
+// reads in the gold of hits. His own effects are not him: the sweep of his blade, hidden behind a crowd, leaves the
+// eye his figure to find him by. None when he is not wholly on the screen, or changes too little of it to judge.
+// `shown` is the picture as it is.
 struct Sight {
     float seen;
     float covered;
@@ -488,11 +554,12 @@ struct Sight {
 std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
     constexpr int kFewest = 200;  // pixels of the figure alone
     const Camera* camera = Camera::main();
-    const Ingame::View::UnitView* view = leader.GetView();
     if (!camera || !LeaderFigure(leader, *camera)) return std::nullopt;
     Offscreen& offscreen = DriveOffscreen();
     OutOfSight him, others;
-    WithoutFlashes flashes(view ? view->GetTr() : nullptr);
+    const std::vector<const Node*> ownNodes = OwnNodes(leader);
+    WithoutFlashes flashes(ownNodes);
+    WithoutBladeEffects own(ownNodes);
     him.Add(leader);
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
@@ -506,17 +573,21 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     const Image cleanWithoutHim = offscreen.Capture();
     him.Bring(false);
     const Image clean = offscreen.Capture();
+    // The figures as they are, with him and alone, without even the effects of blades: what his shape is judged by.
+    own.Bring(true);
+    const Image bare = offscreen.Capture();
     others.Bring(true);
     const Image alone = offscreen.Capture();
     him.Bring(true);
-    const Image aloneWithoutHim = offscreen.Capture();
-    const int changed = Changed(alone, aloneWithoutHim);
+    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
     him.Bring(false);
+    own.Bring(false);
     others.Bring(false);
     flashes.Bring(false);
+    const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return Sight{std::min(1.0f, static_cast<float>(Changed(shown, withoutHim)) / static_cast<float>(changed)),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim), HiddenGilded(clean, alone, aloneWithoutHim)};
+    return Sight{static_cast<float>(Changed(shown, withoutHim, figure)) / static_cast<float>(changed),
+                 Covered(shown, withoutHim, clean, cleanWithoutHim, figure), HiddenGilded(bare, alone, figure)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
@@ -1088,8 +1159,9 @@ std::vector<Key> KeysToward(Vec2 way) {
 }
 
 // The player walks the leader by W A S D to the ground at X Z, within SECONDS (ten if not given), as he would: each
-// half second he holds the keys that point nearest to it on the screen. The leader stalls as in walk. Where a fight
-// left the leader is up to the seed; a walk to a point starts what follows from the same place on every seed.
+// half second he holds the keys that point nearest to it on the screen. The leader stalls as in walk once he is on his
+// way: a blow that the fight had begun is let end first, and one who never gets on is still there after SECONDS. Where
+// a fight left the leader is up to the seed; a walk to a point starts what follows from the same place on every seed.
 void WalkTo(Driver& driver, const Arguments& arguments) {
     constexpr float kSlice = 0.5f;
     constexpr float kLeastGain = 1;
@@ -1106,6 +1178,7 @@ void WalkTo(Driver& driver, const Arguments& arguments) {
     };
     const auto near = [&target](const std::optional<Vec3>& at) { return at && LengthXZ(target - *at) < kNear; };
     std::optional<std::string> problem;
+    bool onTheWay = false;
     for (float walked = 0; !problem;) {
         const std::optional<Vec3> from = LeaderGround();
         const Camera* camera = Camera::main();
@@ -1123,7 +1196,10 @@ void WalkTo(Driver& driver, const Arguments& arguments) {
         while (slice < kSlice && !near(LeaderGround())) slice += driver.RunFrames();
         walked += slice;
         const std::optional<Vec3> to = LeaderGround();
-        if (to && !near(to) && LengthXZ(*to - *from) < kLeastGain)
+        if (!to || near(to)) continue;
+        if (LengthXZ(*to - *from) >= kLeastGain)
+            onTheWay = true;
+        else if (onTheWay)
             problem = fmt::format("the leader stalled at {:.1f} {:.1f} after {:.1f} s", to->x, to->z, walked);
     }
     hold({});

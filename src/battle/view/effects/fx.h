@@ -33,6 +33,8 @@ public:
     const Setting::FxParam* GetParam() const { return _param; }
     const FxParams* GetParams() const { return _params; }
     int GetMakerIngameId() const { return _makerIngameId; }
+    // The scene object that shows it; none while the limiter holds it back.
+    Node* GetTr() const { return _fxTr.get(); }
 
     static void AnchorWorldToUiPos(Node* target, Vec3 anchorPos);
 

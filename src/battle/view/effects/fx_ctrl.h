@@ -43,6 +43,11 @@ public:
     }
     // Effects on the camera outlive their unit: they move to the manager's dead list.
     void Destroy();
+    // The running effects, in the order they were started.
+    template <class Visit>
+    void ForEachFx(Visit visit) const {
+        for (const Fx* fx = _fxList->GetHead(); fx; fx = _fxList->GetNext(fx)) visit(*fx);
+    }
 
 private:
     void UpdateRunning(float elapsedTime);

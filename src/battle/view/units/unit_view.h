@@ -25,6 +25,8 @@ public:
     // Inline, as the model asks it of every unit several times a step.
     UnitAnimCtrl* GetAnim() const { return _anim; }
     UnitParts* GetUnitParts() { return &_parts; }
+    // The unit's own effects, those set in the world among them; none before its first life.
+    const FxCtrl* GetFxCtrl() const { return _fxCtrl; }
     Setting::AnimEventParam* GetAnimEventParam() const { return _animEventParam; }
     const std::vector<Setting::PassiveSkillParamSet>* GetPassiveSkillEvents() const { return _passiveSkillEvents; }
     Vec3 GetAnimPos() const;
