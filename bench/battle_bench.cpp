@@ -1,5 +1,6 @@
-// Two equal armies on open ground: model, animators and views, without screens and without drawing. In `Battle` nobody
-// dies, so the count holds for the whole run; in `BattleMortal` the armies wear each other down as in a real fight.
+// Two equal armies in one long line on open ground, 80% melee and 20% archers, the same battle at every size: model,
+// animators and views, without screens and without drawing. In `Battle` nobody dies, so the count holds for the whole
+// run; in `BattleMortal` the armies wear each other down as in a real fight.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -36,6 +37,11 @@ constexpr float kSpacing = 1.2f;
 constexpr float kHpBuff = 1000;
 // Ground beyond each end of the line, in blocks.
 constexpr int kSideBlocks = 20;
+constexpr int kLeaderTeam = 0;
+constexpr int kEnemyTeam = 1;
+constexpr int kAlliedTeam = 2;
+// How far behind his side's front the leader stands, in ranks.
+constexpr float kLeaderRow = 20;
 
 void Summon(ModelHandlerImpl& model, int teamId, Node* prefab, const Vec3& pos, RoleType role = RoleType::None) {
     const Setting::UnitPrefab prefabs{{prefab}};
@@ -43,19 +49,34 @@ void Summon(ModelHandlerImpl& model, int teamId, Node* prefab, const Vec3& pos, 
     model.ResvSummon({.pos = pos, .forward = {0, 0, -pos.z}, .modelId = modelId, .teamId = teamId, .roleType = role});
 }
 
-void MakeArmy(ModelHandlerImpl& model, int teamId, int unitCount, bool mortal) {
-    const bool monster = teamId != 0;
-    Team* team =
-        model.MakeTeam(kWorld, teamId, teamId, monster ? TeamType::MyMainEnemyTeam : TeamType::MyTeam, monster, "Army");
+Team* MakeTeam(ModelHandlerImpl& model, int allianceId, int teamId, TeamType type, bool monster, bool mortal) {
+    Team* team = model.MakeTeam(kWorld, allianceId, teamId, type, monster, monster ? "Army" : "Leader");
     team->SetTeamBuffCtrl(std::make_unique<TeamBuffCtrl>(team, model.GetBuffIdMaker()));
     if (!mortal) team->GetTeamBuffCtrl()->AddBuff(Setting::ImpactType::Hp, kHpBuff);
+    return team;
+}
+
+// The leader stands alone in his own team, well behind the middle of his side's line. Minions of his own team would
+// keep within reach of him, which folds a long line into clumps around him; his side's army is therefore a team of
+// monsters allied with him, and the line holds its shape at every length. An enemy with nobody in sight makes for the
+// leader, so the further back he stands, the longer the survivors of a mortal fight keep finding each other.
+void MakeArmy(ModelHandlerImpl& model, int side, int unitCount, bool mortal) {
+    const bool enemy = side != 0;
+    const int teamId = enemy ? kEnemyTeam : kAlliedTeam;
+    MakeTeam(model, side, teamId, enemy ? TeamType::MyMainEnemyTeam : TeamType::None, true, mortal);
     const int files = unitCount / kRanks;
-    for (int i = 0; i < unitCount; ++i) {
+    const float facing = enemy ? 1.0f : -1.0f;
+    int soldiers = unitCount;
+    if (!enemy) {
+        MakeTeam(model, side, kLeaderTeam, TeamType::MyTeam, false, mortal);
+        Summon(model, kLeaderTeam, Templates::Load("units/leader"), Vec3(0, 0, facing * kLeaderRow * kSpacing),
+               RoleType::LeaderOrBoss);
+        --soldiers;
+    }
+    for (int i = 0; i < soldiers; ++i) {
         const int rank = i / files;
-        const Vec3 pos((i % files - files / 2) * kSpacing, 0, (monster ? 1 : -1) * (1 + rank) * kSpacing);
-        const bool isLeader = !monster && i == files / 2;
-        const char* kind = isLeader ? "units/leader" : rank == kRanks - 1 ? "units/archer" : "units/swordsman";
-        Summon(model, teamId, Templates::Load(kind), pos, isLeader ? RoleType::LeaderOrBoss : RoleType::None);
+        const Vec3 pos((i % files - files / 2) * kSpacing, 0, facing * (1 + rank) * kSpacing);
+        Summon(model, teamId, Templates::Load(rank == kRanks - 1 ? "units/archer" : "units/swordsman"), pos);
     }
 }
 
