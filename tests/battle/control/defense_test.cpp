@@ -40,6 +40,8 @@ struct FakePanel : View::IDefenseInputMngr {
     void HideUnitMode() override { selected = nullptr; }
     View::IDefenseCounter* GetTowerCounter() override { return &towerCounter; }
     View::IDefenseCounter* GetBarracksCounter() override { return &barracksCounter; }
+    void DrawnRects(std::vector<Rect>& rects) const override { rects.clear(); }
+    bool Handled() const override { return false; }
 
     void SetTouchPadMap(UseMap::UseMapCam*, MapSetting*) override {}
     void ResetUI() override {}

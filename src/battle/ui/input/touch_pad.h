@@ -21,6 +21,8 @@ public:
     void EnableSummonPosSelector(bool onOff);
     void EnableTouchPad(bool /*onOff*/) {}
     void OnClickRotate();
+    // Whether a finger, or the keys that pan, holds the map now, or the pad places something on it.
+    bool Held() const { return _curPicker || (_summoner && _summoner->node()->IsActiveInTree()); }
 
     Handle<Joystick> _movePicker;
     Handle<Joystick> _rotatePicker;  // Picks, but does not pan.

@@ -5,6 +5,7 @@
 #include "battle/ui/hud/target.h"
 #include "battle/ui/input/touch_pad.h"
 #include "battle/ui/panels/defense_summon_button_list.h"
+#include "engine/ui/layout.h"
 #include "outgame/shell/widgets/button_handler.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -46,6 +47,28 @@ void DefenseInputMngr::SetTouchPadMap(UseMap::UseMapCam* useMapCam, Setting::Map
     if (!_touchPad) return;
     _touchPad->SetUseMapCam(useMapCam);
     _touchPad->SetMapSetting(mapSetting);
+}
+
+void DefenseInputMngr::DrawnRects(std::vector<Rect>& rects) const {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    // The panel's own children are its buttons, its lists, the portrait, the touch pad and the markers that stand
+    // over the units: the last two are the map itself.
+    const Node& panel = *node();
+    for (int index = 0; index < panel.ChildCount(); ++index) {
+        const Node* child = panel.Child(index);
+        if (!child || !child->IsActiveInTree() || (_touchPad && child == _touchPad->node()) ||
+            child->GetComponent<Target>())
+            continue;
+        if (const std::optional<Rect> bounds = RelativeBounds(nullptr, *child))
+            rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    }
+}
+
+bool DefenseInputMngr::Handled() const {
+    return _touchPad && _touchPad->Held();
 }
 
 void DefenseInputMngr::Close() {

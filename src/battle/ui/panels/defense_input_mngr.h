@@ -51,6 +51,8 @@ public:
     TouchPad* GetTouchPad() const { return _touchPad; }
     DefenseCounter* GetTowerCounter() override { return _towerCount; }
     DefenseCounter* GetBarracksCounter() override { return _barracksCount; }
+    void DrawnRects(std::vector<Rect>& rects) const override;
+    bool Handled() const override;
 
     OSV_FIELDS(Optional(_touchPad), Optional(_unitMode), Optional(_selectedFxs), Optional(_movePosFx),
                Optional(_showTowerButtons), Optional(_showUnitFactoryTypes), Optional(_showSpellButtons),

@@ -6,6 +6,7 @@
 
 #include "engine/base/asset.h"
 #include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 namespace Ostrevan::inline Engine {
 class Atlas;
@@ -94,6 +95,12 @@ public:
 
     virtual IDefenseCounter* GetTowerCounter() = 0;
     virtual IDefenseCounter* GetBarracksCounter() = 0;
+
+    // Where the panel's buttons, lists and portrait are drawn, in fractions of the screen from its bottom left; the
+    // markers over the units and the touch pad are not among them. `rects` is cleared first.
+    virtual void DrawnRects(std::vector<Rect>& rects) const = 0;
+    // Whether a finger pans the map or places something on it now.
+    virtual bool Handled() const = 0;
 
 protected:
     ~IDefenseInputMngr() = default;
