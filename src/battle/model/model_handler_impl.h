@@ -551,6 +551,7 @@ private:
     NearLeader _nearLeader;
     void FindNearLeader();
     void SearchNearLeader();
+    void SearchDefenders(const Unit& castle);
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -209,9 +209,11 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.army.clear();
     watched.goldBox.reset();
     watched.farBoxes.clear();
+    watched.posts.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
-    if (!leader || _isDefenseMode) return;
+    if (!leader) return;
+    if (_isDefenseMode) return SearchDefenders(*leader);
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     // The foes near the fight are kept in their order, to be tested against each of the army.
     std::vector<Vec3>& nearFoes = _nearFoes;
@@ -290,6 +292,30 @@ void ModelHandlerImpl::SearchNearLeader() {
     if (!fight && !leaderFoe) return;
     if (!fight) fight.emplace();
     fight->leaderFoe = leaderFoe;
+}
+
+// In a defence battle the leader is the castle, and the army watched is all of it that walks, wherever it stands: the
+// hero and the squads of the barracks. The buildings stand where the player placed them; of them, the barracks are
+// watched apart, at the place where their squads come out.
+void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
+    View::Watched& watched = _nearLeader.watched;
+    for (const Team* team : GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &castle || !unit->IsMyTeam()) continue;
+            if (!unit->GetBldgGroup()) {
+                if (InFightingShape(*unit)) watched.army.push_back(unit->GetPhy()->GetRootPos());
+            } else if (unit->GetUnitData()->hasSquadSpawner && !unit->IsFlagOn(UnitFlag::State_Die) &&
+                       unit->GetStat()->GetHp() > 0) {
+                // A building stands as an obstacle, and is no figure in the fight. Its squad comes out at a place
+                // before it, as its record sets it out about the way that it faces.
+                const Vec3 spot = unit->GetUnitData()->squadSpawnData.spawnPosDir.center;
+                const Vec3& forward = unit->GetPhy()->GetRootForwardXZNorm();
+                const Vec3 right(forward.z, 0, -forward.x);
+                watched.posts.push_back(unit->GetPhy()->GetRootPos() + forward * spot.z + right * spot.x);
+            }
+        }
+    }
 }
 
 View::UnitView* ModelHandlerImpl::GetMyBossView() {

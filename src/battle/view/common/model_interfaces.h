@@ -26,6 +26,8 @@ struct Watched {
     std::optional<Vec3> goldBox;
     // Every gold box not yet opened that stands far enough up the way to be drawn, the near one too.
     std::vector<Vec3> farBoxes;
+    // In a defence battle, where the squads of the player's barracks come out.
+    std::vector<Vec3> posts;
 };
 
 // What the view asks of the model.
