@@ -207,8 +207,13 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
-    const std::optional<FightFraming> fightFraming =
-        _tempTarget ? std::optional(FightFraming{}) : FrameFight(_targetPos + _bossLead);
+    const Vec3 base = _targetPos + _bossLead;
+    IViewHandler* view = ViewHandler::instance();
+    std::optional<FightFraming> fightFraming;
+    if (_tempTarget)
+        fightFraming = FightFraming{};
+    else
+        fightFraming = view && view->IsDefenseMode() ? FrameDefense(base) : FrameFight(base);
     const FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
     const float leadWay = Length(framing.lead - _fightLead);

@@ -102,6 +102,8 @@ private:
     };
     // None where there is no fight of the army's to frame, or the step for it finds nothing.
     std::optional<FightFraming> FrameFight(const Vec3& base);
+    // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
+    std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
@@ -204,6 +206,11 @@ private:
     bool _camRootDamping = false;
     bool _dampingOnTempTargeting = false;
     StepHandle _tempTargeting;
+
+    // A defence battle's framing.
+    std::vector<Rect> _defenseRects;   // the defence's buttons and lists, kept as the others are
+    std::optional<Vec3> _defenseHome;  // where the player left the view, last frame
+    int _defenseLetBe = -1;            // how many the player's pan left under the buttons; below 0 for none
 
     // The player's angles.
     bool _canUserCamAngle = false;

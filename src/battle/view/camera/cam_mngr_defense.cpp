@@ -1,0 +1,99 @@
+// How the camera of a defence battle keeps the castle's army clear of the defence's buttons and lists.
+#include <algorithm>
+
+#include "battle/view/camera/cam_mngr.h"
+#include "battle/view/common/battle_ui.h"
+#include "battle/view/hud/defense_hud.h"
+#include "engine/render/camera.h"
+
+namespace Ostrevan::Ingame::View {
+
+namespace {
+
+// The camera of a defence battle stands where the player panned it. The hero walks off on his own, as to a gold box
+// down a ramp, and the squads of the barracks stand guard where they were placed: either may come to stand under the
+// buttons in the bottom corners, where the player no longer sees him. The camera steps towards them, and draws back
+// where the step alone does not clear them, no further than this from where the player left it, so that the castle
+// stays in sight. The step is measured at the middles of those on the screen, by a margin.
+constexpr float kDefenseLeadMax = 9;  // metres
+constexpr float kDefensePullMax = 8;
+constexpr int kDefensePullSteps = 4;
+constexpr int kDefenseSearchSteps = 12;
+constexpr float kDefenseMiddle = 0.5f;
+constexpr float kDefenseMargin = 0.03f;  // in screen heights
+
+}  // namespace
+
+std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
+    IBattleUi* ui = IBattleUi::instance();
+    const IDefenseInputMngr* panel = ui ? ui->GetDefenseInputMngr() : nullptr;
+    if (!panel || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return FightFraming{};
+    const FightFraming kept{_fightLead, _fightPull};
+    const Vec3 home = _defaultTarget->Position();
+    const bool panned = _defenseHome && Length(home - *_defenseHome) > PosToler;
+    _defenseHome = home;
+    panel->DrawnRects(_defenseRects);
+    if (_defenseRects.empty()) return FightFraming{};
+    const Vec3 root = _camRoot->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const Camera::Viewport viewport(*_cam);
+    const Vec2 margin(kDefenseMargin / std::max(_cam->aspect(), 1.0f), kDefenseMargin);
+    const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = viewport.Of(point + Vec3(0, kDefenseMiddle, 0) - (at - root) + forward * pull);
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+        return std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
+            return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+                   seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+        });
+    };
+    // The places where the barracks send their squads out count as the squads do, so that those who come out there
+    // are not drawn under the buttons before the camera has stepped for them.
+    const auto underCount = [&](const Vec3& at, float pull) {
+        const auto seenUnder = [&](const Vec3& point) { return under(point, at, pull); };
+        return static_cast<int>(std::ranges::count_if(_watched.army, seenUnder) +
+                                std::ranges::count_if(_watched.posts, seenUnder));
+    };
+    // Under a finger that pans the map or places something on it the map holds still, as it was framed. Those whom
+    // the player's own pan left under the buttons are let be, and the picture stays where he left it, until one more
+    // walks under them.
+    if (panel->Handled() || panned) {
+        _defenseLetBe = underCount(base + kept.lead, kept.pull);
+        return kept;
+    }
+    if (_defenseLetBe >= 0) {
+        const int count = underCount(base + kept.lead, kept.pull);
+        if (count <= _defenseLetBe) {
+            _defenseLetBe = count;
+            return kept;
+        }
+        _defenseLetBe = -1;
+    }
+    if (underCount(base, 0) == 0) return FightFraming{};
+    // Towards the middle of those under them, from the place that the player looks at.
+    Vec3 sum{0};
+    int count = 0;
+    for (const std::vector<Vec3>* points : {&_watched.army, &_watched.posts}) {
+        for (const Vec3& point : *points) {
+            if (!under(point, base, 0)) continue;
+            sum += point;
+            ++count;
+        }
+    }
+    Vec3 toward = FlatXZ(sum / static_cast<float>(count) - home);
+    if (Length(toward) > kDefenseLeadMax) toward = Normalized(toward) * kDefenseLeadMax;
+    for (int pullStep = 0; pullStep <= kDefensePullSteps; ++pullStep) {
+        const float pull = kDefensePullMax * static_cast<float>(pullStep) / kDefensePullSteps;
+        if (underCount(base + toward, pull) > 0) continue;
+        // The least step that clears them.
+        float near = 0, far = 1;
+        for (int step = 0; step < kDefenseSearchSteps; ++step) {
+            const float mid = (near + far) / 2;
+            (underCount(base + toward * mid, pull) == 0 ? far : near) = mid;
+        }
+        return FightFraming{toward * far, pull};
+    }
+    // Nothing clears them all: the camera goes as far as it may, which brings them nearest the middle.
+    return FightFraming{toward, kDefensePullMax};
+}
+
+}  // namespace Ostrevan::Ingame::View
