@@ -608,6 +608,10 @@ float CamMngr::CornerTilt(float tilted) const {
 float CamMngr::HeadTilt(float tilted) const {
     if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return 0;
     if (Length(FlatXZ(_boss->Position() - _targetPos)) > kBossHeadReach) return 0;
+    // The army's own fight comes first: looking up would take it down onto the stick and the cards.
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    if (fight && fight->armyFights) return 0;
     const Camera::Viewport viewport(*_cam);
     const Vec3 feet = viewport.Of(_boss->Position());
     // One still a little over the top is looked up for already, so that the look is there as he comes in.
