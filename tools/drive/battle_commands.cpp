@@ -926,6 +926,7 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
+    constexpr float kRingReach = 22;    // how near the leader a boss is, with him at the edge of the boss's ring
     constexpr float kEngaged = 4;       // metres between a foe and the one he fights
     constexpr float kMiddle = 0.5f;
     // How far in from a widget's edge, in screen heights, the middle of one in the fight must be to count as under it:
@@ -933,7 +934,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false;
+    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -948,8 +949,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             whole = true;
         else if (word == "low")
             low = true;
+        else if (word == "tall")
+            tall = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1021,6 +1024,16 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             if (!unit || !unit->IsBoss() || !Fights(*unit)) continue;
             const bool near = glm::distance(unit->GetPhy()->GetRootPos(), leaderPos) <= kFightReach;
             if (everyBoss ? wholly(*unit) : near) framed.push_back({unit, "the boss", false});
+            // With `tall`, a boss within the reach of his ring whose feet are on the screen has his head on it too:
+            // one who stands with his head past the top edge is a boss cut off. One farther off is still coming into
+            // sight over the top, as all that lies ahead does.
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            const float height = std::max(unit->GetUnitData()->bodyHeight, 1.0f);
+            const Vec3 head = camera->WorldToScreenPoint(pos + Vec3(0, height, 0));
+            if (tall && LengthXZ(pos - leaderPos) <= kRingReach && onScreen(camera->WorldToScreenPoint(pos)) &&
+                !onScreen(head))
+                throw DriveError(fmt::format("the boss, {:.0f} m off, has his head off the screen at {:.0f} {:.0f}",
+                                             LengthXZ(pos - leaderPos), head.x, head.y));
         }
     }
     if (low && !model->IsDefenseMode())

@@ -56,6 +56,14 @@ constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
+// A boss in his ring comes into sight over the top as the leader walks up to it, and would stand there with his head
+// cut off by the top edge while the leader stands at the ring's edge: once he is this near, the camera looks up as far
+// as brings his head under the top, which the leader, framed well above the captions, has room for. One farther off is
+// still coming in over the top, as all that lies ahead does, and drawing back for him would shrink the leader.
+constexpr float kBossHeadReach = 28;      // metres, a little beyond the ring's edge, so that the look is there in time
+constexpr float kBossHead = 4;            // metres, the top of a tall boss's head
+constexpr float kBossHeadMargin = 0.04f;  // in screen heights, under the top edge
+constexpr float kBossHeadComing = 0.3f;   // and how far over it his feet may stand
 // On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
 // is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
 // would bend his walk: drawing back for one so far off would shrink the leader, and looking up for him would take the
@@ -602,6 +610,27 @@ float CamMngr::CornerTilt(float tilted) const {
     return std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
 }
 
+float CamMngr::HeadTilt(float tilted) const {
+    if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return 0;
+    if (Length(FlatXZ(_boss->Position() - _targetPos)) > kBossHeadReach) return 0;
+    // The army's own fight comes first: looking up would take it down onto the stick and the cards.
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    if (fight && fight->armyFights) return 0;
+    const Camera::Viewport viewport(*_cam);
+    const Vec3 feet = viewport.Of(_boss->Position());
+    // One still a little over the top is looked up for already, so that the look is there as he comes in.
+    if (feet.z <= 0 || feet.x < 0 || feet.x > 1 || feet.y < 0 || feet.y > 1 + kBossHeadComing) return 0;
+    const Vec3 head = viewport.Of(_boss->Position() + Vec3(0, kBossHead, 0));
+    // Looking up by the camera's field of view moves what it sees down by the screen's height; the tilt settles where
+    // his head stands at the margin, and eases back as he comes nearer.
+    const float wanted = tilted + (head.y - (1 - kBossHeadMargin)) * _cam->fieldOfView;
+    // The leader stays above the captions.
+    const Vec3 leader = viewport.Of(_defaultTarget->Position());
+    const float leaderRoom = tilted + std::max(leader.y - FightLowest(), 0.0f) * _cam->fieldOfView;
+    return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
+}
+
 bool CamMngr::BossAbout() const {
     if (!_boss || !_boss->IsActiveInTree()) return false;
     if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff) return true;
@@ -655,7 +684,8 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
         _cornerTurn, turnTo,
         (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
-    _cornerTilt = MoveTowards(_cornerTilt, _tempTarget ? 0 : CornerTilt(_cornerTilt), kCornerTiltSpeed * deltaTime);
+    const float tiltTo = _tempTarget ? 0 : std::max(CornerTilt(_cornerTilt), HeadTilt(_cornerTilt));
+    _cornerTilt = MoveTowards(_cornerTilt, tiltTo, kCornerTiltSpeed * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =

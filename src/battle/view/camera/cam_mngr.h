@@ -116,6 +116,9 @@ private:
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
     float CornerTilt(float tilted) const;
+    // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
+    // edge; `tilted` is how far it does.
+    float HeadTilt(float tilted) const;
     // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
     // narrow screen while the boss is not about; `turned` is how far it is. It does not change while the player steers.
     float BoxTurn(float turned) const;
