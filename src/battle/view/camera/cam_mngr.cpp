@@ -353,9 +353,7 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     };
     if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
-    // Nor about the boss on the way, whom the framing for the corner keeps out from under the counters: a step for the
-    // foes about him would take him back up under them.
-    if (!foes || !_defaultTarget || BossWithin(kBossLeadFar)) return true;
+    if (!foes || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
     return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
         return Length(FlatXZ(foe - leader)) <= kNearFoeReach && under(foe, true);
@@ -402,9 +400,22 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         if (Length(FlatXZ(foe - leader)) <= kNearFoeReach) add(foe, true);
     if (count == 0) return {};
     const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    // The boss on the way, whom the framing for the corner keeps out from under the counters, stays as far out of
+    // them as he stands without the step: a step for the foes about him would otherwise take him back up under them.
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const std::optional<Vec3> boss =
+        BossWithin(kBossLeadFar) ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0)) : std::nullopt;
+    const auto outOfCorner = [&](const Vec3& at, float pull) {
+        const std::optional<CornerSight> sight =
+            SightInCorner(*boss, seenAt(*boss, at, pull), corner, _cam->aspect(), 0);
+        return sight ? std::max(sight->left, sight->below) : kFloatMax;
+    };
+    const float bossOut = boss ? std::min(outOfCorner(base, 0), 0.0f) : 0;
     const auto keptBelow = [&](float highest) {
         return [&, highest](const Vec3& at, float pull) {
-            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull);
+            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull) &&
+                   (!boss || outOfCorner(at, pull) >= bossOut);
         };
     };
     // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that clears
