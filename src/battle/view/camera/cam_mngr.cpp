@@ -103,8 +103,11 @@ constexpr float kFightPullSpeed = 6;
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
-// controls, the cards and the blue bar along the bottom, as the army and the gold box are.
+// controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen and wider
+// so is one further off, as across the water on a ledge below, who would otherwise come in under the cards as he
+// comes near: on a 4:3 screen the camera would have to draw back too far for him, and shrink the leader.
 constexpr float kNearFoeReach = 16;
+constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
 constexpr float kNearFoeLeaderHighest = 0.66f;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
@@ -114,6 +117,11 @@ constexpr float kSideSlack = 0.02f;
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+}
+
+// How far from the leader a foe is kept clear of the HUD along the bottom.
+float NearFoeReachOf(float aspect) {
+    return std::lerp(kWideFoeReach, kNearFoeReach, NarrowingOf(aspect));
 }
 
 std::optional<float> StoredCamDist() {
@@ -355,9 +363,9 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
     if (!foes || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
-    return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
-        return Length(FlatXZ(foe - leader)) <= kNearFoeReach && under(foe, true);
-    });
+    const float reach = NearFoeReachOf(_cam->aspect());
+    return std::ranges::none_of(
+        _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach && under(foe, true); });
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -396,8 +404,9 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     if (_watched.goldBox) add(*_watched.goldBox, true);
     for (const Vec3& side : _watched.army) add(side, false);
     const int ownCount = count;
+    const float reach = NearFoeReachOf(_cam->aspect());
     for (const Vec3& foe : _watched.foes)
-        if (Length(FlatXZ(foe - leader)) <= kNearFoeReach) add(foe, true);
+        if (Length(FlatXZ(foe - leader)) <= reach) add(foe, true);
     if (count == 0) return {};
     const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
     // The boss on the way, whom the framing for the corner keeps out from under the counters, stays as far out of
