@@ -93,6 +93,10 @@ constexpr float kFightControlMargin = 0.03f;
 // The leader, framed lower than in a look, leaves room above him for the foes who come at him and the hints at the
 // top.
 constexpr float kFightLeaderHighest = 0.62f;
+// On a 4:3 screen the cards and the blue bar reach across most of the bottom, and the camera stands nearer: the leader
+// may stand higher there for the army's fight behind him, as one that he walks away from up a belt, which would
+// otherwise be left under the bar.
+constexpr float kNarrowFightLeaderHighest = 0.68f;
 constexpr float kFightHighest = 0.72f;
 constexpr float kFightMiddle = 0.5f;
 constexpr float kFightLeadSpeed = 12;  // metres a second
@@ -286,8 +290,10 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     };
     if (fightKept(base, 0)) return FrameWatched(base, fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
+    const float fightLeaderHighest =
+        std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
+        return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
     const FightFraming step =
