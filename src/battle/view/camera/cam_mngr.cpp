@@ -25,6 +25,7 @@ constexpr float kBossLeadFar = 30;
 constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kWideAspect = 16.0f / 9;
+constexpr float kUltraWideAspect = 64.0f / 27;
 constexpr float kNarrowAspect = 4.0f / 3;
 constexpr float kNarrowNearer = 0.1f;   // of the camera's distance, on a 4:3 screen
 constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
@@ -107,9 +108,11 @@ constexpr float kFightPullSpeed = 6;
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
-// controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen and wider
-// so is one further off, as across the water on a ledge below, who would otherwise come in under the cards as he
-// comes near: on a 4:3 screen the camera would have to draw back too far for him, and shrink the leader.
+// controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
+// further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
+// a 4:3 screen the camera would have to draw back too far for him, and shrink the leader, and on a 21:9 one, which
+// shows more of the ledge beside the cards, the step for him would swing the leader out to the side and leave the
+// army that trails him under the stick.
 constexpr float kNearFoeReach = 16;
 constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
@@ -123,9 +126,11 @@ float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
 }
 
-// How far from the leader a foe is kept clear of the HUD along the bottom.
+// How far from the leader a foe is kept clear of the HUD along the bottom: furthest on a 16:9 screen.
 float NearFoeReachOf(float aspect) {
-    return std::lerp(kWideFoeReach, kNearFoeReach, NarrowingOf(aspect));
+    const float widening =
+        aspect > 0 ? std::clamp((aspect - kWideAspect) / (kUltraWideAspect - kWideAspect), 0.0f, 1.0f) : 0;
+    return std::lerp(kWideFoeReach, kNearFoeReach, std::max(NarrowingOf(aspect), widening));
 }
 
 std::optional<float> StoredCamDist() {
