@@ -857,12 +857,15 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
 
 // What the player watches along the bottom edge while the camera follows the leader: the foes near enough him to come
 // at him soon, and the gold box that he walks to, once wholly on the screen, clear of the stick at rest, the buttons,
-// the cards and the blue bar. Not while he fights the boss, whom the player watches then.
+// the cards and the blue bar. With `far`, so are the foes a little further off, as on a ledge below his, who come at
+// him soon after. Not while he fights the boss, whom the player watches then.
 std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
-                            const std::function<bool(const Unit&)>& wholly) {
-    constexpr float kFoeReach = 16;   // the army's reach and a foe's stride into a fight with it
+                            const std::function<bool(const Unit&)>& wholly, bool far) {
+    constexpr float kFoeReach = 16;  // the army's reach and a foe's stride into a fight with it
+    constexpr float kFarFoeReach = 20;
     constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
     constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    const float foeReach = far ? kFarFoeReach : kFoeReach;
     std::vector<Framed> found;
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     if (!cam || !cam->FollowsLeader()) return found;
@@ -873,8 +876,7 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
             if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
             const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
             if (unit->IsBoss() && dist <= kBossFight) return {};
-            if (dist <= kFoeReach && wholly(*unit))
-                found.push_back({unit, "a foe near the leader", true, kBottomOfHud});
+            if (dist <= foeReach && wholly(*unit)) found.push_back({unit, "a foe near the leader", true, kBottomOfHud});
         }
     }
     if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
@@ -934,7 +936,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
-    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false;
+    bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
+         far = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -951,8 +954,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = true;
         else if (word == "tall")
             tall = true;
+        else if (word == "far")
+            low = far = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1037,10 +1042,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         }
     }
     if (low && !model->IsDefenseMode())
-        for (const Framed& near : FindLow(*model, *leader, wholly)) framed.push_back(near);
+        for (const Framed& near : FindLow(*model, *leader, wholly, far)) framed.push_back(near);
     if (drawn) {
         const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
-        for (const Framed& far : FindDrawn(*model, *leader, drawnAt)) framed.push_back(far);
+        for (const Framed& distant : FindDrawn(*model, *leader, drawnAt)) framed.push_back(distant);
         for (const Unit* boss : FindBossesInFight(*model, *leader)) {
             const float height = std::max(boss->GetUnitData()->bodyHeight, 1.0f);
             const Vec3 head = camera->WorldToScreenPoint(boss->GetPhy()->GetRootPos() + Vec3(0, height, 0));

@@ -25,6 +25,7 @@ constexpr float kBossLeadFar = 30;
 constexpr float kBossLeadOff = 38;
 constexpr float kBossLeadMax = 6;
 constexpr float kWideAspect = 16.0f / 9;
+constexpr float kUltraWideAspect = 64.0f / 27;
 constexpr float kNarrowAspect = 4.0f / 3;
 constexpr float kNarrowNearer = 0.1f;   // of the camera's distance, on a 4:3 screen
 constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
@@ -101,6 +102,10 @@ constexpr float kFightControlMargin = 0.03f;
 // The leader, framed lower than in a look, leaves room above him for the foes who come at him and the hints at the
 // top.
 constexpr float kFightLeaderHighest = 0.62f;
+// On a 4:3 screen the cards and the blue bar reach across most of the bottom, and the camera stands nearer: the leader
+// may stand higher there for the army's fight behind him, as one that he walks away from up a belt, which would
+// otherwise be left under the bar.
+constexpr float kNarrowFightLeaderHighest = 0.68f;
 constexpr float kFightHighest = 0.72f;
 constexpr float kFightMiddle = 0.5f;
 constexpr float kFightLeadSpeed = 12;  // metres a second
@@ -111,8 +116,13 @@ constexpr float kFightPullSpeed = 6;
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
-// controls, the cards and the blue bar along the bottom, as the army and the gold box are.
+// controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
+// further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
+// a 4:3 screen the camera would have to draw back too far for him, and shrink the leader, and on a 21:9 one, which
+// shows more of the ledge beside the cards, the step for him would swing the leader out to the side and leave the
+// army that trails him under the stick.
 constexpr float kNearFoeReach = 16;
+constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
 constexpr float kNearFoeLeaderHighest = 0.66f;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
@@ -122,6 +132,13 @@ constexpr float kSideSlack = 0.02f;
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
+}
+
+// How far from the leader a foe is kept clear of the HUD along the bottom: furthest on a 16:9 screen.
+float NearFoeReachOf(float aspect) {
+    const float widening =
+        aspect > 0 ? std::clamp((aspect - kWideAspect) / (kUltraWideAspect - kWideAspect), 0.0f, 1.0f) : 0;
+    return std::lerp(kWideFoeReach, kNearFoeReach, std::max(NarrowingOf(aspect), widening));
 }
 
 std::optional<float> StoredCamDist() {
@@ -291,8 +308,10 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     };
     if (fightKept(base, 0)) return FrameWatched(base, fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
+    const float fightLeaderHighest =
+        std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), kFightLeaderHighest) &&
+        return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
     const FightFraming step =
@@ -366,13 +385,11 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     };
     if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
-    // Nor about the boss on the way, whom the framing for the corner keeps out from under the counters: a step for the
-    // foes about him would take him back up under them.
-    if (!foes || !_defaultTarget || BossWithin(kBossLeadFar)) return true;
+    if (!foes || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
-    return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
-        return Length(FlatXZ(foe - leader)) <= kNearFoeReach && under(foe, true);
-    });
+    const float reach = NearFoeReachOf(_cam->aspect());
+    return std::ranges::none_of(
+        _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach && under(foe, true); });
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -411,13 +428,27 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     if (_watched.goldBox) add(*_watched.goldBox, true);
     for (const Vec3& side : _watched.army) add(side, false);
     const int ownCount = count;
+    const float reach = NearFoeReachOf(_cam->aspect());
     for (const Vec3& foe : _watched.foes)
-        if (Length(FlatXZ(foe - leader)) <= kNearFoeReach) add(foe, true);
+        if (Length(FlatXZ(foe - leader)) <= reach) add(foe, true);
     if (count == 0) return {};
     const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    // The boss on the way, whom the framing for the corner keeps out from under the counters, stays as far out of
+    // them as he stands without the step: a step for the foes about him would otherwise take him back up under them.
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const std::optional<Vec3> boss =
+        BossWithin(kBossLeadFar) ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0)) : std::nullopt;
+    const auto outOfCorner = [&](const Vec3& at, float pull) {
+        const std::optional<CornerSight> sight =
+            SightInCorner(*boss, seenAt(*boss, at, pull), corner, _cam->aspect(), 0);
+        return sight ? std::max(sight->left, sight->below) : kFloatMax;
+    };
+    const float bossOut = boss ? std::min(outOfCorner(base, 0), 0.0f) : 0;
     const auto keptBelow = [&](float highest) {
         return [&, highest](const Vec3& at, float pull) {
-            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull);
+            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull) &&
+                   (!boss || outOfCorner(at, pull) >= bossOut);
         };
     };
     // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that clears
