@@ -1,5 +1,7 @@
 #include "core/go_pool.h"
 
+#include <bit>
+
 #include "engine/scene/templates.h"
 #include "engine/scene/time.h"
 
@@ -98,7 +100,18 @@ Node* GoPool::InstantiatePrefab(Node* parent, Node* customPrefab) {
     Node* copy = Instantiate(prefab, parent);
     if (!copy) return nullptr;
     _options.Finish(*copy, *prefab);
-    if (prefab == _prefab) ++_madeCount;
+    if (prefab == _prefab) {
+        ++_madeCount;
+        // Room for every copy wherever the pool keeps them, made in steps of twice as many: a copy that comes back or
+        // goes out again finds it, however many are out at once.
+        const int room = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_madeCount)));
+        node()->ReserveChildren(room);
+        if (_recycle) _recycle->node()->ReserveChildren(room);
+        if (Node* holder = node()->Parent()) {
+            holder->ReserveChildren(
+                static_cast<int>(std::bit_ceil(static_cast<unsigned>(holder->ChildCount() + room))));
+        }
+    }
     return copy;
 }
 

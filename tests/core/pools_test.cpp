@@ -114,6 +114,21 @@ TEST_F(Pools, WarmPoolsAllocateNothing) {
     EXPECT_EQ(allocations, 0);
 }
 
+// A copy made when the pool ran dry has room kept for it wherever the pool keeps its copies: all of them come back, and
+// go out again, without an allocation.
+TEST_F(Pools, CopiesMadeOnDemandComeBackWithoutAnAllocation) {
+    GoPool* pool = GoPool::Make(spark->node(), root);
+    std::vector<Node*> out;
+    for (int i = 0; i < 5; ++i) out.push_back(pool->GetItem(true));
+    int64_t before = AllocationCount();
+    for (Node* copy : out) GoPool::Pooling(copy, pool);
+    EXPECT_EQ(AllocationCount(), before);
+    RunFrames();
+    before = AllocationCount();
+    for (int i = 0; i < 5; ++i) EXPECT_NE(pool->GetItem(false), nullptr);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
 TEST_F(Pools, MakeACopyForEachHolderAheadAndShowItOnceUnseen) {
     Node* flare = Templates::Create("Flare");
     flare->AddComponent<Flare>();

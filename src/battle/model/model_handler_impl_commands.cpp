@@ -163,6 +163,13 @@ bool InFightingShape(const Unit& unit) {
     return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
+// Leaves room for every unit on the map, so that the lists of those about the leader stop growing once the battle's
+// units are there: a battle that summons more makes room in steps of at least half again.
+template <class T>
+void MakeRoomFor(std::vector<T>& list, size_t units) {
+    if (list.capacity() < units) list.reserve(std::max(units, list.capacity() + list.capacity() / 2));
+}
+
 }  // namespace
 
 ModelHandlerImpl::FoundFor ModelHandlerImpl::AskedNow() {
@@ -179,7 +186,12 @@ std::optional<View::ArmyFight> ModelHandlerImpl::FindMyArmyFight() {
 
 void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     FindNearLeader();
-    watched = _nearLeader.watched;
+    // The copy takes room once for as many as the search has room for, not again at each new most.
+    const View::Watched& found = _nearLeader.watched;
+    watched.foes.reserve(found.foes.capacity());
+    watched.army.reserve(found.army.capacity());
+    watched.farBoxes.reserve(found.farBoxes.capacity());
+    watched = found;
 }
 
 void ModelHandlerImpl::FindNearLeader() {
@@ -215,11 +227,18 @@ void ModelHandlerImpl::SearchNearLeader() {
     if (!leader) return;
     if (_isDefenseMode) return SearchDefenders(*leader);
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    const int leaderAlliance = leader->GetAllianceId();
     // The foes near the fight are kept in their order, to be tested against each of the army.
     std::vector<Vec3>& nearFoes = _nearFoes;
     std::vector<NearSide>& sides = _nearSides;
     nearFoes.clear();
     sides.clear();
+    const size_t units = _nearLeader.key.units;
+    MakeRoomFor(nearFoes, units);
+    MakeRoomFor(sides, units);
+    MakeRoomFor(watched.foes, units);
+    MakeRoomFor(watched.army, units);
+    MakeRoomFor(watched.farBoxes, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -235,6 +254,8 @@ void ModelHandlerImpl::SearchNearLeader() {
             // Farther than any of the others reaches.
             if (dist >= kWatchedFoeReach) continue;
             const bool mine = unit->IsMyTeam();
+            // The leader's allies of other teams fight beside him: neither his army nor a foe.
+            const bool foe = !mine && unit->GetAllianceId() != leaderAlliance;
             // A unit's shape costs more to read than his distance from the leader: it is read once, and only for those
             // near enough.
             const bool isGoldBox = unit->GetUnitData()->IsGoldBox();
@@ -244,7 +265,7 @@ void ModelHandlerImpl::SearchNearLeader() {
             if (inFight && shaped) {
                 if (mine) {
                     sides.push_back({dist, static_cast<int>(sides.size()), pos});
-                } else {
+                } else if (foe) {
                     nearFoes.push_back(pos);
                     if (dist <= closest) {
                         closest = dist;
@@ -260,9 +281,9 @@ void ModelHandlerImpl::SearchNearLeader() {
                 continue;
             }
             if (!shaped) continue;
-            if (!mine) {
+            if (foe) {
                 watched.foes.push_back(pos);
-            } else if (dist < kArmyReach) {
+            } else if (mine && dist < kArmyReach) {
                 watched.army.push_back(pos);
             }
         }

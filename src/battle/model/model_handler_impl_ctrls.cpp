@@ -29,6 +29,19 @@ void ModelHandlerImpl::AttachUnitCtrls(Unit* unit, Team* team) {
     m.dealMngr.Reserve(unitCount);
     m.zeroUpdateMngr.Reserve(unitCount);
     m.dieMngr.Reserve(unitCount);
+    // Whatever a unit may be put through, a step finds room made for it, though the first of its kind may come late.
+    m.airborneMngr.ReserveFor(unitCount);
+    m.freefallMngr.ReserveFor(unitCount);
+    m.knockbackMngr.ReserveFor(unitCount);
+    m.leapAttackMngr.ReserveFor(unitCount);
+    m.moveMngr.ReserveFor(unitCount);
+    m.moveFrontRearMngr.ReserveFor(unitCount);
+    m.moveIntoFieldMngr.ReserveFor(unitCount);
+    m.noMoveMngr.ReserveFor(unitCount);
+    m.panicMngr.ReserveFor(unitCount);
+    m.rushMngr.ReserveFor(unitCount);
+    m.shockMngr.ReserveFor(unitCount);
+    m.stunMngr.ReserveFor(unitCount);
     m.moverInTileMapMngr.Make(unit);
     m.actionCtrlMngr.MakeCtrl(unit);
     m.targetingMngr.MakeCtrl(unit);

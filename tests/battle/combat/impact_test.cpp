@@ -1,6 +1,7 @@
 #include "battle/combat/combat_fixture.h"
 #include "battle/model/units/atk_success_sp_up_checker.h"
 #include "battle/model/units/sp.h"
+#include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -16,6 +17,22 @@ Probe StatOf(StatType type) {
 
 Probe FlagOf(uint64_t flag) {
     return [flag](Unit& unit) { return unit.IsFlagOn(flag); };
+}
+
+// Every kind of action has room for one a unit from the moment the units are there: a whole crowd stunned or thrown at
+// once takes no allocation, however late in the battle the first of that kind comes.
+TEST_F(Impacts, ACrowdPutThroughOneActionAtOnceAllocatesNothing) {
+    Unit& dealer = Ally({0, 0, 0});
+    std::vector<Unit*> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(&Enemy({static_cast<float>(i % 4) - 1.5f, 0, 2.0f + i / 4}));
+    for (const Setting::ImpactType type : {Stun, Airborne, Knockback, Shock, Panic, NoMove}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const bool throws = type == Airborne || type == Knockback;
+        const ImpactData& hit = Single(throws ? Throw(type) : Impact(type, 0, 1));
+        const int64_t before = Testing::AllocationCount();
+        for (Unit* unit : crowd) Hit(dealer, unit, hit);
+        EXPECT_EQ(Testing::AllocationCount(), before);
+    }
 }
 
 // The kinds for SP, reactions and effects have tests of their own.

@@ -406,6 +406,51 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     EXPECT_EQ(*watched.goldBox, Pos(nearBox));
 }
 
+// Units of another team of the leader's alliance fight beside him: the camera frames neither them nor a fight with
+// them, and they do not stand for the foe who comes at him.
+TEST_F(UnitsTest, TheLeadersAlliesAreNeitherFoesNorHisArmy) {
+    constexpr int kAllies = 2;
+    const UnitKit post = UnitKit("Post").Dummy();
+    Build();
+    model->MakeTeam(kWorld, /*allianceId=*/0, kAllies, TeamType::None, /*monster=*/true, "Allies");
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    const Unit* side = Spawn(post, kPlayers, {5, 0, 0});
+    Spawn(post, kAllies, {2, 0, 0});
+    Spawn(post, kAllies, {5, 0, -3});  // as near the army's one as a foe in a fight
+    const Unit* foe = Spawn(post, kMonsters, {0, 0, 6});
+
+    View::Watched watched;
+    model->FindWatched(watched);
+    EXPECT_EQ(watched.foes, std::vector{Pos(foe)});
+    EXPECT_EQ(watched.army, std::vector{Pos(side)});
+    const std::optional<View::ArmyFight> fight = model->FindMyArmyFight();
+    ASSERT_TRUE(fight);
+    EXPECT_FALSE(fight->armyFights);
+    ASSERT_TRUE(fight->leaderFoe);
+    EXPECT_EQ(*fight->leaderFoe, Pos(foe));
+}
+
+// The lists of what the player watches have room for every unit on the map once they are first asked for: foes who
+// come near later are listed without an allocation, in the model and in the camera's copy.
+TEST_F(UnitsTest, WatchingMoreFoesAllocatesNothingOnceAsked) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    std::vector<Unit*> foes;
+    for (int i = 0; i < 6; ++i) foes.push_back(Spawn(post, kMonsters, {static_cast<float>(i), 0, 40}));
+    View::Watched watched;
+    model->FindWatched(watched);
+    EXPECT_TRUE(watched.foes.empty());
+
+    for (Unit* foe : foes) model->ResvWarp(foe, Pos(foe) - Vec3(0, 0, 30), {0, 0, 1}, /*byPortal=*/false);
+    RunSteps(2);
+    const int64_t before = Testing::AllocationCount();
+    model->FindWatched(watched);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(watched.foes.size(), foes.size());
+}
+
 // The camera asks every frame; a foe summoned between two steps is in the next answer.
 TEST_F(UnitsTest, TheArmysFightSeesASummonsBetweenSteps) {
     const UnitKit post = UnitKit("Post").Dummy();

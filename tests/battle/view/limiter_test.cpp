@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 
 #include "battle/view/effects/fx_dup_handler.h"
 #include "battle/view/sound/sound_dup_handler.h"
 #include "engine/render/watch.h"
+#include "support/allocation_counter.h"
 #include "support/world_test.h"
 
 namespace Ostrevan::Ingame::View {
@@ -75,6 +77,21 @@ TEST_F(LimiterTest, OneCopyOfASoundStartsEveryHalfSecond) {
     const auto* late = start(9);
     limiter.Update(0.3f);
     EXPECT_TRUE(!early->IsOn() && late->IsOn() && tags[1]->IsOn());
+}
+
+// A sound that the battle may play has its list before it is first heard, and a crowd's requests take tags made ahead:
+// the first frame in which many ask for it allocates nothing.
+TEST_F(LimiterTest, APreparedSoundIsFirstHeardWithoutAnAllocation) {
+    SoundDupHandler limiter;
+    limiter.PrepareSound(&kSpark);
+    limiter.ReserveTags(8);
+    const int64_t before = Testing::AllocationCount();
+    std::array<DupHandler::Tag*, 8> tags{};
+    for (int i = 0; i < 8; ++i) tags[i] = limiter.ResvSound(&kSpark, nullptr, Vec3(i, 0, 0), false, false);
+    limiter.Update(0);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_TRUE(tags[0]->IsOn());
+    EXPECT_EQ(std::ranges::count_if(tags, [](const DupHandler::Tag* tag) { return tag->IsOn(); }), 1);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ private:
 // Throws units into the air. One that is dead or still being summoned is left alone.
 class AirborneMngr : ProcessorMngr<Airborne> {
 public:
+    using ProcessorMngr::ReserveFor;
     // Away from the place of the hit, or along its direction when that lies right above or below.
     void Start(Unit* target, const Setting::ImpactParam* impactParam, const Vec3& forcePos, const Vec3& forceDir,
                UnitId* makerId);

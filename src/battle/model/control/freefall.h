@@ -30,6 +30,7 @@ private:
 // Lets units fall.
 class FreefallMngr : ProcessorMngr<Freefall> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* unit);
 };
 

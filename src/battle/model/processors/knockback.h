@@ -40,6 +40,7 @@ private:
 // Starts Knockback.
 class KnockbackMngr : ProcessorMngr<Knockback> {
 public:
+    using ProcessorMngr::ReserveFor;
     // Away from `forcePos`, or along `forceDir` for a unit that stands on it.
     void Start(Unit* target, const Setting::ImpactParam* impactParam, const Vec3& forcePos, const Vec3& forceDir,
                UnitId* makerId);

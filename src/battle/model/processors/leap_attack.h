@@ -28,6 +28,7 @@ private:
 // Starts LeapAttack.
 class LeapAttackMngr : ProcessorMngr<LeapAttack> {
 public:
+    using ProcessorMngr::ReserveFor;
     explicit LeapAttackMngr(BuffIdMaker& buffIdMaker) : _buffIdMaker(buffIdMaker) {}
     void Start(Unit* unit, int paramElem);
 

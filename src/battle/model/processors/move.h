@@ -36,6 +36,7 @@ private:
 // Starts Move.
 class MoveMngr : ProcessorMngr<Move> {
 public:
+    using ProcessorMngr::ReserveFor;
     void StartByDir(Unit* mover, const Vec3& dir, const void* caller);
     void StartToPos(Unit* mover, const Vec3& pos, const void* caller);
     void StartToUnit(Unit* mover, Unit* target, float moveSpeedScale, const void* caller);

@@ -28,6 +28,7 @@ private:
 // Starts MoveFrontRear.
 class MoveFrontRearMngr : ProcessorMngr<MoveFrontRear> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* unit, int paramElem);
 };
 

@@ -20,6 +20,7 @@ private:
 // Starts MoveIntoField.
 class MoveIntoFieldMngr : ProcessorMngr<MoveIntoField> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* unit, const Vec3& dir, float dist);
 };
 

@@ -14,6 +14,7 @@ public:
 // Starts or prolongs NoMove.
 class NoMoveMngr : ProcessorMngr<NoMove> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* target, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId);
 };
 

@@ -27,6 +27,7 @@ private:
 // Starts or prolongs Panic.
 class PanicMngr : ProcessorMngr<Panic> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* target, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId);
 };
 

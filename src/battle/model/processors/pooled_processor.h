@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "battle/model/common/pooled.h"
@@ -56,6 +58,12 @@ bool CanAct(const Unit* unit);
 // The base of a manager, which owns the processors of one kind. Only their units know which of them are running.
 template <class T>
 class ProcessorMngr {
+public:
+    // A unit runs at most one processor of a kind, and a new one takes the place of the old only once it is made: room
+    // for one a unit and one more is all that a kind can need, however many of the units happen to run one at once. It
+    // is made in steps of twice as many, so that it comes in a few blocks.
+    void ReserveFor(size_t units) { _pool.Reserve(std::bit_ceil(units + 1)); }
+
 protected:
     T* Take() { return T::Make(_pool); }
     void Reserve(size_t count) { _pool.Reserve(count); }

@@ -43,6 +43,7 @@ private:
 // Starts Rush.
 class RushMngr : ProcessorMngr<Rush> {
 public:
+    using ProcessorMngr::ReserveFor;
     explicit RushMngr(BuffIdMaker& buffIdMaker) : _buffIdMaker(buffIdMaker) {}
     void Start(Unit* unit, int paramElem);
 

@@ -24,6 +24,7 @@ private:
 // Starts Shock. A running one is not prolonged, so that rapid hits cannot freeze a unit for good.
 class ShockMngr : ProcessorMngr<Shock> {
 public:
+    using ProcessorMngr::ReserveFor;
     static constexpr uint64_t NoShockMask = UnitFlag::State_NonAlive | UnitFlag::State_Shock;
 
     void Start(Unit* target, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId);

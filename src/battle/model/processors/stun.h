@@ -21,6 +21,7 @@ private:
 // Starts or prolongs Stun.
 class StunMngr : ProcessorMngr<Stun> {
 public:
+    using ProcessorMngr::ReserveFor;
     void Start(Unit* target, const Setting::IBuffData* buffData, float duration, const Vec3& hitDir, UnitId* makerId);
     // A stun without effect or sound.
     void Start(Unit* target, float duration, UnitId* makerId);

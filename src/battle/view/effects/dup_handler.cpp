@@ -38,10 +38,15 @@ void DupHandler::Tag::UpdateSector() {
 }
 
 DupHandler::Tag* DupHandler::TagPool::GetTag() {
-    if (!_head) return &_made.emplace_back();
+    if (!_head) return _made.Make();
     Tag* tag = std::exchange(_head, _head->GetNext());
     tag->SetNext(nullptr);
     return tag;
+}
+
+void DupHandler::TagPool::Reserve(size_t count) {
+    _made.Reserve(count);
+    while (_made.size() < count) Pooling(_made.Make());
 }
 
 void DupHandler::TagPool::Pooling(Tag* tag) {

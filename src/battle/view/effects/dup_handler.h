@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "core/block_store.h"
 #include "engine/math/math.h"
 #include "engine/scene/node.h"
 
@@ -82,10 +82,12 @@ public:
         Tag* GetTag();
         // Takes back a tag and any chain that hangs from it.
         void Pooling(Tag* tag);
+        // Makes free tags until the pool owns that many, so that a later GetTag need not allocate.
+        void Reserve(size_t count);
 
     private:
         Tag* _head = nullptr;
-        std::deque<Tag> _made;
+        BlockStore<Tag> _made;
     };
 
     // The tags of one template.
@@ -111,6 +113,8 @@ public:
 
     // Copies nearest the pivot win.
     void SetPivot(Node* pivot) { _pivot = pivot; }
+    // Makes free tags until the pool owns that many.
+    void ReserveTags(size_t count) { _tagPool.Reserve(count); }
     void Update(float elapsedTime);
 
 protected:
@@ -118,10 +122,16 @@ protected:
     ~DupHandler() = default;
 
     template <class List>
-    Tag* Resv(const void* key, Node* anchor, Vec3 offset, bool onUi, bool canMove, bool priority) {
-        if (!key) return nullptr;
+    TagList* ListFor(const void* key) {
         TagList*& list = _tagListDic[key];
         if (!list) list = _tagLists.emplace_back(std::make_unique<List>()).get();
+        return list;
+    }
+
+    template <class List>
+    Tag* Resv(const void* key, Node* anchor, Vec3 offset, bool onUi, bool canMove, bool priority) {
+        if (!key) return nullptr;
+        TagList* list = ListFor<List>(key);
         Tag* tag = _tagPool.GetTag();
         tag->Init(list, anchor, offset, onUi, canMove);
         list->Resv(tag, priority);

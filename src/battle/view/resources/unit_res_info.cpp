@@ -3,8 +3,10 @@
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/view/common/view_handler.h"
 #include "battle/view/resources/unit_mesh_combiner.h"
+#include "battle/view/sound/sound_dup_handler.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/templates.h"
 
 namespace Ostrevan::Ingame::View {
@@ -30,6 +32,13 @@ UnitResInfo::UnitResInfo(Node* prefabGo, Node* teamParentTr, const UnitViewData&
     _animParamMapping.AddPlayedPoolsTo(_skillPools);
     _runeSkillModelParamMapping.AddPlayedPoolsTo(_skillPools);
     _runeSkillAnimParamMapping.AddPlayedPoolsTo(_skillPools);
+    PoolList played = _skillPools;
+    for (const PrefabMapping* sound : {&_monsterAdSoundMapping, &_reviveSoundMapping, &_berserkerSoundMapping})
+        sound->AddPlayedPoolsTo(played);
+    for (const Handle<GoPool>& pool : played) {
+        Node* prefab = pool ? pool->GetPrefab() : nullptr;
+        if (prefab && prefab->GetComponentInChildren<AudioSource>(true)) _soundPrefabs.emplace_back(prefab);
+    }
 }
 
 void UnitResInfo::MakeParentTr(Node* teamParentTr) {
@@ -50,6 +59,10 @@ UnitView* UnitResInfo::InstantiateUnitView(const CommonMapping& commonMapping, A
     view->SetSkillPools(&_skillPools);
     Resolve(*viewData, view->GetAnim(), commonMapping);
     IViewHandler* viewHandler = ViewHandler::instance();
+    // The sounds that the unit can play have their lists before the first of them is heard.
+    if (SoundDupHandler* sounds = viewHandler ? viewHandler->GetSoundDupHandler() : nullptr) {
+        for (const Handle<Node>& prefab : _soundPrefabs) sounds->PrepareSound(prefab.get());
+    }
     if (UnitMeshCombiner* combiner = viewHandler ? viewHandler->GetUnitMeshCombiner() : nullptr)
         combiner->AddUnitView(view);
     return view;

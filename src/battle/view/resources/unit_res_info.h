@@ -41,6 +41,7 @@ private:
     std::vector<PrefabMapping> _berserkerFxMappings;
     PrefabMapping _berserkerSoundMapping;
     PoolList _skillPools;  // of the effects and sounds that the template's skills and its rune's can play
+    std::vector<Handle<Node>> _soundPrefabs;  // of every sound the unit can play
 };
 
 }  // namespace Ostrevan::Ingame::View

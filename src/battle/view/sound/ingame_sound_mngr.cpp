@@ -1,5 +1,7 @@
 #include "battle/view/sound/ingame_sound_mngr.h"
 
+#include <bit>
+
 #include "outgame/shell/widgets/sound_mngr.h"
 
 namespace Ostrevan::Ingame::View {
@@ -23,7 +25,15 @@ void IngameSoundMngr::OnDestroy() {
     if (_listener) Destroy(_listener->node());
 }
 
+// Every unit may start a sound in the same frame, and each holds its sound and its tag until the limiter has judged it:
+// room for one of each a unit is made as the units come, so that a crowd's frames do not allocate.
 IngameSoundCtrl* IngameSoundMngr::MakeSoundCtrl(UnitParts* unitParts) {
+    if (!_ctrlPool.GetHead()) {
+        // In steps of twice as many, so that the room comes in a few blocks.
+        const size_t room = std::bit_ceil(++_ctrlsMade);
+        _soundPool.Reserve(room);
+        _dupHandler.ReserveTags(room);
+    }
     IngameSoundCtrl* ctrl = _ctrlPool.MakeItem();
     ctrl->SetPool(&_ctrlPool, &_soundPool);
     ctrl->SetDupHandler(&_dupHandler);

@@ -68,6 +68,7 @@ private:
 
     SoundDupHandler _dupHandler;
     LinkedListNodePool<IngameSoundCtrl> _ctrlPool;
+    size_t _ctrlsMade = 0;
     LinkedListNodePool<IngameSound> _soundPool;
     IngameSoundCtrl _systemSoundCtrl;
 

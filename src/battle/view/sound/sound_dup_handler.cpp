@@ -48,4 +48,8 @@ DupHandler::Tag* SoundDupHandler::ResvSound(const void* key, Node* anchor, Vec3 
     return Resv<SoundList>(key, anchor, offset, onUi, canMove, false);
 }
 
+void SoundDupHandler::PrepareSound(const void* key) {
+    if (key) ListFor<SoundList>(key);
+}
+
 }  // namespace Ostrevan::Ingame::View

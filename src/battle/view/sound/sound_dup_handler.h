@@ -10,6 +10,8 @@ public:
     SoundDupHandler() : DupHandler(1) {}
 
     Tag* ResvSound(const void* key, Node* anchor, Vec3 offset, bool onUi, bool canMove);
+    // Makes the list of a sound that the battle may play before it is first heard.
+    void PrepareSound(const void* key);
 
 private:
     class SoundList;
