@@ -286,23 +286,27 @@ private:
     // What the walks over every unit in each step and frame read, in a few cache lines beside the identity: the
     // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
     // cache, so each walk pays for every line it reads of every unit.
+    // The physics update reads the first of these lines and the head of the second.
+    IActionCtrl* _actionCtrl = nullptr;
+    IUnitProcessor* _phyCtrl = nullptr;
+    ITargeting* _targeting = nullptr;
+    ILevitation* _levitation = nullptr;
+    IAlertCtrl* _alertCtrl = nullptr;
+    IRoaming* _roaming = nullptr;
+    IDetectorCtrl* _detectorCtrl = nullptr;
+    bool _hasAlerts = false;
+    bool _doesKnowEnemies = false;
+    bool _canBeHitByAllianceTraps = false;
     IMoverInTileMap* _moverInTileMap = nullptr;
     ITrap* _trap = nullptr;
     IBarricade* _barricade = nullptr;
-    IActionCtrl* _actionCtrl = nullptr;
-    IUnitProcessor* _phyCtrl = nullptr;
-    ILevitation* _levitation = nullptr;
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
     uint64_t _buffUpDownTicks = 0;
     uint64_t _buffUpDownWakeTick = 0;
-    ITargeting* _targeting = nullptr;
     ISkillCtrl* _skillCtrl = nullptr;
     uint64_t _skillTicks = 0;
-    IAlertCtrl* _alertCtrl = nullptr;
-    IRoaming* _roaming = nullptr;
-    IDetectorCtrl* _detectorCtrl = nullptr;
     IDealOnHit* _dealOnHit = nullptr;
     IBerserker* _berserker = nullptr;
     ISpawner* _spawner = nullptr;
@@ -314,11 +318,8 @@ private:
     bool _actionsCounted = false;
     bool _targetingInUse = false;
     bool _skillsCountSteps = false;
-    bool _hasAlerts = false;
     bool _ignoreTargetChange = false;
     bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
-    bool _doesKnowEnemies = false;
-    bool _canBeHitByAllianceTraps = false;
     bool _combat = false;
 
     UnitPhy _phy;

@@ -29,6 +29,8 @@ public:
     std::default_sentinel_t end() const { return {}; }
     bool operator==(std::default_sentinel_t) const { return _index < 0; }
     T* operator*() const { return (*_list)[_index]; }
+    // The slot of the entry that the walk stands on.
+    int Index() const { return _index; }
 
     LastToFirst& operator++() {
         _index = std::min(_index, static_cast<int>(_list->size())) - 1;

@@ -85,18 +85,26 @@ void UnitMngr::UpdateWyvelAi() {
 
 void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
     if (!_minionAi) return;
-    ForEachUnit([&](Unit* unit) {
-        if (unit->IsFlagOn(NoMinionMask)) return;
-        const int ownTurn = unit->IsFlagOn(UnitFlag::Inborn_NoMove) ? 0 : unit->GetId()->recordId % totalAiTurnCounts;
-        if (ownTurn != aiTurn) return;
+    // A unit's turn is that of its slot, which its id names, unless it never moves and takes the first; on the other
+    // turns the walk passes the units of other slots by without reading them.
+    const bool bySlot = aiTurn != 0 && totalAiTurnCounts > 0;
+    for (const Team* team : LastToFirst(_teams)) {
+        for (auto walk = LastToFirst(team->GetUnits()); walk != std::default_sentinel; ++walk) {
+            if (bySlot && walk.Index() % totalAiTurnCounts != aiTurn) continue;
+            Unit* unit = *walk;
+            if (unit->IsFlagOn(NoMinionMask)) continue;
+            const int ownTurn =
+                unit->IsFlagOn(UnitFlag::Inborn_NoMove) ? 0 : unit->GetId()->recordId % totalAiTurnCounts;
+            if (ownTurn != aiTurn) continue;
 
-        if (ISquad* squad = unit->GetSquad()) {
-            if (squad->GetFirstMemberId() == unit->GetId()) squad->UpdateAi();
-        } else {
-            _minionAi->UpdateAi(unit);
+            if (ISquad* squad = unit->GetSquad()) {
+                if (squad->GetFirstMemberId() == unit->GetId()) squad->UpdateAi();
+            } else {
+                _minionAi->UpdateAi(unit);
+            }
+            FinishAiTurn(unit);
         }
-        FinishAiTurn(unit);
-    });
+    }
 }
 
 void UnitMngr::UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio) {

@@ -1,5 +1,6 @@
 #include "battle/model/units/unit_phy.h"
 
+#include <cstddef>
 #include <cstring>
 #include <ranges>
 #include <utility>
@@ -16,10 +17,10 @@ namespace Ostrevan::Ingame::Model {
 using namespace GeoMath;
 
 UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
-    : _view(unitView),
-      _hasRotationRoot(unitView->GetUnitViewData() && unitView->GetUnitViewData()->rotationRoot != nullptr),
+    : _navRadius(unitData->navRadius),
       _bodyRadius(unitData->bodyRadius),
-      _navRadius(unitData->navRadius),
+      _hasRotationRoot(unitView->GetUnitViewData() && unitView->GetUnitViewData()->rotationRoot != nullptr),
+      _view(unitView),
       _bodyToNavRadius(_bodyRadius > FloatToler && _navRadius >= FloatToler ? _navRadius / _bodyRadius : 1),
       _roundBody(unitData->rectangle
                      ? std::nullopt
@@ -27,9 +28,16 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
       _otherBody(unitData->rectangle ? std::make_unique<HitRect>(kZero3, kForward, unitData->bodyRadius,
                                                                  unitData->bodyLength, unitData->bodyHeight)
                                      : nullptr),
-      _body(_roundBody ? &*_roundBody : _otherBody.get()),
-      _hitColliders{_body},
-      _hasBodySectorSum(_hitColliders.size() > 1) {
+      _body(_roundBody ? &*_roundBody : _otherBody.get()) {
+    // The first line ends with the view's copies, the second with the colliders: a field added among them, or one that
+    // grows, shows here rather than as a slower battle. UnitPhy is of standard layout for the compiler's purposes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(UnitPhy, _hasRotationRoot) < kCacheLine);
+    static_assert(offsetof(UnitPhy, _hitColliders) + sizeof(_hitColliders) <= 2 * kCacheLine);
+#pragma GCC diagnostic pop
+    _hitColliders = {_body};
+    _hasBodySectorSum = _hitColliders.size() > 1;
     if (_roundBody && _hitColliders.size() == 1) _circle = &*_roundBody;
     _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
     ResetDetectRange(unitData);

@@ -114,6 +114,7 @@ private:
     static inline uint64_t _rootMoveCount = 0;
 
     static constexpr float FloatToler = 1e-4f;
+    static constexpr size_t kCacheLine = 64;
 
     bool HasRotationRoot() const { return _hasRotationRoot; }
     int GetWorldMask() const { return _worldMask; }
@@ -124,62 +125,67 @@ private:
     void MarkNextChanged();
     void MeasureNavSector(GeoMath::Sector& sector, bool atNextRoot) const;
 
-    View::UnitView* _view;
-    // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
-    // memory, and going to it for these would miss the cache for most units.
-    bool _hasRotationRoot;
-    int _worldMask = 0;
-    Vec3 _rootPos{};
+    // The fields are grouped by who reads them. A large army does not fit in the cache, and each of the step's walks
+    // over the units pays for every line that it reads of every unit, so the first line holds what nearly all of them
+    // read: where the unit is and will be, its sizes, its next nav box and the stale markers that guard the derived
+    // values. The second holds the rest of what the start of a step reads; the cold fields and the bodies follow.
+    alignas(kCacheLine) Vec3 _rootPos{};
     float _boundingRadius = 0;  // Beside the position, since scans over all units read the two together.
-    Vec3 _rootForwardXZNorm{};
     Vec3 _nextRootPos{};
-    Vec3 _nextRootForwardXZNorm{};
-    Vec3 _lastOnGroundPos{};
-    bool _nextIsOnGround = false;
-    bool _onTurn = false;
-    float _turnAngle = 0;
-    float _turnTime = 0;
-    const Setting::FloorInfo* _floorLimit = nullptr;
-    float _bodyRadius;
     float _navRadius;
-    float _bodyToNavRadius;
-    float _detectRange = 0;
-    bool _inEscalator = false;
-    Vec3 _escalatorDirXZNorm{};
-    float _escalatorSpeed = 0;
-    bool _inShield = false;
-
-    // Derived values and their stale markers.
-    int _tileIdX = 0;
-    int _tileIdZ = 0;
-    bool _badTileId = true;
-    bool _isInBossRoom = false;
-    bool _badInBossRoom = true;
-    bool _keepInBossRoom = false;
-    bool _badKeepInBossRoom = false;
-    bool _updateKeepInBossRoom = false;
-    // A round body is held in place, beside the position that it follows, as the updates and searches that run for
-    // every unit each step read it; any other body is kept apart.
-    std::optional<GeoMath::HitCircle> _roundBody;
-    std::unique_ptr<GeoMath::IHitCollider> _otherBody;
-    GeoMath::IHitCollider* _body;
-    // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
-    // unit every step call it directly instead of through the collider interface.
-    GeoMath::HitCircle* _circle = nullptr;
-    std::array<GeoMath::IHitCollider*, 1> _hitColliders;
+    float _bodyRadius;
+    GeoMath::Sector _nextNavSector;
     bool _badHitColliders = true;
     bool _badHitColliderDeltas = true;
     bool _zeroHitColliderDeltas = true;
+    bool _badNextNavSector = true;
+    bool _zeroDeltas = false;        // The colliders' deltas were zeroed when last worked out.
     bool _hasBodySectorSum = false;  // Several colliders, so their united boxes are kept.
-    GeoMath::Sector _bodySectorSum;
-    GeoMath::Sector _bodyDeltaSectorSum;
+    bool _nextIsOnGround = false;
+    bool _badTileId = true;
+    bool _badInBossRoom = true;
+    bool _badKeepInBossRoom = false;
+    bool _updateKeepInBossRoom = false;
+    // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
+    // memory, and going to it for these would miss the cache for most units.
+    bool _hasRotationRoot;
+
+    Vec3 _rootForwardXZNorm{};
+    Vec3 _nextRootForwardXZNorm{};
+    View::UnitView* _view;
+    uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
+    uint64_t _nextNavAtRoot = 0;   // One past the origin on which the next box was measured with zeroed deltas, or 0.
+    // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
+    // unit every step call it directly instead of through the collider interface.
+    GeoMath::HitCircle* _circle = nullptr;
+    std::array<GeoMath::IHitCollider*, 1> _hitColliders{};
+
+    int _worldMask = 0;
+    float _detectRange = 0;
+    float _bodyToNavRadius;
+    Vec3 _lastOnGroundPos{};
+    const Setting::FloorInfo* _floorLimit = nullptr;
     GeoMath::Sector _navSector;
     bool _badNavSector = true;
-    GeoMath::Sector _nextNavSector;
-    bool _badNextNavSector = true;
-    bool _zeroDeltas = false;      // The colliders' deltas were zeroed when last worked out.
-    uint64_t _nextNavAtRoot = 0;   // One past the origin on which the next box was measured with zeroed deltas, or 0.
-    uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
+    bool _isInBossRoom = false;
+    bool _keepInBossRoom = false;
+    bool _onTurn = false;
+    bool _inEscalator = false;
+    bool _inShield = false;
+    float _turnAngle = 0;
+    float _turnTime = 0;
+    int _tileIdX = 0;
+    int _tileIdZ = 0;
+    Vec3 _escalatorDirXZNorm{};
+    float _escalatorSpeed = 0;
+
+    // A round body is held in place, as the updates and searches that run for every unit each step read it; any other
+    // body is kept apart.
+    std::optional<GeoMath::HitCircle> _roundBody;
+    std::unique_ptr<GeoMath::IHitCollider> _otherBody;
+    GeoMath::IHitCollider* _body;
+    GeoMath::Sector _bodySectorSum;
+    GeoMath::Sector _bodyDeltaSectorSum;
 };
 
 }  // namespace Ostrevan::Ingame::Model
