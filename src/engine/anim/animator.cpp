@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <cstddef>
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
@@ -64,6 +66,11 @@ void Animator::OnAnimate() {
 }
 
 void Animator::OnDisable() {
+    // What every step reads lies in the first two cache lines (see the fields).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Animator, _next) + sizeof(_next.state) <= 2 * 64);
+#pragma GCC diagnostic pop
     if (node()->IsActiveInTree()) return;
     _values.clear();
     _current = {0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,8 +16,25 @@ namespace Ostrevan::inline Engine {
 //
 // A frame is cut at each exit time and at the end of each cross-fade, so a long frame skips no event and gives the
 // same order of events as many short ones. Deactivation returns it to the entry state and the authored parameters.
-class Animator final : public Component {
+class alignas(64) Animator final : public Component {
+    // Every step of every unit reads these, the running flag of the component, the graph and the playbacks, so they
+    // lie in the object's first two cache lines (it starts on one): a large army does not fit in the cache, and each
+    // line that a step reads of each animator comes from memory. The last look found no transition to take, and none
+    // waits for an exit time: none can hold before a parameter changes or another state begins.
+    bool _settled = false;
+    bool _stepped = false;
+
 public:
+    // Runs on while the time scale is 0.
+    bool realTime = false;
+    float speed = 1;
+
+private:
+    int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+
+public:
+    std::shared_ptr<const AnimGraph> graph;
+
     struct StateInfo {
         const AnimState* state = nullptr;
         int id = 0;
@@ -57,6 +75,10 @@ public:
         if (!value) WakeForAnimate();
     }
     bool IsStepped() const { return _stepped; }
+    // The owner's step: a stepped animator that runs advances by it.
+    void Step(float seconds) {
+        if (_stepped && IsRunning()) Advance(seconds);
+    }
     // How far the picture runs behind the latest step, in seconds. The pose is drawn that far back, so that it moves
     // smoothly between steps like everything else that is drawn.
     void SetDrawLag(float seconds) { _drawLag = std::max(seconds, 0.0f); }
@@ -67,10 +89,6 @@ public:
 
     void Check(std::vector<std::string>& problems) const override;
 
-    std::shared_ptr<const AnimGraph> graph;
-    float speed = 1;
-    // Runs on while the time scale is 0.
-    bool realTime = false;
     OSV_FIELDS(graph, speed, realTime)
 
 private:
@@ -82,7 +100,7 @@ private:
         int state = -1;
         int laps = 0;
         float time = 0;  // Seconds into this lap.
-        size_t nextEvent = 0;
+        uint32_t nextEvent = 0;
         // Worked out once and kept until what they hang on changes, rather than every frame: the rate until a
         // parameter changes, and the clip time of the next cut ahead in this lap (infinite when there is none).
         std::optional<float> rate;
@@ -115,17 +133,11 @@ private:
     void Fire(const ClipEvent& event);
     ComponentType::Method MethodFor(const Component& component, const ClipEvent& event);
 
-    // Every step of every unit reads the flags and the playbacks, so they come first, beside the authored fields.
-    // The last look found no transition to take, and none waits for an exit time: none can hold before a parameter
-    // changes or another state begins.
-    bool _settled = false;
-    bool _stepped = false;
-    int _jumps = 0;  // Tells a running clip that one of its events has replaced it.
+    Playback _current{0};
+    Playback _next;
     float _fadeTime = 0;
     float _fadeLength = 0;
     float _drawLag = 0;
-    Playback _current{0};
-    Playback _next;
     std::vector<float> _values;  // Empty until a parameter is set.
 };
 

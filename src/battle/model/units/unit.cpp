@@ -17,6 +17,7 @@
 #include "battle/setup/records/unit_view_data.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -86,12 +87,14 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
 #pragma GCC diagnostic pop
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);
-    _anim = _view->GetAnim();
-    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
+        _animator = anim->FindAnimator();
+        anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
+    }
 }
 
 Unit::~Unit() {
-    if (View::UnitAnimCtrl* anim = _anim.get()) anim->GetEvRecver()->SetHeldFlag(nullptr);
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->SetHeldFlag(nullptr);
     View::UnitParts* parts = _view->GetUnitParts();
     if (parts->IsListedForFrames() && World::Exists()) View::UnitFrameWork::Current().Remove(this);
     parts->SetFramedUnit(nullptr);

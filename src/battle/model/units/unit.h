@@ -16,6 +16,10 @@
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 
+namespace Ostrevan::inline Engine {
+class Animator;
+}
+
 namespace Ostrevan::Ingame::Model {
 
 // Every actor of a battle: leader, mount, minion, monster, trap, switch or wave base.
@@ -275,9 +279,8 @@ private:
     Team* _makerTeam = nullptr;
     Setting::UnitData* _unitData;
     View::UnitView* _view;
-    // The view's animation controller, held here as well, so that the step's walks over the animators start from the
-    // unit.
-    Handle<View::UnitAnimCtrl> _anim;
+    // The view's animator, held here, so that the step's walk over the animators goes from the unit straight to it.
+    Handle<Animator> _animator;
 
     UnitId* _id = nullptr;
     UnitFlag _flag;

@@ -30,6 +30,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/view/units/unit_anim_ctrl.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/anim/animator.h"
 #include "engine/render/watch.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -132,7 +133,7 @@ bool Unit::FrameRests() const {
 }
 
 void Unit::HandleAnimEvents() {
-    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _anim.get() : nullptr;
+    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _view->GetAnim() : nullptr;
     if (anim) {
         anim->HandleEvents();
         _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
@@ -141,7 +142,7 @@ void Unit::HandleAnimEvents() {
 }
 
 void Unit::UpdateAnim(float interval) {
-    if (View::UnitAnimCtrl* anim = _anim.get()) anim->Step(interval);
+    if (Animator* animator = _animator.get()) animator->Step(interval);
 }
 
 namespace {

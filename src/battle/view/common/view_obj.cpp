@@ -1,6 +1,7 @@
 #include "battle/view/common/view_obj.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "battle/view/common/node_util.h"
@@ -18,6 +19,11 @@ ViewFrames& ViewFrames::Current() {
 }
 
 ViewObj::ViewObj(Node* tr, Node* rotationTr) : _tr(tr), _rotationTr(rotationTr ? rotationTr : tr) {
+    // What a step touches fits the object's first two cache lines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(ViewObj, _hasBody) < 2 * 64);
+#pragma GCC diagnostic pop
     if (!tr) return;
     _lastPos = _nextPos = tr->Position();
     _lastForwardNorm = _nextForwardNorm = tr->Forward();

@@ -121,35 +121,54 @@ private:
     // is asked for.
     void ShowNotedForward();
 
-    Handle<Node> _tr;
-    Handle<Node> _rotationTr;
-    Vec3 _lastPos{0};
-    Vec3 _nextPos{0};
-    bool _hasNextPos = false;
-    bool _posDirty = false;
-    Vec3 _lastForwardNorm{0};
-    Vec3 _nextForwardNorm{0};
-    bool _hasNextForward = false;
-    bool _forwardDirty = false;
-    Vec3 _notedPos{0};
-    bool _hasNotedPos = false;
-    Given _givenPos;
-    Vec3 _givenWorldPos{0};
-    Vec3 _givenLocalPos{0};
-    Given _givenForward;
-    Vec3 _givenForwardNorm{0};
-    Quat _givenLocalRotation;
     struct NotedForward {
         Vec3 from{0};
         Vec3 to{0};
         float ratio = 0;
         bool blends = false;
     };
-    NotedForward _notedForward;
-    bool _hasNotedForward = false;
 
-    // Following the frames: whether the noted blend is worked out from the frame's ratio when it is read, and the
-    // frame in which a step last moved the ends (a noted blend is then the one kept for the rest of that frame).
+    // What the model's step writes and what it reads to decide how, first and side by side: a large army does not fit
+    // in the cache, and each unit's step moves the ends of its place and facing, so every line of this that the step
+    // touches is read from memory. Together they take two lines of an object that starts on one (as a unit's view
+    // does).
+    ViewFrames* _frames = nullptr;  // Set while the object follows the frames.
+    // The frame in which a step last moved the ends (a noted blend is then the one kept for the rest of that frame).
+    uint32_t _posMovedInFrame = 0;
+    uint32_t _forwardMovedInFrame = 0;
+    Vec3 _lastPos{0};
+    Vec3 _nextPos{0};
+    Vec3 _notedPos{0};
+    Vec3 _lastForwardNorm{0};
+    Vec3 _nextForwardNorm{0};
+    NotedForward _notedForward;
+    bool _hasNextPos = false;
+    bool _posDirty = false;
+    bool _hasNotedPos = false;
+    bool _hasNextForward = false;
+    bool _forwardDirty = false;
+    bool _hasNotedForward = false;
+    // Following the frames: whether the noted blend is worked out from the frame's ratio when it is read.
+    bool _livePos = false;
+    bool _liveForward = false;
+    bool _due = false;
+
+protected:
+    // Whether a unit's body has been lifted off its root once. The unit's view reads it every step, beside the fields
+    // above, rather than in a line of its own.
+    bool _hasBody = false;
+
+private:
+    // What placing the nodes reads, only when they are read or drawn.
+    Handle<Node> _tr;
+    Handle<Node> _rotationTr;
+    Given _givenPos;
+    Vec3 _givenWorldPos{0};
+    Vec3 _givenLocalPos{0};
+    Given _givenForward;
+    Vec3 _givenForwardNorm{0};
+    Quat _givenLocalRotation;
+
     Vec3 LiveBlend() const { return _hasNextPos ? Lerp(_lastPos, _nextPos, _frames->_frameRatio) : _lastPos; }
     NotedForward LiveForward() const {
         return {
@@ -159,12 +178,6 @@ private:
     void KeepPosBlend();
     void KeepForwardBlend();
     void Enlist();
-    ViewFrames* _frames = nullptr;  // Set while the object follows the frames.
-    bool _livePos = false;
-    bool _liveForward = false;
-    bool _due = false;
-    uint32_t _posMovedInFrame = 0;
-    uint32_t _forwardMovedInFrame = 0;
 };
 
 }  // namespace Ostrevan::Ingame::View

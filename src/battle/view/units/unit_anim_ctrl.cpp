@@ -51,7 +51,11 @@ bool UnitAnimCtrl::TryGetLeaderAuraZoneIndex(int survivalCardCount, int& zoneInd
 }
 
 void UnitAnimCtrl::InitAnimator() {
-    if (!_animator) _animator = node()->GetComponent<Animator>();
+    if (!_animator) _animator = FindAnimator();
+}
+
+Animator* UnitAnimCtrl::FindAnimator() const {
+    return _animator ? _animator.get() : node()->GetComponent<Animator>();
 }
 
 void UnitAnimCtrl::TieToSteps() {
@@ -59,8 +63,7 @@ void UnitAnimCtrl::TieToSteps() {
 }
 
 void UnitAnimCtrl::Step(float interval) {
-    Animator* animator = _animator.get();
-    if (animator && animator->IsStepped() && animator->IsRunning()) animator->Advance(interval);
+    if (Animator* animator = _animator.get()) animator->Step(interval);
 }
 
 void UnitAnimCtrl::SetDrawLag(float seconds) {

@@ -35,6 +35,8 @@ public:
     bool TryGetLeaderAuraZoneIndex(int survivalCardCount, int& zoneIndex) const;
 
     void InitAnimator();
+    // The animator beside it, even before it is created.
+    Animator* FindAnimator() const;
     // In a battle the model advances the animator with its steps, since hits and deaths are clip events.
     void TieToSteps();
     void Step(float interval);

@@ -11,8 +11,9 @@
 namespace Ostrevan::Ingame::View {
 
 // All that is seen and heard of one unit: its animation, HUD items, effects, sounds and shadow. It is made with an
-// instance of the unit's template and serves every life of the pooled unit.
-class UnitView : public ViewObj {
+// instance of the unit's template and serves every life of the pooled unit. It starts on a cache line, so that what
+// each step writes of its place and facing (ViewObj) takes no more lines than it must.
+class alignas(64) UnitView : public ViewObj {
 public:
     using FxParams = std::vector<Setting::FxParam>;
 
@@ -156,9 +157,8 @@ private:
     // every unit is asked each frame and most rest: a few flags here, then the fronts of the parts and of their
     // switches. The rest is read only when something happens.
     bool _monsterAdOn = false;
-    // Whether the body has been lifted off the root once, and the authored layering by facing, kept here rather than
-    // looked up in the view data.
-    bool _hasBody = false;
+    // The authored layering by facing, kept here rather than looked up in the view data (whether the body has been
+    // lifted is kept with the place, ViewObj::_hasBody).
     bool _differentiatePosY = false;
     bool _onMove = false;
     bool _onLevitation = false;
