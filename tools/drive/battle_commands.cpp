@@ -1082,6 +1082,33 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
+// call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
+// (1.5 by default), wherever it is on the screen.
+void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    if (!model || !camera) throw DriveError("there is no battle");
+    const float height = arguments.Count() > 0 ? arguments.Float(0) : 1.5f;
+    std::vector<Vec3> spots;
+    model->CollectSwitchSpots(false, spots);
+    std::vector<HudRect> callOuts = HudRects(driver);
+    std::erase_if(callOuts, [](const HudRect& hud) { return hud.node->Path().find("/Hints/") == std::string::npos; });
+    for (const Vec3& spot : spots) {
+        for (const float up : {0.0f, height / 2, height}) {
+            const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, up, 0));
+            if (seen.z <= 0) continue;
+            for (const auto& [rect, node, own, slide] : callOuts) {
+                const Vec2 point = Vec2(seen) - slide;
+                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                    continue;
+                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
+                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
+            }
+        }
+    }
+}
+
 // The leader's figure, his feet and the top of his head, stands within the screen's safe frame: at least SHARE of its
 // width and height (a tenth by default) in from each side, where a player sees him whole and clear of the counters
 // along the edges.
@@ -1249,6 +1276,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
+    driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);

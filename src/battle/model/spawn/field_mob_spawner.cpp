@@ -4,6 +4,7 @@
 #include "battle/model/common/summon_args.h"
 #include "battle/model/control/unit_actions.h"
 #include "battle/model/units/i_monster_group.h"
+#include "battle/model/units/unit.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/unit_model_id.h"
 
@@ -108,6 +109,12 @@ void FieldMobSpawner::RespawnForSwitch(bool killIfAlive) {
 
 void FieldMobSpawner::GroupAd() {
     if (_monsterGroup) _monsterGroup->GroupAd(true);
+}
+
+std::optional<Vec3> FieldMobSpawner::GetSpot() const {
+    const Unit* unit = _unitId ? ModelHandler::instance()->GetUnit(_unitId) : nullptr;
+    if (IsDead(unit)) return std::nullopt;
+    return unit->GetPhy()->GetRootPos();
 }
 
 void FieldMobSpawner::Kill(bool hasDelay, float delay) {

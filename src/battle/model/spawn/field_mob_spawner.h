@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/units/i_field_mob_spawner.h"
+#include "engine/math/math.h"
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -31,6 +33,8 @@ public:
     void RespawnForSwitch(bool killIfAlive);
     void GroupAd();
     void Kill(bool hasDelay, float delay);
+    // Where its unit stands while it lives.
+    std::optional<Vec3> GetSpot() const;
 
     const Setting::FieldMob* GetData() const override;
     ITrigger* GetSwitchOnTrigger() const override { return _switchOnTrigger; }

@@ -45,6 +45,12 @@ std::optional<Vec3> Switch::GetSpot() const {
     return unit->GetPhy()->GetRootPos();
 }
 
+void Switch::CollectOpenedSpots(std::vector<Vec3>& spots) const {
+    const Unit* unit = _alive ? _switchUnitCache.GetUnit() : nullptr;
+    const IFieldMobSpawner* place = IsDead(unit) ? nullptr : unit->GetFieldMobSpawner();
+    if (const ITrigger* trigger = place ? place->GetSwitchOnTrigger() : nullptr) trigger->CollectKillSpots(spots);
+}
+
 // The switch ends with its unit.
 Unit* Switch::GetLivingUnit() {
     Unit* unit = _switchUnitCache.GetUnit();
@@ -169,6 +175,7 @@ void SwitchMngr::CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const {
     for (const Switch* item : _list) {
         if (item->IsGoldBox() != goldBoxes) continue;
         if (const std::optional<Vec3> spot = item->GetSpot()) spots.push_back(*spot);
+        if (!goldBoxes) item->CollectOpenedSpots(spots);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     bool IsInSwitchRange(const Unit* unit) const;
     // Where the unit of a switch that can still be pressed stands; none for a used-up one.
     std::optional<Vec3> GetSpot() const;
+    // Where what it opens stands while it is shut, as the gate of a crystal.
+    void CollectOpenedSpots(std::vector<Vec3>& spots) const;
     bool IsGoldBox() const { return _isGoldBox; }
 
     void CountTimer(float elapsedTime);
@@ -62,7 +64,7 @@ public:
     // Presses one switch at most.
     bool TryPressSwitch(Unit* pressUnit);
     void KillGoldBoxs(int worldMask);
-    // Where the gold boxes, or the other switches, that can still be pressed stand.
+    // Where the gold boxes, or the other switches, that can still be pressed stand, and what those switches open.
     void CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const;
 
 private:

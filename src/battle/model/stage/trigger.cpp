@@ -20,6 +20,12 @@ FieldMobSpawner* Trigger::FindSpawner(const Setting::FieldMob* fieldMob, const F
     return entry == fieldMobDic.end() ? nullptr : entry->second;
 }
 
+void Trigger::CollectKillSpots(std::vector<Vec3>& spots) const {
+    for (const FieldMobSpawner* spawner : _killFieldMobSpawners) {
+        if (const std::optional<Vec3> spot = spawner ? spawner->GetSpot() : std::nullopt) spots.push_back(*spot);
+    }
+}
+
 void Trigger::Pull() {
     IModelHandler* model = ModelHandler::instance();
     if (_fieldMobSpawner) _fieldMobSpawner->GroupAd();

@@ -11,6 +11,8 @@ namespace Ostrevan::Ingame::Model {
 class ITrigger {
 public:
     virtual void PullBySwitch(bool byOnSwitch) = 0;
+    // Where the living units that it would remove stand, as the gate that a switch opens.
+    virtual void CollectKillSpots(std::vector<Vec3>& spots) const = 0;
 
 protected:
     ~ITrigger() = default;
@@ -26,6 +28,7 @@ public:
 
     void Pull();
     void PullBySwitch(bool byOnSwitch) override;
+    void CollectKillSpots(std::vector<Vec3>& spots) const override;
 
 protected:
     int _worldMask;

@@ -37,6 +37,7 @@ void ClearOfSwitches::OnLateUpdate() {
     Vec2 best = _step;
     std::vector<Vec2> choices{Vec2(0)};
     choices.insert(choices.end(), places.begin(), places.end());
+    for (const Vec2& end : RowEndSteps()) choices.push_back(end);
     for (const Vec2& choice : choices) {
         if (least == 0) break;
         if (const int covered = cost(choice); covered < least) {
@@ -45,6 +46,23 @@ void ClearOfSwitches::OnLateUpdate() {
         }
     }
     StepTo(best);
+}
+
+std::vector<Vec2> ClearOfSwitches::RowEndSteps() const {
+    const std::optional<Rect> own = OwnRect(*node());
+    if (rowEnds.size() != 2 || !own) return {};
+    // At rest, unscaled by its tweens: where its own place stands, in its parent's units from the screen's middle.
+    const float unit = ParentScale(*node()).x;
+    if (unit <= 0) return {};
+    const Rect screen = UiSpace::ScreenRect();
+    const float middle = (node()->Position().x - (screen.min.x + screen.max.x) / 2) / unit - _step.x;
+    const float half = (screen.max.x - screen.min.x) / 2 / unit;
+    const float left = -half + rowEnds[0] - (middle + own->min.x);
+    const float right = half - rowEnds[1] - (middle + own->max.x);
+    std::vector<Vec2> steps;
+    if (left < 0) steps.emplace_back(left, 0);
+    if (right > 0) steps.emplace_back(right, 0);
+    return steps;
 }
 
 void ClearOfSwitches::StepTo(Vec2 step) {

@@ -7,19 +7,22 @@
 
 namespace Ostrevan::Ingame::UI {
 
-// Keeps a call-out off the gold boxes, or the other switches, that it speaks of, and off the leader and the fight about
-// him. When a named thing stands under its own place, it moves to the first of its places, its own first, that covers
-// the least: nothing, or else a named thing but not the fight, or else the fight alone. A place beside its own is at
-// the HUD's edge, lower on the screen, where the fight may come under it too, and then it moves on by the same
-// measure. So it moves only when it must, and stays put when no place covers less. Its own place is above the fight,
-// where the camera keeps it.
+// Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader
+// and the fight about him. When a named thing stands under its own place, it moves to the first of its places, its own
+// first, that covers the least: nothing, or else a named thing but not the fight, or else the fight alone. A place
+// beside its own is higher, at the HUD's edge, or beside the fight lower on the screen, where the fight may come under
+// it too, and then it moves on by the same measure. With `rowEnds` it may also slide along its own row to either end,
+// as far as the screen lets it stand whole that far in from each edge: on a wide screen the ends of the row stand over
+// the ground beside the fight, where no place of a narrow one reaches. So it moves only when it must, and stays put
+// when no place covers less. Its own place is above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
-    std::vector<Vec2> places;  // beside its own, as steps from it in its parent's units
-    float height = 1.5f;       // how tall the named things stand, in metres
-    float margin = 70;         // kept around them, in its parent's units
-    OSV_FIELDS(goldBoxes, places, height, margin)
+    std::vector<Vec2> places;    // beside its own, as steps from it in its parent's units
+    float height = 1.5f;         // how tall the named things stand, in metres
+    float margin = 70;           // kept around them, in its parent's units
+    std::vector<float> rowEnds;  // none, or how far in from the left and the right edge the ends of its row stand
+    OSV_FIELDS(goldBoxes, places, height, margin, rowEnds)
 
 protected:
     void OnEnable() override;
@@ -32,6 +35,8 @@ private:
     std::vector<Rect> FightRects() const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
+    // The steps to the ends of its own row; none that would not move it.
+    std::vector<Vec2> RowEndSteps() const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
 

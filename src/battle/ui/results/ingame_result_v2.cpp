@@ -25,13 +25,20 @@ int AllOrNoStars(bool win) {
     return static_cast<int>(win ? Stage_Star::All : Stage_Star::None);
 }
 
+constexpr int kTimeLeftOfLimitText = 24053;
+constexpr int kWinInTimeText = 24054;
+
+std::string GoalScore(bool met, const std::string& score) {
+    return FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score);
+}
+
 // A star that the stage already has is never shown as missed. Its note then says that an earlier win earned it,
 // and what this battle did, so that a lit star is never read as met this time.
 void ShowGoal(Toggle* toggle, QelLocalization* line, QelLocalization* earnedNote, bool hasStar, bool met,
               const std::string& score) {
     if (toggle) toggle->SetValue(hasStar);
     const bool keptFromBefore = hasStar && !met;
-    if (line) line->Localize({keptFromBefore ? "" : FormatText("{0}({1})[-]", met ? "[00FF00]" : "[FF0000]", score)});
+    if (line) line->Localize({keptFromBefore ? "" : GoalScore(met, score)});
     if (!earnedNote) return;
     earnedNote->node()->SetActive(keptFromBefore);
     if (keptFromBefore) earnedNote->Localize({score});
@@ -181,7 +188,14 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
     if (_boxCountLostNote) _boxCountLostNote->node()->SetActive(!bossKill && allBoxes && !hasBoxStar);
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
-    ShowGoal(_starTimeToggle, _timeLabel, nullptr, hasTimeStar, inTime, MinutesAndSeconds(restTime));
+    ShowGoal(_starTimeToggle, nullptr, nullptr, hasTimeStar, inTime, {});
+    // The number is what the battle's time limit had left, which the clock at the end need not show, as the boss's
+    // time sets it anew: the line names the limit it is counted from.
+    if (_timeLabel && hasTimeStar && !inTime) _timeLabel->SetTextId(kWinInTimeText);
+    if (_timeLabel && !(hasTimeStar && !inTime)) {
+        _timeLabel->SetTextId(kTimeLeftOfLimitText,
+                              {GoalScore(inTime, MinutesAndSeconds(restTime)), MinutesAndSeconds(timeLimit)});
+    }
     // The time kept from before is measured by the time this battle took, not by the time it had left.
     if (_timeEarnedNote) {
         _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);

@@ -79,7 +79,8 @@ public:
     virtual void UserFollow(bool onOff) = 0;
 
     virtual bool HasMyBoss() = 0;
-    // Where the gold boxes, or the other switches, that can still be pressed stand, for the call-outs that name them.
+    // Where the gold boxes, or the other switches, that can still be pressed stand, and what those switches open, for
+    // the call-outs that name them.
     virtual void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) = 0;
     virtual void Withdraw() = 0;
     virtual void ReviveLeader() = 0;
