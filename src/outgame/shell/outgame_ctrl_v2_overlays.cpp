@@ -87,8 +87,7 @@ void OutgameCtrlV2::InitAttendance() {
         if (DataMngr* data = DataMngr::instance()) data->Attend(Bind(_attendCtrl, &AttendCtrlV2::GetRewardResponse));
     };
     args.getFirstReward = [this] {
-        if (DataMngr* data = DataMngr::instance())
-            data->AttendFirst(Bind(this, &Self::FirstAttendResponse));
+        if (DataMngr* data = DataMngr::instance()) data->AttendFirst(Bind(this, &Self::FirstAttendResponse));
     };
     _attendCtrl = AddOverlay<AttendCtrlV2>(PriorityMode::Attendance, std::move(args));
 }
