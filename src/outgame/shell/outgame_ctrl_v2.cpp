@@ -146,8 +146,12 @@ void OutgameCtrlV2::ChangeMode(Mode mode) {
     if (_lock) return;
     if (IModeCtrlV2* current = GetModeCtrl(_curMode); current && mode != _curMode) current->Exit(true);
     // What was flying to a counter lands at once, so the next screen opens on counters that are whole.
-    if (_rewardParticles && mode != _curMode) _rewardParticles->ClearAllParticles();
+    if (mode != _curMode) LandRewardFlights();
     EnterMode(mode);
+}
+
+void OutgameCtrlV2::LandRewardFlights() {
+    if (_rewardParticles) _rewardParticles->ClearAllParticles();
 }
 
 void OutgameCtrlV2::OnPriorityModeOpened(PriorityMode prMode, bool skipUpdateUser) {

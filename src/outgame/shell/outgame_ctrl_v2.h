@@ -415,6 +415,9 @@ private:
     void InitSetting();
     void InitReward();
     void InitAttendance();
+    void FirstAttendResponse(bool success);
+    // What flies to the top bar lands at once, as a panel comes up that it would cross.
+    void LandRewardFlights();
     void InitPreRegister();
     void InitCloud();
     void InitAd();

@@ -141,6 +141,8 @@ void OutgameCtrlV2::StartTutorial() {
     // Set first, since a sequence with nothing left to show completes inside the call.
     _onTutorial = true;
     if (!_tutorialView->StartTutorial(user->tutorial)) _onTutorial = false;
+    // The guide points at something in the lobby, which a stage's rewards on their way would cover.
+    if (_onTutorial) LandRewardFlights();
 }
 
 void OutgameCtrlV2::CompleteTutorial(int id) {

@@ -87,10 +87,15 @@ void OutgameCtrlV2::InitAttendance() {
         if (DataMngr* data = DataMngr::instance()) data->Attend(Bind(_attendCtrl, &AttendCtrlV2::GetRewardResponse));
     };
     args.getFirstReward = [this] {
-        if (DataMngr* data = DataMngr::instance())
-            data->AttendFirst(Bind(_attendCtrl, &AttendCtrlV2::GetFirstRewardResponse));
+        if (DataMngr* data = DataMngr::instance()) data->AttendFirst(Bind(this, &Self::FirstAttendResponse));
     };
     _attendCtrl = AddOverlay<AttendCtrlV2>(PriorityMode::Attendance, std::move(args));
+}
+
+// The welcome gift's panel goes and uncovers the daily one: its gems land at once rather than cross that panel.
+void OutgameCtrlV2::FirstAttendResponse(bool success) {
+    if (_attendCtrl) _attendCtrl->GetFirstRewardResponse(success);
+    if (success) LandRewardFlights();
 }
 
 void OutgameCtrlV2::CheckShowAttendance() {
