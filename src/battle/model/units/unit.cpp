@@ -84,6 +84,10 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Unit, _id) <= kCacheLine);
     static_assert(offsetof(Unit, _combat) + sizeof(_combat) - offsetof(Unit, _id) <= 4 * kCacheLine);
+    // A step's timers read the lines from the controller slots' first to the count of the timers' steps, three in all.
+    static_assert(offsetof(Unit, _timerTicks) + sizeof(_timerTicks) -
+                      offsetof(Unit, _actionCtrl) / kCacheLine * kCacheLine <=
+                  3 * kCacheLine);
 #pragma GCC diagnostic pop
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);

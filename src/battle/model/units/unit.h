@@ -289,7 +289,9 @@ private:
     // What the walks over every unit in each step and frame read, in a few cache lines beside the identity: the
     // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
     // cache, so each walk pays for every line it reads of every unit.
-    // The physics update reads the first of these lines and the head of the second.
+    // The physics update reads the first of these lines and the head of the second. A step's timers read those and
+    // the next two lines only: what they read on a count of another length, and what no walk over every unit reads,
+    // comes after.
     IActionCtrl* _actionCtrl = nullptr;
     IUnitProcessor* _phyCtrl = nullptr;
     ITargeting* _targeting = nullptr;
@@ -300,9 +302,9 @@ private:
     bool _hasAlerts = false;
     bool _doesKnowEnemies = false;
     bool _canBeHitByAllianceTraps = false;
-    IMoverInTileMap* _moverInTileMap = nullptr;
-    ITrap* _trap = nullptr;
-    IBarricade* _barricade = nullptr;
+    bool _actionsCounted = false;
+    bool _targetingInUse = false;
+    bool _skillsCountSteps = false;
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
@@ -315,12 +317,12 @@ private:
     ISpawner* _spawner = nullptr;
     ISquad* _squad = nullptr;
     std::unique_ptr<Sp> _sp;
-    StepCountdown _noActionTimer;
     uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
+    StepCountdown _noActionTimer;
+    IMoverInTileMap* _moverInTileMap = nullptr;
+    ITrap* _trap = nullptr;
+    IBarricade* _barricade = nullptr;
     bool _noAction = false;
-    bool _actionsCounted = false;
-    bool _targetingInUse = false;
-    bool _skillsCountSteps = false;
     bool _ignoreTargetChange = false;
     bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
     bool _combat = false;
