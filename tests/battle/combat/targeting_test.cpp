@@ -183,6 +183,26 @@ TEST_F(Targets, ASearchSeesWhereTheEnemiesStandNow) {
     EXPECT_EQ(Select(seer, {.distEnd = 9}), &newcomer);
 }
 
+// A search learns whether it may take an enemy from its team's copy of the enemy's flags, which must follow a state set
+// and cleared, and the slots that change hands as units leave and join.
+TEST_F(Targets, ASearchSeesWhatTheEnemiesAreNow) {
+    Unit& seer = Ally({0, 0, 0}, Seer);
+    Unit& leaving = Enemy({0, 0, 4});
+    Unit& far = Enemy({0, 0, 6});
+    Unit& hiding = Enemy({0, 0, 2});
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &hiding);
+    hiding.SetSummoningUndetected(true);
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &leaving);
+
+    // The hidden unit moves into the slot of the one that leaves, and a newcomer takes the slot it had.
+    Remove(leaving);
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &far);
+    Unit& newcomer = Enemy({0, 0, 3});
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &newcomer);
+    hiding.SetSummoningUndetected(false);
+    EXPECT_EQ(Select(seer, {.distEnd = 9}), &hiding);
+}
+
 TEST_F(Targets, ACrowdIsReadInOrderOfDistanceWithoutAllocating) {
     Unit& seer = Ally({0, 0, 0}, Seer);
     std::vector<Unit*> byDist(20);

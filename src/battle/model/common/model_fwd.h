@@ -127,6 +127,7 @@ class Timer;
 class TrapRange;
 class Unit;
 class UnitDataReader;
+class UnitList;
 class UnitPhy;
 class UserInputCache;
 struct DealAreaSize;

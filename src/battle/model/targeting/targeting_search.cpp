@@ -166,8 +166,9 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 const Team::Spot& spot = spots[slot];
                 Unit* unit = units[slot];
                 if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
-                if (!unit || unit->IsFlagOn(untargetableMask)) return;
-                if (unit->IsBoss() && !IsBossFightOpen(*unit)) return;
+                // The spot's flags spare a visit to each unit that may not be taken.
+                if (!unit || spot.flags.IsOn(untargetableMask)) return;
+                if (spot.flags.IsOn(UnitFlag::Inborn_Boss) && !IsBossFightOpen(*unit)) return;
                 const bool known = unit == lastEnemy;
                 bool detected = false;
                 float found = kFloatMax;
@@ -187,10 +188,10 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);
-                _candidates->Add(*unit, unit->GetId(), found, found);
+                _candidates->Add(*unit, spot.id, found, found);
                 dist.Update(found);
-                if (unit->IsLeaderOrBoss()) distLeaderOrBoss.Update(found);
-                hasPrimary |= unit->IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
+                if (spot.flags.IsOn(UnitFlag::Inborn_LeaderOrBoss)) distLeaderOrBoss.Update(found);
+                hasPrimary |= spot.flags.IsOn(UnitFlag::Inborn_PrimaryTarget);
             };
             if (walk.IsWhole()) {
                 for (int slot = static_cast<int>(unitList.size()) - 1; slot >= 0; --slot) visitSpot(slot);

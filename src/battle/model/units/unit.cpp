@@ -12,6 +12,7 @@
 #include "battle/model/units/skill_summary.h"
 #include "battle/model/units/sp.h"
 #include "battle/model/units/targeting_history.h"
+#include "battle/model/units/unit_list.h"
 #include "battle/setup/records/field_mob.h"
 #include "battle/setup/records/rune_skill_data.h"
 #include "battle/setup/records/unit_view_data.h"
@@ -132,6 +133,7 @@ void Unit::BindEventParams() {
 
 void Unit::Init(TeamType teamType, bool monster) {
     _flag.Clear();
+    if (_listedIn) NoteFlags();
     SetTeam(teamType, monster);
     SetFlag(_unitData->airUnit ? UnitFlag::Inborn_AirUnit : UnitFlag::Inborn_GroundUnit, true);
     for (const Trait& trait : kTraits) {
@@ -164,6 +166,10 @@ void Unit::SetRole(RoleType roleType) {
     _view->SetRole(IsMyTeam(), IsMyLeader(), IsMyBoss());
 }
 
+void Unit::NoteFlags() {
+    _listedIn->NoteFlags(*this);
+}
+
 void Unit::SetId(UnitId* id) {
     _id = id;
     _view->SetId(id->worldMask, id->teamId, id->ingameId);
@@ -174,6 +180,7 @@ void Unit::SetId(UnitId* id) {
 
 void Unit::SummonReady() {
     _flag.ClearState();
+    if (_listedIn) NoteFlags();
     _phy.ResetDetectRange(_unitData);
     ClearTargets();
     if (_targetingHistoryRecorder) _targetingHistoryRecorder->ClearRecord();

@@ -85,7 +85,12 @@ public:
 
     const UnitFlag& GetFlag() const { return _flag; }
     bool IsFlagOn(uint64_t mask) const { return _flag.IsOn(mask); }
-    void SetFlag(uint64_t flag, bool onOff) { _flag.Set(flag, onOff); }
+    void SetFlag(uint64_t flag, bool onOff) {
+        _flag.Set(flag, onOff);
+        if (_listedIn) NoteFlags();
+    }
+    // The team list that the unit lives in, which keeps a copy of its flags; null between lives.
+    void SetListedIn(UnitList* list) { _listedIn = list; }
     bool IsMonster() const { return IsFlagOn(UnitFlag::Inborn_Monster); }
     bool IsMyTeam() const { return IsFlagOn(UnitFlag::Inborn_MyTeam); }
     bool IsMyMainEnemyTeam() const { return IsFlagOn(UnitFlag::Inborn_MyMainEnemyTeam); }
@@ -270,6 +275,7 @@ private:
 
     void ClearTargets();
     void NoteFrameWork();
+    void NoteFlags();
     template <class Visit>
     void ForEachCtrlSlot(Visit visit);
 
@@ -361,6 +367,8 @@ private:
     IFollowedMode* _followedMode = nullptr;
     IFollowingMode* _followingMode = nullptr;
     IMarbleUnit* _marbleUnit = nullptr;
+
+    UnitList* _listedIn = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model

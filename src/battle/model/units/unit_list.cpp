@@ -13,8 +13,12 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     if (!unit) return;
     RemoveFromList(unit);
     const int slot = static_cast<int>(_units.size());
-    unit->SetId(&_ids.emplace_back(ingameId, _worldMask, _allianceId, _teamId, slot));
+    UnitId* id = &_ids.emplace_back(ingameId, _worldMask, _allianceId, _teamId, slot);
+    unit->SetId(id);
     _units.push_back(unit);
+    // What the slot knew of a unit that stood there before is taken again.
+    _spots.push_back({.flags = unit->GetFlag(), .id = id});
+    unit->SetListedIn(this);
     _badSpots = true;
     // The grid is built only once a search finds it worth it, which may be late in a battle: its room is made as the
     // list grows.
@@ -28,14 +32,24 @@ void UnitList::RemoveFromList(Unit* unit) {
     UnitId* id = unit ? unit->GetId() : nullptr;
     if (!GetUnit(id)) return;
     id->valid = false;
+    unit->SetListedIn(nullptr);
     _badSpots = true;
-    _spots.clear();  // Slots change hands, so none keeps what it knew of its unit.
 
+    // The last unit moves into the freed slot with its spot.
     Unit* last = _units.back();
+    const Spot lastSpot = _spots.back();
     _units.pop_back();
+    _spots.pop_back();
     if (last == unit) return;
     _units[id->recordId] = last;
+    _spots[id->recordId] = lastSpot;
     last->GetId()->recordId = id->recordId;
+}
+
+void UnitList::NoteFlags(const Unit& unit) {
+    const UnitId* id = unit.GetId();
+    if (!id || id->recordId < 0 || id->recordId >= std::ssize(_units) || _units[id->recordId] != &unit) return;
+    _spots[id->recordId].flags = unit.GetFlag();
 }
 
 Unit* UnitList::GetUnit(UnitId* id) const {
@@ -53,7 +67,6 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     if (!std::exchange(_badSpots, false) && _spotsRootMoveCount == rootMoveCount) return _spots;
     _spotsRootMoveCount = rootMoveCount;
     _badGrid = true;
-    _spots.resize(_units.size());
     _spotsMin = Vec3(kFloatMax);
     _spotsMax = Vec3(-kFloatMax);
     _spotsMaxBoundingRadius = 0;

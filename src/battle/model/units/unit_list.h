@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/model/units/spot_grid.h"
+#include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"
 #include "engine/math/math.h"
 
@@ -61,22 +62,28 @@ public:
     void RemoveFromList(Unit* unit);
     // The unit living under `id`. An id that no longer matches its slot is made invalid.
     Unit* GetUnit(UnitId* id) const;
+    // Takes the unit's flags into its spot; a unit calls it whenever they change while it is listed.
+    void NoteFlags(const Unit& unit);
 
-    // Where the unit of each slot stands, for a scan over the whole team that would rather not visit every unit. The
-    // spots of empty slots mean nothing.
+    // Where the unit of each slot stands and what it is, for a scan over the whole team that would rather not visit
+    // every unit. The spots of empty slots mean nothing.
     struct Spot {
         Vec3 rootPos{};
         float boundingRadius = 0;
+        // The unit's flags and id, kept current as they change, so that a scan learns whether it may take the unit
+        // without a visit to it.
+        UnitFlag flags;
+        UnitId* id = nullptr;
         // What holds for as long as the slot keeps its unit, taken when it is first seen there: the body when it is a
         // lone circle, which a scan can measure without visiting the collider list, and whether its radius is ignored.
         // The circle's position is worked out by its unit as usual.
-        const Unit* unit = nullptr;
-        const GeoMath::HitCircle* circle = nullptr;
+        float radius = 0;
         bool zeroRadius = false;
         // Whether that circle lies over the root, with its radius, as for nearly every unit: then the circle stands at
         // `rootPos` on the ground, and a scan measures it from the spot without visiting the unit's body.
         bool overRoot = false;
-        float radius = 0;
+        const Unit* unit = nullptr;
+        const GeoMath::HitCircle* circle = nullptr;
     };
     const std::vector<Spot>& GetSpots() const;
     // The slots whose units may come within `range` of `center`, and `extraSlot`, for a scan that tests each slot's
@@ -90,8 +97,9 @@ private:
     int _teamId;
     std::vector<Unit*> _units{nullptr};
     std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
-    // Copied from the units when first asked for after a unit joined, left or moved.
-    mutable std::vector<Spot> _spots;
+    // One a slot. The flags and ids are kept as units join, change and leave; the rest is copied from the units when
+    // first asked for after a unit joined, left or moved.
+    mutable std::vector<Spot> _spots = std::vector<Spot>(1);
     mutable uint64_t _spotsRootMoveCount = 0;
     mutable bool _badSpots = true;
     // The box around the spots that are numbers, and the widest body, taken with them.
