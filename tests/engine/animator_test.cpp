@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/probe.h"
 
 namespace Ostrevan::Testing {
@@ -62,6 +68,61 @@ TEST_F(AnimatorTest, FramesRunOnlyAnAnimatorThatIsNotStepped) {
     animator->SetStepped(false);
     RunSeconds(1);
     EXPECT_NEAR(animator->Current().normalizedTime, 1.25f, 1e-3f);
+}
+
+// Most steps of a stepped animator only run its clip on, in the world's table of steps and without opening the
+// animator; they must end where the animator's own steps end, to the bit, whatever is done to it between them.
+TEST_F(AnimatorTest, StepsThroughTheTableGoAsTheAnimatorsOwn) {
+    const auto make = [this](std::string name) {
+        Probe* owner = Make(std::move(name));
+        Animator* made = owner->node()->AddComponent<Animator>();
+        made->graph = animator->graph;
+        owner->on["3"] = [made] { made->SetInt(AnimId("Skill"), -1); };
+        return made;
+    };
+    Animator* own = make("a");
+    Animator* tabled = make("b");
+    tabled->SetStepped(true);
+    AnimatorStep* step = tabled->GetStep();
+    const std::map<int, std::function<void(Animator*)>> script = {
+        {20, [](Animator* a) { a->SetInt(AnimId("Skill"), 2); }},
+        {25, [](Animator* a) { a->SetFloat(AnimId("Rate"), 1.7f); }},
+        {60, [](Animator* a) { a->SetSpeed(0.5f); }},
+        {100, [](Animator* a) { a->SetSpeed(0); }},
+        {130, [](Animator* a) { a->SetSpeed(1.3f); }},
+        {160, [](Animator* a) { a->node()->SetActive(false); }},
+        {170, [](Animator* a) { a->node()->SetActive(true); }},
+        {200, [](Animator* a) { a->Play(AnimId("Attack")); }},
+        {230, [](Animator* a) { a->SetTrigger(AnimId("Hit")); }},
+        {260, [](Animator* a) { a->SetInt(AnimId("Skill"), 2); }},
+    };
+    int parked = 0;
+    for (int index = 0; index < 400; ++index) {
+        if (const auto found = script.find(index); found != script.end()) {
+            found->second(own);
+            found->second(tabled);
+        }
+        if (own->IsRunning()) own->Advance(1.0f / 30);
+        step->Step(1.0f / 30);
+        parked += step->parked;
+        const Animator::StateInfo a = own->Current();
+        const Animator::StateInfo b = tabled->Current();
+        ASSERT_TRUE(a.id == b.id && a.normalizedTime == b.normalizedTime && own->Next().id == tabled->Next().id &&
+                    own->FadeWeight() == tabled->FadeWeight())
+            << index;
+        ASSERT_EQ(own->DrawnCurrent().normalizedTime, tabled->DrawnCurrent().normalizedTime) << index;
+    }
+    std::vector<std::string> fired[2];
+    for (const std::string& entry : std::exchange(Probe::journal, {}))
+        fired[entry[0] == 'b'].push_back(entry.substr(1));
+    EXPECT_EQ(fired[0], fired[1]);
+    EXPECT_GT(fired[0].size(), 10u);
+    EXPECT_GT(parked, 200);
+    Destroy(tabled);
+    step->Step(1);
+    RunSeconds(0.1f);
+    EXPECT_EQ(step->animator, nullptr);
+    step->Step(1);
 }
 
 TEST_F(AnimatorTest, SpeedsScaleTheClipAndZeroHoldsIt) {

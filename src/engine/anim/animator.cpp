@@ -1,12 +1,14 @@
 #include "engine/anim/animator.h"
 
 #include <cstddef>
+#include <deque>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace Ostrevan::inline Engine {
 namespace {
@@ -15,7 +17,62 @@ constexpr float kTimeTolerance = 1e-5f;
 // States whose transitions all hold at once would pass the turn round for ever.
 constexpr int kMostTransitionsInAFrame = 32;
 
+// The world's steps, at stable places. One is kept for each stepped animator that the world has made, until the world
+// ends (an animator that goes leaves its own empty).
+class AnimatorSteps {
+public:
+    AnimatorStep* Add(Animator* animator) { return &_steps.emplace_back(AnimatorStep{.animator = animator}); }
+
+private:
+    std::deque<AnimatorStep> _steps;
+};
+
 }  // namespace
+
+// The same sums as Animator::Advance makes of a settled clip, so that a step taken here ends where the animator's own
+// would, to the bit.
+void AnimatorStep::Step(float seconds) {
+    if (!parked) {
+        if (animator) animator->Step(seconds);
+        return;
+    }
+    const float rest = seconds * speed;
+    if (!(rest > 0)) return;
+    const float toCut = rate > 0 ? (cut - time) / rate : kFloatMax;
+    const float next = time + rest * rate;
+    if (cut - time > kTimeTolerance && rest <= std::max(std::min(kFloatMax, toCut), kTimeTolerance) &&
+        next + kTimeTolerance < stop) {
+        time = next;
+        return;
+    }
+    animator->Step(seconds);
+}
+
+Animator::~Animator() {
+    if (_step) *_step = {};
+}
+
+AnimatorStep* Animator::GetStep() {
+    if (!_step) _step = World::Current().Service<AnimatorSteps>().Add(this);
+    return _step;
+}
+
+void Animator::Park() {
+    if (!_step || !_settled || IsInTransition() || !graph || graph->states.empty() || !IsRunning()) return;
+    const AnimState& state = graph->states[_current.state];
+    const float rate = RateOf(_current);
+    const float cut = CutAhead(_current);
+    const float event = _current.nextEvent < state.events.size() ? state.events[_current.nextEvent].time
+                                                                 : std::numeric_limits<float>::infinity();
+    const float lapEnd = state.loop ? LengthOf(state) : std::numeric_limits<float>::infinity();
+    *_step = {.animator = this,
+              .time = _current.time,
+              .rate = rate,
+              .speed = speed,
+              .cut = cut,
+              .stop = std::min(event, lapEnd),
+              .parked = true};
+}
 
 int Animator::IndexOfParameter(int id) const {
     return graph ? graph->GetLinks().IndexOfParameter(id) : -1;
@@ -29,6 +86,7 @@ void Animator::SetFloat(int id, float value) {
     const int index = IndexOfParameter(id);
     if (index < 0) return;
     if (ValueAt(index) != value) {
+        Unpark();
         _settled = false;
         _current.rate.reset();
         _next.rate.reset();
@@ -52,6 +110,7 @@ int Animator::GetInt(int id) const {
 void Animator::Play(int stateId) {
     for (int index = 0; graph && index < std::ssize(graph->states); ++index) {
         if (graph->GetLinks().states[index].id != stateId) continue;
+        Unpark();
         _current = {index};
         _next = {};
         ++_jumps;
@@ -71,6 +130,7 @@ void Animator::OnDisable() {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Animator, _next) + sizeof(_next.state) <= 2 * 64);
 #pragma GCC diagnostic pop
+    Unpark();
     if (node()->IsActiveInTree()) return;
     _values.clear();
     _current = {0};
@@ -80,6 +140,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance(float seconds) {
+    Unpark();
     if (!graph || graph->states.empty()) return;
     const int jumps = _jumps;
     float rest = seconds * speed;

@@ -4,12 +4,35 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/anim_graph.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::inline Engine {
+
+class Animator;
+
+// What the owner's step of a stepped animator reads while its clip only runs on: the clip's time and what bounds it.
+// These lie side by side in a table of the world's, two to a cache line, and the owner holds one in place of the
+// animator: a large army does not fit in the cache, and opening the animator costs its two lines and the line of its
+// handle. A step in which an event, the end of a lap or a cut falls, or that finds the clip already up to a cut, opens
+// the animator, which takes the clip's time back and leaves the table's copy until that step is done.
+struct AnimatorStep {
+    Animator* animator = nullptr;  // Null once it is gone.
+    // While `parked`, the clip's time lies here rather than in the animator, with the copies that a step reads: the
+    // clip's rate, the animator's speed, the next cut, and the nearest event or end of the lap.
+    float time = 0;
+    float rate = 0;
+    float speed = 0;
+    float cut = 0;
+    float stop = 0;
+    bool parked = false;
+
+    // As Animator::Step.
+    void Step(float seconds);
+};
 
 // Plays an AnimGraph: its states, transitions and clip events, but no poses. Hits and deaths are clip events, so an
 // animator runs whether or not anything is drawn; a skinned mesh asks it what to show.
@@ -35,6 +58,10 @@ private:
 public:
     std::shared_ptr<const AnimGraph> graph;
 
+private:
+    AnimatorStep* _step = nullptr;  // Made on first use.
+
+public:
     struct StateInfo {
         const AnimState* state = nullptr;
         int id = 0;
@@ -57,9 +84,12 @@ public:
     // Jumps to the start of a state.
     void Play(int stateId);
     // At 0 the clips stand still, though transitions are still taken.
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value) {
+        Unpark();
+        speed = value;
+    }
 
-    StateInfo Current() const { return Describe(_current); }
+    StateInfo Current() const { return Describe(CurrentNow()); }
     bool IsInTransition() const { return _next.state >= 0; }
     // The state being faded in, and how far the fade has come from 0 to 1.
     StateInfo Next() const { return Describe(_next); }
@@ -71,23 +101,31 @@ public:
     // An owner that runs on fixed steps advances a stepped animator itself, so that its clips' events land on the
     // same steps at any frame rate; frames leave it alone, and it leaves their animation pass.
     void SetStepped(bool value) {
+        Unpark();
         _stepped = value;
         if (!value) WakeForAnimate();
     }
     bool IsStepped() const { return _stepped; }
     // The owner's step: a stepped animator that runs advances by it.
     void Step(float seconds) {
-        if (_stepped && IsRunning()) Advance(seconds);
+        if (!_stepped || !IsRunning()) return;
+        Advance(seconds);
+        Park();
     }
+    // The animator's place in the world's table of steps, for an owner that steps it through the table (it may do so
+    // before the animator is created).
+    AnimatorStep* GetStep();
     // How far the picture runs behind the latest step, in seconds. The pose is drawn that far back, so that it moves
     // smoothly between steps like everything else that is drawn.
     void SetDrawLag(float seconds) { _drawLag = std::max(seconds, 0.0f); }
     // What to draw: the states as they were a draw lag ago, as far back as the start of the present ones.
-    StateInfo DrawnCurrent() const { return Drawn(_current); }
+    StateInfo DrawnCurrent() const { return Drawn(CurrentNow()); }
     StateInfo DrawnNext() const { return Drawn(_next); }
     float DrawnFadeWeight() const;
 
     void Check(std::vector<std::string>& problems) const override;
+
+    ~Animator() override;
 
     OSV_FIELDS(graph, speed, realTime)
 
@@ -106,6 +144,19 @@ private:
         std::optional<float> rate;
         std::optional<float> cut;
     };
+
+    // While the table holds the clip's time, the animator's own copy is stale: whatever reads or changes the
+    // playbacks, the rate or the speed takes it back first.
+    void Unpark() {
+        if (_step && std::exchange(_step->parked, false)) _current.time = _step->time;
+    }
+    Playback CurrentNow() const {
+        Playback playback = _current;
+        if (_step && _step->parked) playback.time = _step->time;
+        return playback;
+    }
+    // After a step: a settled clip leaves its time to the table.
+    void Park();
 
     void OnAnimate() override;
     void OnDisable() override;

@@ -3,7 +3,9 @@
 #include "battle/model/targeting/candidate_list.h"
 #include "battle/model/units/sp.h"
 #include "battle/model/units/team_buff_ctrl.h"
+#include "battle/setup/records/body_local_pos.h"
 #include "battle/setup/records/unit_model_id.h"
+#include "battle/setup/records/unit_view_data.h"
 #include "battle/view/units/unit_view.h"
 #include "engine/render/watch.h"
 #include "engine/scene/time.h"
@@ -167,6 +169,18 @@ TEST_F(UnitsTest, AFrameThatNothingDrawsVisitsOnlyUnitsWithWork) {
     ASSERT_EQ(Spawn(post, kMonsters, {3, 0, 0}), other);
     RunSteps();
     EXPECT_THAT(listed(), ElementsAre(leader, other)) << "a floating body is placed every frame";
+}
+
+// The steps of a unit that stands still leave its view alone, until its body leaves the root.
+TEST_F(UnitsTest, AUnitThatStoodStillTakesItsBodyUpWhenItFloats) {
+    Start();
+    Unit* post = Spawn(UnitKit("Post").Dummy(), kPlayers, {-3, 0, 0});
+    RunSteps(5);
+    post->GetView()->SetNextLocalPos({0, 1, 0});
+    RunSteps();
+    const Setting::BodyLocalPos* body = post->GetView()->GetUnitViewData()->GetBodyLocalPos(false);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetLastLocalPos(), Vec3(0, 1, 0));
 }
 
 // The pool of a model has room for every unit made of it, so that a whole army falling at once allocates nothing.

@@ -93,7 +93,7 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
-        _animator = anim->FindAnimator();
+        if (Animator* animator = anim->FindAnimator()) _animatorStep = animator->GetStep();
         anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "engine/scene/handle.h"
 
 namespace Ostrevan::inline Engine {
-class Animator;
+struct AnimatorStep;
 }
 
 namespace Ostrevan::Ingame::Model {
@@ -285,8 +286,11 @@ private:
     Team* _makerTeam = nullptr;
     Setting::UnitData* _unitData;
     View::UnitView* _view;
-    // The view's animator, held here, so that the step's walk over the animators goes from the unit straight to it.
-    Handle<Animator> _animator;
+    // The view's animator's place in the world's table of steps, held here, so that the step's walk over the animators
+    // goes from the unit straight to it and most steps do not open the animator.
+    AnimatorStep* _animatorStep = nullptr;
+    // Room left as it was, so that the fields below keep their cache lines.
+    [[maybe_unused]] std::byte _spare[16]{};
 
     UnitId* _id = nullptr;
     UnitFlag _flag;

@@ -142,7 +142,7 @@ void Unit::HandleAnimEvents() {
 }
 
 void Unit::UpdateAnim(float interval) {
-    if (Animator* animator = _animator.get()) animator->Step(interval);
+    if (_animatorStep) _animatorStep->Step(interval);
 }
 
 namespace {

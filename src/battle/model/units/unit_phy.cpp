@@ -10,6 +10,7 @@
 #include "battle/model/geometry/hit_rect.h"
 #include "battle/model/geometry/plane.h"
 #include "battle/setup/records/unit_view_data.h"
+#include "battle/view/common/view_handler.h"
 #include "battle/view/units/unit_view.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -29,11 +30,12 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
                                                                  unitData->bodyLength, unitData->bodyHeight)
                                      : nullptr),
       _body(_roundBody ? &*_roundBody : _otherBody.get()) {
+    unitView->SetRestFlag(&_viewRests);
     // The first line ends with the view's copies, the second with the colliders: a field added among them, or one that
     // grows, shows here rather than as a slower battle. UnitPhy is of standard layout for the compiler's purposes.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(UnitPhy, _hasRotationRoot) < kCacheLine);
+    static_assert(offsetof(UnitPhy, _viewRests) < kCacheLine);
     static_assert(offsetof(UnitPhy, _hitColliders) + sizeof(_hitColliders) <= 2 * kCacheLine);
 #pragma GCC diagnostic pop
     _hitColliders = {_body};
@@ -43,7 +45,18 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
     ResetDetectRange(unitData);
 }
 
-UnitPhy::~UnitPhy() = default;
+namespace {
+
+bool GroundMoves() {
+    View::IViewHandler* view = View::ViewHandler::instance();
+    return view && view->HasMovingGround();
+}
+
+}  // namespace
+
+UnitPhy::~UnitPhy() {
+    _view->SetRestFlag(nullptr);
+}
 
 bool UnitPhy::HasNextRootPos() const {
     return _view->HasNextPos();
@@ -67,11 +80,17 @@ void UnitPhy::SetRootPos(const Vec3& rootPos) {
 
 // All that a new root position changes, but the colliders and boxes.
 void UnitPhy::MoveRoot(const Vec3& rootPos) {
+    NoteRootMoved(rootPos);
+    _view->SetLastPos(rootPos);
+    _viewRests = false;
+}
+
+// What the model keeps of a new root position.
+void UnitPhy::NoteRootMoved(const Vec3& rootPos) {
     _rootPos = rootPos;
     ++_rootMoveCount;
     _badTileId = _badInBossRoom = true;
     _badKeepInBossRoom = _updateKeepInBossRoom;
-    _view->SetLastPos(rootPos);
 }
 
 // Whether the next root is the current one to the bit, so that the colliders' deltas are zero.
@@ -92,6 +111,7 @@ void UnitPhy::SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround) {
     _nextIsOnGround = nextIsOnGround;
     MarkNextChanged();
     _view->SetNextPos(_nextRootPos);
+    _viewRests = false;
 }
 
 void UnitPhy::ResetRootPos(const Vec3& rootPos) {
@@ -109,6 +129,7 @@ void UnitPhy::SetRootForwardXZNorm(const Vec3& forward) {
         MarkRootChanged();
     }
     if (!IsZero(forward)) _view->SetLastForwardNorm(forward);
+    _viewRests = false;
 }
 
 void UnitPhy::ResetRootForwardXZNorm(const Vec3& forward) {
@@ -122,6 +143,7 @@ void UnitPhy::SetNextRootForwardXZNorm(const Vec3& forward) {
         MarkNextChanged();
     }
     _view->SetNextForwardNorm(forward);
+    _viewRests = false;
 }
 
 void UnitPhy::ResetRootForward(const Vec3& dir) {
@@ -132,6 +154,7 @@ void UnitPhy::InitRootForward(const Vec3& dir) {
     _rootForwardXZNorm = _nextRootForwardXZNorm = DirXZ(dir, kForward);
     MarkRootChanged();
     _view->SetLastForwardNorm(_rootForwardXZNorm);
+    _viewRests = false;
 }
 
 void UnitPhy::UpdateToNext() {
@@ -140,8 +163,14 @@ void UnitPhy::UpdateToNext() {
         _floorLimit = nullptr;
     }
     if (KeepsPlace()) {
+        // The view of a unit that stood still through the step before as well would be given what it has, so it is
+        // left unopened, unless the ground has begun to move under the units since.
+        if (_viewRests && !GroundMoves()) return NoteRootMoved(_nextRootPos);
         MoveRoot(_nextRootPos);
-        if (!IsZero(_nextRootForwardXZNorm)) _view->SetLastForwardNorm(_nextRootForwardXZNorm);
+        if (!IsZero(_nextRootForwardXZNorm)) {
+            _view->SetLastForwardNorm(_nextRootForwardXZNorm);
+            _viewRests = _view->RestsAtLastEnds();
+        }
     } else {
         _fieldInfoCount = Sector::GetFieldInfoCount();
         SetRootPos(_nextRootPos);
@@ -158,6 +187,7 @@ void UnitPhy::UpdateToNext() {
 }
 
 void UnitPhy::ResetPhy() {
+    _viewRests = false;
     _onTurn = false;
     _floorLimit = nullptr;
     ClearZoneInfo();

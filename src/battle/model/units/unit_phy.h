@@ -120,6 +120,7 @@ private:
     int GetWorldMask() const { return _worldMask; }
     void MarkRootChanged();
     void MoveRoot(const Vec3& rootPos);
+    void NoteRootMoved(const Vec3& rootPos);
     bool IsNextAtRoot() const;
     bool KeepsPlace() const;
     void MarkNextChanged();
@@ -145,10 +146,14 @@ private:
     bool _badTileId = true;
     bool _badInBossRoom = true;
     bool _badKeepInBossRoom = false;
-    bool _updateKeepInBossRoom = false;
+    // These two share a byte, which leaves room in the line for the flag below.
+    bool _updateKeepInBossRoom : 1 = false;
     // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
     // memory, and going to it for these would miss the cache for most units.
-    bool _hasRotationRoot;
+    bool _hasRotationRoot : 1;
+    // The view stands at the root and its facing as the last step left them, and nothing has moved it since
+    // (UnitView::RestsAtLastEnds): a step that keeps the place need not open it to give it the same ends again.
+    bool _viewRests = false;
 
     Vec3 _rootForwardXZNorm{};
     Vec3 _nextRootForwardXZNorm{};

@@ -90,6 +90,7 @@ public:
     void UpdateToNextForward();
     Vec3 GetLastForwardNorm() const { return _lastForwardNorm; }
     Vec3 GetNextForwardNorm() const { return _nextForwardNorm; }
+    bool HasNextForward() const { return _hasNextForward; }
 
     void UpdateView(float timeRatio);
 

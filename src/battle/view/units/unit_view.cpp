@@ -168,6 +168,7 @@ void UnitView::SwitchMoveParts(bool onOff, bool immediately) {
 void UnitView::SetNextLocalPos(Vec3 localPos) {
     _unitViewData->GetBodyLocalPos(true)->SetNextLocalPos(localPos);
     _hasBody = true;
+    if (_restFlag) *_restFlag = false;
     _parts.NoteFrameWork();
 }
 

@@ -49,6 +49,11 @@ public:
     // The body's offset from the unit's position at the end of the running step.
     void SetNextLocalPos(Vec3 localPos);
     bool UpdateToNextLocalPos(Vec3& lastLocalPos);
+    // Whether the view stands at its last ends, with none ahead, no body off its root and a ground that leaves it be:
+    // then giving it the same last ends again would change nothing that shows. The flag, which its owner keeps while
+    // that holds, is cleared when the body leaves the root.
+    bool RestsAtLastEnds() const { return !HasNextPos() && !HasNextForward() && !_hasBody && GroundRests(); }
+    void SetRestFlag(bool* flag) { _restFlag = flag; }
     // In line, as it is asked of every unit each frame and most units rest while nothing draws.
     void UpdateView(float elapsedTime, float timeRatio, bool onGround, float bodyRadius) {
         if (!RestsThisFrame(onGround)) UpdateFrame(elapsedTime, timeRatio, onGround, bodyRadius);
@@ -177,6 +182,7 @@ private:
     Vec3 _initShadowLocalScale{1};
     Vec3 _initDetectRangeOffset{0};
     Vec3 _initDetectRangeForward{0, 0, 1};
+    bool* _restFlag = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::View
