@@ -706,7 +706,8 @@ float CamMngr::HeadTilt(float tilted) const {
 
 bool CamMngr::BossAbout() const {
     if (!_boss || !_boss->IsActiveInTree()) return false;
-    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff) return true;
+    // Farther off and out of sight, he leaves the foes and the boxes about the leader to be framed as without him.
+    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFar) return true;
     const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
