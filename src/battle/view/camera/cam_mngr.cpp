@@ -125,6 +125,14 @@ constexpr float kNearFoeReach = 16;
 constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
 constexpr float kNearFoeLeaderHighest = 0.66f;
+// On a 4:3 or a 21:9 screen a foe up to this far off, as one waiting on a ledge below across the water, is kept clear
+// of them too, by a step straight down the screen and, where the leader would stand too high, a little drawing back:
+// the picture lifts without turning, so that the leader and the army that trails him rise with the foes, and none
+// swings out to the side under the stick.
+constexpr float kFarFoeReach = 24;
+constexpr float kFarFoeStep = 10;    // metres, the most that the step may take
+constexpr float kFarFoePullMax = 4;  // metres, the most that it may draw back besides, within the army's own most
+constexpr int kFarFoePullSteps = 2;
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -297,8 +305,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
-                            false);
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull, 0);
     };
     // Where the fight stands clear, and only some of the army about the leader, the foes near him or the gold box do
     // not, the step is towards those, as without a fight, and keeps the fight clear: a step towards the fight would
@@ -370,7 +377,7 @@ bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
 }
 
 template <typename Seen>
-bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) const {
+bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach) const {
     if (!_belowControls) return true;
     // In a fight with the boss, he and the leader are framed first: a step for the army behind would take the boss up
     // under his bar.
@@ -385,11 +392,10 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     };
     if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
-    if (!foes || !_defaultTarget) return true;
+    if (foeReach <= 0 || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
-    const float reach = NearFoeReachOf(_cam->aspect());
     return std::ranges::none_of(
-        _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach && under(foe, true); });
+        _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= foeReach && under(foe, true); });
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -412,27 +418,15 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const auto under = [&](const Vec3& point, const Vec3& at, float pull, bool deck) {
         return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull), deck);
     };
-    const auto clear = [&](const Vec3& at, float pull) {
-        return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
-                            true);
+    const float aspect = _cam->aspect();
+    const auto clearWithin = [&](float reach) {
+        return [&, reach](const Vec3& at, float pull) {
+            return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
+                                reach);
+        };
     };
-    if (clear(base, 0)) return {};
-    // Towards the middle of those under them.
-    Vec3 sum{0};
-    int count = 0;
-    const auto add = [&](const Vec3& point, bool deck) {
-        if (!under(point, base, 0, deck)) return;
-        sum += point;
-        ++count;
-    };
-    if (_watched.goldBox) add(*_watched.goldBox, true);
-    for (const Vec3& side : _watched.army) add(side, false);
-    const int ownCount = count;
-    const float reach = NearFoeReachOf(_cam->aspect());
-    for (const Vec3& foe : _watched.foes)
-        if (Length(FlatXZ(foe - leader)) <= reach) add(foe, true);
-    if (count == 0) return {};
-    const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    const float reach = NearFoeReachOf(aspect);
+    const auto clear = clearWithin(reach);
     // The boss on the way, whom the framing for the corner keeps out from under the counters, stays as far out of
     // them as he stands without the step: a step for the foes about him would otherwise take him back up under them.
     IBattleUi* ui = IBattleUi::instance();
@@ -440,8 +434,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const std::optional<Vec3> boss =
         BossWithin(kBossLeadFar) ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0)) : std::nullopt;
     const auto outOfCorner = [&](const Vec3& at, float pull) {
-        const std::optional<CornerSight> sight =
-            SightInCorner(*boss, seenAt(*boss, at, pull), corner, _cam->aspect(), 0);
+        const std::optional<CornerSight> sight = SightInCorner(*boss, seenAt(*boss, at, pull), corner, aspect, 0);
         return sight ? std::max(sight->left, sight->below) : kFloatMax;
     };
     const float bossOut = boss ? std::min(outOfCorner(base, 0), 0.0f) : 0;
@@ -451,15 +444,58 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
                    (!boss || outOfCorner(at, pull) >= bossOut);
         };
     };
-    // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that clears
-    // them all: the foes who come at him from there come up the screen to him. Where it does not,
-    // the step goes no further than for the army, which would otherwise be taken up under the stick as well. On a
-    // narrower screen than 16:9 the army that trails him stands too near the stick for it.
-    if (count > ownCount && NarrowingOf(_cam->aspect()) == 0) {
-        const FightFraming higher = StepTowards(base, toward, clear, keptBelow(kNearFoeLeaderHighest));
-        if (clear(base + higher.lead, higher.pull)) return higher;
+    const auto nearFraming = [&]() -> FightFraming {
+        if (clear(base, 0)) return {};
+        // Towards the middle of those under them.
+        Vec3 sum{0};
+        int count = 0;
+        const auto add = [&](const Vec3& point, bool deck) {
+            if (!under(point, base, 0, deck)) return;
+            sum += point;
+            ++count;
+        };
+        if (_watched.goldBox) add(*_watched.goldBox, true);
+        for (const Vec3& side : _watched.army) add(side, false);
+        const int ownCount = count;
+        for (const Vec3& foe : _watched.foes)
+            if (Length(FlatXZ(foe - leader)) <= reach) add(foe, true);
+        if (count == 0) return {};
+        const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+        // For foes under them, as on a ledge below the one that he walks, the leader may stand higher, where that
+        // clears them all: the foes who come at him from there come up the screen to him. Where it does not, the step
+        // goes no further than for the army, which would otherwise be taken up under the stick as well. On a narrower
+        // screen than 16:9 the army that trails him stands too near the stick for it.
+        if (count > ownCount && NarrowingOf(aspect) == 0) {
+            const FightFraming higher = StepTowards(base, toward, clear, keptBelow(kNearFoeLeaderHighest));
+            if (clear(base + higher.lead, higher.pull)) return higher;
+        }
+        return StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
+    };
+    const FightFraming framing = nearFraming();
+    const float farReach = std::max(kFarFoeReach, reach);
+    if (farReach <= reach) return framing;
+    const auto farClear = clearWithin(farReach);
+    const Vec3 at = base + framing.lead;
+    if (farClear(at, framing.pull)) return framing;
+    // The far foes are cleared by a step straight down the screen, in full or not at all, and where the step alone
+    // would take the leader too high, by a little drawing back as well: what was clear stays so, and the leader stays
+    // framed, a little higher than for the army.
+    const Vec3 down = -Normalized(FlatXZ(forward)) * kFarFoeStep;
+    const bool nearClear = clear(at, framing.pull);
+    const float highest = std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
+    for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
+        const float pull =
+            std::min(framing.pull + kFarFoePullMax * static_cast<float>(pullStep) / kFarFoePullSteps, kFightPullMax);
+        if ((pullStep > 0 && pull <= framing.pull) || !farClear(at + down, pull)) continue;
+        float near = 0, far = 1;
+        for (int step = 0; step < kLookSearchSteps; ++step) {
+            const float mid = (near + far) / 2;
+            (farClear(at + down * mid, pull) ? far : near) = mid;
+        }
+        const Vec3 to = at + down * far;
+        if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull))) return {framing.lead + down * far, pull};
     }
-    return StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
+    return framing;
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
@@ -555,6 +591,7 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         }
         return deepest;
     };
+    bool bossFramed = false;
     if (_boss && _boss->IsActiveInTree()) {
         // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
         // One far off is left alone until he is in sight, and then framed in full, however far.
@@ -563,13 +600,17 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
         if (weight > 0) take(SightInCorner(_boss->Position(), seen, corner, aspect, maxLead * weight));
+        bossFramed = inSight || dist <= kBossLeadFar;
     }
-    // The boss, near or framed by the corner, is the one framed: the turn for a foe about him would bring him in under
-    // the buttons at the right, or under his bar at the top.
-    const bool bossNear =
-        _boss && _boss->IsActiveInTree() && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff;
-    if (foeReach <= 0 || bossNear) return completed();
-    if (deepest && deepest->below <= kHudCornerHold && deepest->left <= kHudCornerHold) return completed();
+    // The boss, near or in sight, is the one framed: the turn for a foe about him would bring him in under the buttons
+    // at the right, or under his bar at the top. One still out of sight farther off, whose framing is fading in, leaves
+    // the foes about the leader framed too: the bats that fly at him would otherwise hover under the clock.
+    if (foeReach <= 0 || bossFramed) return completed();
+    // Such a boss stays framed where no foe stands in the corner.
+    const auto held = [](const std::optional<CornerSight>& sight) {
+        return sight && sight->below <= kHudCornerHold && sight->left <= kHudCornerHold;
+    };
+    const std::optional<CornerSight> bossSight = std::exchange(deepest, std::nullopt);
     // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
     // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
     // for him, which would take the leader down onto the captions.
@@ -589,6 +630,7 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         if (seen.x < 0 || (seen.x > 1 && !comingIn) || seen.y < 0 || (foesInSight && seen.y >= 1)) continue;
         take(SightInCorner(foe, seen, corner, aspect, foeReach));
     }
+    if (!held(deepest) && bossSight) deepest = bossSight;
     return completed();
 }
 
@@ -664,7 +706,8 @@ float CamMngr::HeadTilt(float tilted) const {
 
 bool CamMngr::BossAbout() const {
     if (!_boss || !_boss->IsActiveInTree()) return false;
-    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff) return true;
+    // Farther off and out of sight, he leaves the foes and the boxes about the leader to be framed as without him.
+    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFar) return true;
     const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }

@@ -148,7 +148,8 @@ private:
     std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false) const;
     // A step and a pull that keep the army about the leader clear of the stick and the buttons, and the foes near him
     // and the gold box that he goes to clear of them and of the cards and the blue bar too, while he stays framed and
-    // `fightKept(at, pull)` holds.
+    // `fightKept(at, pull)` holds; on a 4:3 or 21:9 screen, a further step down the screen for the foes a little
+    // further off.
     template <typename Kept>
     FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
@@ -156,10 +157,10 @@ private:
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
     // last collected, by a margin.
     bool UnderControls(const Vec3& seen, bool deck = false) const;
-    // Whether the army and the gold box watched stand clear of them, and with `foes` the foes near the leader too, seen
-    // through `seenOf(point)`, which is about where the viewport sees `point + shift`.
+    // Whether the army and the gold box watched stand clear of them, and the foes within `foeReach` of the leader too,
+    // seen through `seenOf(point)`, which is about where the viewport sees `point + shift`.
     template <typename Seen>
-    bool WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) const;
+    bool WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
