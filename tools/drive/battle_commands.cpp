@@ -765,6 +765,43 @@ const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float 
     return found;
 }
 
+// Where a unit is drawn on the screen, in pixels from the bottom left: a grid of points through the box around its
+// figures' bounds as they stand at rest, projected, of those on the screen. Points through the box, rather than the
+// rectangle around its projection, leave out the empty corners about a chest's lid and feet. None while it draws
+// nothing, or stands behind the camera.
+std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera) {
+    constexpr int kSteps = 5;  // along each side of the box
+    std::vector<Vec2> points;
+    const Ingame::View::UnitView* view = unit.GetView();
+    if (!view || !view->GetTr()) return points;
+    std::optional<Bounds> bounds;
+    const auto include = [&](const Node& node, const Mesh* mesh) {
+        // A figure drawn by a combined renderer has its own disabled, and is drawn still.
+        if (!mesh || !node.IsActiveInTree()) return;
+        const Bounds world = mesh->bounds.Transformed(node.WorldMatrix());
+        if (!bounds) bounds = world;
+        bounds->Include(world.min);
+        bounds->Include(world.max);
+    };
+    for (const SkinnedMeshRenderer* figure : view->GetTr()->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    for (const MeshRenderer* figure : view->GetTr()->GetComponentsInChildren<MeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    if (!bounds) return points;
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (int x = 0; x < kSteps; ++x) {
+        for (int y = 0; y < kSteps; ++y) {
+            for (int z = 0; z < kSteps; ++z) {
+                const Vec3 share = Vec3(x, y, z) / static_cast<float>(kSteps - 1);
+                const Vec3 seen = camera.WorldToScreenPoint(glm::mix(bounds->min, bounds->max, share));
+                if (seen.z <= 0) return {};
+                if (seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y) points.emplace_back(seen);
+            }
+        }
+    }
+    return points;
+}
+
 // Who is framed, and why.
 struct Framed {
     const Unit* unit;
@@ -936,6 +973,9 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
+    // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
+    // is in plain sight.
+    constexpr float kBoxHidden = 0.25f;
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
@@ -1053,32 +1093,58 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 throw DriveError(fmt::format("the boss's head is off the screen at {:.0f} {:.0f}", head.x, head.y));
         }
     }
+    // Whether a point on the screen stands under a part of the HUD, by so many pixels in from its edges.
+    const auto under = [](const Vec2& seen, const HudRect& hudRect, float inset) {
+        const auto& [rect, node, own, slide] = hudRect;
+        // Where the part comes to rest, the point stands as far the other way from it.
+        const Vec2 point = seen - slide;
+        if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
+            point.y > rect.max.y - inset)
+            return false;
+        // Within what the widget draws, in its own space, where the inset is as many of its units.
+        const Vec2 at(node->InverseTransformPoint(Vec3(UiSpace::FromPixel(point), 0)));
+        const float ownInset =
+            inset * UiSpace::UnitsPerPixel() /
+            std::max(Length(node->TransformPoint(Vec3(1, 0, 0)) - node->TransformPoint(Vec3(0))), 1e-6f);
+        return at.x >= own.min.x + ownInset && at.x <= own.max.x - ownInset && at.y >= own.min.y + ownInset &&
+               at.y <= own.max.y - ownInset;
+    };
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
-            for (const auto& [rect, node, own, slide] : hud) {
-                if (!JudgedAgainst(*node, part)) continue;
-                // Where the part comes to rest, the point stands as far the other way from it.
-                const Vec3 point = seen - Vec3(slide, 0);
-                const Vec2 size = rect.Size();
+            // A gold box is a broad, low thing whose middle may stand just beside a button while half of it is behind:
+            // it is judged by what of it is drawn, below.
+            if (byMiddle && unit->GetUnitData()->IsGoldBox()) continue;
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part)) continue;
+                const Vec2 size = hudRect.rect.Size();
                 const float inset =
                     byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
-                if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
-                    point.y > rect.max.y - inset)
-                    continue;
-                // Within what the widget draws, in its own space, where the inset is as many of its units.
-                const Vec2 at(node->InverseTransformPoint(Vec3(UiSpace::FromPixel(Vec2(point)), 0)));
-                const float ownInset =
-                    inset * UiSpace::UnitsPerPixel() /
-                    std::max(Length(node->TransformPoint(Vec3(1, 0, 0)) - node->TransformPoint(Vec3(0))), 1e-6f);
-                if (at.x < own.min.x + ownInset || at.x > own.max.x - ownInset || at.y < own.min.y + ownInset ||
-                    at.y > own.max.y - ownInset)
-                    continue;
+                if (!under(Vec2(seen), hudRect, inset)) continue;
                 throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
-                                             node->Path(), seen.x, seen.y));
+                                             hudRect.node->Path(), seen.x, seen.y));
             }
         }
+        if (!byMiddle || !unit->GetUnitData()->IsGoldBox()) continue;
+        // The box is hidden where more than a share of what it draws on the screen stands under the HUD.
+        const std::vector<Vec2> drawnAt = DrawnPoints(*unit, *camera);
+        if (drawnAt.empty()) continue;
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        if (share > kBoxHidden)
+            throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
+                                         unit->GetUnitData()->id, 100 * share, worst->node->Path(),
+                                         drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
     }
 }
 
