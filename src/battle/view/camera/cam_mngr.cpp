@@ -125,6 +125,12 @@ constexpr float kNearFoeReach = 16;
 constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
 constexpr float kNearFoeLeaderHighest = 0.66f;
+// A gold box is broad and low: its middle may stand just beside a button, or above the blue bar, while half the box is
+// behind it. It is kept clear at its middle, at either end as the camera sees it, half way up, and at the foot of
+// its front.
+constexpr float kBoxHalfWidth = 0.6f;
+constexpr float kBoxSideHeight = 0.45f;
+constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -379,17 +385,25 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, bool foes) con
     // Most of them stand higher on the screen than the stick and the buttons reach, and are passed over unprojected.
     // The army trails the leader, and one who passes behind a card for a moment is no loss; a foe or a box is what
     // the player has yet to reach, and is kept clear of the cards and the bar as well.
-    const auto under = [&](const Vec3& point, bool deck) {
-        const Vec3 middle = point + Vec3(0, kFightMiddle, 0);
-        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle), deck);
+    const auto underAt = [&](const Vec3& spot, bool deck) {
+        return _belowControls->Of(spot + shift) >= 0 && UnderControls(seenOf(spot), deck);
     };
-    if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
+    const auto under = [&](const Vec3& point, bool deck) { return underAt(point + Vec3(0, kFightMiddle, 0), deck); };
+    if (_watched.goldBox &&
+        std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) { return underAt(spot, true); }))
+        return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
     if (!foes || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
     const float reach = NearFoeReachOf(_cam->aspect());
     return std::ranges::none_of(
         _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach && under(foe, true); });
+}
+
+std::array<Vec3, 4> CamMngr::BoxSpots(const Vec3& box) const {
+    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right())) * kBoxHalfWidth + Vec3(0, kBoxSideHeight, 0);
+    const Vec3 front = -Normalized(FlatXZ(_cam->node()->Forward())) * kBoxHalfDepth;
+    return {box + Vec3(0, kFightMiddle, 0), box + side, box + side - 2.0f * FlatXZ(side), box + front};
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -425,7 +439,12 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         sum += point;
         ++count;
     };
-    if (_watched.goldBox) add(*_watched.goldBox, true);
+    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) {
+            return UnderControls(seenAt(spot, base, 0), true);
+        })) {
+        sum += *_watched.goldBox;
+        ++count;
+    }
     for (const Vec3& side : _watched.army) add(side, false);
     const int ownCount = count;
     const float reach = NearFoeReachOf(_cam->aspect());
