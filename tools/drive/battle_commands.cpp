@@ -766,10 +766,10 @@ const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float 
 }
 
 // Where a unit is drawn on the screen, in pixels from the bottom left: a grid of points through the box around its
-// figures' bounds as they stand at rest, projected, of those on the screen. Points through the box, rather than the
-// rectangle around its projection, leave out the empty corners about a chest's lid and feet. None while it draws
-// nothing, or stands behind the camera.
-std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera) {
+// figures' bounds as they stand at rest, projected, of those on the screen, or with `offScreen` of all. Points through
+// the box, rather than the rectangle around its projection, leave out the empty corners about a chest's lid and feet.
+// None while it draws nothing, or stands behind the camera.
+std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera, bool offScreen = false) {
     constexpr int kSteps = 5;  // along each side of the box
     std::vector<Vec2> points;
     const Ingame::View::UnitView* view = unit.GetView();
@@ -795,7 +795,8 @@ std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera) {
                 const Vec3 share = Vec3(x, y, z) / static_cast<float>(kSteps - 1);
                 const Vec3 seen = camera.WorldToScreenPoint(glm::mix(bounds->min, bounds->max, share));
                 if (seen.z <= 0) return {};
-                if (seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y) points.emplace_back(seen);
+                if (offScreen || (seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y))
+                    points.emplace_back(seen);
             }
         }
     }
@@ -955,6 +956,31 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
     return found;
 }
 
+// The bosses in a fight: within the reach of the leader's army about him, with one of it, or the leader, near enough
+// to strike or be struck.
+std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kArmyReach = 16;  // how far from the leader his army fights with him
+    constexpr float kEngaged = 6;     // metres between a boss, who is broad, and one who fights him
+    std::vector<const Unit*> army, bosses;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !Fights(*unit)) continue;
+            if (unit->IsMyTeam() && LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= kArmyReach)
+                army.push_back(unit);
+            else if (unit->IsBoss())
+                bosses.push_back(unit);
+        }
+    }
+    std::erase_if(bosses, [&](const Unit* boss) {
+        return std::ranges::none_of(army, [&](const Unit* side) {
+            return LengthXZ(side->GetPhy()->GetRootPos() - boss->GetPhy()->GetRootPos()) <= kEngaged;
+        });
+    });
+    return bosses;
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
@@ -976,8 +1002,9 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
+    constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false;
+         far = false, bossSeen = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -996,8 +1023,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             tall = true;
         else if (word == "far")
             low = far = true;
+        else if (word == "boss")
+            bossSeen = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far, boss or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1145,6 +1174,24 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
+    }
+    if (!bossSeen || model->IsDefenseMode()) return;
+    // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at
+    // least half of what he draws stands on the screen, clear of the HUD. One whom the camera leaves behind below the
+    // cards is a fight that the player does not see.
+    for (const Unit* boss : FindBossesFighting(*model, *leader)) {
+        const std::vector<Vec2> drawnAt = DrawnPoints(*boss, *camera, true);
+        if (drawnAt.empty()) throw DriveError("the boss in the fight is behind the camera");
+        const auto hidden = [&](const Vec2& at) {
+            return at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y ||
+                   std::ranges::any_of(hud, [&](const HudRect& hudRect) { return under(at, hudRect, 0); });
+        };
+        const float share =
+            static_cast<float>(std::ranges::count_if(drawnAt, hidden)) / static_cast<float>(drawnAt.size());
+        if (share > kBossHidden)
+            throw DriveError(
+                fmt::format("the boss in the fight, {:.0f} m off, is {:.0f}% off the screen or under the HUD",
+                            LengthXZ(boss->GetPhy()->GetRootPos() - leaderPos), 100 * share));
     }
 }
 
