@@ -31,7 +31,10 @@ constexpr float kNarrowNearer = 0.1f;   // of the camera's distance, on a 4:3 sc
 constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;     // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
-constexpr float kBossFightLeadMax = 3;
+constexpr float kBossFightLeadMax = 3;  // towards one beyond the leader
+// And towards one nearer the camera: far enough to frame a boss whom the leader has walked past to the far edge of his
+// ring, and the army's fight about him, above the cards.
+constexpr float kBossFightLeadBack = 6;
 
 // A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
 // the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
@@ -526,7 +529,7 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     // one beyond him, at the top, under the boss's bar: the camera steps towards him, to frame them both.
     const Vec3 back = -Normalized(FlatXZ(_camRoot->Forward()));
     const float nearer = glm::dot(toBoss, back);
-    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadMax) *
+    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadBack) *
                                (1 - InverseLerp(kBossLeadNear, kBossLeadFull, dist)));
     const float aside = glm::dot(toBoss, right);
     if (aside <= 0) return fight;
