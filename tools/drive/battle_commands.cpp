@@ -765,6 +765,44 @@ const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float 
     return found;
 }
 
+// Where a unit is drawn on the screen, in pixels from the bottom left: a grid of points through the box around its
+// figures' bounds as they stand at rest, projected, of those on the screen, or with `offScreen` of all. Points through
+// the box, rather than the rectangle around its projection, leave out the empty corners about a chest's lid and feet.
+// None while it draws nothing, or stands behind the camera.
+std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera, bool offScreen = false) {
+    constexpr int kSteps = 5;  // along each side of the box
+    std::vector<Vec2> points;
+    const Ingame::View::UnitView* view = unit.GetView();
+    if (!view || !view->GetTr()) return points;
+    std::optional<Bounds> bounds;
+    const auto include = [&](const Node& node, const Mesh* mesh) {
+        // A figure drawn by a combined renderer has its own disabled, and is drawn still.
+        if (!mesh || !node.IsActiveInTree()) return;
+        const Bounds world = mesh->bounds.Transformed(node.WorldMatrix());
+        if (!bounds) bounds = world;
+        bounds->Include(world.min);
+        bounds->Include(world.max);
+    };
+    for (const SkinnedMeshRenderer* figure : view->GetTr()->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    for (const MeshRenderer* figure : view->GetTr()->GetComponentsInChildren<MeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    if (!bounds) return points;
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (int x = 0; x < kSteps; ++x) {
+        for (int y = 0; y < kSteps; ++y) {
+            for (int z = 0; z < kSteps; ++z) {
+                const Vec3 share = Vec3(x, y, z) / static_cast<float>(kSteps - 1);
+                const Vec3 seen = camera.WorldToScreenPoint(glm::mix(bounds->min, bounds->max, share));
+                if (seen.z <= 0) return {};
+                if (offScreen || (seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y))
+                    points.emplace_back(seen);
+            }
+        }
+    }
+    return points;
+}
+
 // Who is framed, and why.
 struct Framed {
     const Unit* unit;
@@ -918,6 +956,31 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
     return found;
 }
 
+// The bosses in a fight: within the reach of the leader's army about him, with one of it, or the leader, near enough
+// to strike or be struck.
+std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kArmyReach = 16;  // how far from the leader his army fights with him
+    constexpr float kEngaged = 6;     // metres between a boss, who is broad, and one who fights him
+    std::vector<const Unit*> army, bosses;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !Fights(*unit)) continue;
+            if (unit->IsMyTeam() && LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= kArmyReach)
+                army.push_back(unit);
+            else if (unit->IsBoss())
+                bosses.push_back(unit);
+        }
+    }
+    std::erase_if(bosses, [&](const Unit* boss) {
+        return std::ranges::none_of(army, [&](const Unit* side) {
+            return LengthXZ(side->GetPhy()->GetRootPos() - boss->GetPhy()->GetRootPos()) <= kEngaged;
+        });
+    });
+    return bosses;
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
@@ -936,8 +999,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // hides him nearer its edge.
     constexpr float kFightEdge = 0.04f;
     constexpr float kFightEdgeMost = 0.15f;  // of a small widget's side
+    // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
+    // is in plain sight.
+    constexpr float kBoxHidden = 0.25f;
+    constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false;
+         far = false, bossSeen = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -956,8 +1023,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             tall = true;
         else if (word == "far")
             low = far = true;
+        else if (word == "boss")
+            bossSeen = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far or nothing");
+            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far, boss or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1053,32 +1122,76 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 throw DriveError(fmt::format("the boss's head is off the screen at {:.0f} {:.0f}", head.x, head.y));
         }
     }
+    // Whether a point on the screen stands under a part of the HUD, by so many pixels in from its edges.
+    const auto under = [](const Vec2& seen, const HudRect& hudRect, float inset) {
+        const auto& [rect, node, own, slide] = hudRect;
+        // Where the part comes to rest, the point stands as far the other way from it.
+        const Vec2 point = seen - slide;
+        if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
+            point.y > rect.max.y - inset)
+            return false;
+        // Within what the widget draws, in its own space, where the inset is as many of its units.
+        const Vec2 at(node->InverseTransformPoint(Vec3(UiSpace::FromPixel(point), 0)));
+        const float ownInset =
+            inset * UiSpace::UnitsPerPixel() /
+            std::max(Length(node->TransformPoint(Vec3(1, 0, 0)) - node->TransformPoint(Vec3(0))), 1e-6f);
+        return at.x >= own.min.x + ownInset && at.x <= own.max.x - ownInset && at.y >= own.min.y + ownInset &&
+               at.y <= own.max.y - ownInset;
+    };
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
-            for (const auto& [rect, node, own, slide] : hud) {
-                if (!JudgedAgainst(*node, part)) continue;
-                // Where the part comes to rest, the point stands as far the other way from it.
-                const Vec3 point = seen - Vec3(slide, 0);
-                const Vec2 size = rect.Size();
+            // A gold box is a broad, low thing whose middle may stand just beside a button while half of it is behind:
+            // it is judged by what of it is drawn, below.
+            if (byMiddle && unit->GetUnitData()->IsGoldBox()) continue;
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part)) continue;
+                const Vec2 size = hudRect.rect.Size();
                 const float inset =
                     byMiddle ? std::min(kFightEdge * screen.y, kFightEdgeMost * std::min(size.x, size.y)) : 0;
-                if (point.x < rect.min.x + inset || point.x > rect.max.x - inset || point.y < rect.min.y + inset ||
-                    point.y > rect.max.y - inset)
-                    continue;
-                // Within what the widget draws, in its own space, where the inset is as many of its units.
-                const Vec2 at(node->InverseTransformPoint(Vec3(UiSpace::FromPixel(Vec2(point)), 0)));
-                const float ownInset =
-                    inset * UiSpace::UnitsPerPixel() /
-                    std::max(Length(node->TransformPoint(Vec3(1, 0, 0)) - node->TransformPoint(Vec3(0))), 1e-6f);
-                if (at.x < own.min.x + ownInset || at.x > own.max.x - ownInset || at.y < own.min.y + ownInset ||
-                    at.y > own.max.y - ownInset)
-                    continue;
+                if (!under(Vec2(seen), hudRect, inset)) continue;
                 throw DriveError(fmt::format("{} ({}) stands under {} at {:.0f} {:.0f}", who, unit->GetUnitData()->id,
-                                             node->Path(), seen.x, seen.y));
+                                             hudRect.node->Path(), seen.x, seen.y));
             }
         }
+        if (!byMiddle || !unit->GetUnitData()->IsGoldBox()) continue;
+        // The box is hidden where more than a share of what it draws on the screen stands under the HUD.
+        const std::vector<Vec2> drawnAt = DrawnPoints(*unit, *camera);
+        if (drawnAt.empty()) continue;
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        if (share > kBoxHidden)
+            throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
+                                         unit->GetUnitData()->id, 100 * share, worst->node->Path(),
+                                         drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
+    }
+    if (!bossSeen || model->IsDefenseMode()) return;
+    // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at
+    // least half of what he draws stands on the screen, clear of the HUD. One whom the camera leaves behind below the
+    // cards is a fight that the player does not see.
+    for (const Unit* boss : FindBossesFighting(*model, *leader)) {
+        const std::vector<Vec2> drawnAt = DrawnPoints(*boss, *camera, true);
+        if (drawnAt.empty()) throw DriveError("the boss in the fight is behind the camera");
+        const auto hidden = [&](const Vec2& at) {
+            return at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y ||
+                   std::ranges::any_of(hud, [&](const HudRect& hudRect) { return under(at, hudRect, 0); });
+        };
+        const float share =
+            static_cast<float>(std::ranges::count_if(drawnAt, hidden)) / static_cast<float>(drawnAt.size());
+        if (share > kBossHidden)
+            throw DriveError(
+                fmt::format("the boss in the fight, {:.0f} m off, is {:.0f}% off the screen or under the HUD",
+                            LengthXZ(boss->GetPhy()->GetRootPos() - leaderPos), 100 * share));
     }
 }
 

@@ -31,7 +31,10 @@ constexpr float kNarrowNearer = 0.1f;   // of the camera's distance, on a 4:3 sc
 constexpr float kBossPullBack = 6;      // and back by as much, at the fullest lead
 constexpr float kBossLeadSpeed = 3;     // metres a second
 constexpr float kBossFightLead = 0.5f;  // of how much nearer the camera a boss in the fight stands
-constexpr float kBossFightLeadMax = 3;
+constexpr float kBossFightLeadMax = 3;  // towards one beyond the leader
+// And towards one nearer the camera: far enough to frame a boss whom the leader has walked past to the far edge of his
+// ring, and the army's fight about him, above the cards.
+constexpr float kBossFightLeadBack = 6;
 
 // A boss who would still stand in the top right corner, where the counters, the clocks and the kill log are, turns
 // the camera towards him, about the leader, who keeps his place. The corner is measured in screen heights from the
@@ -133,6 +136,12 @@ constexpr float kFarFoeReach = 24;
 constexpr float kFarFoeStep = 10;    // metres, the most that the step may take
 constexpr float kFarFoePullMax = 4;  // metres, the most that it may draw back besides, within the army's own most
 constexpr int kFarFoePullSteps = 2;
+// A gold box is broad and low: its middle may stand just beside a button, or above the blue bar, while half the box is
+// behind it. It is kept clear at its middle, at either end as the camera sees it, half way up, and at the foot of
+// its front.
+constexpr float kBoxHalfWidth = 0.6f;
+constexpr float kBoxSideHeight = 0.45f;
+constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -386,16 +395,24 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach
     // Most of them stand higher on the screen than the stick and the buttons reach, and are passed over unprojected.
     // The army trails the leader, and one who passes behind a card for a moment is no loss; a foe or a box is what
     // the player has yet to reach, and is kept clear of the cards and the bar as well.
-    const auto under = [&](const Vec3& point, bool deck) {
-        const Vec3 middle = point + Vec3(0, kFightMiddle, 0);
-        return _belowControls->Of(middle + shift) >= 0 && UnderControls(seenOf(middle), deck);
+    const auto underAt = [&](const Vec3& spot, bool deck) {
+        return _belowControls->Of(spot + shift) >= 0 && UnderControls(seenOf(spot), deck);
     };
-    if (_watched.goldBox && under(*_watched.goldBox, true)) return false;
+    const auto under = [&](const Vec3& point, bool deck) { return underAt(point + Vec3(0, kFightMiddle, 0), deck); };
+    if (_watched.goldBox &&
+        std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) { return underAt(spot, true); }))
+        return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
     if (foeReach <= 0 || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();
     return std::ranges::none_of(
         _watched.foes, [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= foeReach && under(foe, true); });
+}
+
+std::array<Vec3, 4> CamMngr::BoxSpots(const Vec3& box) const {
+    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right())) * kBoxHalfWidth + Vec3(0, kBoxSideHeight, 0);
+    const Vec3 front = -Normalized(FlatXZ(_cam->node()->Forward())) * kBoxHalfDepth;
+    return {box + Vec3(0, kFightMiddle, 0), box + side, box + side - 2.0f * FlatXZ(side), box + front};
 }
 
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
@@ -454,7 +471,12 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
             sum += point;
             ++count;
         };
-        if (_watched.goldBox) add(*_watched.goldBox, true);
+        if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) {
+                return UnderControls(seenAt(spot, base, 0), true);
+            })) {
+            sum += *_watched.goldBox;
+            ++count;
+        }
         for (const Vec3& side : _watched.army) add(side, false);
         const int ownCount = count;
         for (const Vec3& foe : _watched.foes)
@@ -543,7 +565,7 @@ Vec3 CamMngr::BossLead(const Vec3& targetPos) const {
     // one beyond him, at the top, under the boss's bar: the camera steps towards him, to frame them both.
     const Vec3 back = -Normalized(FlatXZ(_camRoot->Forward()));
     const float nearer = glm::dot(toBoss, back);
-    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadMax) *
+    const Vec3 fight = back * (std::clamp(nearer * kBossFightLead, -kBossFightLeadMax, kBossFightLeadBack) *
                                (1 - InverseLerp(kBossLeadNear, kBossLeadFull, dist)));
     const float aside = glm::dot(toBoss, right);
     if (aside <= 0) return fight;

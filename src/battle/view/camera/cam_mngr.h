@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -157,6 +158,8 @@ private:
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
     // last collected, by a margin.
     bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // Where a gold box is kept clear of them: its middle, either end as the camera sees it, and its foot.
+    std::array<Vec3, 4> BoxSpots(const Vec3& box) const;
     // Whether the army and the gold box watched stand clear of them, and the foes within `foeReach` of the leader too,
     // seen through `seenOf(point)`, which is about where the viewport sees `point + shift`.
     template <typename Seen>
