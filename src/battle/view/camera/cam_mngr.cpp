@@ -65,6 +65,13 @@ constexpr float kBossHeadReach = 28;      // metres, a little beyond the ring's 
 constexpr float kBossHead = 4;            // metres, the top of a tall boss's head
 constexpr float kBossHeadMargin = 0.04f;  // in screen heights, under the top edge
 constexpr float kBossHeadComing = 0.3f;   // and how far over it his feet may stand
+// A boss who leaps rises faster than the camera turns or draws back: from the moment that he leaves the ground he is
+// framed in the corner as he will stand at the top of his leap, so that the camera is on its way out of the counters'
+// corner as he comes up into it. The ground that he stands on is taken to be where he stood lowest, followed up no
+// faster than he walks up a slope, while a leap carries him up far faster.
+constexpr float kLeapLifted = 0.3f;   // metres over his ground
+constexpr float kLeapTop = 4;         // metres, as high as a boss's leap carries him
+constexpr float kBossClimbSpeed = 2;  // metres a second
 // On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
 // is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
 // would bend his walk: drawing back for one so far off would shrink the leader, and looking up for him would take the
@@ -180,6 +187,7 @@ void CamMngr::Reset() {
     StopLongTapMove();
     _camRootDamping = false;
     _bossLead = kZero3;
+    _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
     _cornerTilt = 0;
@@ -225,6 +233,13 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
+    if (_boss && _boss->IsActiveInTree()) {
+        const float bossY = _boss->Position().y;
+        _bossGround =
+            std::min(bossY, MoveTowards(_bossGround.value_or(bossY), bossY, kBossClimbSpeed * Time::DeltaTime()));
+    } else {
+        _bossGround.reset();
+    }
     const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
@@ -558,7 +573,9 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     if (_boss && _boss->IsActiveInTree()) {
         // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
         // One far off is left alone until he is in sight, and then framed in full, however far.
-        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, kBossMiddle, 0));
+        const float rise = _boss->Position().y - _bossGround.value_or(_boss->Position().y);
+        const float leapTop = rise > kLeapLifted ? kLeapTop : 0;
+        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, kBossMiddle + std::max(leapTop - rise, 0.0f), 0));
         const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
@@ -808,6 +825,7 @@ void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;
     _bossLead = kZero3;
+    _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
     _cornerTilt = 0;

@@ -48,7 +48,10 @@ public:
     std::optional<Vec3> LookPoint() const;
     // Whether the camera follows the leader, and looks at no place away from him, nor is on its way to one.
     bool FollowsLeader() const { return !_tempTarget; }
-    void SetBoss(Node* boss) { _boss = boss; }
+    void SetBoss(Node* boss) {
+        _boss = boss;
+        _bossGround.reset();
+    }
     void InitTargetPos();
     // While damping, the root glides to its target and the player's input is blocked.
     void CameraDamping(bool onOff);
@@ -191,6 +194,7 @@ private:
     Handle<Node> _tempTarget;
     Handle<Node> _boss;
     Vec3 _bossLead{0};
+    std::optional<float> _bossGround;  // where the boss stands when he does not leap
     float _cornerTurn = 0;
     float _cornerPull = 0;
     float _cornerTilt = 0;
