@@ -74,11 +74,16 @@ constexpr float kLeapTop = 4;         // metres, as high as a boss's leap carrie
 constexpr float kBossClimbSpeed = 2;  // metres a second
 // On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
 // is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
-// would bend his walk: drawing back for one so far off would shrink the leader, and looking up for him would take the
-// leader down onto the captions. The boss, while he is about, is framed first. On a wider screen the way ahead comes
-// in left of the corner, and a turn there would only change the way that the keys walk.
+// would bend his walk: looking up for him would take the leader down onto the captions. The turn holds until the
+// leader comes up to the boss, who is framed then: eased back as the boss comes near, it would swing the box back into
+// the corner as he walks up to it. For a box in the corner on the screen the camera draws back a little as well: two
+// boxes on either side of the way come in at the two top corners together, and the turn that takes one out of the
+// counters takes the other under the leader's bar, while drawing back brings both nearer the middle. It draws back no
+// further, which would shrink the leader. On a wider screen the way ahead comes in left of the corner, and a turn there
+// would only change the way that the keys walk.
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
+constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
 // On a 4:3 screen the corner takes a larger share of the width: the camera turns as far again there for a foe in it,
 // so that foes walking down the way at the top right swing clear of the clock before they stand under it.
 constexpr float kNarrowFoeCornerTurn = 1.0f;
@@ -240,7 +245,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     } else {
         _bossGround.reset();
     }
-    const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
+    const float pullTo = _tempTarget ? 0 : std::max(CornerPull(_cornerPull), BoxPull(_cornerPull));
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
                     (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
@@ -679,15 +684,34 @@ float CamMngr::HeadTilt(float tilted) const {
     return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
 }
 
-bool CamMngr::BossAbout() const {
-    if (!_boss || !_boss->IsActiveInTree()) return false;
-    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadOff) return true;
-    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
-    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+float CamMngr::BoxPull(float pulled) const {
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
+        return 0;
+    const float aspect = _cam->aspect();
+    const float reach = kBoxPullMax * NarrowingOf(aspect);
+    if (reach <= 0) return 0;
+    const Camera::Viewport viewport(*_cam);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    std::optional<float> wanted;
+    for (const Vec3& box : _watched.farBoxes) {
+        const Vec3 seen = viewport.Of(box + Vec3(0, kBoxMiddle, 0));
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        const std::optional<CornerSight> sight = SightInCorner(box, seen, corner, aspect, reach);
+        if (!sight || sight->below > kHudCornerHold || sight->left > kHudCornerHold) continue;
+        // A box a little out of the corner keeps the pull, as the boss does. Drawing back by a metre shrinks what the
+        // camera sees by a metre over his depth, about the middle.
+        float pull = pulled;
+        if (sight->below <= 0 && sight->left <= 0)
+            pull = pulled - sight->below * sight->depth / std::max(sight->aboveMiddle, 0.05f);
+        wanted = std::max(wanted.value_or(0.0f), pull);
+    }
+    return wanted ? std::clamp(*wanted, 0.0f, reach) : 0;
 }
 
 float CamMngr::BoxTurn(float turned) const {
-    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossAbout()) return 0;
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
+        return 0;
     const float aspect = _cam->aspect();
     if (NarrowingOf(aspect) <= 0) return 0;
     const Camera::Viewport viewport(*_cam);

@@ -123,10 +123,12 @@ private:
     // edge; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
     // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
-    // narrow screen while the boss is not about; `turned` is how far it is. It does not change while the player steers.
+    // narrow screen until the leader comes up to the boss; `turned` is how far it is. It does not change while the
+    // player steers.
     float BoxTurn(float turned) const;
-    // Whether the boss is about, near the leader or in sight, and the far boxes are left alone.
-    bool BossAbout() const;
+    // How far, in metres, the camera should draw back for a gold box drawn in the corner on a narrow screen, as far as
+    // `kBoxPullMax`; `pulled` is how far it has.
+    float BoxPull(float pulled) const;
     // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
     // heights.
     struct CornerSight {
