@@ -72,6 +72,7 @@ constexpr float kBossHeadComing = 0.3f;   // and how far over it his feet may st
 constexpr float kLeapLifted = 0.3f;   // metres over his ground
 constexpr float kLeapTop = 4;         // metres, as high as a boss's leap carries him
 constexpr float kBossClimbSpeed = 2;  // metres a second
+constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he has not leapt but been set down
 // On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
 // is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
 // would bend his walk: looking up for him would take the leader down onto the captions. The turn holds until the
@@ -240,8 +241,9 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
     if (_boss && _boss->IsActiveInTree()) {
         const float bossY = _boss->Position().y;
-        _bossGround =
-            std::min(bossY, MoveTowards(_bossGround.value_or(bossY), bossY, kBossClimbSpeed * Time::DeltaTime()));
+        // One set down far above where he stood, as from the place where he waited out of sight, stands there.
+        if (!_bossGround || bossY - *_bossGround > kLeapHighest) _bossGround = bossY;
+        _bossGround = std::min(bossY, MoveTowards(*_bossGround, bossY, kBossClimbSpeed * Time::DeltaTime()));
     } else {
         _bossGround.reset();
     }
