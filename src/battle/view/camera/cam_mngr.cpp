@@ -66,9 +66,9 @@ constexpr float kBossHead = 4;            // metres, the top of a tall boss's he
 constexpr float kBossHeadMargin = 0.04f;  // in screen heights, under the top edge
 constexpr float kBossHeadComing = 0.3f;   // and how far over it his feet may stand
 // A boss who leaps rises faster than the camera turns or draws back: from the moment that he leaves the ground he is
-// framed in the corner as he will stand at the top of his leap, so that the camera is on its way out of the counters'
-// corner as he comes up into it. The ground that he stands on is taken to be where he stood lowest, followed up no
-// faster than he walks up a slope, while a leap carries him up far faster.
+// framed in the corner by his head as it will stand at the top of his leap, so that the camera is on its way out of
+// the counters' corner as he comes up into it. The ground that he stands on is taken to be where he stood lowest,
+// followed up no faster than he walks up a slope, while a leap carries him up far faster.
 constexpr float kLeapLifted = 0.3f;   // metres over his ground
 constexpr float kLeapTop = 4;         // metres, as high as a boss's leap carries him
 constexpr float kBossClimbSpeed = 2;  // metres a second
@@ -581,8 +581,8 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
         // One far off is left alone until he is in sight, and then framed in full, however far.
         const float rise = _boss->Position().y - _bossGround.value_or(_boss->Position().y);
-        const float leapTop = rise > kLeapLifted ? kLeapTop : 0;
-        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, kBossMiddle + std::max(leapTop - rise, 0.0f), 0));
+        const float framed = rise > kLeapLifted ? std::max(kLeapTop + kBossHead - rise, kBossMiddle) : kBossMiddle;
+        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, framed, 0));
         const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
