@@ -139,7 +139,9 @@ void ListUnits(Driver& driver, const Arguments&) {
 
 // Whether a widget draws something: a touch area or an empty label does not.
 bool Draws(const Widget& widget) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return !sprite->spriteName().empty();
+    // A bar or a sign that fills to nothing, as an empty rage bar or an element not yet taken, is unseen.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget))
+        return !sprite->spriteName().empty() && (sprite->fill() == Sprite::Fill::None || sprite->fillAmount() > 0);
     if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->printedText().empty();
     return dynamic_cast<const Picture*>(&widget) != nullptr;
 }

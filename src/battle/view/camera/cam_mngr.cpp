@@ -68,13 +68,26 @@ constexpr float kBossHeadReach = 28;      // metres, a little beyond the ring's 
 constexpr float kBossHead = 4;            // metres, the top of a tall boss's head
 constexpr float kBossHeadMargin = 0.04f;  // in screen heights, under the top edge
 constexpr float kBossHeadComing = 0.3f;   // and how far over it his feet may stand
+// A boss who leaps rises faster than the camera turns or draws back: from the moment that he leaves the ground he is
+// framed in the corner by his head as it will stand at the top of his leap, so that the camera is on its way out of
+// the counters' corner as he comes up into it. The ground that he stands on is taken to be where he stood lowest,
+// followed up no faster than he walks up a slope, while a leap carries him up far faster.
+constexpr float kLeapLifted = 0.3f;   // metres over his ground
+constexpr float kLeapTop = 4;         // metres, as high as a boss's leap carries him
+constexpr float kBossClimbSpeed = 2;  // metres a second
+constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he has not leapt but been set down
 // On a screen narrower than 16:9, where the corner takes a larger share of the width, a gold box far up the way that
 // is drawn in it is turned for as a foe is, as far and as quickly, but never while the player steers, since the turn
-// would bend his walk: drawing back for one so far off would shrink the leader, and looking up for him would take the
-// leader down onto the captions. The boss, while he is about, is framed first. On a wider screen the way ahead comes
-// in left of the corner, and a turn there would only change the way that the keys walk.
+// would bend his walk: looking up for him would take the leader down onto the captions. The turn holds until the
+// leader comes up to the boss, who is framed then: eased back as the boss comes near, it would swing the box back into
+// the corner as he walks up to it. For a box in the corner on the screen the camera draws back a little as well: two
+// boxes on either side of the way come in at the two top corners together, and the turn that takes one out of the
+// counters takes the other under the leader's bar, while drawing back brings both nearer the middle. It draws back no
+// further, which would shrink the leader. On a wider screen the way ahead comes in left of the corner, and a turn there
+// would only change the way that the keys walk.
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
+constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
 // On a 4:3 screen the corner takes a larger share of the width: the camera turns as far again there for a foe in it,
 // so that foes walking down the way at the top right swing clear of the clock before they stand under it.
 constexpr float kNarrowFoeCornerTurn = 1.0f;
@@ -197,6 +210,7 @@ void CamMngr::Reset() {
     StopLongTapMove();
     _camRootDamping = false;
     _bossLead = kZero3;
+    _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
     _cornerTilt = 0;
@@ -242,7 +256,15 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (const Node* target = _tempTarget ? _tempTarget : _defaultTarget) _targetPos = target->Position();
     // The lead glides, so that a boss coming into sight or falling never jolts the picture.
     _bossLead = MoveTowards(_bossLead, _tempTarget ? kZero3 : BossLead(_targetPos), kBossLeadSpeed * Time::DeltaTime());
-    const float pullTo = _tempTarget ? 0 : CornerPull(_cornerPull);
+    if (_boss && _boss->IsActiveInTree()) {
+        const float bossY = _boss->Position().y;
+        // One set down far above where he stood, as from the place where he waited out of sight, stands there.
+        if (!_bossGround || bossY - *_bossGround > kLeapHighest) _bossGround = bossY;
+        _bossGround = std::min(bossY, MoveTowards(*_bossGround, bossY, kBossClimbSpeed * Time::DeltaTime()));
+    } else {
+        _bossGround.reset();
+    }
+    const float pullTo = _tempTarget ? 0 : std::max(CornerPull(_cornerPull), BoxPull(_cornerPull));
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
                     (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
@@ -617,7 +639,9 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     if (_boss && _boss->IsActiveInTree()) {
         // Unlike the step aside, this holds through the fight, which would otherwise bring him back into the corner.
         // One far off is left alone until he is in sight, and then framed in full, however far.
-        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, kBossMiddle, 0));
+        const float rise = _boss->Position().y - _bossGround.value_or(_boss->Position().y);
+        const float framed = rise > kLeapLifted ? std::max(kLeapTop + kBossHead - rise, kBossMiddle) : kBossMiddle;
+        const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, framed, 0));
         const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
@@ -726,16 +750,34 @@ float CamMngr::HeadTilt(float tilted) const {
     return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
 }
 
-bool CamMngr::BossAbout() const {
-    if (!_boss || !_boss->IsActiveInTree()) return false;
-    // Farther off and out of sight, he leaves the foes and the boxes about the leader to be framed as without him.
-    if (Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFar) return true;
-    const Vec3 seen = _cam->WorldToViewportPoint(_boss->Position() + Vec3(0, kBossMiddle, 0));
-    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+float CamMngr::BoxPull(float pulled) const {
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
+        return 0;
+    const float aspect = _cam->aspect();
+    const float reach = kBoxPullMax * NarrowingOf(aspect);
+    if (reach <= 0) return 0;
+    const Camera::Viewport viewport(*_cam);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    std::optional<float> wanted;
+    for (const Vec3& box : _watched.farBoxes) {
+        const Vec3 seen = viewport.Of(box + Vec3(0, kBoxMiddle, 0));
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        const std::optional<CornerSight> sight = SightInCorner(box, seen, corner, aspect, reach);
+        if (!sight || sight->below > kHudCornerHold || sight->left > kHudCornerHold) continue;
+        // A box a little out of the corner keeps the pull, as the boss does. Drawing back by a metre shrinks what the
+        // camera sees by a metre over his depth, about the middle.
+        float pull = pulled;
+        if (sight->below <= 0 && sight->left <= 0)
+            pull = pulled - sight->below * sight->depth / std::max(sight->aboveMiddle, 0.05f);
+        wanted = std::max(wanted.value_or(0.0f), pull);
+    }
+    return wanted ? std::clamp(*wanted, 0.0f, reach) : 0;
 }
 
 float CamMngr::BoxTurn(float turned) const {
-    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossAbout()) return 0;
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
+        return 0;
     const float aspect = _cam->aspect();
     if (NarrowingOf(aspect) <= 0) return 0;
     const Camera::Viewport viewport(*_cam);
@@ -873,6 +915,7 @@ void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;
     _bossLead = kZero3;
+    _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
     _cornerTilt = 0;

@@ -49,7 +49,10 @@ public:
     std::optional<Vec3> LookPoint() const;
     // Whether the camera follows the leader, and looks at no place away from him, nor is on its way to one.
     bool FollowsLeader() const { return !_tempTarget; }
-    void SetBoss(Node* boss) { _boss = boss; }
+    void SetBoss(Node* boss) {
+        _boss = boss;
+        _bossGround.reset();
+    }
     void InitTargetPos();
     // While damping, the root glides to its target and the player's input is blocked.
     void CameraDamping(bool onOff);
@@ -121,10 +124,12 @@ private:
     // edge; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
     // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
-    // narrow screen while the boss is not about; `turned` is how far it is. It does not change while the player steers.
+    // narrow screen until the leader comes up to the boss; `turned` is how far it is. It does not change while the
+    // player steers.
     float BoxTurn(float turned) const;
-    // Whether the boss is about, near the leader or in sight, and the far boxes are left alone.
-    bool BossAbout() const;
+    // How far, in metres, the camera should draw back for a gold box drawn in the corner on a narrow screen, as far as
+    // `kBoxPullMax`; `pulled` is how far it has.
+    float BoxPull(float pulled) const;
     // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
     // heights.
     struct CornerSight {
@@ -195,6 +200,7 @@ private:
     Handle<Node> _tempTarget;
     Handle<Node> _boss;
     Vec3 _bossLead{0};
+    std::optional<float> _bossGround;  // where the boss stands when he does not leap
     float _cornerTurn = 0;
     float _cornerPull = 0;
     float _cornerTilt = 0;
