@@ -34,6 +34,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/weapon_trail.h"
 #include "engine/scene/time.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -233,13 +234,22 @@ bool InHudPart(const Node& node, std::string_view part) {
     return false;
 }
 
+// Whether the stick that this widget is a part of is held down by a key, as W A S D hold it in a window, and not by a
+// finger: no thumb covers it then, and what stands under it is hidden by the stick alone.
+bool HeldByKey(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (const KeyBinding* keys = at->GetComponent<KeyBinding>()) return keys->Pressed();
+    return false;
+}
+
 // Whether one framed against PART of the HUD, or all of it where PART is empty, is judged against this widget. The
-// stick as it is held is under the thumb, whatever the camera does.
+// stick as a finger holds it is under the thumb, whatever the camera does; as a key holds it, it is drawn over what
+// the player watches as he walks.
 bool JudgedAgainst(const Node& node, std::string_view part) {
     if (part.empty()) return true;
     if (part == kTopOfHud) return InHudPart(node, kCounters) || InHudPart(node, kPortrait);
     if (part == kBottomOfHud) return JudgedAgainst(node, kControls) || InHudPart(node, kDeck);
-    return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick));
+    return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick) && !HeldByKey(node));
 }
 
 // Whether a unit takes part in the fight: a figure of either side, not a chest, a switch or a trap. The dying are
@@ -1006,7 +1016,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kBoxHidden = 0.25f;
     constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false, bossSeen = false;
+         far = false, bossSeen = false, controls = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1027,8 +1037,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = far = true;
         else if (word == "boss")
             bossSeen = true;
+        else if (word == "controls")
+            low = controls = true;
         else
-            throw DriveError("expect-clear takes all, watched, drawn, army, whole, low, tall, far, boss or nothing");
+            throw DriveError(
+                "expect-clear takes all, watched, drawn, army, whole, low, tall, far, boss, controls or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1114,6 +1127,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
     if (low && !model->IsDefenseMode())
         for (const Framed& near : FindLow(*model, *leader, wholly, far)) framed.push_back(near);
+    // With `controls`, all of them are judged against the stick, as drawn at rest or held down by a key, and the
+    // buttons alone.
+    if (controls) {
+        std::erase_if(framed, [](const Framed& one) {
+            return one.hud == kCounters || one.hud == kTopOfHud || one.hud == kDefensePanel;
+        });
+        for (Framed& one : framed) one.hud = kControls;
+    }
     if (drawn) {
         const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
         for (const Framed& distant : FindDrawn(*model, *leader, drawnAt)) framed.push_back(distant);

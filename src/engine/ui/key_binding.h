@@ -15,6 +15,8 @@ public:
     using Keys = std::vector<std::string>;
 
     void Check(std::vector<std::string>& problems) const override;
+    // Whether a key holds the control down now, as a finger would.
+    bool Pressed() const { return _fingerId != 0; }
 
     Keys keys, up, down, left, right;
     float reach = 200;

@@ -1,5 +1,7 @@
 #include "battle/ui/input/touch_pad.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/key_binding.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
 #include "support/world_test.h"
 
@@ -82,6 +84,29 @@ TEST_F(Stick, ASecondFingerSilencesItForTheRestOfThePress) {
     Feed(Input::FingerUp, {60, 0});
     EXPECT_THAT(moves, IsEmpty());
     EXPECT_THAT(heard, ElementsAre("start", "end"));
+}
+
+TEST_F(Stick, ItsIconIsUnseenWhileAKeyHoldsItAndSeenUnderAFinger) {
+    Node* held = Node::Create("Held", stick->node());
+    stick->icon = held->AddComponent<Sprite>();
+    stick->icon->SetAlpha(0.8f);
+    stick->iconForKeys = false;
+    stick->node()->SetActive(false);
+    stick->node()->SetActive(true);
+    stick->node()->AddComponent<KeyBinding>()->right = {"d"};
+    Input::KeyDown(Key::D);
+    Input::BeginFrame();
+    RunFrames(2);
+    ASSERT_THAT(heard, ElementsAre("start"));
+    EXPECT_TRUE(held->IsActiveInTree());
+    EXPECT_EQ(stick->icon->alpha(), 0);
+    Input::KeyUp(Key::D);
+    Input::BeginFrame();
+    RunFrames(2);
+    EXPECT_FALSE(held->IsActiveInTree());
+    Feed(Input::FingerDown);
+    EXPECT_TRUE(held->IsActiveInTree());
+    EXPECT_FLOAT_EQ(stick->icon->alpha(), 0.8f);
 }
 
 TEST_F(Stick, ATouchPadReportsAPickWhereItBeganAndAPlacingWhereItEnded) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/layout.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -82,6 +83,14 @@ void Joystick::EndPress() {
 
 void Joystick::SetIconOn() {
     if (iconAnchor && _touch) iconAnchor->SetPosition({UiSpace::FromPixel(_touch->position), iconAnchor->Position().z});
+    // Held down by a key, the stick keeps its place and its size, which the camera frames the fight by, unseen.
+    const KeyBinding* keys = node()->GetComponent<KeyBinding>();
+    if (icon && !iconForKeys && keys && keys->Pressed()) {
+        if (!_shownAlpha) _shownAlpha = icon->alpha();
+        icon->SetAlpha(0);
+    } else if (icon && _shownAlpha) {
+        icon->SetAlpha(*std::exchange(_shownAlpha, std::nullopt));
+    }
     if (!_noMove && !IsCrowded()) SetActive(icon, true);
 }
 

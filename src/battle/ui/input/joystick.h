@@ -47,6 +47,8 @@ public:
     bool iconFollow = false;
     bool iconRotate = false;
     bool iconOnWhenDragStart = false;
+    // Whether the icon is seen while a key, not a finger, holds the stick down.
+    bool iconForKeys = true;
     bool noTwoMoreTouch = false;
     bool notifyMoveEveryFrame = false;
     bool oneAxisPerTouch = false;
@@ -54,8 +56,9 @@ public:
     float longTapTime = 0.2f;
     Event onMoveStart, onMove, onMoveEnd, onLongTapMoveStart, onLongTapMovePause, onLongTapMoveEnd;
     OSV_DERIVED_FIELDS(DragDropItem, Optional(moveArea), Optional(iconAnchor), Optional(icon), iconFollow, iconRotate,
-                       iconOnWhenDragStart, noTwoMoreTouch, notifyMoveEveryFrame, oneAxisPerTouch, longTap, longTapTime,
-                       onMoveStart, onMove, onMoveEnd, onLongTapMoveStart, onLongTapMovePause, onLongTapMoveEnd)
+                       iconOnWhenDragStart, iconForKeys, noTwoMoreTouch, notifyMoveEveryFrame, oneAxisPerTouch, longTap,
+                       longTapTime, onMoveStart, onMove, onMoveEnd, onLongTapMoveStart, onLongTapMovePause,
+                       onLongTapMoveEnd)
 
 protected:
     void OnCreate() override;
@@ -71,6 +74,7 @@ private:
     void Call(Handler handler);
 
     Handler _onPressed, _onReleased, _onClicked;
+    std::optional<float> _shownAlpha;  // the icon's own, while a key holds the stick
 
     // Of one press.
     Vec2 _move{0};
