@@ -141,7 +141,9 @@ void LocalAvoidanceMngr::ListUnits() {
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
                                  .placed = false,
                                  .swept = false,
-                                 .naturalPusher = IsNaturalPusher(*unit)});
+                                 .naturalPusher = IsNaturalPusher(*unit),
+                                 .navBoxIn = false,
+                                 .sweptBoxIn = false});
         }
         // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
@@ -176,17 +178,29 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 
 void LocalAvoidanceMngr::Place(int index) {
     Standing& standing = _standing[index];
-    UnitPhy* phy = standing.unit->GetPhy();
     standing.placed = true;
-    standing.placedAt = phy->GetNextRootPos();
-    standing.navRadius = phy->GetNavRadius();
-    _navBoxes.Replace(index, phy->GetNextNavSector());
+    WorkOutBoxes(index);
 }
 
-// What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
 void LocalAvoidanceMngr::Sweep(int index) {
     _standing[index].swept = true;
-    UnitPhy* phy = _standing[index].unit->GetPhy();
+    WorkOutBoxes(index);
+}
+
+// A unit's physics lie far apart in memory, and a large army's step pushes them out of the cache between its first
+// placing and its first sweep: so both of its boxes are worked out together, whichever comes first. They hold until
+// it is shoved, and only whether it is placed or swept tells whether a search may count it.
+void LocalAvoidanceMngr::WorkOutBoxes(int index) {
+    Standing& standing = _standing[index];
+    UnitPhy* phy = standing.unit->GetPhy();
+    if (!standing.navBoxIn) {
+        standing.navBoxIn = true;
+        standing.placedAt = phy->GetNextRootPos();
+        standing.navRadius = phy->GetNavRadius();
+        _navBoxes.Replace(index, phy->GetNextNavSector());
+    }
+    if (std::exchange(standing.sweptBoxIn, true)) return;
+    // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
     if (const GeoMath::HitCircle* body = phy->GetRoundBody())
         return _sweptBoxes.Add(index, body->GetDeltaSector(false));
@@ -229,11 +243,10 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     // Its nav box stays where it is, passed over by searches, until it is worked out again.
+    standing.navBoxIn = false;
     if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.swept, false)) {
-        _sweptBoxes.Forget(index);
-        _sides[standing.side].unswept.push_back(index);
-    }
+    if (std::exchange(standing.sweptBoxIn, false)) _sweptBoxes.Forget(index);
+    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {

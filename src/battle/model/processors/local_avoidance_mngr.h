@@ -66,6 +66,9 @@ private:
         bool placed;
         bool swept;
         bool naturalPusher;  // Pushes by itself, as its kind does, and may now.
+        // Its boxes are worked out for where it is now, and its swept boxes are in `_sweptBoxes`: a shove clears them.
+        bool navBoxIn;
+        bool sweptBoxIn;
         // Where the unit stood when it was placed, and how much room it keeps: what a pusher tests first, here beside
         // the flags rather than behind the unit. A shove takes the unit out of its place, so these hold while placed.
         Vec3 placedAt{};
@@ -82,6 +85,7 @@ private:
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
     void Place(int index);
     void Sweep(int index);
+    void WorkOutBoxes(int index);
     // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
