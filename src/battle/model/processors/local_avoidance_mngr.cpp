@@ -125,28 +125,23 @@ void LocalAvoidanceMngr::Push(TileMap& tileMap) {
 
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
+    _units.clear();
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
     int side = 0;
     for (Team* team : Teams()) {
         const int first = static_cast<int>(_standing.size());
-        const int worldMask = team->GetWorldMask();
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            _standing.push_back({.unit = unit,
-                                 .team = team,
-                                 .worldMask = worldMask,
-                                 .side = side,
+            _units.push_back(unit);
+            _standing.push_back({.side = static_cast<uint16_t>(side),
                                  .pushable = !unit->IsFlagOn(UnpushedMask),
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .placed = false,
-                                 .swept = false,
-                                 .naturalPusher = IsNaturalPusher(*unit),
-                                 .navBoxIn = false,
-                                 .sweptBoxIn = false});
+                                 .naturalPusher = IsNaturalPusher(*unit)});
         }
         // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
+        _sides[side].worldMask = team->GetWorldMask();
         std::vector<int>& unswept = _sides[side].unswept;
         unswept.resize(_standing.size() - first);
         std::iota(unswept.begin(), unswept.end(), first);
@@ -170,7 +165,7 @@ void LocalAvoidanceMngr::ListUnits() {
 template <class Picks>
 void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept) {
     std::erase_if(unplaced, [&](int index) {
-        if (!isPushed(_standing[index])) return false;
+        if (!isPushed(index)) return false;
         swept ? Sweep(index) : Place(index);
         return true;
     });
@@ -192,14 +187,16 @@ void LocalAvoidanceMngr::Sweep(int index) {
 // it is shoved, and only whether it is placed or swept tells whether a search may count it.
 void LocalAvoidanceMngr::WorkOutBoxes(int index) {
     Standing& standing = _standing[index];
-    UnitPhy* phy = standing.unit->GetPhy();
+    UnitPhy* phy = _units[index]->GetPhy();
     if (!standing.navBoxIn) {
         standing.navBoxIn = true;
-        standing.placedAt = phy->GetNextRootPos();
+        standing.placedX = phy->GetNextRootPos().x;
+        standing.placedZ = phy->GetNextRootPos().z;
         standing.navRadius = phy->GetNavRadius();
         _navBoxes.Replace(index, phy->GetNextNavSector());
     }
-    if (std::exchange(standing.sweptBoxIn, true)) return;
+    if (standing.sweptBoxIn) return;
+    standing.sweptBoxIn = true;
     // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
     if (const GeoMath::HitCircle* body = phy->GetRoundBody())
@@ -233,33 +230,35 @@ std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, co
 
 void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     Standing& standing = _standing[index];
-    UnitPhy* phy = standing.unit->GetPhy();
+    Unit* unit = _units[index];
+    UnitPhy* phy = unit->GetPhy();
     const Vec3 next = phy->GetNextRootPos();
     // The model's handler asks the tile map the same, whatever the world.
-    _tileMap->DoesMoveHitWall(standing.unit->IsFlagOn(UnitFlag::Mask_AirMover), next, phy->GetBodyRadius(),
+    _tileMap->DoesMoveHitWall(unit->IsFlagOn(UnitFlag::Mask_AirMover), next, phy->GetBodyRadius(),
                               phy->DoesNeedKeepInBossRoom(), /*ignoreStartTiles=*/false, push, /*ignoredTrap=*/nullptr,
                               /*checkBarricades=*/false);
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
-    if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
+    if (!FitsOnGround(*_tileMap, *unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     // Its nav box stays where it is, passed over by searches, until it is worked out again.
     standing.navBoxIn = false;
-    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.sweptBoxIn, false)) _sweptBoxes.Forget(index);
-    if (std::exchange(standing.swept, false)) _sides[standing.side].unswept.push_back(index);
+    if (standing.placed) _unplaced.push_back(index);
+    if (standing.sweptBoxIn) _sweptBoxes.Forget(index);
+    if (standing.swept) _sides[standing.side].unswept.push_back(index);
+    standing.placed = standing.sweptBoxIn = standing.swept = false;
 }
 
-void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
+void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader) {
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - pusherPhy->GetRootPos());
-    if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pushLeader, move);
+    if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pusherIndex, pushLeader, move);
 }
 
 void LocalAvoidanceMngr::AvoidLeader() {
     for (Team* team : Teams()) {
         Unit* leader = team->IsMonster() ? nullptr : team->GetLeaderOrBoss();
         if (leader && !leader->IsFlagOn(NoPusherMask) && leader->IsFlagOn(UnitFlag::State_MoveFrontRear))
-            PushEnemiesOnMoving(leader, true);
+            PushEnemiesOnMoving(leader, -1, true);
     }
 }
 
@@ -269,8 +268,9 @@ void LocalAvoidanceMngr::AvoidNaturalPusher() {
     for (size_t index = 0; index < _standing.size(); ++index) {
         const Standing& standing = _standing[index];
         if (!standing.naturalPusher) continue;
-        PushEnemiesOnMoving(standing.unit, false);
-        PushAfterMove(standing.unit, false, standing.worldMask);
+        Unit* pusher = _units[index];
+        PushEnemiesOnMoving(pusher, static_cast<int>(index), false);
+        PushAfterMove(pusher, static_cast<int>(index), false, _sides[standing.side].worldMask);
     }
 }
 
@@ -278,37 +278,42 @@ void LocalAvoidanceMngr::AvoidBoss() {
     for (Team* team : Teams()) {
         Unit* boss = team->IsMonster() ? team->GetLeaderOrBoss() : nullptr;
         if (!boss || boss->IsFlagOn(NoPusherMask)) continue;
-        if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, true);
-        PushAfterMove(boss, true, boss->GetWorldMask());
+        if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, -1, true);
+        PushAfterMove(boss, -1, true, boss->GetWorldMask());
     }
 }
 
-void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldMask) {
+void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
-    const auto isPushed = [&](const Standing& standing) {
-        return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
+    const auto isPushed = [&](int index) {
+        return (_sides[_standing[index].side].worldMask & worldMask) &&
+               CanBePushed(index, *pusher, pusherIndex, pushLeader);
     };
     Place(_unplaced, isPushed, false);
     // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
     // and only those that it overlaps are kept.
     const Vec3 pusherAt = pusherPhy->GetNextRootPos();
     const float pusherRadius = pusherPhy->GetNavRadius();
+    // Only across the ground: the height of where a unit stood counts for none of this.
+    const auto toPusherOf = [&](const Standing& standing) {
+        return pusherAt - Vec3{standing.placedX, pusherAt.y, standing.placedZ};
+    };
     const auto overlapOf = [&](const Standing& standing) {
-        return pusherRadius + standing.navRadius - LengthXZ(pusherAt - standing.placedAt);
+        return pusherRadius + standing.navRadius - LengthXZ(toPusherOf(standing));
     };
     const auto isOverlapped = [&](int index) {
         const Standing& standing = _standing[index];
-        return standing.placed && isPushed(standing) && overlapOf(standing) > 0.0f;
+        return standing.placed && isPushed(index) && overlapOf(standing) > 0.0f;
     };
     for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
         const Standing& standing = _standing[index];
-        const Vec3 toPusher = pusherAt - standing.placedAt;
-        Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
+        const Vec3 toPusher = toPusherOf(standing);
+        Shove(index, -DirXZ(toPusher, _units[index]->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
     }
 }
 
-void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move) {
+void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, int pusherIndex, bool pushLeader, const Vec3& move) {
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 start = pusherPhy->GetRootPos();
 
@@ -321,21 +326,21 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
     const auto isEnemySide = [&](const Team& team) {
         return (team.GetWorldMask() & worldMask) && team.GetAllianceId() != allianceId;
     };
-    const auto canBePushed = [&](const Standing& standing) { return standing.CanBePushedBy(*pusher, pushLeader); };
-    const auto isPushed = [&](const Standing& standing) {
-        return isEnemySide(*standing.team) && canBePushed(standing);
+    const auto canBePushed = [&](int index) { return CanBePushed(index, *pusher, pusherIndex, pushLeader); };
+    const auto isPushed = [&](int index) {
+        return isEnemySide(*_sides[_standing[index].side].team) && canBePushed(index);
     };
     // Those left unswept on a side are all of its team.
     for (Side& side : _sides) {
         if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
     }
     const auto mayBePushed = [&](int index) {
-        if (!isPushed(_standing[index])) return false;
-        UnitPhy* phy = _standing[index].unit->GetPhy();
+        if (!isPushed(index)) return false;
+        UnitPhy* phy = _units[index]->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };
     for (int index : FindNear(_sweptBoxes, band.GetSector(), mayBePushed)) {
-        UnitPhy* phy = _standing[index].unit->GetPhy();
+        UnitPhy* phy = _units[index]->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
         float ratio = 1.0f;
         if (!band.DoesHitFirstOnDelta(colliders, false, ratio)) continue;
