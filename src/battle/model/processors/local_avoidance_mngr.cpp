@@ -142,6 +142,7 @@ void LocalAvoidanceMngr::ListUnits() {
         // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
         _sides[side].worldMask = team->GetWorldMask();
+        if (!_sides[side].sweptBoxes) _sides[side].sweptBoxes = std::make_unique<SectorBuckets>();
         std::vector<int>& unswept = _sides[side].unswept;
         unswept.resize(_standing.size() - first);
         std::iota(unswept.begin(), unswept.end(), first);
@@ -151,12 +152,11 @@ void LocalAvoidanceMngr::ListUnits() {
     std::iota(_unplaced.begin(), _unplaced.end(), 0);
     // The nav boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed
     // yet, so a search passes over them until they are worked out anew, and looks back only by the widest worked out
-    // since. Only a new count or a new origin starts the cells afresh. The swept boxes start afresh every step: a sweep
-    // looks at every side's cells, and would wade through the kept boxes of its own side, which no sweep works out.
+    // since. Only a new count or a new origin starts the cells afresh.
     const uint64_t fieldInfo = GeoMath::Sector::GetFieldInfoCount();
     if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) _navBoxes.Reset(_standing.size());
     _navBoxes.Renew();
-    _sweptBoxes.Reset(_standing.size());
+    for (Side& each : _sides) each.sweptBoxes->Reset(_standing.size());
     _keptCount = _standing.size();
     _keptFieldInfo = fieldInfo;
     _found.reserve(_standing.size());
@@ -197,14 +197,14 @@ void LocalAvoidanceMngr::WorkOutBoxes(int index) {
     }
     if (standing.sweptBoxIn) return;
     standing.sweptBoxIn = true;
+    SectorBuckets& sweptBoxes = *_sides[standing.side].sweptBoxes;
     // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
-    if (const GeoMath::HitCircle* body = phy->GetRoundBody())
-        return _sweptBoxes.Add(index, body->GetDeltaSector(false));
+    if (const GeoMath::HitCircle* body = phy->GetRoundBody()) return sweptBoxes.Add(index, body->GetDeltaSector(false));
     for (const GeoMath::IHitCollider* collider : colliders) {
         if (collider)
-            _sweptBoxes.Add(index,
-                            collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
+            sweptBoxes.Add(index,
+                           collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
     }
 }
 
@@ -212,6 +212,12 @@ template <class Picks>
 std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
                                                   const Picks& picks) {
     _found.clear();
+    FindMore(boxes, sector, picks);
+    return _found;
+}
+
+template <class Picks>
+void LocalAvoidanceMngr::FindMore(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks) {
     // Mostly there are one or two, so each is put in its place as it comes, and one found again is dropped.
     boxes.Find(sector, [&](int index) {
         if (!picks(index)) return;
@@ -225,7 +231,6 @@ std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, co
             _found.pop_back();
         }
     });
-    return _found;
 }
 
 void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
@@ -243,7 +248,7 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     // Its nav box stays where it is, passed over by searches, until it is worked out again.
     standing.navBoxIn = false;
     if (standing.placed) _unplaced.push_back(index);
-    if (standing.sweptBoxIn) _sweptBoxes.Forget(index);
+    if (standing.sweptBoxIn) _sides[standing.side].sweptBoxes->Forget(index);
     if (standing.swept) _sides[standing.side].unswept.push_back(index);
     standing.placed = standing.sweptBoxIn = standing.swept = false;
 }
@@ -327,19 +332,21 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, int pusherIndex, bool pushLe
         return (team.GetWorldMask() & worldMask) && team.GetAllianceId() != allianceId;
     };
     const auto canBePushed = [&](int index) { return CanBePushed(index, *pusher, pusherIndex, pushLeader); };
-    const auto isPushed = [&](int index) {
-        return isEnemySide(*_sides[_standing[index].side].team) && canBePushed(index);
-    };
     // Those left unswept on a side are all of its team.
     for (Side& side : _sides) {
         if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
     }
+    // The boxes looked at are all of enemy sides.
     const auto mayBePushed = [&](int index) {
-        if (!isPushed(index)) return false;
+        if (!canBePushed(index)) return false;
         UnitPhy* phy = _units[index]->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };
-    for (int index : FindNear(_sweptBoxes, band.GetSector(), mayBePushed)) {
+    _found.clear();
+    for (const Side& side : _sides) {
+        if (isEnemySide(*side.team)) FindMore(*side.sweptBoxes, band.GetSector(), mayBePushed);
+    }
+    for (int index : std::span<const int>(_found)) {
         UnitPhy* phy = _units[index]->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
         float ratio = 1.0f;

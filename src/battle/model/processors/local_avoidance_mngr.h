@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,7 +54,7 @@ private:
 
     // Every unit, in the order in which the pushes visit them, with the flags that the pushes ask about: they move
     // units and change nothing else, so the flags are read once. A unit is placed in
-    // `_navBoxes` under its next nav box, and in `_sweptBoxes` under the boxes that a sweep tests first, once its
+    // `_navBoxes` under its next nav box, and in its side's swept boxes under those that a sweep tests first, once its
     // boxes are worked out; after a shove its swept boxes are taken out and its nav box is passed over until they are
     // worked out again, so that the boxes found are the ones it has. Whoever could be pushed is worked out before a
     // pusher looks, just as looking at everyone would. A search goes to the units that it finds in no order, so each
@@ -72,7 +73,7 @@ private:
         bool placed : 1 = false;
         bool swept : 1 = false;
         bool naturalPusher : 1 = false;  // Pushes by itself, as its kind does, and may now.
-        // Its boxes are worked out for where it is now, and its swept boxes are in `_sweptBoxes`: a shove clears them.
+        // Its boxes are worked out for where it is now, and its swept boxes are in its side's: a shove clears them.
         bool navBoxIn : 1 = false;
         bool sweptBoxIn : 1 = false;
     };
@@ -95,6 +96,9 @@ private:
     // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
+    // Adds those of `boxes` to the ones found, keeping them in order.
+    template <class Picks>
+    void FindMore(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, Vec3 push);
 
@@ -107,15 +111,16 @@ private:
     std::vector<Unit*> _units;  // Numbered as in `_standing`.
     std::vector<int> _unplaced;
     // A team and those of its units that are not swept yet: a sweep pushes only enemies, so it passes over the teams
-    // of its own side without looking at their units.
+    // of its own side without looking at their units. Each team's units are placed under their swept boxes in cells
+    // of its own, which start afresh every step, so that a sweep never wades through the boxes of its own side.
     struct Side {
         const Team* team;
         int worldMask;  // The team's, so that a push need not go to the team.
         std::vector<int> unswept;
+        std::unique_ptr<SectorBuckets> sweptBoxes;  // Numbered as in `_standing`.
     };
     std::vector<Side> _sides;
     SectorBuckets _navBoxes;
-    SectorBuckets _sweptBoxes;
     // What the nav boxes kept in the cells were numbered for, and on which origin.
     size_t _keptCount = 0;
     uint64_t _keptFieldInfo = 0;
