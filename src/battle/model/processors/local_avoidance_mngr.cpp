@@ -1,6 +1,6 @@
 #include "battle/model/processors/local_avoidance_mngr.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/hit_circle.h"
@@ -129,27 +129,31 @@ void LocalAvoidanceMngr::ListUnits() {
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
+    // Only those that can be pushed wait to be placed or swept: no push ever takes the others, and the dead of a long
+    // battle would otherwise be passed over by every pusher.
+    _unplaced.clear();
     int side = 0;
     for (Team* team : Teams()) {
-        const int first = static_cast<int>(_standing.size());
+        // A team's units are listed together, and all start unswept.
+        std::vector<int>& unswept = _sides[side].unswept;
+        unswept.clear();
         for (Unit* unit : LastToFirst(team->GetUnits())) {
+            const bool pushable = !unit->IsFlagOn(UnpushedMask);
+            if (pushable) {
+                unswept.push_back(static_cast<int>(_standing.size()));
+                _unplaced.push_back(static_cast<int>(_standing.size()));
+            }
             _units.push_back(unit);
             _standing.push_back({.side = static_cast<uint16_t>(side),
-                                 .pushable = !unit->IsFlagOn(UnpushedMask),
+                                 .pushable = pushable,
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
                                  .naturalPusher = IsNaturalPusher(*unit)});
         }
-        // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
         _sides[side].worldMask = team->GetWorldMask();
         if (!_sides[side].sweptBoxes) _sides[side].sweptBoxes = std::make_unique<SectorBuckets>();
-        std::vector<int>& unswept = _sides[side].unswept;
-        unswept.resize(_standing.size() - first);
-        std::iota(unswept.begin(), unswept.end(), first);
         ++side;
     }
-    _unplaced.resize(_standing.size());
-    std::iota(_unplaced.begin(), _unplaced.end(), 0);
     // The nav boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed
     // yet, so a search passes over them until they are worked out anew, and looks back only by the widest worked out
     // since. Only a new count or a new origin starts the cells afresh.
