@@ -151,6 +151,7 @@ void LocalAvoidanceMngr::ListUnits() {
         }
         _sides[side].team = team;
         _sides[side].worldMask = team->GetWorldMask();
+        _sides[side].sweptBefore = std::exchange(_sides[side].sweptNow, false);
         if (!_sides[side].sweptBoxes) _sides[side].sweptBoxes = std::make_unique<SectorBuckets>();
         ++side;
     }
@@ -178,18 +179,21 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 void LocalAvoidanceMngr::Place(int index) {
     Standing& standing = _standing[index];
     standing.placed = true;
-    WorkOutBoxes(index);
+    // Most sides that a sweep reached in the last step are reached again.
+    const Side& side = _sides[standing.side];
+    WorkOutBoxes(index, side.sweptBefore || side.sweptNow);
 }
 
 void LocalAvoidanceMngr::Sweep(int index) {
     _standing[index].swept = true;
-    WorkOutBoxes(index);
+    WorkOutBoxes(index, true);
 }
 
 // A unit's physics lie far apart in memory, and a large army's step pushes them out of the cache between its first
-// placing and its first sweep: so both of its boxes are worked out together, whichever comes first. They hold until
-// it is shoved, and only whether it is placed or swept tells whether a search may count it.
-void LocalAvoidanceMngr::WorkOutBoxes(int index) {
+// placing and its first sweep: so both of its boxes are worked out together, whichever comes first, when a sweep is
+// likely to ask for its swept ones. They hold until it is shoved, and only whether it is placed or swept tells whether
+// a search may count it.
+void LocalAvoidanceMngr::WorkOutBoxes(int index, bool swept) {
     Standing& standing = _standing[index];
     UnitPhy* phy = _units[index]->GetPhy();
     if (!standing.navBoxIn) {
@@ -199,7 +203,7 @@ void LocalAvoidanceMngr::WorkOutBoxes(int index) {
         standing.navRadius = phy->GetNavRadius();
         _navBoxes.Replace(index, phy->GetNextNavSector());
     }
-    if (standing.sweptBoxIn) return;
+    if (!swept || standing.sweptBoxIn) return;
     standing.sweptBoxIn = true;
     SectorBuckets& sweptBoxes = *_sides[standing.side].sweptBoxes;
     // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
@@ -338,7 +342,9 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, int pusherIndex, bool pushLe
     const auto canBePushed = [&](int index) { return CanBePushed(index, *pusher, pusherIndex, pushLeader); };
     // Those left unswept on a side are all of its team.
     for (Side& side : _sides) {
-        if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
+        if (!isEnemySide(*side.team)) continue;
+        side.sweptNow = true;
+        Place(side.unswept, canBePushed, true);
     }
     // The boxes looked at are all of enemy sides.
     const auto mayBePushed = [&](int index) {

@@ -92,7 +92,8 @@ private:
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
     void Place(int index);
     void Sweep(int index);
-    void WorkOutBoxes(int index);
+    // Its swept boxes too when `swept`.
+    void WorkOutBoxes(int index, bool swept);
     // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
@@ -118,6 +119,8 @@ private:
         int worldMask;  // The team's, so that a push need not go to the team.
         std::vector<int> unswept;
         std::unique_ptr<SectorBuckets> sweptBoxes;  // Numbered as in `_standing`.
+        bool sweptNow = false;                      // A sweep has reached the side in this step,
+        bool sweptBefore = false;                   // and in the one before.
     };
     std::vector<Side> _sides;
     SectorBuckets _navBoxes;
