@@ -179,9 +179,10 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 void LocalAvoidanceMngr::Place(int index) {
     Standing& standing = _standing[index];
     standing.placed = true;
-    // Most sides that a sweep reached in the last step are reached again.
+    // Most sides that a sweep reached in the last step are reached again. A unit shoved in this step has mostly been
+    // passed by the sweeps that would reach it.
     const Side& side = _sides[standing.side];
-    WorkOutBoxes(index, side.sweptBefore || side.sweptNow);
+    WorkOutBoxes(index, !standing.shoved && (side.sweptBefore || side.sweptNow));
 }
 
 void LocalAvoidanceMngr::Sweep(int index) {
@@ -259,6 +260,7 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     if (standing.sweptBoxIn) _sides[standing.side].sweptBoxes->Forget(index);
     if (standing.swept) _sides[standing.side].unswept.push_back(index);
     standing.placed = standing.sweptBoxIn = standing.swept = false;
+    standing.shoved = true;
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader) {
@@ -299,8 +301,11 @@ void LocalAvoidanceMngr::AvoidBoss() {
 void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
+    // Mostly every side shares the pusher's world, and then no unit's side need be asked.
+    const bool everySide =
+        std::ranges::all_of(_sides, [&](const Side& side) { return (side.worldMask & worldMask) != 0; });
     const auto isPushed = [&](int index) {
-        return (_sides[_standing[index].side].worldMask & worldMask) &&
+        return (everySide || (_sides[_standing[index].side].worldMask & worldMask)) &&
                CanBePushed(index, *pusher, pusherIndex, pushLeader);
     };
     Place(_unplaced, isPushed, false);

@@ -76,6 +76,7 @@ private:
         // Its boxes are worked out for where it is now, and its swept boxes are in its side's: a shove clears them.
         bool navBoxIn : 1 = false;
         bool sweptBoxIn : 1 = false;
+        bool shoved : 1 = false;  // In this step.
     };
     static_assert(sizeof(Standing) == 16);
 
