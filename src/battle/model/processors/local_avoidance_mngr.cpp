@@ -1,6 +1,6 @@
 #include "battle/model/processors/local_avoidance_mngr.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "battle/model/common/model_handler.h"
 #include "battle/model/geometry/hit_circle.h"
@@ -125,41 +125,43 @@ void LocalAvoidanceMngr::Push(TileMap& tileMap) {
 
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
+    _units.clear();
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
+    // Only those that can be pushed wait to be placed or swept: no push ever takes the others, and the dead of a long
+    // battle would otherwise be passed over by every pusher.
+    _unplaced.clear();
     int side = 0;
     for (Team* team : Teams()) {
-        const int first = static_cast<int>(_standing.size());
-        const int worldMask = team->GetWorldMask();
+        // A team's units are listed together, and all start unswept.
+        std::vector<int>& unswept = _sides[side].unswept;
+        unswept.clear();
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            _standing.push_back({.unit = unit,
-                                 .team = team,
-                                 .worldMask = worldMask,
-                                 .side = side,
-                                 .pushable = !unit->IsFlagOn(UnpushedMask),
+            const bool pushable = !unit->IsFlagOn(UnpushedMask);
+            if (pushable) {
+                unswept.push_back(static_cast<int>(_standing.size()));
+                _unplaced.push_back(static_cast<int>(_standing.size()));
+            }
+            _units.push_back(unit);
+            _standing.push_back({.side = static_cast<uint16_t>(side),
+                                 .pushable = pushable,
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .placed = false,
-                                 .swept = false,
                                  .naturalPusher = IsNaturalPusher(*unit)});
         }
-        // A team's units are listed together, and all start unswept.
         _sides[side].team = team;
-        std::vector<int>& unswept = _sides[side].unswept;
-        unswept.resize(_standing.size() - first);
-        std::iota(unswept.begin(), unswept.end(), first);
+        _sides[side].worldMask = team->GetWorldMask();
+        _sides[side].sweptBefore = std::exchange(_sides[side].sweptNow, false);
+        if (!_sides[side].sweptBoxes) _sides[side].sweptBoxes = std::make_unique<SectorBuckets>();
         ++side;
     }
-    _unplaced.resize(_standing.size());
-    std::iota(_unplaced.begin(), _unplaced.end(), 0);
     // The nav boxes stay in their cells from step to step, and a unit's number finds its own again: no one is placed
     // yet, so a search passes over them until they are worked out anew, and looks back only by the widest worked out
-    // since. Only a new count or a new origin starts the cells afresh. The swept boxes start afresh every step: a sweep
-    // looks at every side's cells, and would wade through the kept boxes of its own side, which no sweep works out.
+    // since. Only a new count or a new origin starts the cells afresh.
     const uint64_t fieldInfo = GeoMath::Sector::GetFieldInfoCount();
     if (_keptCount != _standing.size() || _keptFieldInfo != fieldInfo) _navBoxes.Reset(_standing.size());
     _navBoxes.Renew();
-    _sweptBoxes.Reset(_standing.size());
+    for (Side& each : _sides) each.sweptBoxes->Reset(_standing.size());
     _keptCount = _standing.size();
     _keptFieldInfo = fieldInfo;
     _found.reserve(_standing.size());
@@ -168,7 +170,7 @@ void LocalAvoidanceMngr::ListUnits() {
 template <class Picks>
 void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept) {
     std::erase_if(unplaced, [&](int index) {
-        if (!isPushed(_standing[index])) return false;
+        if (!isPushed(index)) return false;
         swept ? Sweep(index) : Place(index);
         return true;
     });
@@ -176,24 +178,42 @@ void LocalAvoidanceMngr::Place(std::vector<int>& unplaced, const Picks& isPushed
 
 void LocalAvoidanceMngr::Place(int index) {
     Standing& standing = _standing[index];
-    UnitPhy* phy = standing.unit->GetPhy();
     standing.placed = true;
-    standing.placedAt = phy->GetNextRootPos();
-    standing.navRadius = phy->GetNavRadius();
-    _navBoxes.Replace(index, phy->GetNextNavSector());
+    // Most sides that a sweep reached in the last step are reached again. A unit shoved in this step has mostly been
+    // passed by the sweeps that would reach it.
+    const Side& side = _sides[standing.side];
+    WorkOutBoxes(index, !standing.shoved && (side.sweptBefore || side.sweptNow));
 }
 
-// What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
 void LocalAvoidanceMngr::Sweep(int index) {
     _standing[index].swept = true;
-    UnitPhy* phy = _standing[index].unit->GetPhy();
+    WorkOutBoxes(index, true);
+}
+
+// A unit's physics lie far apart in memory, and a large army's step pushes them out of the cache between its first
+// placing and its first sweep: so both of its boxes are worked out together, whichever comes first, when a sweep is
+// likely to ask for its swept ones. They hold until it is shoved, and only whether it is placed or swept tells whether
+// a search may count it.
+void LocalAvoidanceMngr::WorkOutBoxes(int index, bool swept) {
+    Standing& standing = _standing[index];
+    UnitPhy* phy = _units[index]->GetPhy();
+    if (!standing.navBoxIn) {
+        standing.navBoxIn = true;
+        standing.placedX = phy->GetNextRootPos().x;
+        standing.placedZ = phy->GetNextRootPos().z;
+        standing.navRadius = phy->GetNavRadius();
+        _navBoxes.Replace(index, phy->GetNextNavSector());
+    }
+    if (!swept || standing.sweptBoxIn) return;
+    standing.sweptBoxIn = true;
+    SectorBuckets& sweptBoxes = *_sides[standing.side].sweptBoxes;
+    // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
     const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
-    if (const GeoMath::HitCircle* body = phy->GetRoundBody())
-        return _sweptBoxes.Add(index, body->GetDeltaSector(false));
+    if (const GeoMath::HitCircle* body = phy->GetRoundBody()) return sweptBoxes.Add(index, body->GetDeltaSector(false));
     for (const GeoMath::IHitCollider* collider : colliders) {
         if (collider)
-            _sweptBoxes.Add(index,
-                            collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
+            sweptBoxes.Add(index,
+                           collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));
     }
 }
 
@@ -201,6 +221,12 @@ template <class Picks>
 std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector,
                                                   const Picks& picks) {
     _found.clear();
+    FindMore(boxes, sector, picks);
+    return _found;
+}
+
+template <class Picks>
+void LocalAvoidanceMngr::FindMore(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks) {
     // Mostly there are one or two, so each is put in its place as it comes, and one found again is dropped.
     boxes.Find(sector, [&](int index) {
         if (!picks(index)) return;
@@ -214,39 +240,40 @@ std::span<const int> LocalAvoidanceMngr::FindNear(const SectorBuckets& boxes, co
             _found.pop_back();
         }
     });
-    return _found;
 }
 
 void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
     Standing& standing = _standing[index];
-    UnitPhy* phy = standing.unit->GetPhy();
+    Unit* unit = _units[index];
+    UnitPhy* phy = unit->GetPhy();
     const Vec3 next = phy->GetNextRootPos();
     // The model's handler asks the tile map the same, whatever the world.
-    _tileMap->DoesMoveHitWall(standing.unit->IsFlagOn(UnitFlag::Mask_AirMover), next, phy->GetBodyRadius(),
+    _tileMap->DoesMoveHitWall(unit->IsFlagOn(UnitFlag::Mask_AirMover), next, phy->GetBodyRadius(),
                               phy->DoesNeedKeepInBossRoom(), /*ignoreStartTiles=*/false, push, /*ignoredTrap=*/nullptr,
                               /*checkBarricades=*/false);
     // The wall test misses a wall that the body touches already, and a crowd would press it in step by step.
-    if (!FitsOnGround(*_tileMap, *standing.unit, next + push)) return;
+    if (!FitsOnGround(*_tileMap, *unit, next + push)) return;
     phy->SetNextRootPos(next + FlatXZ(push), true);
     // Its nav box stays where it is, passed over by searches, until it is worked out again.
-    if (std::exchange(standing.placed, false)) _unplaced.push_back(index);
-    if (std::exchange(standing.swept, false)) {
-        _sweptBoxes.Forget(index);
-        _sides[standing.side].unswept.push_back(index);
-    }
+    standing.navBoxIn = false;
+    if (standing.placed) _unplaced.push_back(index);
+    if (standing.sweptBoxIn) _sides[standing.side].sweptBoxes->Forget(index);
+    if (standing.swept) _sides[standing.side].unswept.push_back(index);
+    standing.placed = standing.sweptBoxIn = standing.swept = false;
+    standing.shoved = true;
 }
 
-void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, bool pushLeader) {
+void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader) {
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - pusherPhy->GetRootPos());
-    if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pushLeader, move);
+    if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pusherIndex, pushLeader, move);
 }
 
 void LocalAvoidanceMngr::AvoidLeader() {
     for (Team* team : Teams()) {
         Unit* leader = team->IsMonster() ? nullptr : team->GetLeaderOrBoss();
         if (leader && !leader->IsFlagOn(NoPusherMask) && leader->IsFlagOn(UnitFlag::State_MoveFrontRear))
-            PushEnemiesOnMoving(leader, true);
+            PushEnemiesOnMoving(leader, -1, true);
     }
 }
 
@@ -256,8 +283,9 @@ void LocalAvoidanceMngr::AvoidNaturalPusher() {
     for (size_t index = 0; index < _standing.size(); ++index) {
         const Standing& standing = _standing[index];
         if (!standing.naturalPusher) continue;
-        PushEnemiesOnMoving(standing.unit, false);
-        PushAfterMove(standing.unit, false, standing.worldMask);
+        Unit* pusher = _units[index];
+        PushEnemiesOnMoving(pusher, static_cast<int>(index), false);
+        PushAfterMove(pusher, static_cast<int>(index), false, _sides[standing.side].worldMask);
     }
 }
 
@@ -265,37 +293,45 @@ void LocalAvoidanceMngr::AvoidBoss() {
     for (Team* team : Teams()) {
         Unit* boss = team->IsMonster() ? team->GetLeaderOrBoss() : nullptr;
         if (!boss || boss->IsFlagOn(NoPusherMask)) continue;
-        if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, true);
-        PushAfterMove(boss, true, boss->GetWorldMask());
+        if (boss->IsFlagOn(UnitFlag::State_MoveFrontRear)) PushEnemiesOnMoving(boss, -1, true);
+        PushAfterMove(boss, -1, true, boss->GetWorldMask());
     }
 }
 
-void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, bool pushLeader, int worldMask) {
+void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
     const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
-    const auto isPushed = [&](const Standing& standing) {
-        return (standing.worldMask & worldMask) && standing.CanBePushedBy(*pusher, pushLeader);
+    // Mostly every side shares the pusher's world, and then no unit's side need be asked.
+    const bool everySide =
+        std::ranges::all_of(_sides, [&](const Side& side) { return (side.worldMask & worldMask) != 0; });
+    const auto isPushed = [&](int index) {
+        return (everySide || (_sides[_standing[index].side].worldMask & worldMask)) &&
+               CanBePushed(index, *pusher, pusherIndex, pushLeader);
     };
     Place(_unplaced, isPushed, false);
     // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
     // and only those that it overlaps are kept.
     const Vec3 pusherAt = pusherPhy->GetNextRootPos();
     const float pusherRadius = pusherPhy->GetNavRadius();
+    // Only across the ground: the height of where a unit stood counts for none of this.
+    const auto toPusherOf = [&](const Standing& standing) {
+        return pusherAt - Vec3{standing.placedX, pusherAt.y, standing.placedZ};
+    };
     const auto overlapOf = [&](const Standing& standing) {
-        return pusherRadius + standing.navRadius - LengthXZ(pusherAt - standing.placedAt);
+        return pusherRadius + standing.navRadius - LengthXZ(toPusherOf(standing));
     };
     const auto isOverlapped = [&](int index) {
         const Standing& standing = _standing[index];
-        return standing.placed && isPushed(standing) && overlapOf(standing) > 0.0f;
+        return standing.placed && isPushed(index) && overlapOf(standing) > 0.0f;
     };
     for (int index : FindNear(_navBoxes, sector, isOverlapped)) {
         const Standing& standing = _standing[index];
-        const Vec3 toPusher = pusherAt - standing.placedAt;
-        Shove(index, -DirXZ(toPusher, standing.unit->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
+        const Vec3 toPusher = toPusherOf(standing);
+        Shove(index, -DirXZ(toPusher, _units[index]->GetPhy()->GetNextRootForwardXZNorm()) * overlapOf(standing));
     }
 }
 
-void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move) {
+void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, int pusherIndex, bool pushLeader, const Vec3& move) {
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 start = pusherPhy->GetRootPos();
 
@@ -308,21 +344,25 @@ void LocalAvoidanceMngr::SweepEnemies(Unit* pusher, bool pushLeader, const Vec3&
     const auto isEnemySide = [&](const Team& team) {
         return (team.GetWorldMask() & worldMask) && team.GetAllianceId() != allianceId;
     };
-    const auto canBePushed = [&](const Standing& standing) { return standing.CanBePushedBy(*pusher, pushLeader); };
-    const auto isPushed = [&](const Standing& standing) {
-        return isEnemySide(*standing.team) && canBePushed(standing);
-    };
+    const auto canBePushed = [&](int index) { return CanBePushed(index, *pusher, pusherIndex, pushLeader); };
     // Those left unswept on a side are all of its team.
     for (Side& side : _sides) {
-        if (isEnemySide(*side.team)) Place(side.unswept, canBePushed, true);
+        if (!isEnemySide(*side.team)) continue;
+        side.sweptNow = true;
+        Place(side.unswept, canBePushed, true);
     }
+    // The boxes looked at are all of enemy sides.
     const auto mayBePushed = [&](int index) {
-        if (!isPushed(_standing[index])) return false;
-        UnitPhy* phy = _standing[index].unit->GetPhy();
+        if (!canBePushed(index)) return false;
+        UnitPhy* phy = _units[index]->GetPhy();
         return !phy->HasBodySectorSum() || phy->GetBodyDeltaSectorSum().DoesOverlap(band.GetSector());
     };
-    for (int index : FindNear(_sweptBoxes, band.GetSector(), mayBePushed)) {
-        UnitPhy* phy = _standing[index].unit->GetPhy();
+    _found.clear();
+    for (const Side& side : _sides) {
+        if (isEnemySide(*side.team)) FindMore(*side.sweptBoxes, band.GetSector(), mayBePushed);
+    }
+    for (int index : std::span<const int>(_found)) {
+        UnitPhy* phy = _units[index]->GetPhy();
         const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
         float ratio = 1.0f;
         if (!band.DoesHitFirstOnDelta(colliders, false, ratio)) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -45,36 +47,45 @@ private:
     void AvoidNaturalPusher();
     void AvoidBoss();
     // Moves those whom the pusher will stand on out from under it.
-    void PushAfterMove(Unit* pusher, bool pushLeader, int worldMask);
+    void PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask);
     // Moves enemies beside or beyond the pusher's path of this step. Most pushers stand, so this asks that first.
-    void PushEnemiesOnMoving(Unit* pusher, bool pushLeader);
-    void SweepEnemies(Unit* pusher, bool pushLeader, const Vec3& move);
+    void PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader);
+    void SweepEnemies(Unit* pusher, int pusherIndex, bool pushLeader, const Vec3& move);
 
     // Every unit, in the order in which the pushes visit them, with the flags that the pushes ask about: they move
     // units and change nothing else, so the flags are read once. A unit is placed in
-    // `_navBoxes` under its next nav box, and in `_sweptBoxes` under the boxes that a sweep tests first, once its
+    // `_navBoxes` under its next nav box, and in its side's swept boxes under those that a sweep tests first, once its
     // boxes are worked out; after a shove its swept boxes are taken out and its nav box is passed over until they are
     // worked out again, so that the boxes found are the ones it has. Whoever could be pushed is worked out before a
-    // pusher looks, just as looking at everyone would.
+    // pusher looks, just as looking at everyone would. A search goes to the units that it finds in no order, so each
+    // takes a quarter of a cache line here: the units themselves are listed apart, in `_units`, and their team and its
+    // world in their side.
     struct Standing {
-        Unit* unit;
-        const Team* team;
-        int worldMask;  // The team's, beside the flags so that a push need not look at the team.
-        int side;       // In `_sides`.
-        bool pushable;
-        bool leaderOrBoss;
-        bool placed;
-        bool swept;
-        bool naturalPusher;  // Pushes by itself, as its kind does, and may now.
-        // Where the unit stood when it was placed, and how much room it keeps: what a pusher tests first, here beside
-        // the flags rather than behind the unit. A shove takes the unit out of its place, so these hold while placed.
-        Vec3 placedAt{};
+        // Where the unit stood on the ground when its boxes were worked out, and how much room it keeps: what a pusher
+        // tests first, here beside the flags rather than behind the unit. A shove clears `navBoxIn`, and these hold
+        // while it is set.
+        float placedX = 0;
+        float placedZ = 0;
         float navRadius = 0;
-
-        bool CanBePushedBy(const Unit& pusher, bool pushLeader) const {
-            return unit != &pusher && pushable && (pushLeader || !leaderOrBoss);
-        }
+        uint16_t side = 0;  // In `_sides`.
+        bool pushable : 1 = false;
+        bool leaderOrBoss : 1 = false;
+        bool placed : 1 = false;
+        bool swept : 1 = false;
+        bool naturalPusher : 1 = false;  // Pushes by itself, as its kind does, and may now.
+        // Its boxes are worked out for where it is now, and its swept boxes are in its side's: a shove clears them.
+        bool navBoxIn : 1 = false;
+        bool sweptBoxIn : 1 = false;
+        bool shoved : 1 = false;  // In this step.
     };
+    static_assert(sizeof(Standing) == 16);
+
+    // Whether the pusher may push the listed unit; `pusherIndex` is the pusher's own in the list, or -1 when not known.
+    bool CanBePushed(int index, const Unit& pusher, int pusherIndex, bool pushLeader) const {
+        const Standing& standing = _standing[index];
+        if (!standing.pushable || (!pushLeader && standing.leaderOrBoss)) return false;
+        return pusherIndex >= 0 ? index != pusherIndex : _units[index] != &pusher;
+    }
 
     void ListUnits();
     // Places the units that `isPushed` picks and that are not placed yet.
@@ -82,9 +93,14 @@ private:
     void Place(std::vector<int>& unplaced, const Picks& isPushed, bool swept);
     void Place(int index);
     void Sweep(int index);
+    // Its swept boxes too when `swept`.
+    void WorkOutBoxes(int index, bool swept);
     // The numbers of the boxes that overlap `sector` and that `picks` takes, in ascending order.
     template <class Picks>
     std::span<const int> FindNear(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
+    // Adds those of `boxes` to the ones found, keeping them in order.
+    template <class Picks>
+    void FindMore(const SectorBuckets& boxes, const GeoMath::Sector& sector, const Picks& picks);
     // Moves the unit's next position by `push`, or as far as the walls let it.
     void Shove(int index, Vec3 push);
 
@@ -94,16 +110,21 @@ private:
     std::vector<Waiting> _waiting;
     SectorBuckets _waitingBoxes;  // Each waiting unit under its nav box, numbered as in `_waiting`.
     std::vector<Standing> _standing;
+    std::vector<Unit*> _units;  // Numbered as in `_standing`.
     std::vector<int> _unplaced;
     // A team and those of its units that are not swept yet: a sweep pushes only enemies, so it passes over the teams
-    // of its own side without looking at their units.
+    // of its own side without looking at their units. Each team's units are placed under their swept boxes in cells
+    // of its own, which start afresh every step, so that a sweep never wades through the boxes of its own side.
     struct Side {
         const Team* team;
+        int worldMask;  // The team's, so that a push need not go to the team.
         std::vector<int> unswept;
+        std::unique_ptr<SectorBuckets> sweptBoxes;  // Numbered as in `_standing`.
+        bool sweptNow = false;                      // A sweep has reached the side in this step,
+        bool sweptBefore = false;                   // and in the one before.
     };
     std::vector<Side> _sides;
     SectorBuckets _navBoxes;
-    SectorBuckets _sweptBoxes;
     // What the nav boxes kept in the cells were numbered for, and on which origin.
     size_t _keptCount = 0;
     uint64_t _keptFieldInfo = 0;

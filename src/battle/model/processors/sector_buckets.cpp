@@ -1,12 +1,27 @@
 #include "battle/model/processors/sector_buckets.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace Ostrevan::Ingame::Model {
 
 void SectorBuckets::Reset(size_t count) {
-    for (int entry = 0; entry < _count; ++entry) _heads[_entries[entry].cell] = -1;
-    _filled.fill(0);
+    // A cell holds entries exactly while its bit is set, so the bits find the heads to clear without going back over
+    // the entries, which a large army's step has long pushed out of the cache. A few entries are quicker to go over
+    // than all the bits, and every set bit is in the word of some entry's cell.
+    if (_count <= static_cast<int>(_filled.size())) {
+        for (int entry = 0; entry < _count; ++entry) {
+            const int cell = _entries[entry].cell;
+            _heads[cell] = -1;
+            _filled[cell >> 6] = 0;
+        }
+    } else {
+        for (size_t word = 0; word < _filled.size(); ++word) {
+            for (uint64_t cells = std::exchange(_filled[word], 0); cells != 0; cells &= cells - 1)
+                _heads[word * 64 + std::countr_zero(cells)] = -1;
+        }
+    }
     _count = 0;
     _free = -1;
     _newest.assign(count, -1);
