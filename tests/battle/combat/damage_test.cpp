@@ -184,6 +184,33 @@ TEST_F(Thorns, AnswerOnlyTheirKindOfHitAndOnlyWhileTheyLast) {
     EXPECT_EQ(TakeLoss(attacker), 0);
 }
 
+// A unit that has had nothing to count for a while is passed by, until it is given something that has to be counted.
+TEST_F(Thorns, ThoseGivenAfterAQuietSpellLastTheirTimeAndNoLonger) {
+    Unit& attacker = Ally({0, 0, 0});
+    const auto answers = [&](Unit& cactus) {
+        Hit(attacker, cactus, Impact(ImpactType::TrueDamage, 1));
+        Step(2);
+        TakeLoss(cactus);
+        return TakeLoss(attacker) > 0;
+    };
+    for (const int quietSteps : {0, 1, 2 * kStepsPerSecond}) {
+        SCOPED_TRACE(quietSteps);
+        Unit& cactus = Enemy({2, 0, 2});
+        Step(quietSteps);
+        AddThorns(cactus, kAnyHit);
+        Step(kStepsPerSecond / 2);
+        EXPECT_TRUE(answers(cactus));
+        // Renewed to a whole second, they answer past their first end, and not past their second.
+        AddThorns(cactus, kAnyHit);
+        Step(kStepsPerSecond / 2);
+        EXPECT_TRUE(answers(cactus));
+        Step(kStepsPerSecond / 2);
+        EXPECT_FALSE(answers(cactus));
+        Remove(cactus);
+        StepSeconds(kDeathSeconds);
+    }
+}
+
 }  // namespace
 
 }  // namespace Ostrevan::Ingame::Model

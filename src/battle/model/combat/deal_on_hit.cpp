@@ -85,6 +85,7 @@ void DealOnHit::Add(UnitId* dealParamOwnerId, const Setting::IBuffData* buffData
     DealMaker* maker = _dealMakerPool->MakeItem();
     maker->Set(*_owner, dealParam, dealParamOwnerId, *buffData, duration, hitDir, *_buffIdMaker);
     _list.Add(maker);
+    _owner->WakeCount();
 }
 
 void DealOnHit::Deal(UnitId* targetId, DealingType dealingType) {

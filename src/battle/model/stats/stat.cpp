@@ -54,6 +54,7 @@ void Stat::MakeStatValues() {
 
 void Stat::ResetStat() {
     _combat = _combatInitd = false;
+    NoteDirty();
     _follow = _followInitd = false;
     if (_unitData->defaultMoveSpeed > 0) _defaultMoveSpeed = _unitData->defaultMoveSpeed;
     _skillCastingSpeed = _skillActionSpeed = 1;
@@ -89,6 +90,7 @@ void Stat::ResetStatValues() {
     _absorbHpOn = false;
     SetMoveSpeedScale(1);
     _castingSpeedDirty = _attackSpeedDirty = true;
+    NoteDirty();
 }
 
 void Stat::ApplyDirtySpeeds() {
@@ -145,8 +147,14 @@ void Stat::SetBuff(StatType statType, bool on, float addBuff, float mulBuff) {
         case StatType::MoveSpeed: UpdateMoveSpeed(); break;
         case StatType::IdleMoveSpeed: UpdateIdleMoveSpeed(); break;
         case StatType::DamageReduction: UpdateDamageReduction(); break;
-        case StatType::AttackSpeed: _attackSpeedDirty = true; break;
-        case StatType::CastingSpeed: _castingSpeedDirty = true; break;
+        case StatType::AttackSpeed:
+            _attackSpeedDirty = true;
+            NoteDirty();
+            break;
+        case StatType::CastingSpeed:
+            _castingSpeedDirty = true;
+            NoteDirty();
+            break;
         case StatType::AbsorbHp: _absorbHpOn = on; break;
         default: break;
     }
@@ -257,11 +265,13 @@ void Stat::UpdateDamageReduction() {
 void Stat::UpdateMoveSpeed() {
     _moveSpeedValue = Entry(StatType::MoveSpeed).GetCurrent() * _moveSpeedScale;
     _moveSpeedDirty = true;
+    NoteDirty();
 }
 
 void Stat::UpdateIdleMoveSpeed() {
     _idleMoveSpeedValue = Entry(StatType::IdleMoveSpeed).GetCurrent() * _moveSpeedScale;
     _idleMoveSpeedDirty = true;
+    NoteDirty();
 }
 
 }  // namespace Ostrevan::Ingame::Model

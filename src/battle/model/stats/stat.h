@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "battle/model/common/model_fwd.h"
@@ -45,10 +46,17 @@ public:
     void ResetStat();
     void InitStatValues(const Setting::UnitData* unitData);
     void ResetStatValues();
-    // Hands changed speeds on to the view. Inline, as it runs for every unit each step and mostly finds none.
+    // Hands changed speeds on to the view. Inline, as it runs for every unit that counts and mostly finds none.
     void CountTimer(float /*elapsedTime*/) {
-        if (_moveSpeedDirty || _idleMoveSpeedDirty || _castingSpeedDirty || _attackSpeedDirty) ApplyDirtySpeeds();
+        if (HasSpeedsToApply()) ApplyDirtySpeeds();
     }
+    // Whether a changed speed waits to reach the view: the move speed of the other state, combat or idle, waits for
+    // that state.
+    bool HasSpeedsToApply() const {
+        return (_combat ? _moveSpeedDirty : _idleMoveSpeedDirty) || _castingSpeedDirty || _attackSpeedDirty;
+    }
+    // Set to 0 whenever a speed may have one to apply, so that the owner's next step counts the stats.
+    void SetDirtyWake(uint64_t* wakeTick) { _dirtyWake = wakeTick; }
 
     float GetCurrent(StatType statType) const;
     float GetHp() const;
@@ -92,6 +100,9 @@ public:
 
 private:
     void ApplyDirtySpeeds();
+    void NoteDirty() {
+        if (_dirtyWake) *_dirtyWake = 0;
+    }
     StatValue& Entry(StatType statType) const { return *_statValues[static_cast<size_t>(statType)]; }
     void MakeStatValues();
     void UpdateAtk();
@@ -119,6 +130,7 @@ private:
     bool _idleMoveSpeedDirty = false;
     bool _castingSpeedDirty = false;
     bool _attackSpeedDirty = false;
+    uint64_t* _dirtyWake = nullptr;
 
     bool _combat = false;
     bool _combatInitd = false;

@@ -85,11 +85,14 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Unit, _id) <= kCacheLine);
     static_assert(offsetof(Unit, _combat) + sizeof(_combat) - offsetof(Unit, _id) <= 4 * kCacheLine);
-    // A step's timers read the lines from the controller slots' first to the count of the timers' steps, three in all.
-    static_assert(offsetof(Unit, _timerTicks) + sizeof(_timerTicks) -
-                      offsetof(Unit, _actionCtrl) / kCacheLine * kCacheLine <=
-                  3 * kCacheLine);
+    // A step whose count finds nothing to count reads the line of the step counts alone.
+    static_assert(offsetof(Unit, _timerTicks) % kCacheLine == 0);
+    static_assert(offsetof(Unit, _countWakeTick) + sizeof(_countWakeTick) - offsetof(Unit, _timerTicks) <= kCacheLine);
+    // One that counts reads the lines from the controller slots' first to the leader's points, four in all.
+    static_assert(offsetof(Unit, _sp) + sizeof(_sp) - offsetof(Unit, _actionCtrl) / kCacheLine * kCacheLine <=
+                  4 * kCacheLine);
 #pragma GCC diagnostic pop
+    _stat.SetDirtyWake(&_countWakeTick);
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
@@ -161,6 +164,7 @@ void Unit::SetRole(RoleType roleType) {
     SetFlag(UnitFlag::Inborn_SingleWaveBase, roleType == RoleType::SingleWaveBase);
 
     _sp = IsLeader() ? std::make_unique<Sp>() : nullptr;
+    if (_sp) WakeCount();
     _atkSucSpUpChecker = IsLeader() ? std::make_unique<AtkSuccessSpUpChecker>() : nullptr;
     _phy.SetUpdateKeepInBossRoom(leaderOrBoss || wyvel);
     _view->SetRole(IsMyTeam(), IsMyLeader(), IsMyBoss());
@@ -238,6 +242,7 @@ void Unit::SetMonsterGroup(IMonsterGroup* monsterGroup) {
 
 void Unit::SetSquad(ISquad* squad) {
     _monsterGroup = _squad = squad;
+    if (squad) WakeCount();
 }
 
 void Unit::SetSummoning(bool onOff) {

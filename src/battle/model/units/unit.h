@@ -171,7 +171,10 @@ public:
     ISpawner* GetSpawner() const { return _spawner; }
     void SetSpawner(ISpawner* spawner) {
         _spawner = spawner;
-        if (spawner) NoteFrameWork();
+        if (spawner) {
+            NoteFrameWork();
+            WakeCount();
+        }
     }
     IFieldMobSpawner* GetFieldMobSpawner() const { return _fieldMobSpawner; }
     void SetFieldMobSpawner(IFieldMobSpawner* fieldMobSpawner) { _fieldMobSpawner = fieldMobSpawner; }
@@ -202,25 +205,36 @@ public:
         _phyCtrl = nullptr;
     }
     // Whether the action controller has a processor to count in a step.
-    void SetActionsCounted(bool counted) { _actionsCounted = counted; }
+    void SetActionsCounted(bool counted) {
+        _actionsCounted = counted;
+        if (counted) WakeCount();
+    }
     // The action controller's processor that moves the unit.
     void SetPhyCtrl(IUnitProcessor* phyCtrl) { _phyCtrl = phyCtrl; }
     IBuffUpDownUnit* GetBuffUpDown() const { return _buffUpDown; }
     void SetBuffUpDown(IBuffUpDownUnit* buffUpDown) {
         _buffUpDown = buffUpDown;
         _buffUpDownWakeTick = 0;
+        if (buffUpDown) WakeCount();
     }
     // The steps that have reached the buffs' place in the unit's count. The buffs are counted on no step before the
     // wake tick, so a step that ends none of them does not touch them.
     uint64_t GetBuffUpDownTicks() const { return _buffUpDownTicks; }
-    void SetBuffUpDownWakeTick(uint64_t tick) { _buffUpDownWakeTick = tick; }
+    void SetBuffUpDownWakeTick(uint64_t tick) {
+        _buffUpDownWakeTick = tick;
+        if (tick < _countWakeTick) _countWakeTick = tick;
+    }
     ITargeting* GetTargeting() const { return _targeting; }
     void SetTargeting(ITargeting* targeting) {
         _targeting = targeting;
         _targetingInUse = true;
+        WakeCount();
     }
     // The targeting holds what it found in this step, which the next step's count clears.
-    void SetTargetingInUse() { _targetingInUse = true; }
+    void SetTargetingInUse() {
+        _targetingInUse = true;
+        WakeCount();
+    }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
     void SetSkillCtrl(ISkillCtrl* skillCtrl) {
         _skillCtrl = skillCtrl;
@@ -229,7 +243,10 @@ public:
     // The steps that have reached the skills' place in the unit's count, on which the skills' cool-downs and timers
     // run. The skills themselves are counted on a step only while they hold cards, whose cool-downs count each step.
     const uint64_t* GetSkillTicks() const { return &_skillTicks; }
-    void SetSkillsCountSteps(bool counted) { _skillsCountSteps = counted; }
+    void SetSkillsCountSteps(bool counted) {
+        _skillsCountSteps = counted;
+        if (counted) WakeCount();
+    }
     IAlertCtrl* GetAlertCtrl() const { return _alertCtrl; }
     void SetAlertCtrl(IAlertCtrl* alertCtrl) {
         _alertCtrl = alertCtrl;
@@ -238,7 +255,10 @@ public:
     // Kept by the alert controller, so that a step passes a unit without alerts by without reading it.
     void SetHasAlerts(bool hasAlerts) {
         _hasAlerts = hasAlerts;
-        if (hasAlerts) NoteFrameWork();
+        if (hasAlerts) {
+            NoteFrameWork();
+            WakeCount();
+        }
     }
     ILocalAvoidance* GetLocalAvoidance() const { return _localAvoidance; }
     void SetLocalAvoidance(ILocalAvoidance* localAvoidance) { _localAvoidance = localAvoidance; }
@@ -258,9 +278,15 @@ public:
         if (detectorCtrl) NoteFrameWork();
     }
     IDealOnHit* GetDealOnHit() const { return _dealOnHit; }
-    void SetDealOnHit(IDealOnHit* dealOnHit) { _dealOnHit = dealOnHit; }
+    void SetDealOnHit(IDealOnHit* dealOnHit) {
+        _dealOnHit = dealOnHit;
+        WakeCount();
+    }
     IBerserker* GetBerserker() const { return _berserker; }
-    void SetBerserker(IBerserker* berserker) { _berserker = berserker; }
+    void SetBerserker(IBerserker* berserker) {
+        _berserker = berserker;
+        WakeCount();
+    }
     IMarbleUnit* GetMarbleUnit() const { return _marbleUnit; }
     void SetMarbleUnit(IMarbleUnit* marbleUnit) { _marbleUnit = marbleUnit; }
     // These three also keep the state bit of the same name.
@@ -271,12 +297,19 @@ public:
     IBuffOnOff* GetImmuneCC() const { return _immuneCC; }
     void SetImmuneCC(IBuffOnOff* immuneCC);
 
+    // Makes the unit's next step count every part and controller, for one that was given something to count since
+    // its last count found nothing: the reactions to hits do, as they gain one.
+    void WakeCount() { _countWakeTick = 0; }
+
 private:
     struct MergedParams;
 
     void ClearTargets();
     void NoteFrameWork();
     void NoteFlags();
+    // Whether a step's count would reach any part or controller, other than the buffs, which wait for their tick.
+    bool CountsEachStep() const;
+    void CountParts(float elapsedTime, bool step);
     template <class Visit>
     void ForEachCtrlSlot(Visit visit);
 
@@ -299,9 +332,9 @@ private:
     // What the walks over every unit in each step and frame read, in a few cache lines beside the identity: the
     // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
     // cache, so each walk pays for every line it reads of every unit.
-    // The physics update reads the first of these lines and the head of the second. A step's timers read those and
-    // the next two lines only: what they read on a count of another length, and what no walk over every unit reads,
-    // comes after.
+    // The physics update reads the first of these lines and the head of the second. A step's count reads the line of
+    // the step counts only, unless it counts the parts and controllers; then it reads the lines before it and the next
+    // one's head too. What it reads on a count of another length, and what no walk over every unit reads, comes after.
     IActionCtrl* _actionCtrl = nullptr;
     IUnitProcessor* _phyCtrl = nullptr;
     ITargeting* _targeting = nullptr;
@@ -318,16 +351,23 @@ private:
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
-    uint64_t _buffUpDownTicks = 0;
     uint64_t _buffUpDownWakeTick = 0;
     ISkillCtrl* _skillCtrl = nullptr;
+    // The counts of steps, side by side in one line: a step that finds the unit's count asleep moves them on and
+    // reads nothing else of the unit but its physics. They are equal but while the unit's own count runs, where each
+    // moves on at its place in the order.
+    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
+    uint64_t _buffUpDownTicks = 0;
     uint64_t _skillTicks = 0;
+    // The first tick on which a step counts the unit's parts and controllers: 0 while any of them counts at each
+    // step, else the buffs' wake tick. Raised only by a count that found nothing to count, lowered by whatever gives
+    // the unit something.
+    uint64_t _countWakeTick = 0;
     IDealOnHit* _dealOnHit = nullptr;
     IBerserker* _berserker = nullptr;
     ISpawner* _spawner = nullptr;
     ISquad* _squad = nullptr;
     std::unique_ptr<Sp> _sp;
-    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
     StepCountdown _noActionTimer;
     IMoverInTileMap* _moverInTileMap = nullptr;
     ITrap* _trap = nullptr;

@@ -1,6 +1,7 @@
 // How a unit passes steps and frames on to its parts and controllers. Any call may end the unit's life and empty the
 // slots, so each slot is read only when its turn comes.
 
+#include <cstdint>
 #include <utility>
 
 #include "battle/model/common/ingame_updater.h"
@@ -59,21 +60,43 @@ void Unit::NullCtrls() {
 void Unit::SetLevitation(ILevitation* levitation) {
     _levitation = levitation;
     SetFlag(UnitFlag::State_Levitation, levitation != nullptr);
+    if (levitation) WakeCount();
 }
 
 void Unit::SetImmortal(IBuffOnOff* immortal) {
     _immortal = immortal;
     SetFlag(UnitFlag::State_Immortal, immortal != nullptr);
+    if (immortal) WakeCount();
 }
 
 void Unit::SetImmuneCC(IBuffOnOff* immuneCC) {
     _immuneCC = immuneCC;
     SetFlag(UnitFlag::State_ImmuneCC, immuneCC != nullptr);
+    if (immuneCC) WakeCount();
 }
 
 void Unit::CountTimer(float elapsedTime) {
     const bool step = StepCountdown::IsStep(elapsedTime);
     _phy.UpdateToNext();
+    // Most units, most steps, have nothing to count but the steps themselves.
+    if (step && _timerTicks + 1 < _countWakeTick) {
+        ++_timerTicks;
+        ++_buffUpDownTicks;
+        ++_skillTicks;
+        return;
+    }
+    CountParts(elapsedTime, step);
+    // The parts and controllers may have ended the unit's life or given it more to count; what is left decides.
+    _countWakeTick = CountsEachStep() ? 0 : _buffUpDown ? _buffUpDownWakeTick : UINT64_MAX;
+}
+
+bool Unit::CountsEachStep() const {
+    return _stat.HasSpeedsToApply() || _sp || _spawner || _squad || (_actionsCounted && _actionCtrl) || _levitation ||
+           _immortal || _immuneCC || (_targeting && _targetingInUse) || (_skillCtrl && _skillsCountSteps) ||
+           (_alertCtrl && _hasAlerts) || (_dealOnHit && _dealOnHit->HasReactions()) || _berserker;
+}
+
+void Unit::CountParts(float elapsedTime, bool step) {
     _stat.CountTimer(elapsedTime);
     if (_sp) _sp->CountTimer(elapsedTime);
     if (_spawner) _spawner->CountTimer(elapsedTime);
@@ -83,9 +106,9 @@ void Unit::CountTimer(float elapsedTime) {
     } else {
         _noActionTimer.CountBy(elapsedTime, _timerTicks);
     }
-    // The controllers, in one function with the parts above, as it runs for every unit each step. The buffs and the
-    // skills count on ticks that move on where each of them stands in this order, and a step touches them only where
-    // one of their counts may end or a card's cool-down runs; a count of another length reaches them always.
+    // The controllers, in one function with the parts above. The buffs and the skills count on ticks that move on
+    // where each of them stands in this order, and a step touches them only where one of their counts may end or a
+    // card's cool-down runs; a count of another length reaches them always.
     if (_actionsCounted && _actionCtrl) _actionCtrl->CountTimer(elapsedTime);
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
