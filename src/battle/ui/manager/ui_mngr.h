@@ -163,6 +163,7 @@ public:
     // What stands over units, and loot.
     Camera* GetHudCamera() override;
     std::optional<Vec2> HudCornerSize() override;
+    std::optional<Vec2> HudLeaderCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
     void HudDeckRects(std::vector<Rect>& rects) override;
     std::optional<float> HudCaptionTop() override;

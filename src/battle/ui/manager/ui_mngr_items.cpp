@@ -64,6 +64,16 @@ std::optional<Vec2> UIMngr::HudCornerSize() {
     return Vec2(screen.max.x - corner->min.x, screen.max.y - corner->min.y) / height;
 }
 
+std::optional<Vec2> UIMngr::HudLeaderCornerSize() {
+    const Node* panel = leaderTopRoot ? leaderTopRoot.get() : leaderHpBar ? leaderHpBar->node() : nullptr;
+    if (!panel) return std::nullopt;
+    const std::optional<Rect> bounds = RelativeBounds(nullptr, *panel, false);
+    const Rect screen = UiSpace::ScreenRect();
+    const float height = screen.Size().y;
+    if (!bounds || height <= 0) return std::nullopt;
+    return Vec2(bounds->max.x - screen.min.x, screen.max.y - bounds->min.y) / height;
+}
+
 void UIMngr::HudControlRects(std::vector<Rect>& rects) {
     rects.clear();
     const Rect screen = UiSpace::ScreenRect();

@@ -88,6 +88,9 @@ constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
 constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
+// A box beside the leader's panel at the top left keeps the turn from taking one out of the counters: the camera may
+// draw back as far again then, which brings both nearer the middle.
+constexpr float kBoxPullBesidePanel = 2;
 // On a 4:3 screen the corner takes a larger share of the width: the camera turns as far again there for a foe in it,
 // so that foes walking down the way at the top right swing clear of the clock before they stand under it.
 constexpr float kNarrowFoeCornerTurn = 1.0f;
@@ -750,11 +753,40 @@ float CamMngr::HeadTilt(float tilted) const {
     return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
 }
 
+// The turn that takes a box out of the counters moves those at the top left towards the leader's panel: it goes no
+// further than keeps the left edge of any box drawn beside the panel clear of it. None where no box stands there.
+std::optional<float> CamMngr::BoxPanelTurn(float turned) const {
+    IBattleUi* ui = IBattleUi::instance();
+    const std::optional<Vec2> panel = ui ? ui->HudLeaderCornerSize() : std::nullopt;
+    if (!panel) return std::nullopt;
+    const Camera::Viewport viewport(*_cam);
+    const float aspect = _cam->aspect();
+    const float metresPerDepth = 2 * std::tan(_cam->fieldOfView * kDegToRad / 2);
+    std::optional<float> kept;
+    for (const Vec3& box : _watched.farBoxes) {
+        const Vec3 middle = viewport.Of(box + Vec3(0, kBoxMiddle, 0));
+        if (middle.z <= 0 || middle.x > 0.5f || middle.y > 1 + kBoxComing) continue;
+        float leftmost = kFloatMax;
+        float lowest = kFloatMax;
+        for (const Vec3& spot : BoxSpots(box)) {
+            const Vec3 seen = viewport.Of(spot);
+            leftmost = std::min(leftmost, seen.x * aspect);
+            lowest = std::min(lowest, seen.y);
+        }
+        if (lowest > 1 || lowest < 1 - panel->y - kHudCornerMargin) continue;
+        // Turning by a radian moves it across the screen by its distance, over the height seen at its depth.
+        const float dist = std::max(Length(FlatXZ(box - _targetPos)), 1.0f);
+        const float turn = turned + (leftmost - panel->x) * middle.z * metresPerDepth / dist * kRadToDeg;
+        kept = std::min(kept.value_or(kFloatMax), turn);
+    }
+    return kept;
+}
+
 float CamMngr::BoxPull(float pulled) const {
     if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
         return 0;
     const float aspect = _cam->aspect();
-    const float reach = kBoxPullMax * NarrowingOf(aspect);
+    const float reach = kBoxPullMax * NarrowingOf(aspect) * (BoxPanelTurn(_cornerTurn) ? kBoxPullBesidePanel : 1.0f);
     if (reach <= 0) return 0;
     const Camera::Viewport viewport(*_cam);
     IBattleUi* ui = IBattleUi::instance();
@@ -800,6 +832,7 @@ float CamMngr::BoxTurn(float turned) const {
         wanted = std::max(wanted.value_or(0.0f), turn);
     }
     if (!wanted) return 0;
+    if (const std::optional<float> kept = BoxPanelTurn(turned)) wanted = std::min(*wanted, *kept);
     // While the player steers, the turn stays as it is: it would bend the way that he walks.
     if (ui && ui->Steers()) return std::clamp(turned, 0.0f, reach);
     return std::clamp(*wanted, 0.0f, reach);

@@ -127,6 +127,8 @@ private:
     // narrow screen until the leader comes up to the boss; `turned` is how far it is. It does not change while the
     // player steers.
     float BoxTurn(float turned) const;
+    // The most that the turn may be while a far box stands beside the leader's panel, none where none does.
+    std::optional<float> BoxPanelTurn(float turned) const;
     // How far, in metres, the camera should draw back for a gold box drawn in the corner on a narrow screen, as far as
     // `kBoxPullMax`; `pulled` is how far it has.
     float BoxPull(float pulled) const;
