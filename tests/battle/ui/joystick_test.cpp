@@ -86,11 +86,13 @@ TEST_F(Stick, ASecondFingerSilencesItForTheRestOfThePress) {
     EXPECT_THAT(heard, ElementsAre("start", "end"));
 }
 
-TEST_F(Stick, ItsIconIsUnseenWhileAKeyHoldsItAndSeenUnderAFinger) {
+TEST_F(Stick, ItsIconIsUnseenWhileAKeyHoldsItAndItsRestOnceAKeyHasHeldItTillAFingerDoes) {
     Node* held = Node::Create("Held", stick->node());
     stick->icon = held->AddComponent<Sprite>();
     stick->icon->SetAlpha(0.8f);
     stick->iconForKeys = false;
+    Node* rest = Node::Create("Rest", stick->node());
+    stick->rest = rest;
     stick->node()->SetActive(false);
     stick->node()->SetActive(true);
     stick->node()->AddComponent<KeyBinding>()->right = {"d"};
@@ -104,9 +106,14 @@ TEST_F(Stick, ItsIconIsUnseenWhileAKeyHoldsItAndSeenUnderAFinger) {
     Input::BeginFrame();
     RunFrames(2);
     EXPECT_FALSE(held->IsActiveInTree());
+    EXPECT_FALSE(rest->IsActiveInTree());
     Feed(Input::FingerDown);
     EXPECT_TRUE(held->IsActiveInTree());
     EXPECT_FLOAT_EQ(stick->icon->alpha(), 0.8f);
+    EXPECT_TRUE(rest->IsActiveInTree());
+    Feed(Input::FingerUp);
+    EXPECT_FALSE(held->IsActiveInTree());
+    EXPECT_TRUE(rest->IsActiveInTree());
 }
 
 TEST_F(Stick, ATouchPadReportsAPickWhereItBeganAndAPlacingWhereItEnded) {

@@ -63,8 +63,15 @@ void Joystick::OnPressChanged() {
     EndPress();
 }
 
+bool Joystick::KeyHolds() const {
+    const KeyBinding* keys = node()->GetComponent<KeyBinding>();
+    return keys && keys->Pressed();
+}
+
 void Joystick::BeginPress() {
     RecordTouchStartPixel();
+    _byKey = KeyHolds();
+    if (!_byKey) SetActive(rest, true);
     onMoveStart.Invoke();
     _noMove = _longTapStarted = _longTapStopped = false;
     _touchAxis.reset();
@@ -74,6 +81,7 @@ void Joystick::BeginPress() {
 
 void Joystick::EndPress() {
     onMoveEnd.Invoke();
+    if (std::exchange(_byKey, false)) SetActive(rest, false);
     _noMove = _longTapStopped = false;
     _touchAxis.reset();
     if (std::exchange(_longTapStarted, false)) onLongTapMoveEnd.Invoke();
@@ -84,8 +92,7 @@ void Joystick::EndPress() {
 void Joystick::SetIconOn() {
     if (iconAnchor && _touch) iconAnchor->SetPosition({UiSpace::FromPixel(_touch->position), iconAnchor->Position().z});
     // Held down by a key, the stick keeps its place and its size, which the camera frames the fight by, unseen.
-    const KeyBinding* keys = node()->GetComponent<KeyBinding>();
-    if (icon && !iconForKeys && keys && keys->Pressed()) {
+    if (icon && !iconForKeys && KeyHolds()) {
         if (!_shownAlpha) _shownAlpha = icon->alpha();
         icon->SetAlpha(0);
     } else if (icon && _shownAlpha) {

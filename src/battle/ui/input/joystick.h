@@ -49,16 +49,19 @@ public:
     bool iconOnWhenDragStart = false;
     // Whether the icon is seen while a key, not a finger, holds the stick down.
     bool iconForKeys = true;
+    // What marks where the stick rests. Once keys have steered, it is put away until a finger holds the stick again:
+    // one who walks by the keys has no thumb to place there, and it would only hide what comes at him.
+    Handle<Node> rest;
     bool noTwoMoreTouch = false;
     bool notifyMoveEveryFrame = false;
     bool oneAxisPerTouch = false;
     bool longTap = false;
     float longTapTime = 0.2f;
     Event onMoveStart, onMove, onMoveEnd, onLongTapMoveStart, onLongTapMovePause, onLongTapMoveEnd;
-    OSV_DERIVED_FIELDS(DragDropItem, Optional(moveArea), Optional(iconAnchor), Optional(icon), iconFollow, iconRotate,
-                       iconOnWhenDragStart, iconForKeys, noTwoMoreTouch, notifyMoveEveryFrame, oneAxisPerTouch, longTap,
-                       longTapTime, onMoveStart, onMove, onMoveEnd, onLongTapMoveStart, onLongTapMovePause,
-                       onLongTapMoveEnd)
+    OSV_DERIVED_FIELDS(DragDropItem, Optional(moveArea), Optional(iconAnchor), Optional(icon), Optional(rest),
+                       iconFollow, iconRotate, iconOnWhenDragStart, iconForKeys, noTwoMoreTouch, notifyMoveEveryFrame,
+                       oneAxisPerTouch, longTap, longTapTime, onMoveStart, onMove, onMoveEnd, onLongTapMoveStart,
+                       onLongTapMovePause, onLongTapMoveEnd)
 
 protected:
     void OnCreate() override;
@@ -72,6 +75,7 @@ private:
     void FollowFinger();
     bool IsCrowded() const { return noTwoMoreTouch && Input::touchCount() > 1; }
     void Call(Handler handler);
+    bool KeyHolds() const;
 
     Handler _onPressed, _onReleased, _onClicked;
     std::optional<float> _shownAlpha;  // the icon's own, while a key holds the stick
@@ -84,6 +88,7 @@ private:
     bool _longTapStarted = false;
     bool _longTapStopped = false;  // The finger has moved, so no long tap may start.
     bool _noMove = false;          // A second finger was seen.
+    bool _byKey = false;           // A key, not a finger, holds it down.
 };
 
 }  // namespace Ostrevan::Ingame::UI
