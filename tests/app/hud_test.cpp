@@ -166,6 +166,7 @@ TEST_F(Hud, TheGoldBoxCallOutLeavesTheLeaderAndTheBoxesInSight) {
     const Node& callout = driver.FindNode("Hints/GoldBox");
     const Vec3 shownAt = callout.Position();
     bool moved = false;
+    bool coveredWhereShown = false;  // a box under its own place, which it must leave
     int boxesCovered = 0;
     for (int frame = 0; frame < 120 && callout.IsActive(); ++frame) {
         driver.RunFrames();
@@ -175,10 +176,12 @@ TEST_F(Hud, TheGoldBoxCallOutLeavesTheLeaderAndTheBoxesInSight) {
         std::vector<Vec3> boxes;
         model().CollectSwitchSpots(/*goldBoxes=*/true, boxes);
         ASSERT_EQ(boxes.size(), 3u);
-        if (std::ranges::any_of(boxes, [&](const Vec3& box) { return overlaps(shown, blockOnScreen(box, 0.8f, 1)); }))
-            ++boxesCovered;
+        const bool covered =
+            std::ranges::any_of(boxes, [&](const Vec3& box) { return overlaps(shown, blockOnScreen(box, 0.8f, 1)); });
+        coveredWhereShown = coveredWhereShown || (covered && !moved);
+        if (covered) ++boxesCovered;
     }
-    EXPECT_TRUE(moved);
+    EXPECT_TRUE(moved || !coveredWhereShown);
     EXPECT_LE(boxesCovered, kBoxesCoveredMost);
 }
 

@@ -1220,14 +1220,16 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
 
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
-// (1.5 by default), wherever it is on the screen.
+// (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
     if (!model || !camera) throw DriveError("there is no battle");
     const float height = arguments.Count() > 0 ? arguments.Float(0) : 1.5f;
+    const bool goldBoxes = arguments.Count() > 1 && arguments.Text(1) == "boxes";
+    if (arguments.Count() > 1 && !goldBoxes) throw DriveError("expected the word boxes after the height");
     std::vector<Vec3> spots;
-    model->CollectSwitchSpots(false, spots);
+    model->CollectSwitchSpots(goldBoxes, spots);
     std::vector<HudRect> callOuts = HudRects(driver);
     std::erase_if(callOuts, [](const HudRect& hud) { return hud.node->Path().find("/Hints/") == std::string::npos; });
     for (const Vec3& spot : spots) {

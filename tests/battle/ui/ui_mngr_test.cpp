@@ -150,6 +150,33 @@ TEST_F(UiManager, ATutorialsSummonWaitsForTheAi) {
     EXPECT_THAT(model.commands, ElementsAre("summon 1"));
 }
 
+// A passing call-out gives way to the next one of its row, which stands in its place; one that stays up until it is
+// answered, and those of another row, are left.
+TEST_F(UiManager, APassingCallOutGivesWayToTheNextOfItsRow) {
+    Node* row = Node::Create("Hints");
+    Node* other = Node::Create("Lessons");
+    const auto add = [&](Node* parent, float duration) {
+        Node* callOut = Node::Create(fmt::format("CallOut{}", ui->eventUis.size()));
+        callOut->SetParent(parent);
+        callOut->SetActive(false);
+        auto* tween = callOut->AddComponent<EventTween>();
+        tween->duration = duration;
+        ui->eventUis.emplace_back(tween);
+    };
+    add(row, 5);
+    add(row, 0);
+    add(other, 5);
+    add(row, 5);
+    for (const int index : {1, 0, 2}) ui->ShowEventUi(index);
+    const auto up = [&](int index) { return ui->IsEventUiOn(index); };
+    ASSERT_TRUE(up(0) && up(1) && up(2));
+    ui->ShowEventUi(3);
+    EXPECT_FALSE(up(0));
+    EXPECT_TRUE(up(1) && up(2) && up(3));
+    ui->ShowEventUi(0);
+    EXPECT_TRUE(up(0) && !up(3));
+}
+
 // The lesson steps that the tutorial stage's call-outs may call: each closes its own call-out and then presses what a
 // player would press.
 TEST_F(UiManager, ATutorialsStepsCloseTheirCallOutsAndPressForThePlayer) {

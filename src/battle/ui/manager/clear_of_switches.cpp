@@ -1,6 +1,7 @@
 #include "battle/ui/manager/clear_of_switches.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/manager/ui_mngr.h"
@@ -31,38 +32,74 @@ void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> named = NamedRects();
     if (_step == Vec2(0) && !Covers(named, _step)) return;
     const std::vector<Rect> fight = FightRects();
-    // The fight hidden is worse than a named thing hidden, which the words still point to.
-    const auto cost = [&](Vec2 step) { return (Covers(fight, step) ? 2 : 0) + (Covers(named, step) ? 1 : 0); };
-    int least = cost(_step);
-    Vec2 best = _step;
+    const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
+    // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than a
+    // gold box hidden, which the counters still count.
+    const auto cost = [&](Vec2 step) {
+        return (Covers(fight, step) ? 4 : 0) + (Covers(named, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
+    };
+    const int now = cost(_step);
+    if (now == 0) return;
     std::vector<Vec2> choices{Vec2(0)};
-    choices.insert(choices.end(), places.begin(), places.end());
+    for (const Vec2& place : places) choices.push_back(WithinRow(place));
     for (const Vec2& end : RowEndSteps()) choices.push_back(end);
+    // Of the places that cover least, the one nearest what it names, so that the words stand beside it rather than
+    // across the screen from it.
+    int least = now;
+    float nearest = 0;
+    Vec2 best = _step;
     for (const Vec2& choice : choices) {
-        if (least == 0) break;
-        if (const int covered = cost(choice); covered < least) {
+        const int covered = cost(choice);
+        if (covered > least || (covered == least && least == now)) continue;
+        const float away = Distance(named, choice);
+        if (covered < least || away < nearest) {
             least = covered;
+            nearest = away;
             best = choice;
         }
     }
     StepTo(best);
 }
 
-std::vector<Vec2> ClearOfSwitches::RowEndSteps() const {
+float ClearOfSwitches::Distance(const std::vector<Rect>& named, Vec2 step) const {
     const std::optional<Rect> own = OwnRect(*node());
-    if (rowEnds.size() != 2 || !own) return {};
+    if (!own || named.empty()) return 0;
+    const Vec2 scale(node()->LocalScale());
+    const Vec2 shift = scale.x > 0 && scale.y > 0 ? (step - _step) / scale : Vec2(0);
+    const Rect placed = WorldRect(*node(), {own->min + shift, own->max + shift});
+    const Vec2 middle = (placed.min + placed.max) / 2.0f;
+    float least = std::numeric_limits<float>::max();
+    for (const Rect& rect : named) least = std::min(least, glm::distance(middle, (rect.min + rect.max) / 2.0f));
+    return least;
+}
+
+std::optional<Vec2> ClearOfSwitches::RowSpan() const {
+    const std::optional<Rect> own = OwnRect(*node());
+    if (rowEnds.size() != 2 || !own) return std::nullopt;
     // At rest, unscaled by its tweens: where its own place stands, in its parent's units from the screen's middle.
     const float unit = ParentScale(*node()).x;
-    if (unit <= 0) return {};
+    if (unit <= 0) return std::nullopt;
     const Rect screen = UiSpace::ScreenRect();
     const float middle = (node()->Position().x - (screen.min.x + screen.max.x) / 2) / unit - _step.x;
     const float half = (screen.max.x - screen.min.x) / 2 / unit;
     const float left = -half + rowEnds[0] - (middle + own->min.x);
     const float right = half - rowEnds[1] - (middle + own->max.x);
+    if (left > right) return std::nullopt;
+    return Vec2(left, right);
+}
+
+std::vector<Vec2> ClearOfSwitches::RowEndSteps() const {
+    const std::optional<Vec2> span = RowSpan();
+    if (!span) return {};
     std::vector<Vec2> steps;
-    if (left < 0) steps.emplace_back(left, 0);
-    if (right > 0) steps.emplace_back(right, 0);
+    if (span->x < 0) steps.emplace_back(span->x, 0);
+    if (span->y > 0) steps.emplace_back(span->y, 0);
     return steps;
+}
+
+Vec2 ClearOfSwitches::WithinRow(Vec2 step) const {
+    const std::optional<Vec2> span = RowSpan();
+    return span ? Vec2(std::clamp(step.x, span->x, span->y), step.y) : step;
 }
 
 void ClearOfSwitches::StepTo(Vec2 step) {
@@ -74,6 +111,13 @@ std::vector<Rect> ClearOfSwitches::NamedRects() const {
     std::vector<Vec3> spots;
     if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(goldBoxes, spots);
     return RectsOf(spots, height);
+}
+
+std::vector<Rect> ClearOfSwitches::BoxRects() const {
+    constexpr float kBoxHeight = 1;  // metres
+    std::vector<Vec3> spots;
+    if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(true, spots);
+    return RectsOf(spots, kBoxHeight);
 }
 
 std::vector<Rect> ClearOfSwitches::FightRects() const {

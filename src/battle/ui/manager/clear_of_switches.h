@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/shapes.h"
@@ -8,13 +9,15 @@
 namespace Ostrevan::Ingame::UI {
 
 // Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader
-// and the fight about him. When a named thing stands under its own place, it moves to the first of its places, its own
-// first, that covers the least: nothing, or else a named thing but not the fight, or else the fight alone. A place
-// beside its own is higher, at the HUD's edge, or beside the fight lower on the screen, where the fight may come under
-// it too, and then it moves on by the same measure. With `rowEnds` it may also slide along its own row to either end,
-// as far as the screen lets it stand whole that far in from each edge: on a wide screen the ends of the row stand over
-// the ground beside the fight, where no place of a narrow one reaches. So it moves only when it must, and stays put
-// when no place covers less. Its own place is above the fight, where the camera keeps it.
+// and the fight about him. When a named thing stands under its own place, it moves to the one of its places, its own
+// among them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else
+// a named thing but not the fight, or else the fight alone; of places that cover as little, the one nearest a named
+// thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge, or beside the
+// fight lower on the screen, where the fight may come under it too, and then it moves on by the same measure. With
+// `rowEnds` it may also slide along its own row to either end, as far as the screen lets it stand whole that far in
+// from each edge, and no place takes it beyond them: on a wide screen the ends of the row stand over the ground beside
+// the fight, where no place of a narrow one reaches. So it moves only when it must, and stays put when no place covers
+// less. Its own place is above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -22,7 +25,8 @@ public:
     float height = 1.5f;         // how tall the named things stand, in metres
     float margin = 70;           // kept around them, in its parent's units
     std::vector<float> rowEnds;  // none, or how far in from the left and the right edge the ends of its row stand
-    OSV_FIELDS(goldBoxes, places, height, margin, rowEnds)
+    bool clearOfBoxes = false;   // keeps off the gold boxes too, which it does not name, as it keeps off a named thing
+    OSV_FIELDS(goldBoxes, places, height, margin, rowEnds, clearOfBoxes)
 
 protected:
     void OnEnable() override;
@@ -33,10 +37,18 @@ private:
     std::vector<Rect> NamedRects() const;
     // Where the leader, the foe who comes at him and the army's fight nearest him are drawn.
     std::vector<Rect> FightRects() const;
+    // Where the gold boxes are drawn.
+    std::vector<Rect> BoxRects() const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
+    // How far its middle, so stepped, stands from the nearest of the named things.
+    float Distance(const std::vector<Rect>& named, Vec2 step) const;
+    // How far it may step left and right and still stand within the ends of its row, if it has them and it fits.
+    std::optional<Vec2> RowSpan() const;
     // The steps to the ends of its own row; none that would not move it.
     std::vector<Vec2> RowEndSteps() const;
+    // The step, moved in from an end that it would pass, since the buttons and the counters stand beyond them.
+    Vec2 WithinRow(Vec2 step) const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
 

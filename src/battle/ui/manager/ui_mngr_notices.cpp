@@ -49,7 +49,16 @@ bool UIMngr::IsEventUiOn(int index) {
 }
 
 void UIMngr::ShowEventUi(int index) {
-    if (EventTween* callOut = GetEventUi(index)) callOut->ShowEvent();
+    EventTween* callOut = GetEventUi(index);
+    if (!callOut) return;
+    // Call-outs of one row stand in one place and differ in size, so a passing one that another would half cover
+    // gives way to it, as it would soon have done.
+    for (EventTween* other : eventUis) {
+        if (other && other != callOut && other->duration > 0 && IsShown(other) &&
+            other->node()->Parent() == callOut->node()->Parent())
+            other->StopEvent(true);
+    }
+    callOut->ShowEvent();
 }
 
 void UIMngr::HideEventUi(int index) {
