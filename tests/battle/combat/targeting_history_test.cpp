@@ -30,6 +30,26 @@ TEST(TargetingHistory, RecordsUnitsAcrossChunksAndForgetsAReusedKey) {
     EXPECT_FALSE(recorder.HasRecorded());
 }
 
+// A clear reaches every chunk that a bit was set in, whether it remembers them or, past its room for them, walks the
+// whole chain.
+TEST(TargetingHistory, AClearForgetsEveryRecordedUnitHoweverManyChunksTheySpan) {
+    TargetingHistory history;
+    std::vector<HistoryUnit*> units;
+    for (int i = 0; i < 640; ++i) units.push_back(history.MakeUnit());
+    HistoryRecorder& recorder = *history.MakeRecorder();
+    const std::vector<std::vector<int>> cases = {
+        {5}, {5, 6, 70}, {600, 5, 300, 130}, {10, 100, 200, 300, 400, 500}, {639, 1, 639}};
+    for (const std::vector<int>& recorded : cases) {
+        for (int slot : recorded) recorder.Record(units[slot]);
+        recorder.ClearRecord();
+        EXPECT_FALSE(recorder.HasRecorded());
+        for (int i = 0; i < 640; ++i) ASSERT_FALSE(recorder.IsRecorded(units[i])) << i << " after " << recorded[0];
+    }
+    recorder.Record(units[70]);
+    EXPECT_TRUE(recorder.IsRecorded(units[70]));
+    EXPECT_FALSE(recorder.IsRecorded(units[71]));
+}
+
 TEST(TargetingHistory, ADestroyedRecorderComesBackEmptyAndOnlyAfterTheNextKey) {
     TargetingHistory history;
     HistoryUnit* unit = history.MakeUnit();

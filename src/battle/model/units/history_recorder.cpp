@@ -22,6 +22,7 @@ void HistoryRecorder::RecOnOff(int chunkNumber, int byteNumberInChunk, int byteM
     DataChunk* chunk = GetChunk(chunkNumber, onOff);
     if (!chunk) return;
     uint8_t& byte = chunk->GetBytes()[byteNumberInChunk];
+    if (onOff) NoteSetIn(chunk);
     byte = static_cast<uint8_t>(onOff ? byte | byteMask : byte & ~byteMask);
     _hasRecorded = byte != 0;
     _badRecorded = byte == 0;
@@ -47,12 +48,30 @@ bool HistoryRecorder::HasRecorded() {
     for (DataChunk* chunk = _chunkHead; chunk && !_hasRecorded; chunk = chunk->nextNode) {
         _hasRecorded = chunk->GetBytes() != DataChunk::Bytes{};
     }
+    if (!_hasRecorded) {
+        _setChunk = nullptr;
+        _setElsewhere = false;
+    }
     return _hasRecorded;
+}
+
+void HistoryRecorder::NoteSetIn(DataChunk* chunk) {
+    if (!_setChunk) {
+        _setChunk = chunk;
+    } else if (_setChunk != chunk) {
+        _setElsewhere = true;
+    }
 }
 
 void HistoryRecorder::ClearRecord() {
     if (IsSurelyEmpty()) return;
-    for (DataChunk* chunk = _chunkHead; chunk; chunk = chunk->nextNode) chunk->Reset();
+    if (_setElsewhere) {
+        for (DataChunk* chunk = _chunkHead; chunk; chunk = chunk->nextNode) chunk->Reset();
+    } else if (_setChunk) {
+        _setChunk->Reset();
+    }
+    _setChunk = nullptr;
+    _setElsewhere = false;
     _hasRecorded = _badRecorded = false;
 }
 
@@ -87,6 +106,8 @@ void HistoryRecorder::Destroy() {
     if (_assigned && _releaseCount) ++*_releaseCount;
     if (_chunkHead) _chunkPool->Add(std::exchange(_chunkHead, nullptr));
     _chunkCount = 0;
+    _setChunk = nullptr;
+    _setElsewhere = false;
     _lastChunk = nullptr;
     _lastChunkNumber = 0;
     _hasRecorded = _badRecorded = _assigned = false;

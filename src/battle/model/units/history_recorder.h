@@ -61,11 +61,18 @@ public:
 private:
     // Whether every bit is known to be clear, which spares a walk of the chunks.
     bool IsSurelyEmpty() const { return !_hasRecorded && !_badRecorded; }
+    void NoteSetIn(DataChunk* chunk);
 
+    // The fields fit in 64 bytes, the size of a cache line: a battle holds a recorder for every unit.
     int _chunkCount = 0;
+    int _lastChunkNumber = 0;
     DataChunk* _chunkHead = nullptr;
     DataChunk* _lastChunk = nullptr;  // The one last found, and its number.
-    int _lastChunkNumber = 0;
+    // A recorder is mostly cleared with one key set, while its chain grows as far as the highest key of the battle,
+    // so it remembers the chunk that bits were set in since it was last cleared, and clears only that one; bits set
+    // in a second chunk send the clear down the whole chain.
+    DataChunk* _setChunk = nullptr;
+    bool _setElsewhere = false;
     bool _hasRecorded = false;
     bool _badRecorded = false;
     bool _assigned = false;

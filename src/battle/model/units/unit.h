@@ -322,8 +322,12 @@ private:
     // The view's animator's place in the world's table of steps, held here, so that the step's walk over the animators
     // goes from the unit straight to it and most steps do not open the animator.
     AnimatorStep* _animatorStep = nullptr;
+    // The step's handling of the clips' events reads and writes these two and, when events are held, the view: so it
+    // reads no other line of the unit.
+    bool _ignoreTargetChange = false;
+    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
     // Room left as it was, so that the fields below keep their cache lines.
-    [[maybe_unused]] std::byte _spare[16]{};
+    [[maybe_unused]] std::byte _spare[14]{};
 
     UnitId* _id = nullptr;
     UnitFlag _flag;
@@ -373,8 +377,6 @@ private:
     ITrap* _trap = nullptr;
     IBarricade* _barricade = nullptr;
     bool _noAction = false;
-    bool _ignoreTargetChange = false;
-    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
     bool _combat = false;
 
     UnitPhy _phy;
