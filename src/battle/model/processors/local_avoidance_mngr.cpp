@@ -78,14 +78,24 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
     _waiting.reserve(unitCount);
     _waitingBoxes.Reset(unitCount);
     _found.reserve(unitCount);
+    // One walk over the army finds both the waiting and those who stay put, in the same order, and takes what the
+    // presses read of the latter: a large army is out of the cache by the time a second walk would come to a unit.
+    _occupying.clear();
+    _occupying.reserve(unitCount);
     for (Team* team : Teams()) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (IsAvoiding(*unit)) _waiting.push_back({unit, team->GetWorldMask(), unit->GetPhy()->GetNavSector()});
+            UnitPhy* phy = unit->GetPhy();
+            if (IsAvoiding(*unit)) {
+                _waiting.push_back({unit, team->GetWorldMask(), phy->GetNavSector()});
+            } else if (!unit->IsFlagOn(NoPusherMask)) {
+                _occupying.push_back(
+                    {phy->GetRootPos(), phy->GetNavRadius(), team->GetWorldMask(), phy->GetNavSector()});
+            }
         }
     }
     for (size_t index = 0; index < _waiting.size(); ++index)
         _waitingBoxes.Add(static_cast<int>(index), _waiting[index].navSector);
-    ReadOccupied();
+    if (!_waiting.empty()) ReadOccupied();
 
     // A unit that has chosen its step presses on those after it from where that step will take it.
     for (size_t index = 0; index < _waiting.size(); ++index) {
@@ -99,13 +109,7 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
 }
 
 void LocalAvoidanceMngr::ReadOccupied() {
-    for (Team* team : Teams()) {
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (IsAvoiding(*unit) || unit->IsFlagOn(NoPusherMask)) continue;
-            UnitPhy* phy = unit->GetPhy();
-            Press(0, team->GetWorldMask(), phy->GetRootPos(), phy->GetNavRadius(), phy->GetNavSector());
-        }
-    }
+    for (const Occupying& each : _occupying) Press(0, each.worldMask, each.center, each.radius, each.navSector);
 }
 
 void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, float radius,

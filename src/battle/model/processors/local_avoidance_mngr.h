@@ -39,6 +39,14 @@ private:
         GeoMath::Sector navSector;
     };
 
+    // A unit that is staying put, as it presses on the waiting ones.
+    struct Occupying {
+        Vec3 center;
+        float radius;
+        int worldMask;
+        GeoMath::Sector navSector;
+    };
+
     // Lets everyone who is staying put press on the waiting units.
     void ReadOccupied();
     // Presses on the waiting units from `first` on.
@@ -108,7 +116,8 @@ private:
     LinkedListNodePool<LocalAvoidance> _pool;
     bool _resvd = false;
     std::vector<Waiting> _waiting;
-    SectorBuckets _waitingBoxes;  // Each waiting unit under its nav box, numbered as in `_waiting`.
+    SectorBuckets _waitingBoxes;        // Each waiting unit under its nav box, numbered as in `_waiting`.
+    std::vector<Occupying> _occupying;  // In the order of the teams and of their lists.
     std::vector<Standing> _standing;
     std::vector<Unit*> _units;  // Numbered as in `_standing`.
     std::vector<int> _unplaced;
