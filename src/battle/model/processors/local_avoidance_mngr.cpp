@@ -19,9 +19,10 @@ LastToFirst<Team> Teams() {
     return LastToFirst(ModelHandler::instance()->GetTeams());
 }
 
-bool IsNaturalPusher(const Unit& unit) {
+template <class KnowsEnemies>
+bool IsNaturalPusher(const Unit& unit, const KnowsEnemies& knowsEnemies) {
     if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
-    return !unit.IsMonster() || unit.DoesKnowEnemies();
+    return !unit.IsMonster() || knowsEnemies();
 }
 
 bool IsAvoiding(const Unit& unit) {
@@ -129,7 +130,13 @@ void LocalAvoidanceMngr::Push(TileMap& tileMap) {
 
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
+    // The last step's list, for what the units knew of their enemies.
+    std::swap(_units, _lastUnits);
+    std::swap(_knows, _lastKnows);
     _units.clear();
+    _knows.clear();
+    const uint64_t knowCount = Unit::GetKnowEnemiesChangeCount();
+    const bool knowsKept = std::exchange(_knowsCount, knowCount) == knowCount;
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
@@ -147,11 +154,19 @@ void LocalAvoidanceMngr::ListUnits() {
                 unswept.push_back(static_cast<int>(_standing.size()));
                 _unplaced.push_back(static_cast<int>(_standing.size()));
             }
-            _units.push_back(unit);
+            const size_t index = _standing.size();
+            Knows knows = Knows::Unread;
+            const auto knowsEnemies = [&] {
+                if (knowsKept && index < _lastUnits.size() && _lastUnits[index] == unit) knows = _lastKnows[index];
+                if (knows == Knows::Unread) knows = unit->DoesKnowEnemies() ? Knows::Yes : Knows::No;
+                return knows == Knows::Yes;
+            };
             _standing.push_back({.side = static_cast<uint16_t>(side),
                                  .pushable = pushable,
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .naturalPusher = IsNaturalPusher(*unit)});
+                                 .naturalPusher = IsNaturalPusher(*unit, knowsEnemies)});
+            _units.push_back(unit);
+            _knows.push_back(knows);
         }
         _sides[side].team = team;
         _sides[side].worldMask = team->GetWorldMask();

@@ -120,6 +120,14 @@ private:
     std::vector<Occupying> _occupying;  // In the order of the teams and of their lists.
     std::vector<Standing> _standing;
     std::vector<Unit*> _units;  // Numbered as in `_standing`.
+    // What each listed unit knew of its enemies, where its natural pushing asked: a monster pushes only while it knows
+    // them, which lies on another line of the unit than its flags. The last step's list keeps it for a unit listed
+    // under the same number again, until any unit's knowledge may have changed.
+    enum class Knows : uint8_t { Unread, No, Yes };
+    std::vector<Knows> _knows;  // Numbered as in `_standing`.
+    std::vector<Unit*> _lastUnits;
+    std::vector<Knows> _lastKnows;
+    uint64_t _knowsCount = 0;  // The units' count of changes to what they know, when the last list was made.
     std::vector<int> _unplaced;
     // A team and those of its units that are not swept yet: a sweep pushes only enemies, so it passes over the teams
     // of its own side without looking at their units. Each team's units are placed under their swept boxes in cells
