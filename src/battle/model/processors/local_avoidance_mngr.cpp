@@ -19,9 +19,10 @@ LastToFirst<Team> Teams() {
     return LastToFirst(ModelHandler::instance()->GetTeams());
 }
 
-bool IsNaturalPusher(const Unit& unit) {
+template <class KnowsEnemies>
+bool IsNaturalPusher(const Unit& unit, const KnowsEnemies& knowsEnemies) {
     if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
-    return !unit.IsMonster() || unit.DoesKnowEnemies();
+    return !unit.IsMonster() || knowsEnemies();
 }
 
 bool IsAvoiding(const Unit& unit) {
@@ -78,14 +79,24 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
     _waiting.reserve(unitCount);
     _waitingBoxes.Reset(unitCount);
     _found.reserve(unitCount);
+    // One walk over the army finds both the waiting and those who stay put, in the same order, and takes what the
+    // presses read of the latter: a large army is out of the cache by the time a second walk would come to a unit.
+    _occupying.clear();
+    _occupying.reserve(unitCount);
     for (Team* team : Teams()) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (IsAvoiding(*unit)) _waiting.push_back({unit, team->GetWorldMask(), unit->GetPhy()->GetNavSector()});
+            UnitPhy* phy = unit->GetPhy();
+            if (IsAvoiding(*unit)) {
+                _waiting.push_back({unit, team->GetWorldMask(), phy->GetNavSector()});
+            } else if (!unit->IsFlagOn(NoPusherMask)) {
+                _occupying.push_back(
+                    {phy->GetRootPos(), phy->GetNavRadius(), team->GetWorldMask(), phy->GetNavSector()});
+            }
         }
     }
     for (size_t index = 0; index < _waiting.size(); ++index)
         _waitingBoxes.Add(static_cast<int>(index), _waiting[index].navSector);
-    ReadOccupied();
+    if (!_waiting.empty()) ReadOccupied();
 
     // A unit that has chosen its step presses on those after it from where that step will take it.
     for (size_t index = 0; index < _waiting.size(); ++index) {
@@ -99,13 +110,7 @@ void LocalAvoidanceMngr::ResolveAvoidance(float interval) {
 }
 
 void LocalAvoidanceMngr::ReadOccupied() {
-    for (Team* team : Teams()) {
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            if (IsAvoiding(*unit) || unit->IsFlagOn(NoPusherMask)) continue;
-            UnitPhy* phy = unit->GetPhy();
-            Press(0, team->GetWorldMask(), phy->GetRootPos(), phy->GetNavRadius(), phy->GetNavSector());
-        }
-    }
+    for (const Occupying& each : _occupying) Press(0, each.worldMask, each.center, each.radius, each.navSector);
 }
 
 void LocalAvoidanceMngr::Press(int first, int worldMask, const Vec3& center, float radius,
@@ -125,7 +130,13 @@ void LocalAvoidanceMngr::Push(TileMap& tileMap) {
 
 void LocalAvoidanceMngr::ListUnits() {
     _standing.clear();
+    // The last step's list, for what the units knew of their enemies.
+    std::swap(_units, _lastUnits);
+    std::swap(_knows, _lastKnows);
     _units.clear();
+    _knows.clear();
+    const uint64_t knowCount = Unit::GetKnowEnemiesChangeCount();
+    const bool knowsKept = std::exchange(_knowsCount, knowCount) == knowCount;
     size_t sideCount = 0;
     for ([[maybe_unused]] Team* team : Teams()) ++sideCount;
     _sides.resize(sideCount);
@@ -143,11 +154,19 @@ void LocalAvoidanceMngr::ListUnits() {
                 unswept.push_back(static_cast<int>(_standing.size()));
                 _unplaced.push_back(static_cast<int>(_standing.size()));
             }
-            _units.push_back(unit);
+            const size_t index = _standing.size();
+            Knows knows = Knows::Unread;
+            const auto knowsEnemies = [&] {
+                if (knowsKept && index < _lastUnits.size() && _lastUnits[index] == unit) knows = _lastKnows[index];
+                if (knows == Knows::Unread) knows = unit->DoesKnowEnemies() ? Knows::Yes : Knows::No;
+                return knows == Knows::Yes;
+            };
             _standing.push_back({.side = static_cast<uint16_t>(side),
                                  .pushable = pushable,
                                  .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .naturalPusher = IsNaturalPusher(*unit)});
+                                 .naturalPusher = IsNaturalPusher(*unit, knowsEnemies)});
+            _units.push_back(unit);
+            _knows.push_back(knows);
         }
         _sides[side].team = team;
         _sides[side].worldMask = team->GetWorldMask();

@@ -39,6 +39,14 @@ private:
         GeoMath::Sector navSector;
     };
 
+    // A unit that is staying put, as it presses on the waiting ones.
+    struct Occupying {
+        Vec3 center;
+        float radius;
+        int worldMask;
+        GeoMath::Sector navSector;
+    };
+
     // Lets everyone who is staying put press on the waiting units.
     void ReadOccupied();
     // Presses on the waiting units from `first` on.
@@ -108,9 +116,18 @@ private:
     LinkedListNodePool<LocalAvoidance> _pool;
     bool _resvd = false;
     std::vector<Waiting> _waiting;
-    SectorBuckets _waitingBoxes;  // Each waiting unit under its nav box, numbered as in `_waiting`.
+    SectorBuckets _waitingBoxes;        // Each waiting unit under its nav box, numbered as in `_waiting`.
+    std::vector<Occupying> _occupying;  // In the order of the teams and of their lists.
     std::vector<Standing> _standing;
     std::vector<Unit*> _units;  // Numbered as in `_standing`.
+    // What each listed unit knew of its enemies, where its natural pushing asked: a monster pushes only while it knows
+    // them, which lies on another line of the unit than its flags. The last step's list keeps it for a unit listed
+    // under the same number again, until any unit's knowledge may have changed.
+    enum class Knows : uint8_t { Unread, No, Yes };
+    std::vector<Knows> _knows;  // Numbered as in `_standing`.
+    std::vector<Unit*> _lastUnits;
+    std::vector<Knows> _lastKnows;
+    uint64_t _knowsCount = 0;  // The units' count of changes to what they know, when the last list was made.
     std::vector<int> _unplaced;
     // A team and those of its units that are not swept yet: a sweep pushes only enemies, so it passes over the teams
     // of its own side without looking at their units. Each team's units are placed under their swept boxes in cells

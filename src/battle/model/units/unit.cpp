@@ -93,6 +93,7 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
                   4 * kCacheLine);
 #pragma GCC diagnostic pop
     _stat.SetDirtyWake(&_countWakeTick);
+    ++_knowEnemiesChangeCount;  // A new unit may stand where a listed one stood.
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
@@ -190,6 +191,7 @@ void Unit::SummonReady() {
     if (_targetingHistoryRecorder) _targetingHistoryRecorder->ClearRecord();
     _combatStartTime = 0;
     _canBeHitByAllianceTraps = _afterFirstHit = _combat = _doesKnowEnemies = _hasCombatStartTime = false;
+    ++_knowEnemiesChangeCount;
     SetBirthTime();
     _noActionTimer.Clear();
     _noAction = false;
@@ -291,6 +293,7 @@ void Unit::SetKnowEnemies(bool onOff) {
     // Units that wake together should not all cast in the same step.
     if (onOff && _skillCtrl && !IsFlagOn(NoRandomCoolMask)) _skillCtrl->StartRandomCool();
     _doesKnowEnemies = onOff;
+    ++_knowEnemiesChangeCount;
     if (IsFlagOn(UnitFlag::Inborn_CanTargetAfterAd)) SetFlag(kHiddenMask, !onOff);
     UnitModelHandler::instance()->SetBadBattleUnitCount(GetTeamId());
 }

@@ -123,6 +123,8 @@ public:
     // Combat and knowledge of enemies.
     bool IsCombat() const { return _combat; }
     bool DoesKnowEnemies() const { return _doesKnowEnemies; }
+    // Grows whenever any unit's knowledge of enemies may change, for those that keep copies of it.
+    static uint64_t GetKnowEnemiesChangeCount() { return _knowEnemiesChangeCount; }
     float GetCombatTime() const;
     void Combat(bool onOff, Unit* from);
     void SetKnowEnemies(bool onOff);
@@ -303,6 +305,8 @@ public:
 
 private:
     struct MergedParams;
+
+    static inline uint64_t _knowEnemiesChangeCount = 0;
 
     void ClearTargets();
     void NoteFrameWork();
