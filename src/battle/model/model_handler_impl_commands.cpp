@@ -227,6 +227,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.goldBox.reset();
     watched.farBoxes.clear();
     watched.posts.clear();
+    watched.waveFoes.clear();
     watched.bossFight.reset();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
@@ -345,11 +346,18 @@ void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
     for (const Team* team : GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == &castle || !unit->IsMyTeam()) continue;
+            if (!unit || unit == &castle) continue;
+            if (!unit->IsMyTeam()) {
+                if (unit->GetAllianceId() != castle.GetAllianceId() && InFightingShape(*unit))
+                    watched.waveFoes.push_back(unit->GetPhy()->GetRootPos());
+                continue;
+            }
             if (!unit->GetBldgGroup()) {
                 if (InFightingShape(*unit)) watched.army.push_back(unit->GetPhy()->GetRootPos());
-            } else if (unit->GetUnitData()->hasSquadSpawner && !unit->IsFlagOn(UnitFlag::State_Die) &&
-                       unit->GetStat()->GetHp() > 0) {
+                continue;
+            }
+            if (unit->IsFlagOn(UnitFlag::State_Die) || unit->GetStat()->GetHp() <= 0) continue;
+            if (unit->GetUnitData()->hasSquadSpawner) {
                 // A building stands as an obstacle, and is no figure in the fight. Its squad comes out at a place
                 // before it, as its record sets it out about the way that it faces.
                 const Vec3 spot = unit->GetUnitData()->squadSpawnData.spawnPosDir.center;

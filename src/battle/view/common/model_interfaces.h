@@ -36,6 +36,8 @@ struct Watched {
     std::optional<BossFight> bossFight;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
+    // And the enemies on the field, wherever they stand: the waves come in at its edges.
+    std::vector<Vec3> waveFoes;
 };
 
 // What the view asks of the model.
