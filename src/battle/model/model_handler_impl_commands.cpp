@@ -216,12 +216,19 @@ void ModelHandlerImpl::SearchNearLeader() {
     constexpr float kShared = 12;
     constexpr float kFightFoeReach = kShared + kEngaged + 1;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
+    // A boss is broad, and the army strikes him from further off; he strides and leaps into the fight from further
+    // off still, and is watched from then on, so that the camera is there as he comes in. The one of the army who
+    // fights him may stand a little further from the leader than the army's own fight does.
+    constexpr float kBossEngaged = 10;
+    constexpr float kBossSideReach = 16;
     View::Watched& watched = _nearLeader.watched;
     watched.foes.clear();
     watched.army.clear();
     watched.goldBox.reset();
     watched.farBoxes.clear();
     watched.posts.clear();
+    watched.waveFoes.clear();
+    watched.bossFight.reset();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -231,11 +238,15 @@ void ModelHandlerImpl::SearchNearLeader() {
     // The foes near the fight are kept in their order, to be tested against each of the army.
     std::vector<Vec3>& nearFoes = _nearFoes;
     std::vector<NearSide>& sides = _nearSides;
+    std::vector<Vec3>& bossSides = _bossSides;
     nearFoes.clear();
     sides.clear();
+    bossSides.clear();
     const size_t units = _nearLeader.key.units;
     MakeRoomFor(nearFoes, units);
     MakeRoomFor(sides, units);
+    MakeRoomFor(bossSides, units);
+    std::optional<Vec3> boss;
     MakeRoomFor(watched.foes, units);
     MakeRoomFor(watched.army, units);
     MakeRoomFor(watched.farBoxes, units);
@@ -281,6 +292,8 @@ void ModelHandlerImpl::SearchNearLeader() {
                 continue;
             }
             if (!shaped) continue;
+            if (mine && dist < kBossSideReach) bossSides.push_back(pos);
+            if (foe && unit->IsBoss() && !boss) boss = pos;
             if (foe) {
                 watched.foes.push_back(pos);
             } else if (mine && dist < kArmyReach) {
@@ -310,6 +323,16 @@ void ModelHandlerImpl::SearchNearLeader() {
             }
         }
     }
+    if (boss) {
+        // The one of the army nearest him, the first listed of equals.
+        float engaged = kBossEngaged;
+        for (const Vec3& sidePos : bossSides) {
+            if (const float apart = LengthXZ(sidePos - *boss); apart < engaged) {
+                engaged = apart;
+                watched.bossFight = View::Watched::BossFight{*boss, sidePos};
+            }
+        }
+    }
     if (!fight && !leaderFoe) return;
     if (!fight) fight.emplace();
     fight->leaderFoe = leaderFoe;
@@ -323,11 +346,18 @@ void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
     for (const Team* team : GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == &castle || !unit->IsMyTeam()) continue;
+            if (!unit || unit == &castle) continue;
+            if (!unit->IsMyTeam()) {
+                if (unit->GetAllianceId() != castle.GetAllianceId() && InFightingShape(*unit))
+                    watched.waveFoes.push_back(unit->GetPhy()->GetRootPos());
+                continue;
+            }
             if (!unit->GetBldgGroup()) {
                 if (InFightingShape(*unit)) watched.army.push_back(unit->GetPhy()->GetRootPos());
-            } else if (unit->GetUnitData()->hasSquadSpawner && !unit->IsFlagOn(UnitFlag::State_Die) &&
-                       unit->GetStat()->GetHp() > 0) {
+                continue;
+            }
+            if (unit->IsFlagOn(UnitFlag::State_Die) || unit->GetStat()->GetHp() <= 0) continue;
+            if (unit->GetUnitData()->hasSquadSpawner) {
                 // A building stands as an obstacle, and is no figure in the fight. Its squad comes out at a place
                 // before it, as its record sets it out about the way that it faces.
                 const Vec3 spot = unit->GetUnitData()->squadSpawnData.spawnPosDir.center;

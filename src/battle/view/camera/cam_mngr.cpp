@@ -158,6 +158,10 @@ constexpr int kFarFoePullSteps = 2;
 constexpr float kBoxHalfWidth = 0.6f;
 constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
+// A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
+// side, above the captions as the army's fight is, and this far in from the screen's sides.
+constexpr float kBossFightHalfWidth = 1;  // metres
+constexpr float kBossFightSide = 0.06f;   // in screen heights
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -279,8 +283,10 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     std::optional<FightFraming> fightFraming;
     if (_tempTarget)
         fightFraming = FightFraming{};
-    else
-        fightFraming = view && view->IsDefenseMode() ? FrameDefense(base) : FrameFight(base);
+    else if (view && view->IsDefenseMode())
+        fightFraming = FrameDefense(base);
+    else if (!(fightFraming = FrameBossFight(base)))
+        fightFraming = FrameFight(base);
     const FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
     const float leadWay = Length(framing.lead - _fightLead);
@@ -357,6 +363,64 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     };
     const FightFraming step =
         StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
+    return step;
+}
+
+// A boss whom the army fights while the leader stands a little way off, as caught on the rim above the boss's ring,
+// falls out of the framing for the leader's own fight with him, and would be left under the buttons or the cards, or
+// below the screen, as the leader walks on: the camera steps towards him, and draws back, until he stands clear of
+// them from his feet to his head and at either side, and so does the one who fights him, while the leader stays
+// framed as for the army's fight.
+std::optional<CamMngr::FightFraming> CamMngr::FrameBossFight(const Vec3& base) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return std::nullopt;
+    const Vec3 leader = _defaultTarget->Position();
+    // One who comes at the leader himself is framed so too, until the framing of their fight holds them.
+    std::optional<Watched::BossFight> bossFight = _watched.bossFight;
+    if (!bossFight && BossWithin(kBossLeadFull)) bossFight = Watched::BossFight{_boss->Position(), leader};
+    if (!bossFight) return std::nullopt;
+    // Nearer, the framing of the leader's fight with the boss holds them both.
+    if (Length(FlatXZ(bossFight->boss - leader)) <= kBossLeadNear) return std::nullopt;
+    const Vec3 root = _camRoot->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const Camera::Viewport viewport(*_cam);
+    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        return viewport.Of(point - (at - root) + forward * pull);
+    };
+    CollectControls(viewport);
+    const float aspect = std::max(_cam->aspect(), 1.0f);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const float side = kBossFightSide / aspect;
+    const float lowest = FightLowest();
+    const auto clearSeen = [&](const Vec3& seen) {
+        if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < lowest || seen.y > 1 - kBossHeadMargin)
+            return false;
+        const bool inCorner = (1 - seen.x) * _cam->aspect() < corner.x && seen.y > 1 - corner.y;
+        return !inCorner && !UnderControls(seen, true);
+    };
+    // His front foot, either side at his feet and half way up, his head, and the middle of the one who fights him.
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const Vec3 front = -Normalized(FlatXZ(_cam->node()->Forward())) * kBossFightHalfWidth;
+    const Vec3 middle(0, kBossHead / 2, 0);
+    const Vec3& boss = bossFight->boss;
+    const std::array spots{boss + front,
+                           boss + across,
+                           boss - across,
+                           boss + middle + across,
+                           boss + middle - across,
+                           boss + Vec3(0, kBossHead, 0),
+                           bossFight->side + Vec3(0, kFightMiddle, 0)};
+    const auto clear = [&](const Vec3& at, float pull) {
+        return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(seenAt(spot, at, pull)); });
+    };
+    if (clear(base, 0)) return std::nullopt;
+    const float fightLeaderHighest =
+        std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest);
+    };
+    const FightFraming step = StepTowards(base, FlatXZ(bossFight->boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
     return step;
 }

@@ -106,6 +106,9 @@ private:
     };
     // None where there is no fight of the army's to frame, or the step for it finds nothing.
     std::optional<FightFraming> FrameFight(const Vec3& base);
+    // A step and a pull that keep a boss who fights the army a little way off the leader, and the one who fights
+    // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
+    std::optional<FightFraming> FrameBossFight(const Vec3& base);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;

@@ -21,6 +21,14 @@ constexpr int kDefensePullSteps = 4;
 constexpr int kDefenseSearchSteps = 12;
 constexpr float kDefenseMiddle = 0.5f;
 constexpr float kDefenseMargin = 0.03f;  // in screen heights
+// The waves come in at the field's edges, and on a screen wider than 16:9 one edge stands under the clocks in the top
+// right corner: the enemies there count as those under the buttons do, judged at about their middles, by a margin.
+// On a narrower screen the step for them would take the hero under the buttons at the bottom left.
+constexpr float kWaveCornerAspect = 2.2f;
+constexpr float kWaveFoeMiddle = 1;  // metres
+constexpr float kCastleTop = 1;
+constexpr Vec2 kDefenseCornerSize{0.47f, 0.22f};
+constexpr float kDefenseCornerMargin = 0.05f;
 
 }  // namespace
 
@@ -46,12 +54,31 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
                    seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
         });
     };
+    const Vec2 corner = ui->HudCornerSize().value_or(kDefenseCornerSize) + kDefenseCornerMargin;
+    const float aspect = _cam->aspect();
+    const auto inCorner = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = viewport.Of(point + Vec3(0, kWaveFoeMiddle, 0) - (at - root) + forward * pull);
+        return aspect >= kWaveCornerAspect && seen.z > 0 && seen.x <= 1 && seen.y <= 1 &&
+               (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y;
+    };
     // The places where the barracks send their squads out count as the squads do, so that those who come out there
     // are not drawn under the buttons before the camera has stepped for them.
     const auto underCount = [&](const Vec3& at, float pull) {
         const auto seenUnder = [&](const Vec3& point) { return under(point, at, pull); };
+        const auto seenInCorner = [&](const Vec3& point) { return inCorner(point, at, pull); };
         return static_cast<int>(std::ranges::count_if(_watched.army, seenUnder) +
-                                std::ranges::count_if(_watched.posts, seenUnder));
+                                std::ranges::count_if(_watched.posts, seenUnder) +
+                                std::ranges::count_if(_watched.waveFoes, seenInCorner));
+    };
+    // A step for the enemies in the corner keeps the castle, at its foot and above it, clear of the buttons if it stood
+    // clear of them.
+    const auto castleUnder = [&](const Vec3& at, float pull) {
+        return static_cast<int>(under(home - Vec3(0, kDefenseMiddle, 0), at, pull) ||
+                                under(home + Vec3(0, kCastleTop, 0), at, pull));
+    };
+    const int castleUnderAtBase = castleUnder(base, 0);
+    const auto stepClear = [&](const Vec3& at, float pull) {
+        return underCount(at, pull) == 0 && castleUnder(at, pull) <= castleUnderAtBase;
     };
     // Under a finger that pans the map or places something on it the map holds still, as it was framed. Those whom
     // the player's own pan left under the buttons are let be, and the picture stays where he left it, until one more
@@ -79,20 +106,31 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
             ++count;
         }
     }
+    const int ownCount = count;
+    for (const Vec3& foe : _watched.waveFoes) {
+        if (!inCorner(foe, base, 0)) continue;
+        sum += foe;
+        ++count;
+    }
     Vec3 toward = FlatXZ(sum / static_cast<float>(count) - home);
     if (Length(toward) > kDefenseLeadMax) toward = Normalized(toward) * kDefenseLeadMax;
     for (int pullStep = 0; pullStep <= kDefensePullSteps; ++pullStep) {
         const float pull = kDefensePullMax * static_cast<float>(pullStep) / kDefensePullSteps;
-        if (underCount(base + toward, pull) > 0) continue;
+        // Drawing back alone brings the enemies in the corner and the buildings about the castle nearer the middle
+        // together.
+        if (count > ownCount && stepClear(base, pull)) return FightFraming{kZero3, pull};
+        if (!stepClear(base + toward, pull)) continue;
         // The least step that clears them.
         float near = 0, far = 1;
         for (int step = 0; step < kDefenseSearchSteps; ++step) {
             const float mid = (near + far) / 2;
-            (underCount(base + toward * mid, pull) == 0 ? far : near) = mid;
+            (stepClear(base + toward * mid, pull) ? far : near) = mid;
         }
         return FightFraming{toward * far, pull};
     }
-    // Nothing clears them all: the camera goes as far as it may, which brings them nearest the middle.
+    // Nothing clears them all: the camera goes as far as it may, which brings them nearest the middle, but not so far
+    // for the enemies in the corner that the castle goes under the buttons.
+    if (count > ownCount && castleUnder(base + toward, kDefensePullMax) > castleUnderAtBase) return FightFraming{};
     return FightFraming{toward, kDefensePullMax};
 }
 

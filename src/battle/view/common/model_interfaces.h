@@ -26,8 +26,18 @@ struct Watched {
     std::optional<Vec3> goldBox;
     // Every gold box not yet opened that stands far enough up the way to be drawn, the near one too.
     std::vector<Vec3> farBoxes;
+    // A boss who fights the army a little way off the leader, as while the leader stands caught above the boss's
+    // ring, and the one of the army nearest him: a broad boss is struck from further off than the army's own fight
+    // counts.
+    struct BossFight {
+        Vec3 boss{0};
+        Vec3 side{0};
+    };
+    std::optional<BossFight> bossFight;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
+    // And the enemies on the field, wherever they stand: the waves come in at its edges.
+    std::vector<Vec3> waveFoes;
 };
 
 // What the view asks of the model.
