@@ -10,21 +10,25 @@
 
 namespace Ostrevan::Ingame::Model {
 
-// A unit that a search found, with what is known about it in this step.
+// A unit that a search found, with what is known about it in this step. Kept small: a crowd gives every unit dozens of
+// them a step, and each is written once and mostly never read again.
 struct Candidate {
+    // What a line test to the unit gave, worked out when first asked.
+    enum class Line : uint8_t { Unknown, Clear, Blocked };
+    static Line LineOf(bool clear) { return clear ? Line::Clear : Line::Blocked; }
+
     UnitCache unitCache;
     float dist = 0;
-    float key = 0;  // The one it was added with.
-    bool hasLOS = false;
-    bool badLOS = true;
-    bool hasStraightMoveLine = false;
-    bool badStraightMoveLine = true;
+    Line sight = Line::Unknown;
+    Line straightMove = Line::Unknown;
     bool eligible = false;  // Carries the candidate from one filtering pass to the next.
 
     // The largest float once the unit is gone.
     float GetHpRatio() const;
+    bool HasKnownSight() const { return sight == Line::Clear; }
     void Clear() { unitCache.Clear(); }
 };
+static_assert(sizeof(Candidate) <= 24);
 
 // The result of one search, in ascending order of a key; equal keys keep their earlier order.
 //
@@ -71,21 +75,15 @@ public:
     // Where the list borrows room beyond its own; without one it grows its own.
     void SetRoom(Room* room) { _room = room; }
 
-    // `id` is the unit's. Inline, since a search adds dozens of candidates.
+    // `id` is the unit's, and the list's order is by `dist`. Inline, since a search adds dozens of candidates.
+    void Add(Unit& unit, UnitId* id, float dist) { Put(unit, id, dist, dist); }
+    // The same, ordered by `key` in place of the distance; such a candidate takes its place in the order at once, as
+    // the candidate keeps no key of its own.
     void Add(Unit& unit, UnitId* id, float dist, float key) {
-        if (_count == _capacity) Grow();
-        const int index = _count++;
-        Candidate& candidate = _candidates[index];
-        candidate = {};
-        candidate.unitCache.SetUnit(&unit, id);
-        candidate.dist = dist;
-        candidate.key = key;
-        // Its tie is the highest yet, so only a lower key puts it first.
-        if (index == 0 || key < _leastKey) {
-            _least = index;
-            _leastKey = key;
-        }
-        _sortedCount = 0;
+        if (_orderCount < _count) PlaceNewcomers();
+        const int index = Put(unit, id, dist, key);
+        _order[index] = {key, index, index};
+        _orderCount = index + 1;
     }
     void Clear();
 
@@ -119,10 +117,26 @@ private:
         bool operator<(const Slot& other) const { return key < other.key || (key == other.key && tie < other.tie); }
     };
 
+    int Put(Unit& unit, UnitId* id, float dist, float key) {
+        if (_count == _capacity) Grow();
+        const int index = _count++;
+        Candidate& candidate = _candidates[index];
+        candidate.unitCache.SetUnit(&unit, id);
+        candidate.dist = dist;
+        candidate.sight = candidate.straightMove = Candidate::Line::Unknown;
+        candidate.eligible = false;
+        // Its tie is the highest yet, so only a lower key puts it first.
+        if (index == 0 || key < _leastKey) {
+            _least = index;
+            _leastKey = key;
+        }
+        _sortedCount = 0;
+        return index;
+    }
     void SortThrough(int position);
     void SortRest();
     void Grow();
-    // Gives the candidates added since the last ordered read their slots, in the order they came.
+    // Gives the candidates added by distance since the last ordered read their slots, in the order they came.
     void PlaceNewcomers();
     // Points the list at its own storage.
     void UseOwn();

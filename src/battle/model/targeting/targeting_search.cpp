@@ -188,7 +188,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);
-                _candidates->Add(*unit, spot.id, found, found);
+                _candidates->Add(*unit, spot.id, found);
                 dist.Update(found);
                 if (spot.flags.IsOn(UnitFlag::Inborn_LeaderOrBoss)) distLeaderOrBoss.Update(found);
                 hasPrimary |= spot.flags.IsOn(UnitFlag::Inborn_PrimaryTarget);
@@ -279,7 +279,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
     if (!_candidates) _candidates = Own(_ownCandidates);
-    _candidates->Add(unit, unit.GetId(), dist, dist);
+    _candidates->Add(unit, unit.GetId(), dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
     _hasPrimaryCandidates |= unit.IsFlagOn(UnitFlag::Inborn_PrimaryTarget);

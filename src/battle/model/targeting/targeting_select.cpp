@@ -18,7 +18,7 @@ UnitId* Targeting::SelectTarget(const TargetingData* targetingParam, float& dist
 UnitId* Targeting::Describe(const Candidate* candidate, float& dist, bool& hasLOS) {
     const Unit* unit = candidate ? candidate->unitCache.GetUnit() : nullptr;
     dist = unit ? candidate->dist : kFloatMax;
-    hasLOS = unit && candidate->hasLOS;
+    hasLOS = unit && candidate->HasKnownSight();
     return unit ? unit->GetId() : nullptr;
 }
 
@@ -127,15 +127,15 @@ bool Targeting::HasCandidatesInRange(const TargetingData& targetingParam) const 
 }
 
 bool Targeting::HasLOS(Candidate& candidate) const {
-    if (std::exchange(candidate.badLOS, false))
-        candidate.hasLOS = HasTargetingLOS(_owner, candidate.unitCache.GetUnit());
-    return candidate.hasLOS;
+    if (candidate.sight == Candidate::Line::Unknown)
+        candidate.sight = Candidate::LineOf(HasTargetingLOS(_owner, candidate.unitCache.GetUnit()));
+    return candidate.sight == Candidate::Line::Clear;
 }
 
 bool Targeting::HasStraightMoveLine(Candidate& candidate) const {
-    if (std::exchange(candidate.badStraightMoveLine, false))
-        candidate.hasStraightMoveLine = HasStraightMoveLine(_owner, candidate.unitCache.GetUnit());
-    return candidate.hasStraightMoveLine;
+    if (candidate.straightMove == Candidate::Line::Unknown)
+        candidate.straightMove = Candidate::LineOf(HasStraightMoveLine(_owner, candidate.unitCache.GetUnit()));
+    return candidate.straightMove == Candidate::Line::Clear;
 }
 
 bool Targeting::HasValidSkillTarget() {
