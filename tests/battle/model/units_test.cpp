@@ -46,7 +46,7 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     for (CandidateList& list : lists) list.SetRoom(&room);
     const auto fill = [&](CandidateList& list, int count) {
         // Distances that fall and rise again, with ties, so that the order must be worked out.
-        for (int i = 0; i < count; ++i) list.Add(unit, unit.GetId(), static_cast<float>(std::abs(i - count / 2) / 3));
+        for (int i = 0; i < count; ++i) list.Add(unit.GetId(), static_cast<float>(std::abs(i - count / 2) / 3));
     };
     const auto crowd = [&](CandidateList& list, int count) {
         fill(list, 40);
@@ -90,7 +90,7 @@ TEST_F(UnitsTest, TheFirstCrowdsOfALargeArmyAllFindRoomInTheBlock) {
     for (CandidateList& list : lists) list.SetRoom(&room);
     room.Expect(1600);
     const auto crowd = [&](CandidateList& list) {
-        for (int i = 0; i < 1600; ++i) list.Add(unit, unit.GetId(), static_cast<float>(i % 7));
+        for (int i = 0; i < 1600; ++i) list.Add(unit.GetId(), static_cast<float>(i % 7));
     };
 
     const int64_t before = Testing::AllocationCount();
@@ -121,12 +121,12 @@ TEST_F(UnitsTest, ACandidateListOrderedByKeyKeepsEachDistance) {
         list.SetRoom(&room);
         std::vector<std::pair<float, int>> expected;
         for (int i = 0; i < test.byDist; ++i) {
-            list.Add(unit, unit.GetId(), static_cast<float>(i));
+            list.Add(unit.GetId(), static_cast<float>(i));
             expected.emplace_back(static_cast<float>(i), i);
         }
         for (int i = test.byDist; i < test.byDist + test.byKey; ++i) {
             if (i == test.readAfter) list.At(1);
-            list.Add(unit, unit.GetId(), static_cast<float>(i), keyOf(i));
+            list.Add(unit.GetId(), static_cast<float>(i), keyOf(i));
             expected.emplace_back(keyOf(i), i);
         }
         std::ranges::stable_sort(expected, {}, &std::pair<float, int>::first);
@@ -153,6 +153,9 @@ TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
     UnitId* firstLife = first->GetId();
     UnitCache cache;
     cache.SetUnit(first);
+    CandidateList found;
+    found.Add(first->GetId(), 3);
+    EXPECT_EQ(found.At(0).GetUnit(), first);
     watcher->SetTarget(first, false);
 
     model->DestroyUnit(first);
@@ -162,6 +165,9 @@ TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
     ASSERT_EQ(Spawn(post, kMonsters, {3, 0, 0}), first);
 
     EXPECT_EQ(cache.GetUnit(), nullptr);
+    EXPECT_EQ(found.At(0).GetUnit(), nullptr);
+    found.Add(first->GetId(), 3);
+    EXPECT_EQ(found.At(1).GetUnit(), first);
     EXPECT_EQ(watcher->GetTarget(), nullptr);
     EXPECT_EQ(watcher->GetLastValidTargetEnemy(), nullptr);
     EXPECT_EQ(model->GetUnit(firstLife), nullptr);

@@ -18,7 +18,7 @@ constexpr size_t kFoundPerCrowd = 50;
 }  // namespace
 
 float Candidate::GetHpRatio() const {
-    const Unit* unit = unitCache.GetUnit();
+    const Unit* unit = GetUnit();
     return unit ? unit->GetStat()->GetHpRatio() : kFloatMax;
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/model/units/unit_cache.h"
+#include "battle/model/units/unit_id.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -17,18 +17,21 @@ struct Candidate {
     enum class Line : uint8_t { Unknown, Clear, Blocked };
     static Line LineOf(bool clear) { return clear ? Line::Clear : Line::Blocked; }
 
-    UnitCache unitCache;
+    // The life in which it was found, which names the unit for as long as it lasts.
+    UnitId* id = nullptr;
     float dist = 0;
     Line sight = Line::Unknown;
     Line straightMove = Line::Unknown;
     bool eligible = false;  // Carries the candidate from one filtering pass to the next.
 
+    // Null once the life has ended, even when the same unit lives again.
+    Unit* GetUnit() const { return id && id->valid ? id->unit : nullptr; }
     // The largest float once the unit is gone.
     float GetHpRatio() const;
     bool HasKnownSight() const { return sight == Line::Clear; }
-    void Clear() { unitCache.Clear(); }
+    void Clear() { id = nullptr; }
 };
-static_assert(sizeof(Candidate) <= 24);
+static_assert(sizeof(Candidate) <= 16);
 
 // The result of one search, in ascending order of a key; equal keys keep their earlier order.
 //
@@ -75,13 +78,13 @@ public:
     // Where the list borrows room beyond its own; without one it grows its own.
     void SetRoom(Room* room) { _room = room; }
 
-    // `id` is the unit's, and the list's order is by `dist`. Inline, since a search adds dozens of candidates.
-    void Add(Unit& unit, UnitId* id, float dist) { Put(unit, id, dist, dist); }
+    // The unit living under `id`, in the list's order by `dist`. Inline, since a search adds dozens of candidates.
+    void Add(UnitId* id, float dist) { Put(id, dist, dist); }
     // The same, ordered by `key` in place of the distance; such a candidate takes its place in the order at once, as
     // the candidate keeps no key of its own.
-    void Add(Unit& unit, UnitId* id, float dist, float key) {
+    void Add(UnitId* id, float dist, float key) {
         if (_orderCount < _count) PlaceNewcomers();
-        const int index = Put(unit, id, dist, key);
+        const int index = Put(id, dist, key);
         _order[index] = {key, index, index};
         _orderCount = index + 1;
     }
@@ -117,11 +120,11 @@ private:
         bool operator<(const Slot& other) const { return key < other.key || (key == other.key && tie < other.tie); }
     };
 
-    int Put(Unit& unit, UnitId* id, float dist, float key) {
+    int Put(UnitId* id, float dist, float key) {
         if (_count == _capacity) Grow();
         const int index = _count++;
         Candidate& candidate = _candidates[index];
-        candidate.unitCache.SetUnit(&unit, id);
+        candidate.id = id;
         candidate.dist = dist;
         candidate.sight = candidate.straightMove = Candidate::Line::Unknown;
         candidate.eligible = false;

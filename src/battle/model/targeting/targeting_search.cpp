@@ -188,7 +188,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);
-                _candidates->Add(*unit, spot.id, found);
+                _candidates->Add(spot.id, found);
                 dist.Update(found);
                 if (spot.flags.IsOn(UnitFlag::Inborn_LeaderOrBoss)) distLeaderOrBoss.Update(found);
                 hasPrimary |= spot.flags.IsOn(UnitFlag::Inborn_PrimaryTarget);
@@ -279,7 +279,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
     if (!_candidates) _candidates = Own(_ownCandidates);
-    _candidates->Add(unit, unit.GetId(), dist);
+    _candidates->Add(unit.GetId(), dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
     _hasPrimaryCandidates |= unit.IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
@@ -287,7 +287,7 @@ inline void Targeting::MakeCandidate(Unit& unit, float dist) {
 
 void Targeting::MakeTeammate(Unit& unit, float dist) {
     if (!_teammates) _teammates = Own(_ownTeammates);
-    _teammates->Add(unit, unit.GetId(), dist, unit.GetStat()->GetHpRatio());
+    _teammates->Add(unit.GetId(), dist, unit.GetStat()->GetHpRatio());
     _distTeammates.Update(dist);
     if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);
 }
@@ -306,7 +306,7 @@ void Targeting::SortCandidatesByCrowdedness() {
     Vec3 sum = kZero3;
     int count = 0;
     for (const Candidate& candidate : _candidates->unordered()) {
-        const Unit* unit = candidate.unitCache.GetUnit();
+        const Unit* unit = candidate.GetUnit();
         if (!unit) continue;
         sum += unit->GetPhy()->GetRootPos();
         ++count;
@@ -315,7 +315,7 @@ void Targeting::SortCandidatesByCrowdedness() {
 
     const Vec3 centroid = sum / static_cast<float>(count);
     _candidates->SortBy([&](const Candidate& candidate) {
-        const Unit* unit = candidate.unitCache.GetUnit();
+        const Unit* unit = candidate.GetUnit();
         return unit ? SqrLengthXZ(unit->GetPhy()->GetRootPos() - centroid) : kFloatMax;
     });
 }
