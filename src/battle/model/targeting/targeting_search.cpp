@@ -164,7 +164,8 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             bool hasPrimary = false;
             const auto visitSpot = [&](int slot) __attribute__((always_inline)) {
                 const Team::Spot& spot = spots[slot];
-                Unit* unit = units[slot];
+                // Fresh spots name the unit of each slot, so the team's list is read only where the body is visited.
+                const Unit* unit = spot.unit;
                 if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
                 // The spot's flags spare a visit to each unit that may not be taken.
                 if (!unit || spot.flags.IsOn(untargetableMask)) return;
@@ -181,10 +182,11 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 if (spot.overRoot) {
                     measureCircle(GeoMath::HitCircle::DistXZFrom(spot.rootPos, spot.radius, center, spot.zeroRadius));
                 } else if (spot.circle) {
-                    unit->GetPhy()->GetHitColliders();
+                    units[slot]->GetPhy()->GetHitColliders();
                     measureCircle(spot.circle->GetDistXZFrom(center, spot.zeroRadius));
                 } else {
-                    found = Measure(unit->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known, detected);
+                    found = Measure(units[slot]->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known,
+                                    detected);
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);
