@@ -45,9 +45,8 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     std::array<CandidateList, 4> lists;
     for (CandidateList& list : lists) list.SetRoom(&room);
     const auto fill = [&](CandidateList& list, int count) {
-        // Keys that fall and rise again, with ties, so that the order must be worked out.
-        for (int i = 0; i < count; ++i)
-            list.Add(unit, unit.GetId(), 0, static_cast<float>(std::abs(i - count / 2) / 3));
+        // Distances that fall and rise again, with ties, so that the order must be worked out.
+        for (int i = 0; i < count; ++i) list.Add(unit.GetId(), static_cast<float>(std::abs(i - count / 2) / 3));
     };
     const auto crowd = [&](CandidateList& list, int count) {
         fill(list, 40);
@@ -72,7 +71,7 @@ TEST_F(UnitsTest, CrowdedCandidateListsShareTheRoomsBlock) {
     for (CandidateList* list : {&lists[2], &lists[3]}) {
         ASSERT_EQ(list->size(), 700);
         std::vector<float> keys;
-        for (int position = 0; position < list->size(); ++position) keys.push_back(list->At(position).key);
+        for (int position = 0; position < list->size(); ++position) keys.push_back(list->At(position).dist);
         EXPECT_TRUE(std::ranges::is_sorted(keys));
         EXPECT_EQ(keys.front(), 0);
     }
@@ -91,14 +90,58 @@ TEST_F(UnitsTest, TheFirstCrowdsOfALargeArmyAllFindRoomInTheBlock) {
     for (CandidateList& list : lists) list.SetRoom(&room);
     room.Expect(1600);
     const auto crowd = [&](CandidateList& list) {
-        for (int i = 0; i < 1600; ++i) list.Add(unit, unit.GetId(), 0, static_cast<float>(i % 7));
+        for (int i = 0; i < 1600; ++i) list.Add(unit.GetId(), static_cast<float>(i % 7));
     };
 
     const int64_t before = Testing::AllocationCount();
     for (CandidateList& list : lists) crowd(list);
     EXPECT_EQ(Testing::AllocationCount(), before);
     EXPECT_EQ(lists.back().size(), 1600);
-    EXPECT_EQ(lists.back().At(0).key, 0);
+    EXPECT_EQ(lists.back().At(0).dist, 0);
+}
+
+// A list ordered by a key of its own (the teammates, by health) keeps each candidate's distance apart from the key,
+// orders equal keys as they came, and keeps that order when it moves into the room's block or is read part way.
+TEST_F(UnitsTest, ACandidateListOrderedByKeyKeepsEachDistance) {
+    Start();
+    Unit& unit = *Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0});
+    CandidateList::Room room;
+    room.Expect(400);
+    const auto keyOf = [](int i) { return static_cast<float>(std::abs(i - 150) / 4); };
+    struct Case {
+        const char* name;
+        int byDist;  // Added first by their distance alone, which here is their number.
+        int byKey;
+        int readAfter;  // A read of the second place after so many, or none.
+    };
+    for (const Case& test : {Case{"small", 0, 40, -1}, Case{"into the block", 0, 300, -1},
+                             Case{"read part way", 0, 300, 260}, Case{"after some by distance", 5, 30, 20}}) {
+        SCOPED_TRACE(test.name);
+        CandidateList list;
+        list.SetRoom(&room);
+        std::vector<std::pair<float, int>> expected;
+        for (int i = 0; i < test.byDist; ++i) {
+            list.Add(unit.GetId(), static_cast<float>(i));
+            expected.emplace_back(static_cast<float>(i), i);
+        }
+        for (int i = test.byDist; i < test.byDist + test.byKey; ++i) {
+            if (i == test.readAfter) list.At(1);
+            list.Add(unit.GetId(), static_cast<float>(i), keyOf(i));
+            expected.emplace_back(keyOf(i), i);
+        }
+        std::ranges::stable_sort(expected, {}, &std::pair<float, int>::first);
+
+        ASSERT_EQ(list.size(), std::ssize(expected));
+        EXPECT_EQ(list.At(0).dist, static_cast<float>(expected[0].second));
+        std::vector<float> dists;
+        std::vector<float> wanted;
+        for (int position = 0; position < list.size(); ++position) {
+            dists.push_back(list.At(position).dist);
+            wanted.push_back(static_cast<float>(expected[static_cast<size_t>(position)].second));
+        }
+        EXPECT_EQ(dists, wanted);
+        list.Clear();
+    }
 }
 
 TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
@@ -110,6 +153,9 @@ TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
     UnitId* firstLife = first->GetId();
     UnitCache cache;
     cache.SetUnit(first);
+    CandidateList found;
+    found.Add(first->GetId(), 3);
+    EXPECT_EQ(found.At(0).GetUnit(), first);
     watcher->SetTarget(first, false);
 
     model->DestroyUnit(first);
@@ -119,6 +165,9 @@ TEST_F(UnitsTest, AReferenceStaysEmptyWhenTheObjectLivesAgain) {
     ASSERT_EQ(Spawn(post, kMonsters, {3, 0, 0}), first);
 
     EXPECT_EQ(cache.GetUnit(), nullptr);
+    EXPECT_EQ(found.At(0).GetUnit(), nullptr);
+    found.Add(first->GetId(), 3);
+    EXPECT_EQ(found.At(1).GetUnit(), first);
     EXPECT_EQ(watcher->GetTarget(), nullptr);
     EXPECT_EQ(watcher->GetLastValidTargetEnemy(), nullptr);
     EXPECT_EQ(model->GetUnit(firstLife), nullptr);

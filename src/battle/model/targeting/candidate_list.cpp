@@ -18,7 +18,7 @@ constexpr size_t kFoundPerCrowd = 50;
 }  // namespace
 
 float Candidate::GetHpRatio() const {
-    const Unit* unit = unitCache.GetUnit();
+    const Unit* unit = GetUnit();
     return unit ? unit->GetStat()->GetHpRatio() : kFloatMax;
 }
 
@@ -142,7 +142,7 @@ void CandidateList::SortRest() {
 
 void CandidateList::PlaceNewcomers() {
     for (; _orderCount < size(); ++_orderCount)
-        _order[_orderCount] = {_candidates[_orderCount].key, _orderCount, _orderCount};
+        _order[_orderCount] = {_candidates[_orderCount].dist, _orderCount, _orderCount};
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -5,26 +5,33 @@
 #include <span>
 #include <vector>
 
-#include "battle/model/units/unit_cache.h"
+#include "battle/model/units/unit_id.h"
 #include "core/linked_list.h"
 
 namespace Ostrevan::Ingame::Model {
 
-// A unit that a search found, with what is known about it in this step.
+// A unit that a search found, with what is known about it in this step. Kept small: a crowd gives every unit dozens of
+// them a step, and each is written once and mostly never read again.
 struct Candidate {
-    UnitCache unitCache;
+    // What a line test to the unit gave, worked out when first asked.
+    enum class Line : uint8_t { Unknown, Clear, Blocked };
+    static Line LineOf(bool clear) { return clear ? Line::Clear : Line::Blocked; }
+
+    // The life in which it was found, which names the unit for as long as it lasts.
+    UnitId* id = nullptr;
     float dist = 0;
-    float key = 0;  // The one it was added with.
-    bool hasLOS = false;
-    bool badLOS = true;
-    bool hasStraightMoveLine = false;
-    bool badStraightMoveLine = true;
+    Line sight = Line::Unknown;
+    Line straightMove = Line::Unknown;
     bool eligible = false;  // Carries the candidate from one filtering pass to the next.
 
+    // Null once the life has ended, even when the same unit lives again.
+    Unit* GetUnit() const { return id && id->valid ? id->unit : nullptr; }
     // The largest float once the unit is gone.
     float GetHpRatio() const;
-    void Clear() { unitCache.Clear(); }
+    bool HasKnownSight() const { return sight == Line::Clear; }
+    void Clear() { id = nullptr; }
 };
+static_assert(sizeof(Candidate) <= 16);
 
 // The result of one search, in ascending order of a key; equal keys keep their earlier order.
 //
@@ -71,21 +78,15 @@ public:
     // Where the list borrows room beyond its own; without one it grows its own.
     void SetRoom(Room* room) { _room = room; }
 
-    // `id` is the unit's. Inline, since a search adds dozens of candidates.
-    void Add(Unit& unit, UnitId* id, float dist, float key) {
-        if (_count == _capacity) Grow();
-        const int index = _count++;
-        Candidate& candidate = _candidates[index];
-        candidate = {};
-        candidate.unitCache.SetUnit(&unit, id);
-        candidate.dist = dist;
-        candidate.key = key;
-        // Its tie is the highest yet, so only a lower key puts it first.
-        if (index == 0 || key < _leastKey) {
-            _least = index;
-            _leastKey = key;
-        }
-        _sortedCount = 0;
+    // The unit living under `id`, in the list's order by `dist`. Inline, since a search adds dozens of candidates.
+    void Add(UnitId* id, float dist) { Put(id, dist, dist); }
+    // The same, ordered by `key` in place of the distance; such a candidate takes its place in the order at once, as
+    // the candidate keeps no key of its own.
+    void Add(UnitId* id, float dist, float key) {
+        if (_orderCount < _count) PlaceNewcomers();
+        const int index = Put(id, dist, key);
+        _order[index] = {key, index, index};
+        _orderCount = index + 1;
     }
     void Clear();
 
@@ -119,10 +120,26 @@ private:
         bool operator<(const Slot& other) const { return key < other.key || (key == other.key && tie < other.tie); }
     };
 
+    int Put(UnitId* id, float dist, float key) {
+        if (_count == _capacity) Grow();
+        const int index = _count++;
+        Candidate& candidate = _candidates[index];
+        candidate.id = id;
+        candidate.dist = dist;
+        candidate.sight = candidate.straightMove = Candidate::Line::Unknown;
+        candidate.eligible = false;
+        // Its tie is the highest yet, so only a lower key puts it first.
+        if (index == 0 || key < _leastKey) {
+            _least = index;
+            _leastKey = key;
+        }
+        _sortedCount = 0;
+        return index;
+    }
     void SortThrough(int position);
     void SortRest();
     void Grow();
-    // Gives the candidates added since the last ordered read their slots, in the order they came.
+    // Gives the candidates added by distance since the last ordered read their slots, in the order they came.
     void PlaceNewcomers();
     // Points the list at its own storage.
     void UseOwn();

@@ -15,7 +15,7 @@ UnitId* Targeting::GetDetectedMoveTargetId(float& dist, bool& hasLOS) {
     // In defence mode, a unit follows an enemy out of sight only if it was already fighting it.
     if (!target && ModelHandler::instance()->IsDefenseMode() && CanKeepLastValidTargetEnemy() && _candidates) {
         for (const Candidate& candidate : _candidates->unordered()) {
-            if (candidate.unitCache.GetUnit() == _owner->GetLastValidTargetEnemy()) target = &candidate;
+            if (candidate.GetUnit() == _owner->GetLastValidTargetEnemy()) target = &candidate;
         }
     }
     return Describe(target, dist, hasLOS);
@@ -52,7 +52,7 @@ bool Targeting::UpdateDetectedMoveTarget(bool hasLOS, PrimaryTargetField primary
     for (int position = 0; position < _candidates->size(); ++position) {
         Candidate& candidate = _candidates->At(position);
         if (!std::exchange(candidate.eligible, false) && !resetEligible) continue;
-        Unit* unit = candidate.unitCache.GetUnit();
+        Unit* unit = candidate.GetUnit();
         if (!unit || unit->IsFlagOn(excludedMask) || (onlyLeaderBoss && !unit->IsLeaderOrBoss())) continue;
 
         if (!Matches(*unit, primaryTargetField) || HasLOS(candidate) != hasLOS) {
@@ -111,7 +111,7 @@ UnitId* Targeting::GetClosestEnemyId(float& dist, bool& hasLOS) {
 Vec3 Targeting::GetMyMenInitLookDir(const Vec3& myMenPos) {
     if (!_owner) return kForward;
     const Candidate* closest = GetClosestEnemy();
-    const Unit* enemy = closest ? closest->unitCache.GetUnit() : nullptr;
+    const Unit* enemy = closest ? closest->GetUnit() : nullptr;
     return enemy ? enemy->GetPhy()->GetRootPos() - myMenPos : _owner->GetPhy()->GetRootForwardXZNorm();
 }
 

@@ -164,7 +164,8 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             bool hasPrimary = false;
             const auto visitSpot = [&](int slot) __attribute__((always_inline)) {
                 const Team::Spot& spot = spots[slot];
-                Unit* unit = units[slot];
+                // Fresh spots name the unit of each slot, so the team's list is read only where the body is visited.
+                const Unit* unit = spot.unit;
                 if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
                 // The spot's flags spare a visit to each unit that may not be taken.
                 if (!unit || spot.flags.IsOn(untargetableMask)) return;
@@ -181,14 +182,15 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 if (spot.overRoot) {
                     measureCircle(GeoMath::HitCircle::DistXZFrom(spot.rootPos, spot.radius, center, spot.zeroRadius));
                 } else if (spot.circle) {
-                    unit->GetPhy()->GetHitColliders();
+                    units[slot]->GetPhy()->GetHitColliders();
                     measureCircle(spot.circle->GetDistXZFrom(center, spot.zeroRadius));
                 } else {
-                    found = Measure(unit->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known, detected);
+                    found = Measure(units[slot]->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known,
+                                    detected);
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);
-                _candidates->Add(*unit, spot.id, found, found);
+                _candidates->Add(spot.id, found);
                 dist.Update(found);
                 if (spot.flags.IsOn(UnitFlag::Inborn_LeaderOrBoss)) distLeaderOrBoss.Update(found);
                 hasPrimary |= spot.flags.IsOn(UnitFlag::Inborn_PrimaryTarget);
@@ -279,7 +281,7 @@ void Targeting::SearchTeammates(HistoryFilter filter) {
 
 inline void Targeting::MakeCandidate(Unit& unit, float dist) {
     if (!_candidates) _candidates = Own(_ownCandidates);
-    _candidates->Add(unit, unit.GetId(), dist, dist);
+    _candidates->Add(unit.GetId(), dist);
     _dist.Update(dist);
     if (unit.IsLeaderOrBoss()) _distLeaderOrBoss.Update(dist);
     _hasPrimaryCandidates |= unit.IsFlagOn(UnitFlag::Inborn_PrimaryTarget);
@@ -287,7 +289,7 @@ inline void Targeting::MakeCandidate(Unit& unit, float dist) {
 
 void Targeting::MakeTeammate(Unit& unit, float dist) {
     if (!_teammates) _teammates = Own(_ownTeammates);
-    _teammates->Add(unit, unit.GetId(), dist, unit.GetStat()->GetHpRatio());
+    _teammates->Add(unit.GetId(), dist, unit.GetStat()->GetHpRatio());
     _distTeammates.Update(dist);
     if (unit.IsLeaderOrBoss()) _distTeammateLeaderOrBoss.Update(dist);
 }
@@ -306,7 +308,7 @@ void Targeting::SortCandidatesByCrowdedness() {
     Vec3 sum = kZero3;
     int count = 0;
     for (const Candidate& candidate : _candidates->unordered()) {
-        const Unit* unit = candidate.unitCache.GetUnit();
+        const Unit* unit = candidate.GetUnit();
         if (!unit) continue;
         sum += unit->GetPhy()->GetRootPos();
         ++count;
@@ -315,7 +317,7 @@ void Targeting::SortCandidatesByCrowdedness() {
 
     const Vec3 centroid = sum / static_cast<float>(count);
     _candidates->SortBy([&](const Candidate& candidate) {
-        const Unit* unit = candidate.unitCache.GetUnit();
+        const Unit* unit = candidate.GetUnit();
         return unit ? SqrLengthXZ(unit->GetPhy()->GetRootPos() - centroid) : kFloatMax;
     });
 }

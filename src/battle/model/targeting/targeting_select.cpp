@@ -16,9 +16,9 @@ UnitId* Targeting::SelectTarget(const TargetingData* targetingParam, float& dist
 }
 
 UnitId* Targeting::Describe(const Candidate* candidate, float& dist, bool& hasLOS) {
-    const Unit* unit = candidate ? candidate->unitCache.GetUnit() : nullptr;
+    const Unit* unit = candidate ? candidate->GetUnit() : nullptr;
     dist = unit ? candidate->dist : kFloatMax;
-    hasLOS = unit && candidate->hasLOS;
+    hasLOS = unit && candidate->HasKnownSight();
     return unit ? unit->GetId() : nullptr;
 }
 
@@ -91,7 +91,7 @@ Candidate* Targeting::GetFirstEligible(CandidateList& list, int searchStart, int
     for (int position = searchStart; position < searchEnd; ++position) {
         Candidate& candidate = list.At(position);
         if (!std::exchange(candidate.eligible, false) && !resetEligible) continue;
-        const Unit* unit = candidate.unitCache.GetUnit();
+        const Unit* unit = candidate.GetUnit();
         if (!unit || unit->IsFlagOn(excludedMask) || (onlyLeaderOrBoss && !unit->IsLeaderOrBoss())) continue;
         if (!Matches(*unit, primaryTargetField)) {
             candidate.eligible = true;
@@ -127,15 +127,15 @@ bool Targeting::HasCandidatesInRange(const TargetingData& targetingParam) const 
 }
 
 bool Targeting::HasLOS(Candidate& candidate) const {
-    if (std::exchange(candidate.badLOS, false))
-        candidate.hasLOS = HasTargetingLOS(_owner, candidate.unitCache.GetUnit());
-    return candidate.hasLOS;
+    if (candidate.sight == Candidate::Line::Unknown)
+        candidate.sight = Candidate::LineOf(HasTargetingLOS(_owner, candidate.GetUnit()));
+    return candidate.sight == Candidate::Line::Clear;
 }
 
 bool Targeting::HasStraightMoveLine(Candidate& candidate) const {
-    if (std::exchange(candidate.badStraightMoveLine, false))
-        candidate.hasStraightMoveLine = HasStraightMoveLine(_owner, candidate.unitCache.GetUnit());
-    return candidate.hasStraightMoveLine;
+    if (candidate.straightMove == Candidate::Line::Unknown)
+        candidate.straightMove = Candidate::LineOf(HasStraightMoveLine(_owner, candidate.GetUnit()));
+    return candidate.straightMove == Candidate::Line::Clear;
 }
 
 bool Targeting::HasValidSkillTarget() {
@@ -187,7 +187,7 @@ void Targeting::ChangeToNewTarget(const TargetingData& targetingParam) {
 }
 
 void Targeting::ChangeTargetOnSkill(const Candidate* target) {
-    Unit* unit = target ? target->unitCache.GetUnit() : nullptr;
+    Unit* unit = target ? target->GetUnit() : nullptr;
     _owner->SetTarget(unit, false);
     _owner->SetMarkedTarget(unit, false);
 }

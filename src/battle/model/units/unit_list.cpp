@@ -14,6 +14,7 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     RemoveFromList(unit);
     const int slot = static_cast<int>(_units.size());
     UnitId* id = &_ids.emplace_back(ingameId, _worldMask, _allianceId, _teamId, slot);
+    id->unit = unit;
     unit->SetId(id);
     _units.push_back(unit);
     // What the slot knew of a unit that stood there before is taken again.
