@@ -144,6 +144,8 @@ constexpr float kNearFoeReach = 16;
 constexpr float kWideFoeReach = 24;
 // The leader may then stand a little higher than for the army, still under the hints at the top.
 constexpr float kNearFoeLeaderHighest = 0.66f;
+// And higher still for those nearest him, where the step cannot clear them all.
+constexpr float kNearestFoeLeaderHighest = 0.7f;
 // On a 4:3 or a 21:9 screen a foe up to this far off, as one waiting on a ledge below across the water, is kept clear
 // of them too, by a step straight down the screen and, where the leader would stand too high, a little drawing back:
 // the picture lifts without turning, so that the leader and the army that trails him rise with the foes, and none
@@ -330,10 +332,12 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 forward = _cam->node()->Forward();
     const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
-    // Drawing the camera back along its sight is seeing each point as far ahead of where it stands.
+    // Drawing the camera back along its sight is seeing each point as far ahead of where it stands. The camera stands
+    // drawn back by the pull that it has already: a pull is weighed by how much further it goes than that.
     const Camera::Viewport viewport(*_cam);
+    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + forward * pull);
+        return viewport.Of(point - (at - root) + ahead(pull));
     };
     CollectControls(viewport);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
@@ -345,7 +349,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull, 0);
+               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + ahead(pull), 0);
     };
     // Where the fight stands clear, and only some of the army about the leader, the foes near him or the gold box do
     // not, the step is towards those, as without a fight, and keeps the fight clear: a step towards the fight would
@@ -515,9 +519,11 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 forward = _cam->node()->Forward();
+    // As in the fight's framing, a pull is weighed against the one that the camera has already.
     const Camera::Viewport viewport(*_cam);
+    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
     const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + forward * pull);
+        return viewport.Of(point - (at - root) + ahead(pull));
     };
     CollectControls(viewport);
     if (_controlRects.empty()) return {};
@@ -527,7 +533,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const float aspect = _cam->aspect();
     const auto clearWithin = [&](float reach) {
         return [&, reach](const Vec3& at, float pull) {
-            return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + forward * pull,
+            return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + ahead(pull),
                                 reach);
         };
     };
@@ -535,10 +541,13 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const auto clear = clearWithin(reach);
     // The boss on the way, whom the framing for the corner keeps out from under the counters, stays as far out of
     // them as he stands without the step: a step for the foes about him would otherwise take him back up under them.
+    // On a 4:3 screen, where the corner takes a larger share of the width, so does one still far up the way, as on a
+    // ledge at the top right: a step that draws the camera back for the army would bring him in under them.
     IBattleUi* ui = IBattleUi::instance();
     const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
-    const std::optional<Vec3> boss =
-        BossWithin(kBossLeadFar) ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0)) : std::nullopt;
+    const std::optional<Vec3> boss = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, NarrowingOf(_cam->aspect())))
+                                         ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0))
+                                         : std::nullopt;
     const auto outOfCorner = [&](const Vec3& at, float pull) {
         const std::optional<CornerSight> sight = SightInCorner(*boss, seenAt(*boss, at, pull), corner, aspect, 0);
         return sight ? std::max(sight->left, sight->below) : kFloatMax;
@@ -568,6 +577,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         }
         for (const Vec3& side : _watched.army) add(side, false);
         const int ownCount = count;
+        const Vec3 ownSum = sum;
         for (const Vec3& foe : _watched.foes)
             if (Length(FlatXZ(foe - leader)) <= reach) add(foe, true);
         if (count == 0) return {};
@@ -579,8 +589,22 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         if (count > ownCount && NarrowingOf(aspect) == 0) {
             const FightFraming higher = StepTowards(base, toward, clear, keptBelow(kNearFoeLeaderHighest));
             if (clear(base + higher.lead, higher.pull)) return higher;
+            // Where some further off are left under them whatever the step, those nearest him, who come at him first,
+            // are cleared at least, unless the player steers him: the picture then keeps to where he walks, and the
+            // fights that he passes by the buttons would be lifted under them.
+            const auto nearest = clearWithin(kNearFoeReach);
+            const FightFraming nearer = StepTowards(base, toward, nearest, keptBelow(kNearestFoeLeaderHighest));
+            if (!(ui && ui->Steers()) && nearest(base + nearer.lead, nearer.pull)) return nearer;
         }
-        return StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
+        const FightFraming step = StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
+        if (ownCount == 0 || NarrowingOf(aspect) == 0 || clear(base + step.lead, step.pull)) return step;
+        // Where foes are left under them whatever the step, the army and the box are cleared at least on a narrower
+        // screen than 16:9, by a step towards those of them under them: given up for the foes, it would leave the army
+        // that trails him there, nearer the stick, under it as well.
+        const auto own = clearWithin(0);
+        const FightFraming ownStep = StepTowards(base, FlatXZ(ownSum / static_cast<float>(ownCount) - leader), own,
+                                                 keptBelow(kFightLeaderHighest));
+        return own(base + ownStep.lead, ownStep.pull) ? ownStep : step;
     };
     const FightFraming framing = nearFraming();
     const float farReach = std::max(kFarFoeReach, reach);
@@ -593,18 +617,37 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     // framed, a little higher than for the army.
     const Vec3 down = -Normalized(FlatXZ(forward)) * kFarFoeStep;
     const bool nearClear = clear(at, framing.pull);
-    const float highest = std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
-    for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
-        const float pull =
-            std::min(framing.pull + kFarFoePullMax * static_cast<float>(pullStep) / kFarFoePullSteps, kFightPullMax);
-        if ((pullStep > 0 && pull <= framing.pull) || !farClear(at + down, pull)) continue;
-        float near = 0, far = 1;
-        for (int step = 0; step < kLookSearchSteps; ++step) {
-            const float mid = (near + far) / 2;
-            (farClear(at + down * mid, pull) ? far : near) = mid;
+    // Drawn back, the picture may show the boss's place far up the way, at the top right: a boss whom it would show
+    // in the corner, under the counters and the kill log, is left as the framing without it shows him.
+    const auto bossCornered = [&](const Vec3& to, float pull) {
+        if (!_boss || !_boss->IsActiveInTree()) return false;
+        const Vec3 bossAt = _boss->Position();
+        return std::ranges::any_of(std::array{bossAt + Vec3(0, kBossMiddle, 0), bossAt + Vec3(0, kBossHead, 0)},
+                                   [&](const Vec3& point) {
+                                       const std::optional<CornerSight> sight =
+                                           SightInCorner(point, seenAt(point, to, pull), corner, aspect, 0);
+                                       return sight && sight->onScreen && std::max(sight->left, sight->below) < 0;
+                                   });
+    };
+    const bool bossWasCornered = bossCornered(at, framing.pull);
+    // Where that takes him too high, he may stand higher still, as for the foes nearest him.
+    const float narrowing = NarrowingOf(aspect);
+    for (const float highest : {std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing),
+                                std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing)}) {
+        for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
+            const float pull = std::min(framing.pull + kFarFoePullMax * static_cast<float>(pullStep) / kFarFoePullSteps,
+                                        kFightPullMax);
+            if ((pullStep > 0 && pull <= framing.pull) || !farClear(at + down, pull)) continue;
+            float near = 0, far = 1;
+            for (int step = 0; step < kLookSearchSteps; ++step) {
+                const float mid = (near + far) / 2;
+                (farClear(at + down * mid, pull) ? far : near) = mid;
+            }
+            const Vec3 to = at + down * far;
+            if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull)) &&
+                (bossWasCornered || !bossCornered(to, pull)))
+                return {framing.lead + down * far, pull};
         }
-        const Vec3 to = at + down * far;
-        if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull))) return {framing.lead + down * far, pull};
     }
     return framing;
 }
