@@ -226,6 +226,8 @@ constexpr std::string_view kTopOfHud = "top";          // the counters at the to
 constexpr std::string_view kDefensePanel = "Defense";  // the buttons, lists and portrait of a defence battle
 constexpr std::string_view kDeck = "Summoning";
 constexpr std::string_view kBottomOfHud = "bottom";  // the stick at rest, the buttons, the cards and the blue bar
+constexpr std::string_view kCaptions = "Messages";
+constexpr std::string_view kBottomAndCaptions = "bottom and captions";  // and the captions above, while one shows
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
 bool InHudPart(const Node& node, std::string_view part) {
@@ -249,6 +251,7 @@ bool JudgedAgainst(const Node& node, std::string_view part) {
     if (part.empty()) return true;
     if (part == kTopOfHud) return InHudPart(node, kCounters) || InHudPart(node, kPortrait);
     if (part == kBottomOfHud) return JudgedAgainst(node, kControls) || InHudPart(node, kDeck);
+    if (part == kBottomAndCaptions) return JudgedAgainst(node, kBottomOfHud) || InHudPart(node, kCaptions);
     return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick) && !HeldByKey(node));
 }
 
@@ -907,8 +910,9 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
 
 // What the player watches along the bottom edge while the camera follows the leader: the foes near enough him to come
 // at him soon, and the gold box that he walks to, once wholly on the screen, clear of the stick at rest, the buttons,
-// the cards and the blue bar. With `far`, so are the foes a little further off, as on a ledge below his, who come at
-// him soon after. Not while he fights the boss, whom the player watches then.
+// the cards and the blue bar, and the box clear of the caption above the bar too, while one shows: a caption that
+// hides the box he goes to open hides where he is going. With `far`, so are the foes a little further off, as on a
+// ledge below his, who come at him soon after. Not while he fights the boss, whom the player watches then.
 std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
                             const std::function<bool(const Unit&)>& wholly, bool far) {
     constexpr float kFoeReach = 16;  // the army's reach and a foe's stride into a fight with it
@@ -930,7 +934,7 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
         }
     }
     if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
-        found.push_back({box, "the gold box", true, kBottomOfHud});
+        found.push_back({box, "the gold box", true, kBottomAndCaptions});
     return found;
 }
 

@@ -225,6 +225,32 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
     EXPECT_EQ(sliding[1]->node()->LocalPosition(), pattern->tp->from + column->_spacing);
 }
 
+// The band behind a message is as wide as its text and the margins, up to the width that it was made with, and each
+// message that the column takes from its pool is fitted to its own text.
+TEST_F(HudWidgets, AMessagesBandFitsItsText) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    pattern->label->SetWidth(680);
+    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+    pattern->strip->SetSize({600, 68});
+    pattern->stripMargin = 90;
+    column->_timedMsg = pattern;
+    column->_maxCount = 2;
+
+    column->ShowMessage("Go!", 2);
+    column->ShowMessage(std::string(400, 'W'), 2);
+    const auto strips = column->node()->GetComponentsInChildren<Sprite>();
+    const auto texts = column->node()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(strips.size(), 2u);
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_GT(texts[0]->printedSize().x, 0);
+    EXPECT_FLOAT_EQ(strips[0]->localSize().x, texts[0]->printedSize().x + 180);
+    EXPECT_FLOAT_EQ(strips[1]->localSize().x, 600);
+    EXPECT_FLOAT_EQ(strips[0]->localSize().y, 68);
+    EXPECT_FLOAT_EQ(pattern->strip->localSize().x, 600);
+}
+
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {
     auto* callOut = Make<EventTween>(nullptr, false);
     callOut->duration = 1;

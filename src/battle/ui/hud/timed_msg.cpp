@@ -25,7 +25,16 @@ float TimedMsg::MoveCalc::GetDuration(Vec3 from, Vec3 to) const {
 }
 
 void TimedMsg::SetText(std::string_view text) {
-    if (label) label->SetText(text);
+    if (!label) return;
+    label->SetText(text);
+    FitStrip();
+}
+
+void TimedMsg::FitStrip() {
+    if (!strip) return;
+    if (_stripWidest <= 0) _stripWidest = strip->localSize().x;
+    const float printed = label->printedSize().x;
+    strip->SetWidth(printed > 0 ? std::min(printed + 2 * stripMargin, _stripWidest) : _stripWidest);
 }
 
 void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool) {

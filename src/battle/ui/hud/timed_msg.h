@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -40,12 +41,18 @@ public:
     Handle<Label> label;
     Handle<TweenPosition> tp;
     Handle<TweenAlpha> fade;
-    OSV_FIELDS(Optional(label), Optional(tp), Optional(fade))
+    // The band behind the text. It is as wide as the text and `stripMargin` at each end, and never wider than it was
+    // made: a short message covers no more of the ground beside it than it needs.
+    Handle<Sprite> strip;
+    float stripMargin = 0;
+    OSV_FIELDS(Optional(label), Optional(tp), Optional(fade), Optional(strip), stripMargin)
 
 private:
     void OnUpdate() override;
     void Slide(Vec3 from, Vec3 to, float duration);
+    void FitStrip();
 
+    float _stripWidest = 0;  // the band's width as made
     float _endTime = 0;
     int _siblingIndex = 0;
     const MoveCalc* _moveCalc = nullptr;
