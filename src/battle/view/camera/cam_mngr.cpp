@@ -756,6 +756,13 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
         const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
         if (weight > 0) take(SightInCorner(_boss->Position(), seen, corner, aspect, maxLead * weight));
+        // A tall one near the leader, whose middle stands clear, may still reach up under the counters with his head,
+        // where it is in sight: one above the top is left to the look up for his head.
+        if (dist <= kBossLeadNear && rise <= kLeapLifted) {
+            const Vec3 head = viewport.Of(_boss->Position() + Vec3(0, kBossHead, 0));
+            if (head.x >= 0 && head.x <= 1 && head.y >= 0 && head.y < 1)
+                take(SightInCorner(_boss->Position(), head, corner, aspect, maxLead * weight));
+        }
         bossFramed = inSight || dist <= kBossLeadFar;
     }
     // The boss, near or in sight, is the one framed: the turn for a foe about him would bring him in under the buttons
