@@ -51,6 +51,16 @@ bool TimedMsgMngr::Renew(std::string_view text, float duration) {
     return false;
 }
 
+void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
+    bands.clear();
+    if (!_aliveMsgsRoot) return;
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+        const Node* shown = _aliveMsgsRoot->Child(index);
+        const TimedMsg* msg = shown ? shown->GetComponent<TimedMsg>() : nullptr;
+        if (msg) bands.push_back(msg->strip ? msg->strip->node() : shown);
+    }
+}
+
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.
 Vec3 TimedMsgMngr::GetNextStartPos() const {
     const int count = _aliveMsgsRoot->ChildCount();

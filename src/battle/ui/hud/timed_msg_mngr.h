@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "battle/ui/hud/timed_msg.h"
 
@@ -21,6 +22,8 @@ public:
     void ShowOnce(std::string_view text, float duration);
     // Keeps a shown message with this text for at least `duration` more; false when none is shown.
     bool Renew(std::string_view text, float duration);
+    // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
+    void ShownBands(std::vector<const Node*>& bands) const;
 
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};

@@ -167,6 +167,7 @@ public:
     void HudControlRects(std::vector<Rect>& rects) override;
     void HudDeckRects(std::vector<Rect>& rects) override;
     std::optional<float> HudCaptionTop() override;
+    void HudCaptionRects(std::vector<Rect>& rects) override;
     bool Steers() override { return _stickMoving; }
     void ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri, bool isDot,
                         bool isKilled) override;
@@ -273,6 +274,8 @@ public:
                 ShowEventUi, HideEventUi, Reload, TestWin, TestMaxLevel)
 
 private:
+    std::vector<const Node*> _captionBands;  // kept, so that a frame allocates nothing
+
     void InitMngr() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;

@@ -117,6 +117,18 @@ std::optional<float> UIMngr::HudCaptionTop() {
     return (bounds->max.y - screen.min.y) / screen.Size().y;
 }
 
+void UIMngr::HudCaptionRects(std::vector<Rect>& rects) {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!msgMngr || size.x <= 0 || size.y <= 0) return;
+    msgMngr->ShownBands(_captionBands);
+    for (const Node* band : _captionBands) {
+        const std::optional<Rect> bounds = band->IsActiveInTree() ? RelativeBounds(nullptr, *band) : std::nullopt;
+        if (bounds) rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    }
+}
+
 void UIMngr::ShowDamageText(Anchor* anchor, float hpChange, bool isPlayerUnit, float randomPower, bool isCri,
                             bool isDot, bool isKilled) {
     if (!_pools) return;

@@ -457,15 +457,29 @@ void CamMngr::CollectControls(const Camera::Viewport& viewport) {
     _controlRects.clear();
     _belowControls.reset();
     _deckRects.clear();
+    _captionRects.clear();
+    _belowCaptions.reset();
     if (IBattleUi* ui = IBattleUi::instance()) {
         ui->HudControlRects(_controlRects);
         ui->HudDeckRects(_deckRects);
+        ui->HudCaptionRects(_captionRects);
     }
     if (_controlRects.empty()) return;
     float top = _controlRects.front().max.y;
     for (const Rect& rect : _controlRects) top = std::max(top, rect.max.y);
     for (const Rect& rect : _deckRects) top = std::max(top, rect.max.y);
     _belowControls = viewport.Below(top + kFightControlMargin + kSideSlack);
+    if (_captionRects.empty()) return;
+    for (const Rect& rect : _captionRects) top = std::max(top, rect.max.y);
+    _belowCaptions = viewport.Below(top + kFightControlMargin + kSideSlack);
+}
+
+bool CamMngr::UnderCaptions(const Vec3& seen) const {
+    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    return seen.z > 0 && std::ranges::any_of(_captionRects, [&](const Rect& rect) {
+               return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+                      seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+           });
 }
 
 bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
@@ -492,9 +506,12 @@ bool CamMngr::WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach
         return _belowControls->Of(spot + shift) >= 0 && UnderControls(seenOf(spot), deck);
     };
     const auto under = [&](const Vec3& point, bool deck) { return underAt(point + Vec3(0, kFightMiddle, 0), deck); };
-    if (_watched.goldBox &&
-        std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) { return underAt(spot, true); }))
-        return false;
+    // The box is kept clear of a caption that shows as well: one that hides the box hides where he is going.
+    const auto boxUnder = [&](const Vec3& spot) {
+        return underAt(spot, true) ||
+               (_belowCaptions && _belowCaptions->Of(spot + shift) >= 0 && UnderCaptions(seenOf(spot)));
+    };
+    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), boxUnder)) return false;
     if (std::ranges::any_of(_watched.army, [&](const Vec3& side) { return under(side, false); })) return false;
     if (foeReach <= 0 || !_defaultTarget) return true;
     const Vec3 leader = _defaultTarget->Position();

@@ -168,10 +168,13 @@ private:
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
     // last collected, by a margin.
     bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // And whether one stands under the band of a caption that shows, as last collected, by the same margin.
+    bool UnderCaptions(const Vec3& seen) const;
     // Where a gold box is kept clear of them: its middle, either end as the camera sees it, and its foot.
     std::array<Vec3, 4> BoxSpots(const Vec3& box) const;
-    // Whether the army and the gold box watched stand clear of them, and the foes within `foeReach` of the leader too,
-    // seen through `seenOf(point)`, which is about where the viewport sees `point + shift`.
+    // Whether the army and the gold box watched stand clear of them, the box of the captions that show too, and the
+    // foes within `foeReach` of the leader too, seen through `seenOf(point)`, which is about where the viewport sees
+    // `point + shift`.
     template <typename Seen>
     bool WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
@@ -218,6 +221,8 @@ private:
     std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
     std::vector<Rect> _deckRects;                          // and so are these
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
+    std::vector<Rect> _captionRects;                       // the captions' bands that show now
+    std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;          // and under it

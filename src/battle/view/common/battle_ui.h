@@ -57,6 +57,9 @@ public:
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
     // screen's height from its bottom; none where there are none.
     virtual std::optional<float> HudCaptionTop() = 0;
+    // Where the bands of the messages and captions that show now are drawn, in the same fractions. `rects` is cleared
+    // first.
+    virtual void HudCaptionRects(std::vector<Rect>& rects) { rects.clear(); }
     // Whether the player steers the leader now, by the stick or the keys.
     virtual bool Steers() = 0;
 
