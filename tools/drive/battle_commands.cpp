@@ -1020,7 +1020,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kBoxHidden = 0.25f;
     constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false, bossSeen = false, controls = false;
+         far = false, bossSeen = false, controls = false, fieldBoxes = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1043,9 +1043,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             bossSeen = true;
         else if (word == "controls")
             low = controls = true;
+        else if (word == "boxes")
+            fieldBoxes = true;
         else
             throw DriveError(
-                "expect-clear takes all, watched, drawn, army, whole, low, tall, far, boss, controls or nothing");
+                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, controls "
+                "or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1096,6 +1099,17 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         if (wholeArmy) {
             for (const Unit* side : army)
                 if (!side->GetBldgGroup() && wholly(*side)) framed.push_back({side, "the army", true, kDefensePanel});
+        }
+        // With `boxes`, the gold boxes not yet opened whose middles are drawn, which the hero goes to: one behind the
+        // buttons in a corner is treasure that the player does not know of.
+        if (fieldBoxes) {
+            for (const Team* team : model->GetTeams()) {
+                if (!team) continue;
+                for (const Unit* box : team->GetUnits())
+                    if (box && box->GetUnitData()->IsGoldBox() && !box->IsFlagOn(UnitFlag::State_Die) &&
+                        box->GetStat()->GetHp() > 0 && onScreen(pointsOf(*box, true).front()))
+                        framed.push_back({box, "a gold box", true, kDefensePanel});
+            }
         }
         for (const Unit* side : army) {
             for (const Unit* foe : foes) {

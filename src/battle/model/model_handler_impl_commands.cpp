@@ -228,6 +228,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.farBoxes.clear();
     watched.posts.clear();
     watched.waveFoes.clear();
+    watched.fieldBoxes.clear();
     watched.bossFight.reset();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
@@ -347,6 +348,9 @@ void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
             if (!unit || unit == &castle) continue;
+            if (unit->GetUnitData()->IsGoldBox() && !unit->IsFlagOn(UnitFlag::State_Die) &&
+                unit->GetStat()->GetHp() > 0)
+                watched.fieldBoxes.push_back(unit->GetPhy()->GetRootPos());
             if (!unit->IsMyTeam()) {
                 if (unit->GetAllianceId() != castle.GetAllianceId() && InFightingShape(*unit))
                     watched.waveFoes.push_back(unit->GetPhy()->GetRootPos());

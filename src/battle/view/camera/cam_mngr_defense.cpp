@@ -19,6 +19,9 @@ constexpr float kDefenseLeadMax = 9;  // metres
 constexpr float kDefensePullMax = 8;
 constexpr int kDefensePullSteps = 4;
 constexpr int kDefenseSearchSteps = 12;
+// With the gold boxes, the way is tried in parts, and the camera may draw back a little further, to this many steps.
+constexpr int kDefenseBoxParts = 8;
+constexpr int kDefenseBoxPullSteps = 8;
 constexpr float kDefenseMiddle = 0.5f;
 constexpr float kDefenseMargin = 0.03f;  // in screen heights
 // The waves come in at the field's edges, and on a screen wider than 16:9 one edge stands under the clocks in the top
@@ -45,9 +48,11 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     const Vec3 root = _camRoot->Position();
     const Vec3 forward = _cam->node()->Forward();
     const Camera::Viewport viewport(*_cam);
+    // The camera stands drawn back by the pull that it has already: a pull is weighed against that one.
+    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
     const Vec2 margin(kDefenseMargin / std::max(_cam->aspect(), 1.0f), kDefenseMargin);
     const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = viewport.Of(point + Vec3(0, kDefenseMiddle, 0) - (at - root) + forward * pull);
+        const Vec3 seen = viewport.Of(point + Vec3(0, kDefenseMiddle, 0) - (at - root) + ahead(pull));
         if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
         return std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
             return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
@@ -57,18 +62,28 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     const Vec2 corner = ui->HudCornerSize().value_or(kDefenseCornerSize) + kDefenseCornerMargin;
     const float aspect = _cam->aspect();
     const auto inCorner = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = viewport.Of(point + Vec3(0, kWaveFoeMiddle, 0) - (at - root) + forward * pull);
+        const Vec3 seen = viewport.Of(point + Vec3(0, kWaveFoeMiddle, 0) - (at - root) + ahead(pull));
         return aspect >= kWaveCornerAspect && seen.z > 0 && seen.x <= 1 && seen.y <= 1 &&
                (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y;
     };
+    // A gold box is broad and low: it counts where any of its middle, its sides and its front edge is under them.
+    const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
+        return std::ranges::any_of(
+            BoxSpots(box), [&](const Vec3& spot) { return under(spot - Vec3(0, kDefenseMiddle, 0), at, pull); });
+    };
+    // While the camera steps for the enemies in the corner, the gold boxes not yet opened count as the army does, so
+    // long as a step clears them with the rest.
+    bool withBoxes = false;
     // The places where the barracks send their squads out count as the squads do, so that those who come out there
     // are not drawn under the buttons before the camera has stepped for them.
     const auto underCount = [&](const Vec3& at, float pull) {
         const auto seenUnder = [&](const Vec3& point) { return under(point, at, pull); };
         const auto seenInCorner = [&](const Vec3& point) { return inCorner(point, at, pull); };
+        const auto boxSeenUnder = [&](const Vec3& box) { return withBoxes && boxUnder(box, at, pull); };
         return static_cast<int>(std::ranges::count_if(_watched.army, seenUnder) +
                                 std::ranges::count_if(_watched.posts, seenUnder) +
-                                std::ranges::count_if(_watched.waveFoes, seenInCorner));
+                                std::ranges::count_if(_watched.waveFoes, seenInCorner) +
+                                std::ranges::count_if(_watched.fieldBoxes, boxSeenUnder));
     };
     // A step for the enemies in the corner keeps the castle, at its foot and above it, clear of the buttons if it stood
     // clear of them.
@@ -95,41 +110,102 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         }
         _defenseLetBe = -1;
     }
-    if (underCount(base, 0) == 0) return FightFraming{};
     // Towards the middle of those under them, from the place that the player looks at.
-    Vec3 sum{0};
-    int count = 0;
-    for (const std::vector<Vec3>* points : {&_watched.army, &_watched.posts}) {
-        for (const Vec3& point : *points) {
-            if (!under(point, base, 0)) continue;
-            sum += point;
+    Vec3 toward{0};
+    int count = 0, ownCount = 0;
+    const auto aim = [&](bool towardBoxes) {
+        Vec3 sum{0};
+        count = 0;
+        for (const std::vector<Vec3>* points : {&_watched.army, &_watched.posts}) {
+            for (const Vec3& point : *points) {
+                if (!under(point, base, 0)) continue;
+                sum += point;
+                ++count;
+            }
+        }
+        if (towardBoxes) {
+            for (const Vec3& box : _watched.fieldBoxes) {
+                if (!boxUnder(box, base, 0)) continue;
+                sum += box;
+                ++count;
+            }
+        }
+        ownCount = count;
+        for (const Vec3& foe : _watched.waveFoes) {
+            if (!inCorner(foe, base, 0)) continue;
+            sum += foe;
             ++count;
         }
-    }
-    const int ownCount = count;
-    for (const Vec3& foe : _watched.waveFoes) {
-        if (!inCorner(foe, base, 0)) continue;
-        sum += foe;
-        ++count;
-    }
-    Vec3 toward = FlatXZ(sum / static_cast<float>(count) - home);
-    if (Length(toward) > kDefenseLeadMax) toward = Normalized(toward) * kDefenseLeadMax;
-    for (int pullStep = 0; pullStep <= kDefensePullSteps; ++pullStep) {
-        const float pull = kDefensePullMax * static_cast<float>(pullStep) / kDefensePullSteps;
-        // Drawing back alone brings the enemies in the corner and the buildings about the castle nearer the middle
-        // together.
-        if (count > ownCount && stepClear(base, pull)) return FightFraming{kZero3, pull};
-        if (!stepClear(base + toward, pull)) continue;
-        // The least step that clears them.
-        float near = 0, far = 1;
-        for (int step = 0; step < kDefenseSearchSteps; ++step) {
-            const float mid = (near + far) / 2;
-            (stepClear(base + toward * mid, pull) ? far : near) = mid;
+        if (count == 0) return false;
+        toward = FlatXZ(sum / static_cast<float>(count) - home);
+        if (Length(toward) > kDefenseLeadMax) toward = Normalized(toward) * kDefenseLeadMax;
+        return true;
+    };
+    const auto search = [&]() -> std::optional<FightFraming> {
+        const bool boxes = withBoxes && !_watched.fieldBoxes.empty();
+        const int pullSteps = boxes ? kDefenseBoxPullSteps : kDefensePullSteps;
+        for (int pullStep = 0; pullStep <= pullSteps; ++pullStep) {
+            const float pull = kDefensePullMax * static_cast<float>(pullStep) / kDefensePullSteps;
+            // Drawing back alone brings the enemies in the corner and the buildings about the castle nearer the
+            // middle together.
+            if (count > ownCount && stepClear(base, pull)) return FightFraming{kZero3, pull};
+            // A gold box at one side may go under the buttons on the way to a step that clears the rest, so that
+            // with the boxes the way is tried in parts.
+            float near = 0, far = 1;
+            if (boxes) {
+                int part = 1;
+                while (part <= kDefenseBoxParts &&
+                       !stepClear(base + toward * (static_cast<float>(part) / kDefenseBoxParts), pull))
+                    ++part;
+                if (part > kDefenseBoxParts) continue;
+                near = static_cast<float>(part - 1) / kDefenseBoxParts;
+                far = static_cast<float>(part) / kDefenseBoxParts;
+            } else if (!stepClear(base + toward, pull)) {
+                continue;
+            }
+            // The least step that clears them.
+            for (int step = 0; step < kDefenseSearchSteps; ++step) {
+                const float mid = (near + far) / 2;
+                (stepClear(base + toward * mid, pull) ? far : near) = mid;
+            }
+            return FightFraming{toward * far, pull};
         }
-        return FightFraming{toward * far, pull};
+        return std::nullopt;
+    };
+    // A step for the enemies in the corner keeps the gold boxes clear of the buttons as well: it goes towards the
+    // rest while it keeps the boxes clear, and else towards the boxes under them as well. Without such a step the
+    // boxes are let be, as the player left them.
+    const bool cornered =
+        std::ranges::any_of(_watched.waveFoes, [&](const Vec3& foe) { return inCorner(foe, base, 0); });
+    if (cornered) {
+        withBoxes = true;
+        for (const bool towardBoxes : {false, true}) {
+            if (!aim(towardBoxes)) continue;
+            if (const std::optional<FightFraming> found = search()) return found;
+        }
+        withBoxes = false;
     }
+    // Where no step clears the gold boxes with the rest, the camera frames the rest alone.
+    if (underCount(base, 0) == 0) return FightFraming{};
+    aim(false);
+    if (const std::optional<FightFraming> found = search()) return found;
     // Nothing clears them all: the camera goes as far as it may, which brings them nearest the middle, but not so far
-    // for the enemies in the corner that the castle goes under the buttons.
+    // for the enemies in the corner that the castle goes under the buttons, nor, drawn back as far as it may for the
+    // gold boxes, so far that a box goes under them.
+    if (cornered && count > ownCount && !_watched.fieldBoxes.empty()) {
+        const float pull = kDefensePullMax * static_cast<float>(kDefenseBoxPullSteps) / kDefensePullSteps;
+        const auto boxesUnder = [&](const Vec3& at) {
+            return std::ranges::count_if(_watched.fieldBoxes, [&](const Vec3& box) { return boxUnder(box, at, pull); });
+        };
+        if (boxesUnder(base) == 0) {
+            for (int part = kDefenseBoxParts; part > 0; --part) {
+                const Vec3 lead = toward * (static_cast<float>(part) / kDefenseBoxParts);
+                if (boxesUnder(base + lead) == 0 && castleUnder(base + lead, pull) <= castleUnderAtBase)
+                    return FightFraming{lead, pull};
+            }
+            return FightFraming{kZero3, pull};
+        }
+    }
     if (count > ownCount && castleUnder(base + toward, kDefensePullMax) > castleUnderAtBase) return FightFraming{};
     return FightFraming{toward, kDefensePullMax};
 }

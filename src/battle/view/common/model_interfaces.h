@@ -38,6 +38,8 @@ struct Watched {
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
     std::vector<Vec3> waveFoes;
+    // And the gold boxes on the field not yet opened, which the hero goes to on his own.
+    std::vector<Vec3> fieldBoxes;
 };
 
 // What the view asks of the model.
@@ -54,7 +56,7 @@ public:
     // The fight of the leader's army nearest him, not his own, where it is near enough to share his screen, and his
     // own; none where there is neither.
     virtual std::optional<ArmyFight> FindMyArmyFight() = 0;
-    // Empties `watched` and fills it for this frame; it stays empty in a defence battle or without a leader.
+    // Empties `watched` and fills it for this frame; it stays empty without a leader.
     virtual void FindWatched(Watched& watched) = 0;
 
 protected:
