@@ -154,6 +154,14 @@ constexpr float kFarFoeReach = 24;
 constexpr float kFarFoeStep = 10;    // metres, the most that the step may take
 constexpr float kFarFoePullMax = 4;  // metres, the most that it may draw back besides, within the army's own most
 constexpr int kFarFoePullSteps = 2;
+// On a screen wider than 16:9 the full step may be too much: the ledge below shows beside the cards, and the foes
+// waiting there stand in a line down the screen, so that a step that lifts one out from behind the cards brings the
+// next up under them, and those on the lowest ledge under the stick. A share of it is taken there, or a step as short
+// up the screen, which leaves the one behind the cards below the screen's edge, whence he comes up into sight as the
+// leader walks towards him; and where neither clears them, a step across the screen, which takes them out past the
+// cards' ends, since that screen has room beside them.
+constexpr int kFarFoeShareSteps = 8;     // the shares of a step tried in turn
+constexpr float kFarFoeOtherWay = 0.5f;  // and the most of it taken the other way
 // A gold box is broad and low: its middle may stand just beside a button, or above the blue bar, while half the box is
 // behind it. It is kept clear at its middle, at either end as the camera sees it, half way up, and at the foot of
 // its front.
@@ -189,6 +197,35 @@ std::optional<float> StoredCamDist() {
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     const float angle = 2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.0f)) * kRadToDeg;
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
+}
+
+// The least share of a step for the far foes with which `clear(share)` holds, none where none does. As a rule the full
+// step is tried first and the least found between it and none. With `partial`, where the full step does not clear
+// them, the shares short of it are tried in turn, nearest first, and so is a share as short the other way, as far as
+// `kFarFoeOtherWay`.
+template <typename Clear>
+std::optional<float> LeastFarStep(const Clear& clear, bool partial) {
+    float near = 0, far = 1;
+    if (!clear(far)) {
+        if (!partial) return std::nullopt;
+        std::optional<float> found;
+        for (int step = 1; step < kFarFoeShareSteps && !found; ++step) {
+            const float share = static_cast<float>(step) / kFarFoeShareSteps;
+            for (const float signedShare : {share, -share}) {
+                if (-signedShare > kFarFoeOtherWay || !clear(signedShare)) continue;
+                found = signedShare;
+                near = signedShare - std::copysign(1.0f / kFarFoeShareSteps, signedShare);
+                break;
+            }
+        }
+        if (!found) return std::nullopt;
+        far = *found;
+    }
+    for (int step = 0; step < kLookSearchSteps; ++step) {
+        const float mid = (near + far) / 2;
+        (clear(mid) ? far : near) = mid;
+    }
+    return far;
 }
 
 }  // namespace
@@ -629,9 +666,9 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const auto farClear = clearWithin(farReach);
     const Vec3 at = base + framing.lead;
     if (farClear(at, framing.pull)) return framing;
-    // The far foes are cleared by a step straight down the screen, in full or not at all, and where the step alone
-    // would take the leader too high, by a little drawing back as well: what was clear stays so, and the leader stays
-    // framed, a little higher than for the army.
+    // The far foes are cleared by a step straight down the screen, in full or not at all but on a screen wider than
+    // 16:9, and where the step alone would take the leader too high, by a little drawing back as well: what was clear
+    // stays so, and the leader stays framed, a little higher than for the army.
     const Vec3 down = -Normalized(FlatXZ(forward)) * kFarFoeStep;
     const bool nearClear = clear(at, framing.pull);
     // Drawn back, the picture may show the boss's place far up the way, at the top right: a boss whom it would show
@@ -649,22 +686,29 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const bool bossWasCornered = bossCornered(at, framing.pull);
     // Where that takes him too high, he may stand higher still, as for the foes nearest him.
     const float narrowing = NarrowingOf(aspect);
-    for (const float highest : {std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing),
-                                std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing)}) {
-        for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
-            const float pull = std::min(framing.pull + kFarFoePullMax * static_cast<float>(pullStep) / kFarFoePullSteps,
-                                        kFightPullMax);
-            if ((pullStep > 0 && pull <= framing.pull) || !farClear(at + down, pull)) continue;
-            float near = 0, far = 1;
-            for (int step = 0; step < kLookSearchSteps; ++step) {
-                const float mid = (near + far) / 2;
-                (farClear(at + down * mid, pull) ? far : near) = mid;
+    const bool wider = aspect > kWideAspect;
+    const auto stepFor = [&](const Vec3& way, bool partial) -> std::optional<FightFraming> {
+        for (const float highest : {std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing),
+                                    std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing)}) {
+            for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
+                const float pull = std::min(
+                    framing.pull + kFarFoePullMax * static_cast<float>(pullStep) / kFarFoePullSteps, kFightPullMax);
+                if (pullStep > 0 && pull <= framing.pull) continue;
+                const std::optional<float> share =
+                    LeastFarStep([&](float part) { return farClear(at + way * part, pull); }, partial);
+                if (!share) continue;
+                const Vec3 to = at + way * *share;
+                if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull)) &&
+                    (bossWasCornered || !bossCornered(to, pull)))
+                    return FightFraming{framing.lead + way * *share, pull};
             }
-            const Vec3 to = at + down * far;
-            if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull)) &&
-                (bossWasCornered || !bossCornered(to, pull)))
-                return {framing.lead + down * far, pull};
         }
+        return std::nullopt;
+    };
+    if (const std::optional<FightFraming> stepped = stepFor(down, wider)) return *stepped;
+    if (wider) {
+        const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kFarFoeStep;
+        if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
     }
     return framing;
 }
