@@ -215,6 +215,10 @@ void ModelHandlerImpl::SearchNearLeader() {
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
     constexpr float kFightFoeReach = kShared + kEngaged + 1;
+    // One of the army a little further off is in the fight too where the foe whom he fights stands near enough the
+    // leader to share his screen: the player sees that foe struck, and the fight would otherwise be dropped as the
+    // leader walks on while the foe still stands beside him.
+    constexpr float kFightSideReach = kShared + kEngaged;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
     // A boss is broad, and the army strikes him from further off; he strides and leaps into the fight from further
     // off still, and is watched from then on, so that the camera is there as he comes in. The one of the army who
@@ -271,7 +275,7 @@ void ModelHandlerImpl::SearchNearLeader() {
             // A unit's shape costs more to read than his distance from the leader: it is read once, and only for those
             // near enough.
             const bool isGoldBox = unit->GetUnitData()->IsGoldBox();
-            const bool inFight = dist < (mine ? kShared : kFightFoeReach);
+            const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
             if (!inFight && isGoldBox) continue;
             const bool shaped = InFightingShape(*unit);
             if (inFight && shaped) {
@@ -312,12 +316,14 @@ void ModelHandlerImpl::SearchNearLeader() {
     for (auto end = sides.end(); !fight && end != sides.begin(); --end) {
         std::ranges::pop_heap(sides.begin(), end, farther);
         const Vec3& sidePos = end[-1].pos;
+        const bool sideNear = end[-1].dist < kShared;
         // The foe nearest him, the last listed of equals.
         float engaged = kEngaged;
         for (const Vec3& foePos : nearFoes) {
             // One farther along either axis is farther off, as the distance is rounded too.
             const Vec3 offset = foePos - sidePos;
             if (std::abs(offset.x) > engaged || std::abs(offset.z) > engaged) continue;
+            if (!sideNear && LengthXZ(foePos - leaderPos) >= kShared) continue;
             if (const float apart = LengthXZ(offset); apart <= engaged) {
                 engaged = apart;
                 fight = View::ArmyFight{true, sidePos, foePos, std::nullopt};

@@ -528,5 +528,24 @@ TEST_F(UnitsTest, TheArmysFightSeesASummonsBetweenSteps) {
     EXPECT_EQ(fight->foe, Pos(foe));
 }
 
+// One of the army beyond the leader's screen is in the fight while the foe whom he fights stands within it, and not
+// once that foe stands beyond it too.
+TEST_F(UnitsTest, TheArmysFightTakesInAFarSideWhoseFoeStandsNear) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    const Unit* side = Spawn(post, kPlayers, {0, 0, -14});
+    Unit* foe = Spawn(post, kMonsters, {0, 0, -11});
+    const std::optional<View::ArmyFight> fight = model->FindMyArmyFight();
+    ASSERT_TRUE(fight && fight->armyFights);
+    EXPECT_EQ(fight->side, Pos(side));
+    EXPECT_EQ(fight->foe, Pos(foe));
+
+    model->ResvWarp(foe, {0, 0, -17}, {0, 0, 1}, /*byPortal=*/false);
+    RunSteps(2);
+    const std::optional<View::ArmyFight> apart = model->FindMyArmyFight();
+    EXPECT_FALSE(apart && apart->armyFights);
+}
+
 }  // namespace
 }  // namespace Ostrevan::Ingame::Model

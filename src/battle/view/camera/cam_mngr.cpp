@@ -263,6 +263,7 @@ void CamMngr::Reset() {
     _lookPull = 0;
     _fightLead = kZero3;
     _fightPull = 0;
+    _lookFightLead = kZero3;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -717,7 +718,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
 // bottom, and within the sides: the look stops short of a place so far off that it would take him under them or out
 // of the picture. So does the foe who fights him, at his middle, and the army's own fight, which would otherwise stand
 // under the captions as the camera looks up the way.
-Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
+Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return sight;
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 root = _camRoot->Position();
@@ -731,19 +732,30 @@ Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) const {
         const Vec3 seen = viewport.Of(point + Vec3(0, kFightMiddle, 0) - (at - root));
         return seen.z > 0 && seen.y >= lowest;
     };
+    // The army's fight is kept out from under the stick and the buttons as well: a look up the way at a gate that
+    // opens beside the leader would swing it in under them at the bottom right.
+    CollectControls(viewport);
+    const auto fightAbove = [&](const Vec3& point, const Vec3& at) {
+        return above(point, at) && !UnderControls(viewport.Of(point + Vec3(0, kFightMiddle, 0) - (at - root)));
+    };
     const auto clear = [&](const Vec3& at) {
         if (!LeaderFramed(viewport.Of(leader - (at - root)), kLookLeaderHighest, kLookLeaderSideShare)) return false;
         if (!fight) return true;
         if (fight->leaderFoe && !above(*fight->leaderFoe, at)) return false;
-        return !fight->armyFights || (above(fight->side, at) && above(fight->foe, at));
+        return !fight->armyFights || (fightAbove(fight->side, at) && fightAbove(fight->foe, at));
     };
     if (clear(sight)) return sight;
+    // The look goes from the leader as far towards the place as keeps them so. Where the army's fight behind him
+    // needed a step towards it as the look began, and still stands clear only with that step, the look goes from
+    // there: from the leader himself it would drop the fight under the captions, the blue bar and the cards.
+    const Vec3 fightFrom = leader + _lookFightLead;
+    const Vec3 from = _lookFightLead != kZero3 && !clear(leader) && clear(fightFrom) ? fightFrom : leader;
     float near = 0, far = 1;
     for (int step = 0; step < kLookSearchSteps; ++step) {
         const float mid = (near + far) / 2;
-        (clear(Lerp(leader, sight, mid)) ? near : far) = mid;
+        (clear(Lerp(from, sight, mid)) ? near : far) = mid;
     }
-    return Lerp(leader, sight, near);
+    return Lerp(from, sight, near);
 }
 
 // A boss who comes into sight on the right would enter under the counters and the log at the right edge. While the
@@ -1095,6 +1107,8 @@ void CamMngr::SetDefaultTarget(Node* target) {
 
 bool CamMngr::SetTempTarget(Node* target, float duration, bool damping) {
     if (!target || !node()->IsActiveInTree()) return false;
+    // A look that follows another keeps the step that the first one began with.
+    if (!_tempTarget) _lookFightLead = _fightLead;
     _tempTarget = target;
     _lookAge = 0;
     _targetPos = target->Position();

@@ -94,7 +94,7 @@ private:
     void UpdateLongTapMove(const Setting::SharedSystemData& settings);
     void UpdateCam(const Setting::SharedSystemData& settings);
     void MoveRoot(const Setting::SharedSystemData& settings);
-    Vec3 KeepLeaderInSight(const Vec3& sight) const;
+    Vec3 KeepLeaderInSight(const Vec3& sight);
     // Whether the leader, seen at a viewport point, stands where a look may leave him, at least `leastSide` of the
     // width in from either side.
     bool LeaderFramed(const Vec3& seen, float highest, float leastSide = 0) const;
@@ -217,6 +217,7 @@ private:
     float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
+    Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
     Watched _watched;                                      // as the model tells it this frame
     std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
     std::vector<Rect> _deckRects;                          // and so are these
