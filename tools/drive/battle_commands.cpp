@@ -910,9 +910,10 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
 
 // What the player watches along the bottom edge while the camera follows the leader: the foes near enough him to come
 // at him soon, and the gold box that he walks to, once wholly on the screen, clear of the stick at rest, the buttons,
-// the cards and the blue bar, and the box clear of the caption above the bar too, while one shows: a caption that
-// hides the box he goes to open hides where he is going. With `far`, so are the foes a little further off, as on a
-// ledge below his, who come at him soon after. Not while he fights the boss, whom the player watches then.
+// the cards and the blue bar, and clear of the captions above the bar too, while one shows: a caption that hides the
+// box he goes to open hides where he is going, and one that hides a foe about to strike hides the fight. With `far`, so
+// are the foes a little further off, as on a ledge below his, who come at him soon after. Not while he fights the boss,
+// whom the player watches then.
 std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
                             const std::function<bool(const Unit&)>& wholly, bool far) {
     constexpr float kFoeReach = 16;  // the army's reach and a foe's stride into a fight with it
@@ -930,7 +931,8 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
             if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
             const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
             if (unit->IsBoss() && dist <= kBossFight) return {};
-            if (dist <= foeReach && wholly(*unit)) found.push_back({unit, "a foe near the leader", true, kBottomOfHud});
+            if (dist <= foeReach && wholly(*unit))
+                found.push_back({unit, "a foe near the leader", true, kBottomAndCaptions});
         }
     }
     if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
@@ -1020,7 +1022,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kBoxHidden = 0.25f;
     constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false, bossSeen = false, controls = false, fieldBoxes = false;
+         far = false, bossSeen = false, controls = false, fieldBoxes = false, captions = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1045,10 +1047,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = controls = true;
         else if (word == "boxes")
             fieldBoxes = true;
+        else if (word == "captions")
+            low = captions = true;
         else
             throw DriveError(
-                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, controls "
-                "or nothing");
+                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, controls, "
+                "captions or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1153,6 +1157,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         });
         for (Framed& one : framed) one.hud = kControls;
     }
+    // With `captions`, against the bands of the messages and captions that show over the cards alone, wherever they
+    // stand on the screen: one off it is the camera's, not the bands'.
+    if (captions) {
+        std::erase_if(framed, [](const Framed& one) {
+            return one.hud == kCounters || one.hud == kTopOfHud || one.hud == kDefensePanel;
+        });
+        for (Framed& one : framed) one.hud = kCaptions;
+    }
     if (drawn) {
         const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
         for (const Framed& distant : FindDrawn(*model, *leader, drawnAt)) framed.push_back(distant);
@@ -1181,6 +1193,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     };
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
+            if (!onScreen(seen) && captions) continue;
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));
             // A gold box is a broad, low thing whose middle may stand just beside a button while half of it is behind:

@@ -251,6 +251,47 @@ TEST_F(HudWidgets, AMessagesBandFitsItsText) {
     EXPECT_FLOAT_EQ(pattern->strip->localSize().x, 600);
 }
 
+// A message fades out of the way of a fight under its band, comes back a little after the fight has left, and has its
+// time to be read still; an older one that a later has followed runs out its own time meanwhile.
+TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+    pattern->strip->SetAlpha(0.6f);
+    column->_timedMsg = pattern;
+    column->_maxCount = 2;
+    bool fightUnder = true;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay([&](const Node&) { return fightUnder; });
+            RunFrames();
+        }
+    };
+    const auto texts = [&] { return column->node()->GetComponentsInChildren<Label>(); };
+
+    column->ShowMessage("older", 1);
+    column->ShowMessage("newer", 1);
+    play(0.05f);
+    ASSERT_EQ(texts().size(), 2u);
+    for (const Label* text : texts()) EXPECT_FLOAT_EQ(text->alpha(), 0) << text->text();
+    EXPECT_FLOAT_EQ(column->node()->GetComponentsInChildren<Sprite>()[1]->alpha(), 0);
+    play(2);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0]->text(), "newer");
+
+    fightUnder = false;
+    play(0.3f);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 0);
+    play(0.4f);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 1);
+    EXPECT_FLOAT_EQ(column->node()->GetComponentInChildren<Sprite>()->alpha(), 0.6f);
+    play(0.5f);
+    ASSERT_EQ(texts().size(), 1u);
+    play(0.6f);
+    EXPECT_TRUE(texts().empty());
+}
+
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {
     auto* callOut = Make<EventTween>(nullptr, false);
     callOut->duration = 1;

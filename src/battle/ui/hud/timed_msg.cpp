@@ -1,6 +1,7 @@
 #include "battle/ui/hud/timed_msg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/time.h"
 
@@ -9,6 +10,9 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kToler = 1e-4f;
+constexpr float kGiveWaySeconds = 0.1f;   // to fade out of the fight's way, or back in
+constexpr float kClearBeforeBack = 0.5f;  // seconds that the fight is clear of it before it comes back
+constexpr float kLongestAway = 15;        // seconds that its time waits for a fight under it, after which it shows
 
 }  // namespace
 
@@ -47,6 +51,10 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
     }
     if (fade) fade->Restart();
     _endTime = Time::SinceSceneLoad() + duration;
+    _awayFor = 0;
+    _clearFor = kClearBeforeBack;
+    _fresh = true;
+    ShowFaded(1);
     node()->SetActive(true);
 }
 
@@ -59,6 +67,27 @@ bool TimedMsg::Renew(std::string_view text, float duration) {
     if (!label || label->text() != text || !node()->IsActive()) return false;
     _endTime = std::max(_endTime, Time::SinceSceneLoad() + duration);
     return true;
+}
+
+void TimedMsg::GiveWay(bool fightUnder, bool waits) {
+    const float delta = Time::DeltaTime();
+    _clearFor = fightUnder ? 0 : _clearFor + delta;
+    const bool away = _clearFor < kClearBeforeBack && _awayFor < kLongestAway;
+    if (away && waits) {
+        _awayFor += delta;
+        _endTime += delta;
+    }
+    // One that comes over a fight waits out of its way at once, rather than fading in and out again.
+    const float step = std::exchange(_fresh, false) ? 1 : delta / kGiveWaySeconds;
+    ShowFaded(away ? std::max(_shown - step, 0.0f) : std::min(_shown + step, 1.0f));
+}
+
+void TimedMsg::ShowFaded(float shown) {
+    if (label && _labelAlpha < 0) _labelAlpha = label->alpha();
+    if (strip && _stripAlpha < 0) _stripAlpha = strip->alpha();
+    _shown = shown;
+    if (label) label->SetAlpha(_labelAlpha * shown);
+    if (strip) strip->SetAlpha(_stripAlpha * shown);
 }
 
 void TimedMsg::OnUpdate() {

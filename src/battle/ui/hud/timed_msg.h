@@ -37,6 +37,10 @@ public:
     void Hide();
     // Shown with this text: it stays for `duration` from now, where that is longer than it had left.
     bool Renew(std::string_view text, float duration);
+    // Called each frame that it shows, with whether the fight stands under its band: it fades out of the way of the
+    // fight and back in a little after the fight has left. With `waits`, as for the newest of a column, its time to be
+    // read waits meanwhile, for so long; an older one that a later has followed is not held back past it.
+    void GiveWay(bool fightUnder, bool waits);
 
     Handle<Label> label;
     Handle<TweenPosition> tp;
@@ -52,7 +56,15 @@ private:
     void Slide(Vec3 from, Vec3 to, float duration);
     void FitStrip();
 
+    void ShowFaded(float shown);
+
     float _stripWidest = 0;  // the band's width as made
+    float _labelAlpha = -1;  // and the text's and the band's own alphas, once known
+    float _stripAlpha = -1;
+    float _shown = 1;     // how much of it shows, as it gives way
+    float _awayFor = 0;   // how long its time has waited for a fight under it
+    float _clearFor = 0;  // and how long the fight has been clear of it since
+    bool _fresh = false;  // shown, and not yet asked to give way
     float _endTime = 0;
     int _siblingIndex = 0;
     const MoveCalc* _moveCalc = nullptr;

@@ -61,6 +61,16 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     }
 }
 
+void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band)>& fightUnder) {
+    if (!_aliveMsgsRoot) return;
+    const int count = _aliveMsgsRoot->ChildCount();
+    for (int index = 0; index < count; ++index) {
+        Node* shown = _aliveMsgsRoot->Child(index);
+        TimedMsg* msg = shown ? shown->GetComponent<TimedMsg>() : nullptr;
+        if (msg) msg->GiveWay(fightUnder(msg->strip ? *msg->strip->node() : *shown), index == count - 1);
+    }
+}
+
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.
 Vec3 TimedMsgMngr::GetNextStartPos() const {
     const int count = _aliveMsgsRoot->ChildCount();

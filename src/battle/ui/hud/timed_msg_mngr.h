@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     bool Renew(std::string_view text, float duration);
     // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
     void ShownBands(std::vector<const Node*>& bands) const;
+    // Each shown message gives way to the fight where `fightUnder(band)` tells that it stands under its band; the time
+    // of the newest waits for it.
+    void GiveWay(const std::function<bool(const Node& band)>& fightUnder);
 
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};

@@ -295,6 +295,8 @@ private:
     void UpdateSigns();
     void UpdateBlockedWay();
     void HoldOpeningCaption();
+    // The messages and captions over the cards give way to the fight that stands under them.
+    void GiveWayToFight();
     void QuitTo(Outgame::Mode mode);
     void LeaveBattleSound();
     void ShowLoadingForNextBattle();

@@ -11,6 +11,7 @@
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -59,6 +60,7 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
 void UIMngr::UpdateSigns() {
     UpdateBlockedWay();
     HoldOpeningCaption();
+    GiveWayToFight();
 }
 
 void UIMngr::UpdateBlockedWay() {
@@ -79,6 +81,19 @@ void UIMngr::HoldOpeningCaption() {
     const bool waiting =
         !_movedYet && !IsShown(defenseInputMngr) && Time::SinceSceneLoad() - _openingShownAt < kLongestOpeningHold;
     if (!waiting || !msgMngr->Renew(_openingCaption, kAfterFirstMove)) _openingCaption.clear();
+}
+
+// A foe about to strike, or one of the army in a fight, behind a band is a fight that the player does not see: the
+// band fades out of its way until it has passed, and its time to be read waits for it.
+void UIMngr::GiveWayToFight() {
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!msgMngr || size.x <= 0 || size.y <= 0) return;
+    msgMngr->GiveWay([&](const Node& band) {
+        const std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
+        return bounds && cam->FightUnder({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    });
 }
 
 }  // namespace Ostrevan::Ingame::UI

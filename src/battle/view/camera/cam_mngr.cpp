@@ -520,6 +520,36 @@ bool CamMngr::UnderCaptions(const Vec3& seen) const {
            });
 }
 
+bool CamMngr::FightUnder(const Rect& rect) const {
+    constexpr float kEngaged = 4;    // metres between one of the army and the foe he fights
+    constexpr float kFoeReach = 20;  // how near the leader a foe comes at him soon, as up from a ledge below his
+    // A wider margin than the controls', so that a band gives way as one comes up to it, not once he is behind it.
+    constexpr float kMargin = 0.05f;
+    IViewHandler* view = ViewHandler::instance();
+    if (!_cam || !_defaultTarget || !_defaultTarget->IsActiveInTree() || (view && view->IsDefenseMode())) return false;
+    const Camera::Viewport viewport(*_cam);
+    const Vec2 margin(kMargin / std::max(_cam->aspect(), 1.0f), kMargin);
+    const auto seenUnder = [&](const Vec3& point) {
+        const Vec3 seen = viewport.Of(point);
+        return seen.z > 0 && seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+               seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+    };
+    const auto under = [&](const Vec3& point) {
+        return seenUnder(point) || seenUnder(point + Vec3(0, kFightMiddle, 0));
+    };
+    const Vec3 leader = _defaultTarget->Position();
+    if (under(leader)) return true;
+    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), seenUnder)) return true;
+    const float reach = std::max(NearFoeReachOf(_cam->aspect()), kFoeReach);
+    const auto near = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach; };
+    if (std::ranges::any_of(_watched.foes, [&](const Vec3& foe) { return near(foe) && under(foe); })) return true;
+    return std::ranges::any_of(_watched.army, [&](const Vec3& side) {
+        return under(side) && std::ranges::any_of(_watched.foes, [&](const Vec3& foe) {
+                   return Length(FlatXZ(foe - side)) <= kEngaged;
+               });
+    });
+}
+
 bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
     const auto under = [&](const Rect& rect) {

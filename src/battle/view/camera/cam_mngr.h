@@ -49,6 +49,11 @@ public:
     std::optional<Vec3> LookPoint() const;
     // Whether the camera follows the leader, and looks at no place away from him, nor is on its way to one.
     bool FollowsLeader() const { return !_tempTarget; }
+    // Whether the leader, or the fight about him, stands under `rect` as the camera sees them now, by a margin: the
+    // foes near enough him to come at him soon, as up from a ledge below, and those of his army who fight them, at
+    // their feet and their middles, and the gold box that he goes to. `rect` is in fractions of the screen from its
+    // bottom left. Never in a defence battle.
+    bool FightUnder(const Rect& rect) const;
     void SetBoss(Node* boss) {
         _boss = boss;
         _bossGround.reset();
