@@ -20,6 +20,7 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     // What the slot knew of a unit that stood there before is taken again.
     _spots.push_back({.flags = unit->GetFlag(), .id = id});
     unit->SetListedIn(this);
+    if (unit->GetSpawner()) ++_unitSpawners;
     _badSpots = true;
     // The grid is built only once a search finds it worth it, which may be late in a battle: its room is made as the
     // list grows.
@@ -34,6 +35,7 @@ void UnitList::RemoveFromList(Unit* unit) {
     if (!GetUnit(id)) return;
     id->valid = false;
     unit->SetListedIn(nullptr);
+    if (unit->GetSpawner()) --_unitSpawners;
     _badSpots = true;
 
     // The last unit moves into the freed slot with its spot.

@@ -64,6 +64,10 @@ public:
     Unit* GetUnit(UnitId* id) const;
     // Takes the unit's flags into its spot; a unit calls it whenever they change while it is listed.
     void NoteFlags(const Unit& unit);
+    // Whether a listed unit spawns others, so that a step's spawning passes a team by without a visit to each unit
+    // where none does. A unit calls NoteSpawner whenever its spawner comes or goes while it is listed.
+    bool HasUnitSpawners() const { return _unitSpawners > 0; }
+    void NoteSpawner(bool had, bool has) { _unitSpawners += static_cast<int>(has) - static_cast<int>(had); }
 
     // Where the unit of each slot stands and what it is, for a scan over the whole team that would rather not visit
     // every unit. The spots of empty slots mean nothing.
@@ -109,6 +113,7 @@ private:
     mutable SpotGrid _grid;
     mutable std::vector<SpotGrid::Entry> _gridEntries;
     mutable bool _badGrid = true;
+    int _unitSpawners = 0;  // The listed units that have a spawner.
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -55,6 +55,8 @@ void UnitMngr::UpdatePhy(float interval) {
 void UnitMngr::Spawn() {
     for (const Team* team : LastToFirst(_teams)) {
         if (ISpawner* spawner = team->GetSpawner()) spawner->Spawn();
+        // Most teams have no unit that spawns, and their units are not visited.
+        if (!team->HasUnitSpawners()) continue;
         for (const Unit* unit : LastToFirst(team->GetUnits())) {
             if (ISpawner* spawner = unit->GetSpawner()) spawner->Spawn();
         }
