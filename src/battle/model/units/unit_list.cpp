@@ -90,6 +90,7 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
         spot.unit = unit;
         spot.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
         spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
+        spot.goldBox = unit->GetUnitData()->IsGoldBox();
         spot.overRoot = spot.circle && spot.circle->IsOverRoot();
         spot.radius = spot.circle ? spot.circle->GetRadius() : 0;
     }

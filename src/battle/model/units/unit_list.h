@@ -79,10 +79,11 @@ public:
         UnitFlag flags;
         UnitId* id = nullptr;
         // What holds for as long as the slot keeps its unit, taken when it is first seen there: the body when it is a
-        // lone circle, which a scan can measure without visiting the collider list, and whether its radius is ignored.
-        // The circle's position is worked out by its unit as usual.
+        // lone circle, which a scan can measure without visiting the collider list, whether its radius is ignored, and
+        // whether it is a gold box. The circle's position is worked out by its unit as usual.
         float radius = 0;
         bool zeroRadius = false;
+        bool goldBox = false;
         // Whether that circle lies over the root, with its radius, as for nearly every unit: then the circle stands at
         // `rootPos` on the ground, and a scan measures it from the spot without visiting the unit's body.
         bool overRoot = false;
