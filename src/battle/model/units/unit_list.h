@@ -64,6 +64,8 @@ public:
     Unit* GetUnit(UnitId* id) const;
     // Takes the unit's flags into its spot; a unit calls it whenever they change while it is listed.
     void NoteFlags(const Unit& unit);
+    // The flags of the slot's unit as its spot keeps them, which are current without a refresh of the spots.
+    const UnitFlag& GetFlagsOf(int slot) const { return _spots[slot].flags; }
     // Whether a listed unit spawns others, so that a step's spawning passes a team by without a visit to each unit
     // where none does. A unit calls NoteSpawner whenever its spawner comes or goes while it is listed.
     bool HasUnitSpawners() const { return _unitSpawners > 0; }
