@@ -1,6 +1,8 @@
 // The facade takes the player's commands, and runs the clock and the pauses.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
@@ -158,8 +160,9 @@ View::UnitView* ModelHandlerImpl::GetMyLeaderView() {
 namespace {
 
 // Who stands in a fight: a figure of either side that lives, not a chest, a switch or a trap.
+constexpr uint64_t kProps = UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Obstacle | UnitFlag::Inborn_Switch;
+
 bool InFightingShape(const Unit& unit) {
-    constexpr uint64_t kProps = UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Obstacle | UnitFlag::Inborn_Switch;
     return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
@@ -260,49 +263,60 @@ void ModelHandlerImpl::SearchNearLeader() {
     float boxDist = kGoldBoxReach;
     for (const Team* team : GetTeams()) {
         if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == leader) continue;
-            const Vec3 pos = unit->GetPhy()->GetRootPos();
-            const float dist = LengthXZ(pos - leaderPos);
-            if (dist < kFarBoxReach && unit->GetUnitData()->IsGoldBox() && !unit->IsFlagOn(UnitFlag::State_Die) &&
-                unit->GetStat()->GetHp() > 0)
-                watched.farBoxes.push_back(pos);
-            // Farther than any of the others reaches.
-            if (dist >= kWatchedFoeReach) continue;
-            const bool mine = unit->IsMyTeam();
-            // The leader's allies of other teams fight beside him: neither his army nor a foe.
-            const bool foe = !mine && unit->GetAllianceId() != leaderAlliance;
-            // A unit's shape costs more to read than his distance from the leader: it is read once, and only for those
-            // near enough.
-            const bool isGoldBox = unit->GetUnitData()->IsGoldBox();
-            const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
-            if (!inFight && isGoldBox) continue;
-            const bool shaped = InFightingShape(*unit);
-            if (inFight && shaped) {
-                if (mine) {
-                    sides.push_back({dist, static_cast<int>(sides.size()), pos});
-                } else if (foe) {
-                    nearFoes.push_back(pos);
-                    if (dist <= closest) {
-                        closest = dist;
-                        leaderFoe = pos;
+        // Nobody farther than the farthest reach counts, and the team's spots and grid tell who is without a visit
+        // to each unit: the slots near the leader are walked from the first on, as the list is.
+        const std::vector<Unit*>& units = team->GetUnits();
+        const std::vector<Team::Spot>& spots = team->GetSpots();
+        const SpotGrid::Walk walk = team->SlotsNear(leaderPos, kFarBoxReach, -1);
+        for (int word = 0; word < walk.WordCount(); ++word) {
+            for (uint64_t bits = walk.Word(word); bits; bits &= bits - 1) {
+                const int slot = word * 64 + std::countr_zero(bits);
+                const Unit* unit = units[slot];
+                if (!unit || unit == leader) continue;
+                // The spot tells all but the health, which is read only of those near enough to count.
+                const Team::Spot& spot = spots[slot];
+                const Vec3 pos = spot.rootPos;
+                const float dist = LengthXZ(pos - leaderPos);
+                if (dist >= kFarBoxReach) continue;
+                const auto lives = [&] {
+                    return !spot.flags.IsOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0;
+                };
+                const bool isGoldBox = spot.goldBox;
+                if (dist < kFarBoxReach && isGoldBox && lives()) watched.farBoxes.push_back(pos);
+                // Farther than any of the others reaches.
+                if (dist >= kWatchedFoeReach) continue;
+                const bool mine = spot.flags.IsOn(UnitFlag::Inborn_MyTeam);
+                // The leader's allies of other teams fight beside him: neither his army nor a foe.
+                const bool foe = !mine && team->GetAllianceId() != leaderAlliance;
+                const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
+                if (!inFight && isGoldBox) continue;
+                const bool shaped = !spot.flags.IsOn(kProps) && lives();
+                if (inFight && shaped) {
+                    if (mine) {
+                        sides.push_back({dist, static_cast<int>(sides.size()), pos});
+                    } else if (foe) {
+                        nearFoes.push_back(pos);
+                        if (dist <= closest) {
+                            closest = dist;
+                            leaderFoe = pos;
+                        }
                     }
                 }
-            }
-            if (isGoldBox) {
-                if (dist < boxDist && !unit->IsFlagOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0) {
-                    boxDist = dist;
-                    watched.goldBox = pos;
+                if (isGoldBox) {
+                    if (dist < boxDist && lives()) {
+                        boxDist = dist;
+                        watched.goldBox = pos;
+                    }
+                    continue;
                 }
-                continue;
-            }
-            if (!shaped) continue;
-            if (mine && dist < kBossSideReach) bossSides.push_back(pos);
-            if (foe && unit->IsBoss() && !boss) boss = pos;
-            if (foe) {
-                watched.foes.push_back(pos);
-            } else if (mine && dist < kArmyReach) {
-                watched.army.push_back(pos);
+                if (!shaped) continue;
+                if (mine && dist < kBossSideReach) bossSides.push_back(pos);
+                if (foe && spot.flags.IsOn(UnitFlag::Inborn_Boss) && !boss) boss = pos;
+                if (foe) {
+                    watched.foes.push_back(pos);
+                } else if (mine && dist < kArmyReach) {
+                    watched.army.push_back(pos);
+                }
             }
         }
     }

@@ -56,6 +56,25 @@ TEST_F(WaveTest, TheIntervalShrinksToItsMinimumAndAWaveMayBeDouble) {
     EXPECT_TRUE(summoner->GetSpawner()->HasMoreSpawn());
 }
 
+// A team's list knows whether any of its units spawns, as they come and go: a summoner goes on with his waves after
+// another summoner and a plain unit listed before him are gone, and a team whose last summoner is gone spawns no more.
+TEST_F(WaveTest, ASummonerSpawnsOnAfterOthersOfHisTeamAreGone) {
+    waves().waveNotes = {WaveNote(1)};
+    waves().loopStartWaveNoteId = 0;
+    waves().waveNoteInterval = 1;
+    Start();
+    Unit* other = Spawn(base, kMonsters, {-3, 0, 0});
+    Unit* plain = Spawn(UnitKit("Post").Dummy(), kMonsters, {0, 0, -4});
+    Unit* summoner = Spawn(base, kMonsters, {3, 0, 0});
+    monsters->DestroyUnit(other);
+    monsters->DestroyUnit(plain);
+    ASSERT_TRUE(summoner->GetSpawner());
+    EXPECT_EQ(Arrivals(2.5f).size(), 3u);
+
+    monsters->DestroyUnit(summoner);
+    EXPECT_THAT(Arrivals(2), ElementsAre());
+}
+
 TEST_F(WaveTest, ALoopThatTakesNoTimeEndsTheSchedule) {
     waves().waveNotes.assign(3, WaveNote(1));
     waves().loopStartWaveNoteId = 1;

@@ -514,6 +514,47 @@ TEST_F(UnitsTest, WatchingMoreFoesAllocatesNothingOnceAsked) {
     EXPECT_EQ(watched.foes.size(), foes.size());
 }
 
+// In an army strung out far beyond the leader's reach, those near him are found where they stand now and in the order
+// of their lists, as in a small one: the foes about him, the farthest box within the camera's reach and none beyond.
+TEST_F(UnitsTest, TheWatchedOfALongLineAreThoseNearTheLeaderInListedOrder) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    UnitKit box = UnitKit("Box").Dummy();
+    box.data().boxType = Setting::UnitData::BoxType::Box1;
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    std::vector<const Unit*> near;
+    Unit* comer = nullptr;
+    // Listed from the far right to the far left, so that the list's order is not that of the places.
+    for (int i = 150; i >= -150; --i) {
+        const Vec3 pos(static_cast<float>(i) * 4, 0, 1);
+        Unit* foe = Spawn(post, kMonsters, pos);
+        if (LengthXZ(pos) < 32) near.push_back(foe);
+        if (i == -100) comer = foe;
+        if (i % 10 == 0) Spawn(post, kPlayers, pos + Vec3(0, 0, 40));
+    }
+    const Unit* farBox = Spawn(box, kMonsters, {0, 0, -50});
+    Spawn(box, kMonsters, {0, 0, -70});
+    const auto places = [&] {
+        std::vector<Vec3> found;
+        for (const Unit* unit : near) found.push_back(Pos(unit));
+        return found;
+    };
+
+    View::Watched watched;
+    model->FindWatched(watched);
+    EXPECT_EQ(watched.foes, places());
+    EXPECT_TRUE(watched.army.empty());
+    EXPECT_EQ(watched.farBoxes, std::vector{Pos(farBox)});
+
+    // One who comes from far off is seen where he stands now, in his place in the list: after those near.
+    model->ResvWarp(comer, {-2, 0, 12}, {0, 0, 1}, /*byPortal=*/false);
+    RunSteps(1);
+    model->FindWatched(watched);
+    near.push_back(comer);
+    EXPECT_EQ(watched.foes, places());
+    EXPECT_NEAR(Pos(comer).x, -2, 0.5f);
+}
+
 // The camera asks every frame; a foe summoned between two steps is in the next answer.
 TEST_F(UnitsTest, TheArmysFightSeesASummonsBetweenSteps) {
     const UnitKit post = UnitKit("Post").Dummy();

@@ -175,6 +175,10 @@ void Unit::NoteFlags() {
     _listedIn->NoteFlags(*this);
 }
 
+void Unit::NoteSpawner(bool had) {
+    _listedIn->NoteSpawner(had, _spawner != nullptr);
+}
+
 void Unit::SetId(UnitId* id) {
     _id = id;
     _view->SetId(id->worldMask, id->teamId, id->ingameId);

@@ -172,7 +172,9 @@ public:
     // Where the unit comes from and what it belongs to.
     ISpawner* GetSpawner() const { return _spawner; }
     void SetSpawner(ISpawner* spawner) {
+        const bool had = _spawner != nullptr;
         _spawner = spawner;
+        if (_listedIn) NoteSpawner(had);
         if (spawner) {
             NoteFrameWork();
             WakeCount();
@@ -311,6 +313,7 @@ private:
     void ClearTargets();
     void NoteFrameWork();
     void NoteFlags();
+    void NoteSpawner(bool had);
     // Whether a step's count would reach any part or controller, other than the buffs, which wait for their tick.
     bool CountsEachStep() const;
     void CountParts(float elapsedTime, bool step);

@@ -20,6 +20,7 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     // What the slot knew of a unit that stood there before is taken again.
     _spots.push_back({.flags = unit->GetFlag(), .id = id});
     unit->SetListedIn(this);
+    if (unit->GetSpawner()) ++_unitSpawners;
     _badSpots = true;
     // The grid is built only once a search finds it worth it, which may be late in a battle: its room is made as the
     // list grows.
@@ -34,6 +35,7 @@ void UnitList::RemoveFromList(Unit* unit) {
     if (!GetUnit(id)) return;
     id->valid = false;
     unit->SetListedIn(nullptr);
+    if (unit->GetSpawner()) --_unitSpawners;
     _badSpots = true;
 
     // The last unit moves into the freed slot with its spot.
@@ -88,6 +90,7 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
         spot.unit = unit;
         spot.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
         spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
+        spot.goldBox = unit->GetUnitData()->IsGoldBox();
         spot.overRoot = spot.circle && spot.circle->IsOverRoot();
         spot.radius = spot.circle ? spot.circle->GetRadius() : 0;
     }

@@ -64,6 +64,12 @@ public:
     Unit* GetUnit(UnitId* id) const;
     // Takes the unit's flags into its spot; a unit calls it whenever they change while it is listed.
     void NoteFlags(const Unit& unit);
+    // The flags of the slot's unit as its spot keeps them, which are current without a refresh of the spots.
+    const UnitFlag& GetFlagsOf(int slot) const { return _spots[slot].flags; }
+    // Whether a listed unit spawns others, so that a step's spawning passes a team by without a visit to each unit
+    // where none does. A unit calls NoteSpawner whenever its spawner comes or goes while it is listed.
+    bool HasUnitSpawners() const { return _unitSpawners > 0; }
+    void NoteSpawner(bool had, bool has) { _unitSpawners += static_cast<int>(has) - static_cast<int>(had); }
 
     // Where the unit of each slot stands and what it is, for a scan over the whole team that would rather not visit
     // every unit. The spots of empty slots mean nothing.
@@ -75,10 +81,11 @@ public:
         UnitFlag flags;
         UnitId* id = nullptr;
         // What holds for as long as the slot keeps its unit, taken when it is first seen there: the body when it is a
-        // lone circle, which a scan can measure without visiting the collider list, and whether its radius is ignored.
-        // The circle's position is worked out by its unit as usual.
+        // lone circle, which a scan can measure without visiting the collider list, whether its radius is ignored, and
+        // whether it is a gold box. The circle's position is worked out by its unit as usual.
         float radius = 0;
         bool zeroRadius = false;
+        bool goldBox = false;
         // Whether that circle lies over the root, with its radius, as for nearly every unit: then the circle stands at
         // `rootPos` on the ground, and a scan measures it from the spot without visiting the unit's body.
         bool overRoot = false;
@@ -109,6 +116,7 @@ private:
     mutable SpotGrid _grid;
     mutable std::vector<SpotGrid::Entry> _gridEntries;
     mutable bool _badGrid = true;
+    int _unitSpawners = 0;  // The listed units that have a spawner.
 };
 
 }  // namespace Ostrevan::Ingame::Model

@@ -55,6 +55,8 @@ void UnitMngr::UpdatePhy(float interval) {
 void UnitMngr::Spawn() {
     for (const Team* team : LastToFirst(_teams)) {
         if (ISpawner* spawner = team->GetSpawner()) spawner->Spawn();
+        // Most teams have no unit that spawns, and their units are not visited.
+        if (!team->HasUnitSpawners()) continue;
         for (const Unit* unit : LastToFirst(team->GetUnits())) {
             if (ISpawner* spawner = unit->GetSpawner()) spawner->Spawn();
         }
@@ -90,12 +92,15 @@ void UnitMngr::UpdateMinionAi(int aiTurn, int totalAiTurnCounts) {
     const bool bySlot = aiTurn != 0 && totalAiTurnCounts > 0;
     for (const Team* team : LastToFirst(_teams)) {
         for (auto walk = LastToFirst(team->GetUnits()); walk != std::default_sentinel; ++walk) {
-            if (bySlot && walk.Index() % totalAiTurnCounts != aiTurn) continue;
-            Unit* unit = *walk;
-            if (unit->IsFlagOn(NoMinionMask)) continue;
-            const int ownTurn =
-                unit->IsFlagOn(UnitFlag::Inborn_NoMove) ? 0 : unit->GetId()->recordId % totalAiTurnCounts;
+            const int slot = walk.Index();
+            if (bySlot && slot % totalAiTurnCounts != aiTurn) continue;
+            // The first turn reads every slot, and the spots' copies of the flags pass by those whose turn it is not
+            // without a visit to them.
+            const UnitFlag& flags = bySlot ? (*walk)->GetFlag() : team->GetFlagsOf(slot);
+            if (flags.IsOn(NoMinionMask)) continue;
+            const int ownTurn = flags.IsOn(UnitFlag::Inborn_NoMove) ? 0 : slot % totalAiTurnCounts;
             if (ownTurn != aiTurn) continue;
+            Unit* unit = *walk;
 
             if (ISquad* squad = unit->GetSquad()) {
                 if (squad->GetFirstMemberId() == unit->GetId()) squad->UpdateAi();
