@@ -184,9 +184,9 @@ private:
     Vec3 _escalatorDirXZNorm{};
     float _escalatorSpeed = 0;
 
-    // A round body is held in place, as the updates and searches that run for every unit each step read it; any other
-    // body is kept apart.
-    std::optional<GeoMath::HitCircle> _roundBody;
+    // A round body is held in place, as the updates and searches that run for every unit each step read it, and starts
+    // on a line of its own, which its hot half fills; any other body is kept apart.
+    alignas(kCacheLine) std::optional<GeoMath::HitCircle> _roundBody;
     std::unique_ptr<GeoMath::IHitCollider> _otherBody;
     GeoMath::IHitCollider* _body;
     GeoMath::Sector _bodySectorSum;
