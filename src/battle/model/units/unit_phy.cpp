@@ -42,6 +42,7 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
     _hitColliders = {_body};
     _hasBodySectorSum = _hitColliders.size() > 1;
     if (_roundBody && _hitColliders.size() == 1) _circle = &*_roundBody;
+    _roundOnly = _circle != nullptr;
     _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
     ResetDetectRange(unitData);
 }
