@@ -1,13 +1,22 @@
 #include "battle/model/geometry/hit_circle.h"
 
+#include <cstddef>
+
 namespace Ostrevan::Ingame::GeoMath {
 
 HitCircle::HitCircle(const Vec3& baseOffset, float baseRadius, float baseHeight)
-    : _baseOffset(baseOffset),
-      _baseRadius(baseRadius),
+    : _radius(baseRadius),
+      _baseOffset(baseOffset),
       _baseHeight(baseHeight),
-      _radius(baseRadius),
-      _height(baseHeight) {}
+      _height(baseHeight),
+      _baseRadius(baseRadius) {
+    // The placing fields fill the first line and the boxes the second; one that grows or moves shows here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(HitCircle, _posSector) == 64);
+    static_assert(offsetof(HitCircle, _circleDeltaSector) + sizeof(Sector) == 2 * 64);
+#pragma GCC diagnostic pop
+}
 
 void HitCircle::SetRadius(float radius) {
     _radius = radius;

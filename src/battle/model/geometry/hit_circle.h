@@ -82,21 +82,24 @@ public:
     bool IsOverRoot() const { return _baseOffset.x == 0 && _baseOffset.z == 0; }
 
 private:
-    Vec3 _baseOffset;
-    float _baseRadius;
-    float _baseHeight;
-
+    // A circle that starts on a cache line, as a unit's body does, keeps what placing and moving it read in its first
+    // line and its four boxes in the second: each of the step's passes over a large army, which is out of the cache by
+    // then, pays for every line of every body that it touches.
     Vec3 _center;
     float _radius;
-    Sector _posSector;
-    Sector _circleSector;
+    Vec3 _delta;
+    Vec3 _baseOffset;
+    float _baseHeight;
     float _height;
     float _extraHeight = 0.0f;
     float _scale = 1.0f;
 
-    Vec3 _delta;
+    Sector _posSector;
+    Sector _circleSector;
     Sector _posDeltaSector;
     Sector _circleDeltaSector;
+
+    float _baseRadius;  // Read only when scaled.
 };
 
 }  // namespace Ostrevan::Ingame::GeoMath

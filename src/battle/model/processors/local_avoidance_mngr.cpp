@@ -227,9 +227,9 @@ void LocalAvoidanceMngr::WorkOutBoxes(int index, bool swept) {
     standing.sweptBoxIn = true;
     SectorBuckets& sweptBoxes = *_sides[standing.side].sweptBoxes;
     // What a sweep tests first: a circle's box over its move, or a rectangle's whole box.
-    const GeoMath::HitColliders colliders = phy->GetHitColliderDeltas();
-    if (const GeoMath::HitCircle* body = phy->GetRoundBody()) return sweptBoxes.Add(index, body->GetDeltaSector(false));
-    for (const GeoMath::IHitCollider* collider : colliders) {
+    if (const GeoMath::HitCircle* body = phy->GetRoundBodyDeltas())
+        return sweptBoxes.Add(index, body->GetDeltaSector(false));
+    for (const GeoMath::IHitCollider* collider : phy->GetHitColliderDeltas()) {
         if (collider)
             sweptBoxes.Add(index,
                            collider->IsRectangle() ? collider->GetEntireSector() : collider->GetDeltaSector(false));

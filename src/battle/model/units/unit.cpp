@@ -91,6 +91,9 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     // One that counts reads the lines from the controller slots' first to the leader's points, four in all.
     static_assert(offsetof(Unit, _sp) + sizeof(_sp) - offsetof(Unit, _actionCtrl) / kCacheLine * kCacheLine <=
                   4 * kCacheLine);
+    // The physics update of a unit that neither roams nor detects reads one line.
+    static_assert(offsetof(Unit, _hasAlerts) / kCacheLine == offsetof(Unit, _alertCtrl) / kCacheLine);
+    static_assert(offsetof(Unit, _roamsOrDetects) / kCacheLine == offsetof(Unit, _actionCtrl) / kCacheLine);
 #pragma GCC diagnostic pop
     _stat.SetDirtyWake(&_countWakeTick);
     ++_knowEnemiesChangeCount;  // A new unit may stand where a listed one stood.

@@ -275,10 +275,14 @@ public:
     IFollowingMode* GetFollowingMode() const { return _followingMode; }
     void SetFollowingMode(IFollowingMode* followingMode) { _followingMode = followingMode; }
     IRoaming* GetRoaming() const { return _roaming; }
-    void SetRoaming(IRoaming* roaming) { _roaming = roaming; }
+    void SetRoaming(IRoaming* roaming) {
+        _roaming = roaming;
+        _roamsOrDetects = _roaming || _detectorCtrl;
+    }
     IDetectorCtrl* GetDetectorCtrl() const { return _detectorCtrl; }
     void SetDetectorCtrl(IDetectorCtrl* detectorCtrl) {
         _detectorCtrl = detectorCtrl;
+        _roamsOrDetects = _roaming || _detectorCtrl;
         if (detectorCtrl) NoteFrameWork();
     }
     IDealOnHit* GetDealOnHit() const { return _dealOnHit; }
@@ -339,13 +343,20 @@ private:
     UnitId* _id = nullptr;
     UnitFlag _flag;
     int _cardIndex = -1;
+    // What the physics update asks of the unit besides the slots below, in the room that the line leaves after the
+    // card's number: with these it reads no other line of a unit that neither roams nor detects.
+    bool _hasAlerts = false;
+    bool _doesKnowEnemies = false;
+    bool _canBeHitByAllianceTraps = false;
+    bool _roamsOrDetects = false;  // `_roaming` or `_detectorCtrl` is set.
 
     // What the walks over every unit in each step and frame read, in a few cache lines beside the identity: the
     // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
     // cache, so each walk pays for every line it reads of every unit.
-    // The physics update reads the first of these lines and the head of the second. A step's count reads the line of
-    // the step counts only, unless it counts the parts and controllers; then it reads the lines before it and the next
-    // one's head too. What it reads on a count of another length, and what no walk over every unit reads, comes after.
+    // The physics update reads the first of these lines, and the head of the second where the unit roams or detects.
+    // A step's count reads the line of the step counts only, unless it counts the parts and controllers; then it reads
+    // the lines before it and the next one's head too. What it reads on a count of another length, and what no walk
+    // over every unit reads, comes after.
     IActionCtrl* _actionCtrl = nullptr;
     IUnitProcessor* _phyCtrl = nullptr;
     ITargeting* _targeting = nullptr;
@@ -353,9 +364,6 @@ private:
     IAlertCtrl* _alertCtrl = nullptr;
     IRoaming* _roaming = nullptr;
     IDetectorCtrl* _detectorCtrl = nullptr;
-    bool _hasAlerts = false;
-    bool _doesKnowEnemies = false;
-    bool _canBeHitByAllianceTraps = false;
     bool _actionsCounted = false;
     bool _targetingInUse = false;
     bool _skillsCountSteps = false;

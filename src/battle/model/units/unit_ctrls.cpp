@@ -54,6 +54,7 @@ void Unit::DestroyCtrls() {
 void Unit::NullCtrls() {
     ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
     _actionsCounted = false;
+    _roamsOrDetects = false;
     _phyCtrl = nullptr;
 }
 
@@ -130,6 +131,7 @@ void Unit::UpdatePhy(float interval) {
     if (_phyCtrl && _actionCtrl) _phyCtrl->UpdatePhy(interval);
     if (_levitation) _levitation->UpdatePhy(interval);
     if (_alertCtrl && _hasAlerts) _alertCtrl->UpdatePhy(interval);
+    if (!_roamsOrDetects) return;
     if (_roaming) _roaming->UpdatePhy(interval);
     if (_detectorCtrl) _detectorCtrl->UpdatePhy(interval);
 }

@@ -37,10 +37,12 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(UnitPhy, _viewRests) < kCacheLine);
     static_assert(offsetof(UnitPhy, _hitColliders) + sizeof(_hitColliders) <= 2 * kCacheLine);
+    static_assert(offsetof(UnitPhy, _roundBody) % kCacheLine == 0);
 #pragma GCC diagnostic pop
     _hitColliders = {_body};
     _hasBodySectorSum = _hitColliders.size() > 1;
     if (_roundBody && _hitColliders.size() == 1) _circle = &*_roundBody;
+    _roundOnly = _circle != nullptr;
     _boundingRadius = unitData->rectangle ? std::hypot(_bodyRadius, unitData->bodyLength) : _bodyRadius;
     ResetDetectRange(unitData);
 }

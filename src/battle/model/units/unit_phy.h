@@ -92,8 +92,12 @@ public:
         if (_badHitColliders || _badHitColliderDeltas) UpdateHitColliderDeltas();
         return _hitColliders;
     }
-    // The body when it is round and the only collider, as for nearly every unit, else null.
-    const GeoMath::HitCircle* GetRoundBody() const { return _circle; }
+    // The body, with its deltas worked out, when it is round and the only collider, as for nearly every unit, else
+    // null. A pass that reads only the first line of the others needs no other for this.
+    const GeoMath::HitCircle* GetRoundBodyDeltas() {
+        if (_badHitColliders || _badHitColliderDeltas) UpdateHitColliderDeltas();
+        return _roundOnly ? &*_roundBody : nullptr;
+    }
     bool HasBodySectorSum() const { return _hasBodySectorSum; }
     GeoMath::Sector GetBodySectorSum();
     GeoMath::Sector GetBodyDeltaSectorSum();
@@ -146,8 +150,9 @@ private:
     bool _badTileId = true;
     bool _badInBossRoom = true;
     bool _badKeepInBossRoom = false;
-    // These two share a byte, which leaves room in the line for the flag below.
+    // These share a byte, which leaves room in the line for the flag below.
     bool _updateKeepInBossRoom : 1 = false;
+    bool _roundOnly : 1 = false;  // `_circle` is set.
     // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
     // memory, and going to it for these would miss the cache for most units.
     bool _hasRotationRoot : 1;
@@ -184,9 +189,9 @@ private:
     Vec3 _escalatorDirXZNorm{};
     float _escalatorSpeed = 0;
 
-    // A round body is held in place, as the updates and searches that run for every unit each step read it; any other
-    // body is kept apart.
-    std::optional<GeoMath::HitCircle> _roundBody;
+    // A round body is held in place, as the updates and searches that run for every unit each step read it, and starts
+    // on a line of its own, which its hot half fills; any other body is kept apart.
+    alignas(kCacheLine) std::optional<GeoMath::HitCircle> _roundBody;
     std::unique_ptr<GeoMath::IHitCollider> _otherBody;
     GeoMath::IHitCollider* _body;
     GeoMath::Sector _bodySectorSum;
