@@ -60,8 +60,9 @@ public:
     // list of units whose frames have work (View::UnitFrameWork).
     bool FrameRests() const;
     void HandleAnimEvents();
-    // Runs the clips on by a step; their events are handled in the next.
-    void UpdateAnim(float interval);
+    // The place in the world's table of steps of the animator that runs the unit's clips, null without one. The step
+    // runs the clips on through it, and handles their events in the next step.
+    AnimatorStep* GetAnimatorStep() const { return _animatorStep; }
     // Where a mark on the figure is when the figure stands where the model has the unit: the figure itself is drawn
     // between the last two steps, at a point that depends on the frame rate. Marks elsewhere are taken as they are;
     // without a mark, the unit's own place.

@@ -164,10 +164,6 @@ void Unit::HandleAnimEvents() {
     _ignoreTargetChange = false;
 }
 
-void Unit::UpdateAnim(float interval) {
-    if (_animatorStep) _animatorStep->Step(interval);
-}
-
 namespace {
 
 // Where `mark` lies in `top`'s frame, from the local placements between them alone; `top` itself is left out.

@@ -10,6 +10,10 @@
 #include "battle/model/units/unit_id.h"
 #include "engine/math/math.h"
 
+namespace Ostrevan::inline Engine {
+struct AnimatorStep;
+}
+
 namespace Ostrevan::Ingame::GeoMath {
 class HitCircle;
 }
@@ -55,6 +59,9 @@ public:
     int GetTeamId() const { return _teamId; }
     bool SharesWorld(int worldMask) const { return (_worldMask & worldMask) != 0; }
     const std::vector<Unit*>& GetUnits() const { return _units; }
+    // The places of the units' animators in the world's table of steps, a slot each as in GetUnits, null for a unit
+    // without one: the step's walk that runs the clips on reads these rather than the units.
+    const std::vector<AnimatorStep*>& GetAnimatorSteps() const { return _animatorSteps; }
 
     // Begins a life: the unit gets a new id.
     void AddToList(int ingameId, Unit* unit);
@@ -96,6 +103,7 @@ private:
     int _allianceId;
     int _teamId;
     std::vector<Unit*> _units{nullptr};
+    std::vector<AnimatorStep*> _animatorSteps{nullptr};  // Kept with the units' slots.
     std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
     // One a slot. The flags and ids are kept as units join, change and leave; the rest is copied from the units when
     // first asked for after a unit joined, left or moved.
