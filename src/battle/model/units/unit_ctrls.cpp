@@ -156,12 +156,12 @@ bool Unit::FrameRests() const {
 }
 
 void Unit::HandleAnimEvents() {
-    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _view->GetAnim() : nullptr;
+    View::UnitAnimCtrl* anim = std::exchange(_animWork->waits, false) ? _view->GetAnim() : nullptr;
     if (anim) {
         anim->HandleEvents();
-        _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
+        _animWork->waits = anim->EventsWait();
     }
-    _ignoreTargetChange = false;
+    _animWork->ignoreTargetChange = false;
 }
 
 namespace {

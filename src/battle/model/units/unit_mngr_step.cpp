@@ -41,8 +41,14 @@ void UnitMngr::CountTimer(float elapsedTime) {
     }
 }
 
+// In the order of the walk over every unit, opening only the units whose events are due: passing the others by is what
+// their own handling would have done.
 void UnitMngr::HandleAnimEvents() {
-    ForEachUnit([](Unit* unit) { unit->HandleAnimEvents(); });
+    for (const Team* team : LastToFirst(_teams)) {
+        for (auto walk = LastToFirst(team->GetAnimWorks()); walk != std::default_sentinel; ++walk) {
+            if ((*walk)->IsDue()) team->GetUnits()[walk.Index()]->HandleAnimEvents();
+        }
+    }
 }
 
 // In the order of the walk over every unit, from the table of the teams' animator places, so that a step whose clips
