@@ -100,7 +100,7 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
         if (Animator* animator = anim->FindAnimator()) {
             _animatorStep = animator->GetStep();
-            animator->SetStateWatch(&_animWork->waits);
+            animator->SetStateWatch(&_animWork->stateChanged);
         }
         anim->GetEvRecver()->SetHeldFlag(&_animWork->waits);
     }

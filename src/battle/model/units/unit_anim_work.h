@@ -7,13 +7,16 @@ namespace Ostrevan::Ingame::Model {
 // large army does not fit in the cache, and most units, most steps, have nothing to hand over.
 struct UnitAnimWork {
     // Whether the animation controller may have work: it holds events for the model, or events kept against repeats
-    // that its next look at the animator's states may clear. The receiver of the events raises it as it takes one, and
-    // the animator as its states change.
+    // that its next look at the animator's states may clear. The receiver of the events raises it as it takes one.
     bool waits = true;
+    // Whether events were kept against repeats when they were last handled, which a change of the animator's states
+    // may clear; the animator raises `stateChanged` as they change.
+    bool kept = false;
+    bool stateChanged = false;
     // Whether the target is locked until the events are next handled.
     bool ignoreTargetChange = false;
 
-    bool IsDue() const { return waits || ignoreTargetChange; }
+    bool IsDue() const { return waits || ignoreTargetChange || (kept && stateChanged); }
 };
 
 }  // namespace Ostrevan::Ingame::Model

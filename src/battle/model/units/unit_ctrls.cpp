@@ -156,12 +156,16 @@ bool Unit::FrameRests() const {
 }
 
 void Unit::HandleAnimEvents() {
-    View::UnitAnimCtrl* anim = std::exchange(_animWork->waits, false) ? _view->GetAnim() : nullptr;
+    UnitAnimWork& work = *_animWork;
+    const bool due = std::exchange(work.waits, false) || (work.kept && work.stateChanged);
+    View::UnitAnimCtrl* anim = due ? _view->GetAnim() : nullptr;
     if (anim) {
+        work.stateChanged = false;
         anim->HandleEvents();
-        _animWork->waits = anim->EventsWait();
+        work.waits = anim->EventsWait();
+        work.kept = anim->GetEvRecver()->HasDupCheckData();
     }
-    _animWork->ignoreTargetChange = false;
+    work.ignoreTargetChange = false;
 }
 
 namespace {
