@@ -159,6 +159,40 @@ TEST_F(AnimatorTest, ATriggerWaitsUntilItIsUsed) {
     EXPECT_FALSE(animator->GetBool(AnimId("Die")) || animator->Current().loop);
 }
 
+// An owner that passes by an animator whose states stay as they were learns of each change of them, and of none while
+// a clip only runs on, laps included.
+TEST_F(AnimatorTest, TheStateWatchIsRaisedByEachChangeOfStateAlone) {
+    bool changed = false;
+    animator->SetStateWatch(&changed);
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"laps of a looping clip", [&] { animator->Advance(2.3f); }},
+        {"a transition without a fade",
+         [&] {
+             animator->SetInt(AnimId("Skill"), 2);
+             animator->Advance(0.1f);
+         }},
+        {"a clip running on", [&] { animator->Advance(0.2f); }},
+        {"a cross-fade that begins", [&] { animator->Advance(0.5f); }},
+        {"a cross-fade that ends", [&] { animator->Advance(0.25f); }},
+        {"a jump", [&] { animator->Play(AnimId("Idle")); }},
+        {"a stepped clip running on through the table",
+         [&] {
+             animator->SetStepped(true);
+             for (int step = 0; step < 40; ++step) animator->GetStep()->Step(1.0f / 30);
+         }},
+    };
+    const bool expected[] = {false, true, false, true, true, true, false};
+    for (size_t move = 0; move < std::size(moves); ++move) {
+        animator->Advance(0);
+        changed = false;
+        moves[move].second();
+        EXPECT_EQ(changed, expected[move]) << moves[move].first;
+    }
+    animator->SetStateWatch(nullptr);
+    animator->Play(AnimId("Attack"));
+    EXPECT_FALSE(changed);
+}
+
 TEST_F(AnimatorTest, TimeAloneMayLeaveAStateThroughAnyState) {
     animator->graph = std::make_shared<AnimGraph>(*ParseRecord<AnimGraph>(R"({
         "anyState": [{"to": "B", "exitTime": 2}], "states": [{"name": "A", "loop": true}, {"name": "B"}]})"));

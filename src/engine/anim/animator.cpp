@@ -115,6 +115,7 @@ void Animator::Play(int stateId) {
         _next = {};
         ++_jumps;
         _settled = false;
+        NoteStateChange();
         return;
     }
 }
@@ -137,6 +138,7 @@ void Animator::OnDisable() {
     _next = {};
     ++_jumps;
     _settled = false;
+    NoteStateChange();
 }
 
 void Animator::Advance(float seconds) {
@@ -166,6 +168,7 @@ void Animator::Advance(float seconds) {
         if (IsInTransition() && _fadeTime + kTimeTolerance >= _fadeLength) {
             _current = std::exchange(_next, {});
             _settled = false;
+            NoteStateChange();
         }
     }
 }
@@ -228,6 +231,7 @@ void Animator::Begin(const Transition& transition) {
     _fadeTime = 0;
     _fadeLength = transition.authored->fade;
     (_fadeLength > kTimeTolerance ? _next : _current) = {transition.to};
+    NoteStateChange();
 }
 
 // The kept rate and cut are read inline, as every frame of every figure asks for them, and worked out apart.

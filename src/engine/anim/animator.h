@@ -106,6 +106,9 @@ public:
         if (!value) WakeForAnimate();
     }
     bool IsStepped() const { return _stepped; }
+    // Raised whenever the state that plays, or the one faded to, changes: for an owner that passes an animator whose
+    // states stay as they were by without opening it.
+    void SetStateWatch(bool* watch) { _stateWatch = watch; }
     // The owner's step: a stepped animator that runs advances by it.
     void Step(float seconds) {
         if (!_stepped || !IsRunning()) return;
@@ -157,6 +160,9 @@ private:
     }
     // After a step: a settled clip leaves its time to the table.
     void Park();
+    void NoteStateChange() {
+        if (_stateWatch) *_stateWatch = true;
+    }
 
     void OnAnimate() override;
     void OnDisable() override;
@@ -190,6 +196,7 @@ private:
     float _fadeLength = 0;
     float _drawLag = 0;
     std::vector<float> _values;  // Empty until a parameter is set.
+    bool* _stateWatch = nullptr;
 };
 
 }  // namespace Ostrevan::inline Engine

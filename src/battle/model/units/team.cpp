@@ -127,7 +127,8 @@ Unit* Team::GetEmptyPooledUnit(int modelId) {
 Unit* Team::MakeEmptyUnit(int modelId) {
     View::UnitView* view = InstantiateUnitView(modelId);
     if (!view) return nullptr;
-    Unit* unit = _unitStore.Make(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view);
+    Unit* unit = _unitStore.Make(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view,
+                                 &_animWorkStore.emplace_back());
     unit->SetMakerTeam(this);
     _unitPoolDic[modelId].CountMade();
     return unit;

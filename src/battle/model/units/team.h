@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "battle/model/common/model_fwd.h"
 #include "battle/model/common/unit_types.h"
+#include "battle/model/units/unit_anim_work.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
@@ -151,6 +153,7 @@ private:
     // All that the team has made, whether in use or pooled. The views are walked every frame in the order the units
     // are, so they are made side by side too.
     BlockStore<View::UnitView> _viewStore;
+    std::deque<UnitAnimWork> _animWorkStore;  // One for each unit made, which it keeps.
     BlockStore<Unit> _unitStore;
     std::vector<std::unique_ptr<Setting::UnitModelId>> _modelIdStore;
     std::map<int, UnitPool> _unitPoolDic;

@@ -68,11 +68,12 @@ struct Unit::MergedParams {
     std::vector<SkillData> skillData;
 };
 
-Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* unitView)
+Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* unitView, UnitAnimWork* animWork)
     : _dicKey(dicKey),
       _modelId(modelId),
       _unitData(unitData),
       _view(unitView),
+      _animWork(animWork),
       _phy(unitData, unitView),
       _stat(unitData, unitView) {
     // The walks over every unit read the identity and the fields declared after it, up to the flags that end them, in
@@ -100,13 +101,19 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);
     if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
-        if (Animator* animator = anim->FindAnimator()) _animatorStep = animator->GetStep();
-        anim->GetEvRecver()->SetHeldFlag(&_animEventsHeld);
+        if (Animator* animator = anim->FindAnimator()) {
+            _animatorStep = animator->GetStep();
+            animator->SetStateWatch(&_animWork->stateChanged);
+        }
+        anim->GetEvRecver()->SetHeldFlag(&_animWork->waits);
     }
 }
 
 Unit::~Unit() {
-    if (View::UnitAnimCtrl* anim = _view->GetAnim()) anim->GetEvRecver()->SetHeldFlag(nullptr);
+    if (View::UnitAnimCtrl* anim = _view->GetAnim()) {
+        if (Animator* animator = anim->FindAnimator()) animator->SetStateWatch(nullptr);
+        anim->GetEvRecver()->SetHeldFlag(nullptr);
+    }
     View::UnitParts* parts = _view->GetUnitParts();
     if (parts->IsListedForFrames() && World::Exists()) View::UnitFrameWork::Current().Remove(this);
     parts->SetFramedUnit(nullptr);

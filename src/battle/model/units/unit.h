@@ -9,6 +9,7 @@
 #include "battle/model/common/timer.h"
 #include "battle/model/common/unit_types.h"
 #include "battle/model/stats/stat.h"
+#include "battle/model/units/unit_anim_work.h"
 #include "battle/model/units/unit_cache.h"
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"
@@ -33,7 +34,9 @@ public:
     static constexpr uint64_t NoRandomCoolMask = UnitFlag::Inborn_Leader | UnitFlag::Inborn_NoMove;
     static constexpr uint64_t OverAirMask = UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover;
 
-    Unit(const void* dicKey, int modelId, Setting::UnitData* unitData, View::UnitView* unitView);
+    // `animWork` outlives the unit, at a stable place.
+    Unit(const void* dicKey, int modelId, Setting::UnitData* unitData, View::UnitView* unitView,
+         UnitAnimWork* animWork);
     ~Unit();
     Unit(const Unit&) = delete;
     Unit& operator=(const Unit&) = delete;
@@ -60,8 +63,11 @@ public:
     // list of units whose frames have work (View::UnitFrameWork).
     bool FrameRests() const;
     void HandleAnimEvents();
-    // Runs the clips on by a step; their events are handled in the next.
-    void UpdateAnim(float interval);
+    // The place in the world's table of steps of the animator that runs the unit's clips, null without one. The step
+    // runs the clips on through it, and handles their events in the next step.
+    AnimatorStep* GetAnimatorStep() const { return _animatorStep; }
+    // What the step's handling of the events reads first; it calls HandleAnimEvents only where this is due.
+    const UnitAnimWork* GetAnimWork() const { return _animWork; }
     // Where a mark on the figure is when the figure stands where the model has the unit: the figure itself is drawn
     // between the last two steps, at a point that depends on the frame rate. Marks elsewhere are taken as they are;
     // without a mark, the unit's own place.
@@ -139,7 +145,7 @@ public:
     void UpdateTargetPos();
     void LookAtTarget(bool zeroDelay);
     // Locks the target until the unit's animation events are next handled.
-    void IgnoreTargetChange(bool onOff) { _ignoreTargetChange = onOff; }
+    void IgnoreTargetChange(bool onOff) { _animWork->ignoreTargetChange = onOff; }
     void ClearTargetingHistory();
     Unit* GetMarkedTarget() const { return _markedTarget.GetUnit(); }
     void ClearMarkedTarget() { _markedTarget.Clear(); }
@@ -333,12 +339,11 @@ private:
     // The view's animator's place in the world's table of steps, held here, so that the step's walk over the animators
     // goes from the unit straight to it and most steps do not open the animator.
     AnimatorStep* _animatorStep = nullptr;
-    // The step's handling of the clips' events reads and writes these two and, when events are held, the view: so it
-    // reads no other line of the unit.
-    bool _ignoreTargetChange = false;
-    bool _animEventsHeld = true;  // Whether the animator's receiver may hold events: it raises this.
+    // The step's handling of the clips' events reads this and, where it is due, the view: so it reads no other line of
+    // the unit.
+    UnitAnimWork* _animWork;
     // Room left as it was, so that the fields below keep their cache lines.
-    [[maybe_unused]] std::byte _spare[14]{};
+    [[maybe_unused]] std::byte _spare[8]{};
 
     UnitId* _id = nullptr;
     UnitFlag _flag;

@@ -158,16 +158,16 @@ bool Unit::FrameRests() const {
 }
 
 void Unit::HandleAnimEvents() {
-    View::UnitAnimCtrl* anim = std::exchange(_animEventsHeld, false) ? _view->GetAnim() : nullptr;
+    UnitAnimWork& work = *_animWork;
+    const bool due = std::exchange(work.waits, false) || (work.kept && work.stateChanged);
+    View::UnitAnimCtrl* anim = due ? _view->GetAnim() : nullptr;
     if (anim) {
+        work.stateChanged = false;
         anim->HandleEvents();
-        _animEventsHeld = anim->GetEvRecver()->HoldsEvents();
+        work.waits = anim->EventsWait();
+        work.kept = anim->GetEvRecver()->HasDupCheckData();
     }
-    _ignoreTargetChange = false;
-}
-
-void Unit::UpdateAnim(float interval) {
-    if (_animatorStep) _animatorStep->Step(interval);
+    work.ignoreTargetChange = false;
 }
 
 namespace {

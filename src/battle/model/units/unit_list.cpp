@@ -17,6 +17,8 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     id->unit = unit;
     unit->SetId(id);
     _units.push_back(unit);
+    _animatorSteps.push_back(unit->GetAnimatorStep());
+    _animWorks.push_back(unit->GetAnimWork());
     // What the slot knew of a unit that stood there before is taken again.
     _spots.push_back({.flags = unit->GetFlag(), .id = id});
     unit->SetListedIn(this);
@@ -41,10 +43,16 @@ void UnitList::RemoveFromList(Unit* unit) {
     // The last unit moves into the freed slot with its spot.
     Unit* last = _units.back();
     const Spot lastSpot = _spots.back();
+    AnimatorStep* lastAnimatorStep = _animatorSteps.back();
+    const UnitAnimWork* lastAnimWork = _animWorks.back();
     _units.pop_back();
+    _animatorSteps.pop_back();
+    _animWorks.pop_back();
     _spots.pop_back();
     if (last == unit) return;
     _units[id->recordId] = last;
+    _animatorSteps[id->recordId] = lastAnimatorStep;
+    _animWorks[id->recordId] = lastAnimWork;
     _spots[id->recordId] = lastSpot;
     last->GetId()->recordId = id->recordId;
 }

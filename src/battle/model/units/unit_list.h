@@ -10,6 +10,10 @@
 #include "battle/model/units/unit_id.h"
 #include "engine/math/math.h"
 
+namespace Ostrevan::inline Engine {
+struct AnimatorStep;
+}
+
 namespace Ostrevan::Ingame::GeoMath {
 class HitCircle;
 }
@@ -17,6 +21,7 @@ class HitCircle;
 namespace Ostrevan::Ingame::Model {
 
 class Unit;
+struct UnitAnimWork;
 
 // Walks a list of pointers from its last slot down and skips the empty ones, for use in a range-based for.
 // The list may change under the walk: entries added are not visited, and after a visit that removed entries the
@@ -55,6 +60,11 @@ public:
     int GetTeamId() const { return _teamId; }
     bool SharesWorld(int worldMask) const { return (_worldMask & worldMask) != 0; }
     const std::vector<Unit*>& GetUnits() const { return _units; }
+    // The places of the units' animators in the world's table of steps, a slot each as in GetUnits, null for a unit
+    // without one: the step's walk that runs the clips on reads these rather than the units.
+    const std::vector<AnimatorStep*>& GetAnimatorSteps() const { return _animatorSteps; }
+    // What the step's handling of the clips' events reads of each slot's unit before it opens the unit, as above.
+    const std::vector<const UnitAnimWork*>& GetAnimWorks() const { return _animWorks; }
 
     // Begins a life: the unit gets a new id.
     void AddToList(int ingameId, Unit* unit);
@@ -103,6 +113,8 @@ private:
     int _allianceId;
     int _teamId;
     std::vector<Unit*> _units{nullptr};
+    std::vector<AnimatorStep*> _animatorSteps{nullptr};  // Kept with the units' slots, as is the next.
+    std::vector<const UnitAnimWork*> _animWorks{nullptr};
     std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
     // One a slot. The flags and ids are kept as units join, change and leave; the rest is copied from the units when
     // first asked for after a unit joined, left or moved.

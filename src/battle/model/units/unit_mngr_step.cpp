@@ -14,6 +14,7 @@
 #include "battle/view/common/view_handler.h"
 #include "battle/view/common/view_obj.h"
 #include "battle/view/units/unit_view.h"
+#include "engine/anim/animator.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -40,12 +41,22 @@ void UnitMngr::CountTimer(float elapsedTime) {
     }
 }
 
+// In the order of the walk over every unit, opening only the units whose events are due: passing the others by is what
+// their own handling would have done.
 void UnitMngr::HandleAnimEvents() {
-    ForEachUnit([](Unit* unit) { unit->HandleAnimEvents(); });
+    for (const Team* team : LastToFirst(_teams)) {
+        for (auto walk = LastToFirst(team->GetAnimWorks()); walk != std::default_sentinel; ++walk) {
+            if ((*walk)->IsDue()) team->GetUnits()[walk.Index()]->HandleAnimEvents();
+        }
+    }
 }
 
+// In the order of the walk over every unit, from the table of the teams' animator places, so that a step whose clips
+// only run on reads no line of the units.
 void UnitMngr::UpdateAnims(float interval) {
-    ForEachUnit([&](Unit* unit) { unit->UpdateAnim(interval); });
+    for (const Team* team : LastToFirst(_teams)) {
+        for (AnimatorStep* step : LastToFirst(team->GetAnimatorSteps())) step->Step(interval);
+    }
 }
 
 void UnitMngr::UpdatePhy(float interval) {

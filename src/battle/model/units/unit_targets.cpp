@@ -9,14 +9,14 @@
 namespace Ostrevan::Ingame::Model {
 
 void Unit::ClearTargets() {
-    _ignoreTargetChange = false;
+    _animWork->ignoreTargetChange = false;
     ClearTarget();
     ClearMarkedTarget();
     ClearLastValidTargetEnemy();
 }
 
 void Unit::SetTarget(Unit* target, bool isKnownEnemy) {
-    if (_ignoreTargetChange) return;
+    if (_animWork->ignoreTargetChange) return;
     _target.SetUnit(target);
     if (target) {
         if (_targetingHistoryRecorder) _targetingHistoryRecorder->Record(target->GetTargetingHistoryUnit());
@@ -26,7 +26,7 @@ void Unit::SetTarget(Unit* target, bool isKnownEnemy) {
 }
 
 void Unit::SetNullTargetPos(const Vec3& pos) {
-    if (_ignoreTargetChange) return;
+    if (_animWork->ignoreTargetChange) return;
     ClearTarget();
     _targetPos = pos;
 }

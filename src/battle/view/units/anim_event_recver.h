@@ -41,6 +41,7 @@ public:
     // holds nothing by without reading it.
     void SetHeldFlag(bool* held) { _held = held; }
     bool HoldsEvents() const { return _list.GetHead() || _dupChecker.GetHead(); }
+    bool HasQueuedEvents() const { return _list.GetHead() != nullptr; }
 
     // False when the event is a repeat or of a kind that units do not send.
     bool RecvEvent(Setting::AnimEventType type, int paramElem, float floatVal, bool checkDuplication, bool log);

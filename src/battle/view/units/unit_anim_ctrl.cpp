@@ -136,6 +136,20 @@ void UnitAnimCtrl::HandleEvents() {
     _evRecver.HandleEvents();
 }
 
+// A look at a looping state that the last look saw as it still is clears nothing and keeps the states as they were.
+bool UnitAnimCtrl::EventsWait() const {
+    if (_evRecver.HasQueuedEvents()) return true;
+    if (!_evRecver.HasDupCheckData()) return false;
+    const Animator* animator = _animator.get();
+    if (!animator || !_hasCurStateHash) return true;
+    const bool inTransition = animator->IsInTransition();
+    const Animator::StateInfo current = animator->Current();
+    const Animator::StateInfo next = inTransition ? animator->Next() : Animator::StateInfo{};
+    const bool asLastSeen =
+        current.id == _curStateHash && inTransition == _hasNextStateHash && next.id == _nextStateHash;
+    return !asLastSeen || !(current.loop || next.loop);
+}
+
 bool UnitAnimCtrl::Send(Type type, int paramElem, float floatVal) {
     UpdateEventState();
     return _evRecver.RecvEvent(type, paramElem, floatVal, true, _log);

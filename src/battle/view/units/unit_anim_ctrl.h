@@ -48,6 +48,9 @@ public:
     void UpdateEventState();
     // Hands the queued events to the model.
     void HandleEvents();
+    // Whether the next HandleEvents may do anything, unless the receiver takes an event or the animator changes state
+    // before it: events are queued, or some are kept against repeats and the states are not a looping one as last seen.
+    bool EventsWait() const;
 
     // The animator's parameters.
     void SetMove(bool onOff);
