@@ -126,6 +126,8 @@ constexpr float kFightLeaderHighest = 0.62f;
 // otherwise be left under the bar.
 constexpr float kNarrowFightLeaderHighest = 0.68f;
 constexpr float kFightHighest = 0.72f;
+// How long, in seconds, the framing of the army's fight holds after it pauses, between one foe and the next.
+constexpr float kArmyFightHold = 1;
 constexpr float kFightMiddle = 0.5f;
 constexpr float kFightLeadSpeed = 12;  // metres a second
 constexpr float kFightPullMax = 8;
@@ -264,6 +266,7 @@ void CamMngr::Reset() {
     _fightLead = kZero3;
     _fightPull = 0;
     _lookFightLead = kZero3;
+    _sinceArmyFight = kFloatMax;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -327,8 +330,9 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         fightFraming = FrameDefense(base);
     else if (!(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
-    const FightFraming framing =
+    FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
+    framing = HoldArmyFight(framing, !_tempTarget && !(view && view->IsDefenseMode()));
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
     _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
@@ -343,6 +347,27 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
+// him: were the camera to ease back to the leader then, the fight would drop down the screen as the leader walks on,
+// and come back under the cards and the buttons, or below the screen, before the camera could step to it again. The
+// framing that the fight had holds while the army waits so, where nothing else about the leader asks for one.
+CamMngr::FightFraming CamMngr::HoldArmyFight(const FightFraming& framing, bool fightFramed) {
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    if (!fightFramed) {
+        _sinceArmyFight = kFloatMax;
+        return framing;
+    }
+    if (fight && fight->armyFights) {
+        _heldFight = framing;
+        _sinceArmyFight = 0;
+        return framing;
+    }
+    _sinceArmyFight += Time::DeltaTime();
+    const bool asked = framing.pull != 0 || framing.lead != kZero3;
+    return _sinceArmyFight < kArmyFightHold && !asked ? _heldFight : framing;
 }
 
 float CamMngr::FightLowest() const {
@@ -1175,6 +1200,7 @@ void CamMngr::InitTargetPos() {
     _sinceLook = kFloatMax;
     _fightLead = kZero3;
     _fightPull = 0;
+    _sinceArmyFight = kFloatMax;
     _tempTargeting.Stop();
 }
 

@@ -111,6 +111,9 @@ private:
     };
     // None where there is no fight of the army's to frame, or the step for it finds nothing.
     std::optional<FightFraming> FrameFight(const Vec3& base);
+    // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
+    // none and the fight is framed at all now (not in a look, nor in a defence battle).
+    FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
     // A step and a pull that keep a boss who fights the army a little way off the leader, and the one who fights
     // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
@@ -223,6 +226,8 @@ private:
     Vec3 _fightLead{0};
     float _fightPull = 0;
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
+    FightFraming _heldFight;                               // the framing of the army's last fight
+    float _sinceArmyFight = kFloatMax;                     // since the army last fought
     Watched _watched;                                      // as the model tells it this frame
     std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
     std::vector<Rect> _deckRects;                          // and so are these
