@@ -975,17 +975,16 @@ std::vector<const Unit*> FindBossesInFight(const ModelHandlerImpl& model, const 
 }
 
 // The bosses in a fight: within the reach of the leader's army about him, with one of it, or the leader, near enough
-// to strike or be struck.
-std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const Unit& leader) {
-    constexpr float kArmyReach = 16;  // how far from the leader his army fights with him
-    constexpr float kEngaged = 6;     // metres between a boss, who is broad, and one who fights him
+// to strike or be struck. The army reaches `armyReach` metres from the leader.
+std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const Unit& leader, float armyReach) {
+    constexpr float kEngaged = 6;  // metres between a boss, who is broad, and one who fights him
     std::vector<const Unit*> army, bosses;
     const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
             if (!unit || !Fights(*unit)) continue;
-            if (unit->IsMyTeam() && LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= kArmyReach)
+            if (unit->IsMyTeam() && LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= armyReach)
                 army.push_back(unit);
             else if (unit->IsBoss())
                 bosses.push_back(unit);
@@ -1021,8 +1020,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
     constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
+    constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
+    constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false, bossSeen = false, controls = false, fieldBoxes = false, captions = false;
+         far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1043,6 +1044,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = far = true;
         else if (word == "boss")
             bossSeen = true;
+        else if (word == "farboss")
+            bossSeen = farBoss = true;
         else if (word == "controls")
             low = controls = true;
         else if (word == "boxes")
@@ -1051,8 +1054,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = captions = true;
         else
             throw DriveError(
-                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, controls, "
-                "captions or nothing");
+                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
+                "controls, captions or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1233,7 +1236,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at
     // least half of what he draws stands on the screen, clear of the HUD. One whom the camera leaves behind below the
     // cards is a fight that the player does not see.
-    for (const Unit* boss : FindBossesFighting(*model, *leader)) {
+    // With `farboss`, so is one whom only the army standing further back fights.
+    for (const Unit* boss : FindBossesFighting(*model, *leader, farBoss ? kFarArmyReach : kArmyReach)) {
         const std::vector<Vec2> drawnAt = DrawnPoints(*boss, *camera, true);
         if (drawnAt.empty()) throw DriveError("the boss in the fight is behind the camera");
         const auto hidden = [&](const Vec2& at) {

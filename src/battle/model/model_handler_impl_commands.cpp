@@ -228,6 +228,9 @@ void ModelHandlerImpl::SearchNearLeader() {
     // fights him may stand a little further from the leader than the army's own fight does.
     constexpr float kBossEngaged = 10;
     constexpr float kBossSideReach = 16;
+    // One of the army further off may still hold the boss in a fight of his own, as an archer who stands back below
+    // the rim that the leader is caught on: that fight is watched too, apart, so the camera can show it.
+    constexpr float kFarBossSideReach = 24;
     View::Watched& watched = _nearLeader.watched;
     watched.foes.clear();
     watched.army.clear();
@@ -237,6 +240,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.waveFoes.clear();
     watched.fieldBoxes.clear();
     watched.bossFight.reset();
+    watched.farBossFight.reset();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -310,7 +314,7 @@ void ModelHandlerImpl::SearchNearLeader() {
                     continue;
                 }
                 if (!shaped) continue;
-                if (mine && dist < kBossSideReach) bossSides.push_back(pos);
+                if (mine && dist < kFarBossSideReach) bossSides.push_back(pos);
                 if (foe && spot.flags.IsOn(UnitFlag::Inborn_Boss) && !boss) boss = pos;
                 if (foe) {
                     watched.foes.push_back(pos);
@@ -346,9 +350,15 @@ void ModelHandlerImpl::SearchNearLeader() {
     }
     if (boss) {
         // The one of the army nearest him, the first listed of equals.
-        float engaged = kBossEngaged;
+        float engaged = kBossEngaged, farEngaged = kBossEngaged;
         for (const Vec3& sidePos : bossSides) {
-            if (const float apart = LengthXZ(sidePos - *boss); apart < engaged) {
+            const float apart = LengthXZ(sidePos - *boss);
+            if (LengthXZ(sidePos - leaderPos) >= kBossSideReach) {
+                if (apart < farEngaged) {
+                    farEngaged = apart;
+                    watched.farBossFight = View::Watched::BossFight{*boss, sidePos};
+                }
+            } else if (apart < engaged) {
                 engaged = apart;
                 watched.bossFight = View::Watched::BossFight{*boss, sidePos};
             }

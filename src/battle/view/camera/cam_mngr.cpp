@@ -328,7 +328,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
         fightFraming = FrameDefense(base);
-    else if (!(fightFraming = FrameBossFight(base)))
+    else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing =
         fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
@@ -448,6 +448,23 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFight(const Vec3& base) {
     if (!bossFight) return std::nullopt;
     // Nearer, the framing of the leader's fight with the boss holds them both.
     if (Length(FlatXZ(bossFight->boss - leader)) <= kBossLeadNear) return std::nullopt;
+    return FrameBossFightOf(base, *bossFight);
+}
+
+// A boss whom none of the army near the leader fights, but one of it further off does, as an archer who stands back
+// in the ring below the rim that the leader is caught on, is framed as one the army fights a little way off: the
+// player would otherwise lose the fight that goes on below him.
+std::optional<CamMngr::FightFraming> CamMngr::FrameFarBossFight(const Vec3& base) {
+    if (!_watched.farBossFight || _watched.bossFight) return std::nullopt;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return std::nullopt;
+    const Vec3& boss = _watched.farBossFight->boss;
+    if (Length(FlatXZ(boss - _defaultTarget->Position())) <= kBossLeadNear) return std::nullopt;
+    // The one who fights him stands further back still, and is not held on the screen: the boss is what is watched.
+    return FrameBossFightOf(base, Watched::BossFight{boss, boss});
+}
+
+std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight) {
+    const Vec3 leader = _defaultTarget->Position();
     const Vec3 root = _camRoot->Position();
     const Vec3 forward = _cam->node()->Forward();
     const Camera::Viewport viewport(*_cam);
@@ -470,14 +487,14 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFight(const Vec3& base) {
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
     const Vec3 front = -Normalized(FlatXZ(_cam->node()->Forward())) * kBossFightHalfWidth;
     const Vec3 middle(0, kBossHead / 2, 0);
-    const Vec3& boss = bossFight->boss;
+    const Vec3& boss = bossFight.boss;
     const std::array spots{boss + front,
                            boss + across,
                            boss - across,
                            boss + middle + across,
                            boss + middle - across,
                            boss + Vec3(0, kBossHead, 0),
-                           bossFight->side + Vec3(0, kFightMiddle, 0)};
+                           bossFight.side + Vec3(0, kFightMiddle, 0)};
     const auto clear = [&](const Vec3& at, float pull) {
         return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(seenAt(spot, at, pull)); });
     };
@@ -487,7 +504,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFight(const Vec3& base) {
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest);
     };
-    const FightFraming step = StepTowards(base, FlatXZ(bossFight->boss - leader), clear, leaderKept);
+    const FightFraming step = StepTowards(base, FlatXZ(bossFight.boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
     return step;
 }

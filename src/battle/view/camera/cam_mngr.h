@@ -117,6 +117,8 @@ private:
     // A step and a pull that keep a boss who fights the army a little way off the leader, and the one who fights
     // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
+    std::optional<FightFraming> FrameFarBossFight(const Vec3& base);
+    std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;

@@ -34,6 +34,8 @@ struct Watched {
         Vec3 side{0};
     };
     std::optional<BossFight> bossFight;
+    // One whom only the army further off the leader fights, as an archer standing back in the ring below him.
+    std::optional<BossFight> farBossFight;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
