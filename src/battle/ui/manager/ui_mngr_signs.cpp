@@ -1,13 +1,17 @@
 // Signs that tell the player why: a card refused for its price or its recharge, a leader who stands blocked under a
 // held stick, and the battle's first caption, which waits for the player to have read it and begun to move.
+#include <algorithm>
 #include <cmath>
 
+#include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/ui_mngr.h"
+
+#include <algorithm>
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "engine/scene/time.h"
@@ -90,10 +94,25 @@ void UIMngr::GiveWayToFight() {
     const Rect screen = UiSpace::ScreenRect();
     const Vec2 size = screen.Size();
     if (!msgMngr || size.x <= 0 || size.y <= 0) return;
-    msgMngr->GiveWay([&](const Node& band) {
-        const std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
-        return bounds && cam->FightUnder({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
-    });
+    const Vec3 scale = msgMngr->node()->WorldScale();
+    if (scale.x <= 0 || scale.y <= 0) return;
+    msgMngr->GiveWay(
+        [&](const Node& band, Vec2 shift) {
+            std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
+            if (!bounds) return false;
+            const Vec2 by = shift * Vec2(scale);
+            const Rect moved{bounds->min + by, bounds->max + by};
+            // A call-out stands where it stands: a band that moves keeps clear of it.
+            const bool overCallOut =
+                shift != Vec2(0) && std::ranges::any_of(eventUis, [&](const Handle<EventTween>& ui) {
+                    if (!ui || !ui->node()->IsActiveInTree()) return false;
+                    const std::optional<Rect> own = RelativeBounds(nullptr, *ui->node());
+                    const Vec2 common = own ? Intersection(*own, moved).Size() : Vec2(0);
+                    return common.x > 0 && common.y > 0;
+                });
+            return overCallOut || cam->FightUnder({(moved.min - screen.min) / size, (moved.max - screen.min) / size});
+        },
+        size.x / 2 / scale.x);
 }
 
 }  // namespace Ostrevan::Ingame::UI
