@@ -74,7 +74,6 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
 }
 
 std::vector<Vec2> TimedMsgMngr::Places(float halfWidth) const {
-    constexpr float kEdge = 24;  // between a band at the side and the screen's edge
     const int count = _aliveMsgsRoot ? _aliveMsgsRoot->ChildCount() : 0;
     float widest = 0;
     for (int index = 0; index < count; ++index) {
@@ -82,14 +81,14 @@ std::vector<Vec2> TimedMsgMngr::Places(float halfWidth) const {
         if (msg && msg->strip) widest = std::max(widest, msg->strip->localSize().x);
     }
     const float middle = node()->LocalPosition().x;
-    const float side = std::max(halfWidth - kEdge - widest / 2, 0.0f);
-    const float high = _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0));
-    // At the sides of the high row stand the leader's panel, the counters and the hints.
+    const float left = std::min(-halfWidth + _sideMargins.x + widest / 2 - middle, 0.0f);
+    const float right = std::max(halfWidth - _sideMargins.y - widest / 2 - middle, 0.0f);
     std::vector<Vec2> places{Vec2(0)};
     if (_highLift <= 0) return places;
-    for (const float across : {-side - middle, side - middle})
+    // At the sides of the high row stand the leader's panel, the counters and the hints.
+    for (const float across : {left, right})
         if (std::abs(across) > 1) places.emplace_back(across, 0);
-    places.emplace_back(0, high);
+    places.emplace_back(0, _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0)));
     return places;
 }
 

@@ -36,7 +36,10 @@ public:
     int _maxCount = 5;
     // How far above its own row the high row stands, for the newest message; none where it has no high row.
     float _highLift = 0;
-    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift)
+    // How far a band at the left or the right side of its row keeps from that edge of the screen, clear of the
+    // controls there.
+    Vec2 _sideMargins{0};
+    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins)
 
 private:
     void OnCreate() override { Init(); }

@@ -94,6 +94,12 @@ void UIMngr::GiveWayToFight() {
     const Rect screen = UiSpace::ScreenRect();
     const Vec2 size = screen.Size();
     if (!msgMngr || size.x <= 0 || size.y <= 0) return;
+    // The call-outs stand where they stand, the lessons' and the stages' alike: a band keeps clear of them too.
+    std::vector<Rect> callOuts;
+    const Node* hints = !eventUis.empty() && eventUis.front() ? eventUis.front()->node()->Parent() : nullptr;
+    if (hints)
+        for (const EventTween* callOut : hints->GetComponentsInChildren<EventTween>())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *callOut->node())) callOuts.push_back(*own);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     msgMngr->GiveWay(
@@ -102,14 +108,10 @@ void UIMngr::GiveWayToFight() {
             if (!bounds) return false;
             const Vec2 by = shift * Vec2(scale);
             const Rect moved{bounds->min + by, bounds->max + by};
-            // A call-out stands where it stands: a band that moves keeps clear of it.
-            const bool overCallOut =
-                shift != Vec2(0) && std::ranges::any_of(eventUis, [&](const Handle<EventTween>& ui) {
-                    if (!ui || !ui->node()->IsActiveInTree()) return false;
-                    const std::optional<Rect> own = RelativeBounds(nullptr, *ui->node());
-                    const Vec2 common = own ? Intersection(*own, moved).Size() : Vec2(0);
-                    return common.x > 0 && common.y > 0;
-                });
+            const bool overCallOut = std::ranges::any_of(callOuts, [&](const Rect& callOut) {
+                const Vec2 common = Intersection(callOut, moved).Size();
+                return common.x > 0 && common.y > 0;
+            });
             return overCallOut || cam->FightUnder({(moved.min - screen.min) / size, (moved.max - screen.min) / size});
         },
         size.x / 2 / scale.x);
