@@ -31,6 +31,8 @@ public:
     // under in every place gives way to it; the time of the newest waits. `halfWidth` is half the screen's width in
     // the column's own units.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
+    // Where the column stands now, from its own row.
+    Vec2 At() const { return _at; }
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};
     int _maxCount = 5;

@@ -106,6 +106,8 @@ void UIMngr::GiveWayToFight() {
         [&](const Node& band, Vec2 shift) {
             std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
             if (!bounds) return false;
+            // While a boss is in sight, the bands keep their own row, which the camera keeps him clear of.
+            if (msgMngr->At() + shift != Vec2(0) && cam->BossInSight()) return true;
             const Vec2 by = shift * Vec2(scale);
             const Rect moved{bounds->min + by, bounds->max + by};
             const bool overCallOut = std::ranges::any_of(callOuts, [&](const Rect& callOut) {
