@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
@@ -14,6 +15,7 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
+#include "battle/ui/hud/timed_msg.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/units/unit_view.h"
@@ -319,6 +321,54 @@ std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
         }
     }
     return static_cast<float>(hidden) / (kColumns * kRows);
+}
+
+// How long each message above the blue bar has shown since `watch-captions`, and how long of that it could be read:
+// whole on the screen and unfaded. A message that comes again counts on under its text.
+struct CaptionTimes {
+    float up = 0, read = 0;
+};
+std::map<std::string, CaptionTimes, std::less<>> captionTimes;
+
+void WatchCaptions(Driver& driver, const Arguments&) {
+    constexpr float kUnfaded = 0.9f;  // of the text's own alpha, which is whole
+    captionTimes.clear();
+    static bool watching = false;
+    if (std::exchange(watching, true)) return;
+    driver.WatchFrames([&driver] {
+        const Rect screen = UiSpace::ScreenRect();
+        for (Node* column : driver.FindNodes("Messages/_alive_")) {
+            for (int index = 0; index < column->ChildCount(); ++index) {
+                const Node* shown = column->Child(index);
+                const auto* msg = shown ? shown->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
+                const Label* text = msg ? msg->label.get() : nullptr;
+                if (!text || !shown->IsActiveInTree() || text->text().empty()) continue;
+                const Rect drawn = WorldRect(*text->node(), DrawnRect(*text));
+                const bool whole = drawn.min.x >= screen.min.x && drawn.min.y >= screen.min.y &&
+                                   drawn.max.x <= screen.max.x && drawn.max.y <= screen.max.y;
+                CaptionTimes& times = captionTimes[std::string(text->text())];
+                const float frame = Time::RealDeltaTime();
+                times.up += frame;
+                if (whole && text->alpha() >= kUnfaded) times.read += frame;
+            }
+        }
+    });
+}
+
+// Each message that has shown since `watch-captions` could be read, whole and unfaded, for at least SHARE of its
+// time. Prints each one's time and share.
+void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
+    const float least = arguments.Float(0);
+    std::string unread;
+    for (const auto& [text, times] : captionTimes) {
+        const float share = times.up > 0 ? times.read / times.up : 0;
+        driver.Print(Json::Object({{"text", text}, {"up", times.up}, {"readShare", share}}).Dump());
+        if (share < least)
+            unread += fmt::format("{}\"{}\" could be read for {:.0f}% of its {:.1f} s", unread.empty() ? "" : "; ",
+                                  text, share * 100, times.up);
+    }
+    if (captionTimes.empty()) throw DriveError("no message showed");
+    if (!unread.empty()) throw DriveError(unread);
 }
 
 // The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
@@ -1451,6 +1501,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("watch-captions", WatchCaptions);
+    driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);

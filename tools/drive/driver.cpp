@@ -192,6 +192,7 @@ float Driver::RunFrames(int count) {
         WallClock::Advance(frameTime);
         Input::BeginFrame();
         _game->world().RunFrame(frameTime);
+        for (const std::function<void()>& watch : _watches) watch();
         passed += frameTime;
         if (_game->world().IsQuitRequested()) throw GameQuit();
     }

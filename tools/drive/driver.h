@@ -83,6 +83,8 @@ public:
     float RunFrames(int count = 1);
     // Frames until `seconds` have passed, give or take half a frame.
     float RunSeconds(float seconds);
+    // Called after every frame from now on, as a command that tallies what the screen shows over many others does.
+    void WatchFrames(std::function<void()> watch) { _watches.push_back(std::move(watch)); }
     void Print(std::string_view line);
     // The nodes whose path ends in `tail`, in the order of the tree.
     std::vector<Node*> FindNodes(std::string_view tail, bool includeInactive = false) const;
@@ -113,6 +115,7 @@ private:
     std::map<std::string, int64_t, std::less<>> _notes;
     std::vector<std::string> _loggedProblems;
     std::vector<std::string> _opened;
+    std::vector<std::function<void()>> _watches;
     std::mutex _logMutex;
     LogSink _sink;
     std::optional<Game> _game;

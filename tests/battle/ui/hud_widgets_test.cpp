@@ -264,7 +264,7 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     bool fightUnder = true;
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            column->GiveWay([&](const Node&) { return fightUnder; });
+            column->GiveWay([&](const Node&, Vec2) { return fightUnder; }, 960);
             RunFrames();
         }
     };
@@ -290,6 +290,55 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     ASSERT_EQ(texts().size(), 1u);
     play(0.6f);
     EXPECT_TRUE(texts().empty());
+}
+
+// Where the fight stands under a message's own row alone, the column moves to the high row rather than fade: a message
+// that comes alone takes it at once, and one that the fight comes under later fades out of its row and into the other.
+// Where the fight stands under every place, it gives way as before.
+TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+    pattern->strip->SetWidth(1800);  // as wide as the screen: it has no place at the sides
+    column->_timedMsg = pattern;
+    column->_maxCount = 2;
+    column->_highLift = 600;
+    bool lowUnder = true, highUnder = false;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(
+                [&](const Node& band, Vec2 shift) {
+                    const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
+                    return high ? highUnder : lowUnder;
+                },
+                960);
+            RunFrames();
+        }
+    };
+    const auto text = [&] { return column->node()->GetComponentsInChildren<Label>().at(0); };
+    const auto lift = [&] { return text()->node()->Parent()->Parent()->LocalPosition().y; };
+
+    column->ShowMessage("alone", 10);
+    play(0.05f);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+
+    // It holds the row it took while the fight leaves it clear, and moves only when the fight comes under it.
+    lowUnder = false;
+    play(3);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    highUnder = true;
+    play(0.1f);
+    EXPECT_LT(text()->alpha(), 1);
+    play(1);
+    EXPECT_FLOAT_EQ(lift(), 0);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+
+    lowUnder = true;
+    play(3);
+    EXPECT_FLOAT_EQ(lift(), 0);
+    EXPECT_FLOAT_EQ(text()->alpha(), 0);
 }
 
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {

@@ -54,6 +54,7 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
     _awayFor = 0;
     _clearFor = kClearBeforeBack;
     _fresh = true;
+    _moving = 1;
     ShowFaded(1);
     node()->SetActive(true);
 }
@@ -69,7 +70,8 @@ bool TimedMsg::Renew(std::string_view text, float duration) {
     return true;
 }
 
-void TimedMsg::GiveWay(bool fightUnder, bool waits) {
+void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving) {
+    _moving = moving;
     const float delta = Time::DeltaTime();
     _clearFor = fightUnder ? 0 : _clearFor + delta;
     const bool away = _clearFor < kClearBeforeBack && _awayFor < kLongestAway;
@@ -86,8 +88,8 @@ void TimedMsg::ShowFaded(float shown) {
     if (label && _labelAlpha < 0) _labelAlpha = label->alpha();
     if (strip && _stripAlpha < 0) _stripAlpha = strip->alpha();
     _shown = shown;
-    if (label) label->SetAlpha(_labelAlpha * shown);
-    if (strip) strip->SetAlpha(_stripAlpha * shown);
+    if (label) label->SetAlpha(_labelAlpha * shown * _moving);
+    if (strip) strip->SetAlpha(_stripAlpha * shown * _moving);
 }
 
 void TimedMsg::OnUpdate() {

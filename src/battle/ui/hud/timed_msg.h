@@ -39,8 +39,9 @@ public:
     bool Renew(std::string_view text, float duration);
     // Called each frame that it shows, with whether the fight stands under its band: it fades out of the way of the
     // fight and back in a little after the fight has left. With `waits`, as for the newest of a column, its time to be
-    // read waits meanwhile, for so long; an older one that a later has followed is not held back past it.
-    void GiveWay(bool fightUnder, bool waits);
+    // read waits meanwhile, for so long; an older one that a later has followed is not held back past it. `moving` is
+    // how much of it shows as its column moves from one row to another.
+    void GiveWay(bool fightUnder, bool waits, float moving = 1);
 
     Handle<Label> label;
     Handle<TweenPosition> tp;
@@ -62,6 +63,7 @@ private:
     float _labelAlpha = -1;  // and the text's and the band's own alphas, once known
     float _stripAlpha = -1;
     float _shown = 1;     // how much of it shows, as it gives way
+    float _moving = 1;    // and as its column moves
     float _awayFor = 0;   // how long its time has waited for a fight under it
     float _clearFor = 0;  // and how long the fight has been clear of it since
     bool _fresh = false;  // shown, and not yet asked to give way

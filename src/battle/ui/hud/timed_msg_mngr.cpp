@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "engine/scene/templates.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::UI {
+
+namespace {
+
+constexpr float kHoldRow = 2;         // seconds that the column holds a row before it moves again
+constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the other
+constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
+
+}  // namespace
 
 void TimedMsgMngr::Init() {
     if (!_timedMsg || _moveCalc) return;
@@ -18,6 +27,9 @@ void TimedMsgMngr::Init() {
 
 void TimedMsgMngr::ResetMngr() {
     if (!_aliveMsgsRoot) return;
+    _place = 0;
+    _moved = 1;
+    MoveTo(Vec2(0));
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
@@ -61,13 +73,84 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     }
 }
 
-void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band)>& fightUnder) {
+std::vector<Vec2> TimedMsgMngr::Places(float halfWidth) const {
+    const int count = _aliveMsgsRoot ? _aliveMsgsRoot->ChildCount() : 0;
+    float widest = 0;
+    for (int index = 0; index < count; ++index) {
+        const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        if (msg && msg->strip) widest = std::max(widest, msg->strip->localSize().x);
+    }
+    const float middle = node()->LocalPosition().x;
+    const float left = std::min(-halfWidth + _sideMargins.x + widest / 2 - middle, 0.0f);
+    const float right = std::max(halfWidth - _sideMargins.y - widest / 2 - middle, 0.0f);
+    std::vector<Vec2> places{Vec2(0)};
+    if (_highLift <= 0) return places;
+    // At the sides of the high row stand the leader's panel, the counters and the hints.
+    for (const float across : {left, right})
+        if (std::abs(across) > 1) places.emplace_back(across, 0);
+    places.emplace_back(0, _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0)));
+    return places;
+}
+
+void TimedMsgMngr::MoveTo(Vec2 at) {
+    _at = at;
+    if (_aliveMsgsRoot) _aliveMsgsRoot->SetLocalPosition(Vec3(at, 0));
+}
+
+// A message is there to be read: rather than fade in and out as the fight comes and goes under it, the column moves
+// to a place that the fight stands clear of, its own row first, and holds it for a while. A new message alone takes
+// the first clear place at once. The move fades out of the old place and drops into the new, so that the column never
+// crosses the fight.
+void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth) {
     if (!_aliveMsgsRoot) return;
     const int count = _aliveMsgsRoot->ChildCount();
+    const Node* newest = _aliveMsgsRoot->Child(count - 1);
+    const bool fresh = newest && newest != _newest;
+    _newest = newest;
+    if (!newest) {
+        _place = 0;
+        _moved = 1;
+        MoveTo(Vec2(0));
+        return;
+    }
+    const auto bandOf = [](const Node& shown) -> const Node& {
+        const TimedMsg* msg = shown.GetComponent<TimedMsg>();
+        return msg && msg->strip ? *msg->strip->node() : shown;
+    };
+    const auto underAt = [&](Vec2 at) {
+        for (int index = 0; index < count; ++index)
+            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), at - _at)) return true;
+        return false;
+    };
+    const float delta = Time::DeltaTime();
+    _heldFor += delta;
+    const std::vector<Vec2> places = Places(halfWidth);
+    if (_place >= places.size()) _place = 0;
+    if (_moved >= 1 && (fresh || _heldFor >= kHoldRow)) {
+        const bool alone = fresh && count == 1;
+        if (alone || underAt(places[_place])) {
+            const auto clear = std::ranges::find_if(places, [&](Vec2 at) { return !underAt(at); });
+            const size_t next = clear == places.end() ? _place : static_cast<size_t>(clear - places.begin());
+            if (next != _place) {
+                _place = next;
+                _heldFor = 0;
+                _moved = alone ? 1 : 0;
+            }
+        }
+    }
+    const Vec2 into = places[_place];
+    float shown = 1;
+    if (_moved < 1) {
+        _moved = std::min(_moved + delta / kMoveSeconds, 1.0f);
+        if (_moved >= 0.5f) MoveTo(into + Vec2(0, kDropIn * 2 * (1 - _moved)));
+        shown = std::abs(1 - 2 * _moved);
+    } else {
+        MoveTo(into);
+    }
     for (int index = 0; index < count; ++index) {
-        Node* shown = _aliveMsgsRoot->Child(index);
-        TimedMsg* msg = shown ? shown->GetComponent<TimedMsg>() : nullptr;
-        if (msg) msg->GiveWay(fightUnder(msg->strip ? *msg->strip->node() : *shown), index == count - 1);
+        Node* at = _aliveMsgsRoot->Child(index);
+        TimedMsg* msg = at->GetComponent<TimedMsg>();
+        if (msg) msg->GiveWay(fightUnder(bandOf(*at), Vec2(0)), index == count - 1, shown);
     }
 }
 

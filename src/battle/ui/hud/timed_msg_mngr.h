@@ -25,22 +25,39 @@ public:
     bool Renew(std::string_view text, float duration);
     // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
     void ShownBands(std::vector<const Node*>& bands) const;
-    // Each shown message gives way to the fight where `fightUnder(band)` tells that it stands under its band; the time
-    // of the newest waits for it.
-    void GiveWay(const std::function<bool(const Node& band)>& fightUnder);
-
+    // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted
+    // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, or
+    // the high row in the middle. It holds a place a while. A message whose band the fight stands
+    // under in every place gives way to it; the time of the newest waits. `halfWidth` is half the screen's width in
+    // the column's own units.
+    void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
+    // Where the column stands now, from its own row.
+    Vec2 At() const { return _at; }
     Handle<TimedMsg> _timedMsg;
     Vec3 _spacing{0};
     int _maxCount = 5;
-    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount)
+    // How far above its own row the high row stands, for the newest message; none where it has no high row.
+    float _highLift = 0;
+    // How far a band at the left or the right side of its row keeps from that edge of the screen, clear of the
+    // controls there.
+    Vec2 _sideMargins{0};
+    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins)
 
 private:
     void OnCreate() override { Init(); }
     Vec3 GetNextStartPos() const;
+    // Where the column stands in each place, from its own: the first is its own row.
+    std::vector<Vec2> Places(float halfWidth) const;
+    void MoveTo(Vec2 at);
 
     Handle<Node> _pool;
     Handle<Node> _aliveMsgsRoot;
     std::optional<TimedMsg::MoveCalc> _moveCalc;
+    const Node* _newest = nullptr;  // the newest shown message, as last seen
+    size_t _place = 0;              // the place that the column stands in, or is on its way to
+    Vec2 _at{0};                    // where it stands now, from its own row
+    float _heldFor = 0;             // seconds since it took its place
+    float _moved = 1;               // how far through its move to the place, from 0 to 1
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -1,13 +1,17 @@
 // Signs that tell the player why: a card refused for its price or its recharge, a leader who stands blocked under a
 // held stick, and the battle's first caption, which waits for the player to have read it and begun to move.
+#include <algorithm>
 #include <cmath>
 
+#include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/ui_mngr.h"
+
+#include <algorithm>
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "engine/scene/time.h"
@@ -90,10 +94,29 @@ void UIMngr::GiveWayToFight() {
     const Rect screen = UiSpace::ScreenRect();
     const Vec2 size = screen.Size();
     if (!msgMngr || size.x <= 0 || size.y <= 0) return;
-    msgMngr->GiveWay([&](const Node& band) {
-        const std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
-        return bounds && cam->FightUnder({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
-    });
+    // The call-outs stand where they stand, the lessons' and the stages' alike: a band keeps clear of them too.
+    std::vector<Rect> callOuts;
+    const Node* hints = !eventUis.empty() && eventUis.front() ? eventUis.front()->node()->Parent() : nullptr;
+    if (hints)
+        for (const EventTween* callOut : hints->GetComponentsInChildren<EventTween>())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *callOut->node())) callOuts.push_back(*own);
+    const Vec3 scale = msgMngr->node()->WorldScale();
+    if (scale.x <= 0 || scale.y <= 0) return;
+    msgMngr->GiveWay(
+        [&](const Node& band, Vec2 shift) {
+            std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
+            if (!bounds) return false;
+            // While a boss is in sight, the bands keep their own row, which the camera keeps him clear of.
+            if (msgMngr->At() + shift != Vec2(0) && cam->BossInSight()) return true;
+            const Vec2 by = shift * Vec2(scale);
+            const Rect moved{bounds->min + by, bounds->max + by};
+            const bool overCallOut = std::ranges::any_of(callOuts, [&](const Rect& callOut) {
+                const Vec2 common = Intersection(callOut, moved).Size();
+                return common.x > 0 && common.y > 0;
+            });
+            return overCallOut || cam->FightUnder({(moved.min - screen.min) / size, (moved.max - screen.min) / size});
+        },
+        size.x / 2 / scale.x);
 }
 
 }  // namespace Ostrevan::Ingame::UI

@@ -592,6 +592,19 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     });
 }
 
+bool CamMngr::BossInSight() const {
+    constexpr float kTall = 3;      // metres up a boss, about his head
+    constexpr float kNear = 0.15f;  // of the screen beyond its edge, where he is about to come into sight
+    if (!_cam || !_boss || !_boss->IsActiveInTree()) return false;
+    const Camera::Viewport viewport(*_cam);
+    const auto seen = [&](const Vec3& point) {
+        const Vec3 at = viewport.Of(point);
+        return at.z > 0 && at.x >= -kNear && at.x <= 1 + kNear && at.y >= -kNear && at.y <= 1 + kNear;
+    };
+    const Vec3 feet = _boss->Position();
+    return seen(feet) || seen(feet + Vec3(0, kTall, 0));
+}
+
 bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
     const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
     const auto under = [&](const Rect& rect) {

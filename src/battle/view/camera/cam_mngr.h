@@ -54,6 +54,8 @@ public:
     // their feet and their middles, and the gold box that he goes to. `rect` is in fractions of the screen from its
     // bottom left. Never in a defence battle.
     bool FightUnder(const Rect& rect) const;
+    // Whether the boss stands on the screen, or near its edge, as the camera sees him now.
+    bool BossInSight() const;
     void SetBoss(Node* boss) {
         _boss = boss;
         _bossGround.reset();
