@@ -176,6 +176,12 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
 
+// The army that trails the leader on his way stands clear of the stick and the buttons, but may still stand behind the
+// drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
+// lifts it above them.
+constexpr float kTrailStep = 4;
+constexpr int kTrailSteps = 8;  // the shares of it tried, each way
+
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
@@ -319,6 +325,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
     const Vec3 base = _targetPos + _bossLead;
+    const auto anyKept = [](const Vec3&, float) { return true; };
     IViewHandler* view = ViewHandler::instance();
     std::optional<FightFraming> fightFraming;
     if (_tempTarget)
@@ -328,7 +335,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     else if (!(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     const FightFraming framing =
-        fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
+        fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
     _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
@@ -395,7 +402,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const auto fightKept = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
     };
-    if (fightKept(base, 0)) return FrameWatched(base, fightKept);
+    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
@@ -406,7 +413,10 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const FightFraming step =
         StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
-    return step;
+    // The army that trails him is kept out from behind the cards as well, where that keeps the fight and him so.
+    if (!fightClear(base + step.lead, step.pull)) return step;
+    return FrameTrailing(base, step,
+                         [&](const Vec3& at, float pull) { return fightClear(at, pull) && leaderKept(at, pull); });
 }
 
 // A boss whom the army fights while the leader stands a little way off, as caught on the rim above the boss's ring,
@@ -742,6 +752,69 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
     }
     return framing;
+}
+
+// The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the
+// stick, the buttons and the fight is found, by the least step down the screen, or across it, that takes it out from
+// behind them: the picture moves without turning or drawing back, so the keys walk him as before and he keeps his size.
+// Not on the way to the boss, whom the framing for the corner keeps in sight, nor where the step would take the leader
+// too high, bring under the HUD what stood clear, or leave the fight unkept.
+template <typename Kept>
+CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
+    const float aspect = _cam->aspect();
+    const float narrowing = NarrowingOf(aspect);
+    if (BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing))) return framing;
+    const Vec3 root = _camRoot->Position();
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const Camera::Viewport viewport(*_cam);
+    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
+    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        return viewport.Of(point - (at - root) + ahead(pull));
+    };
+    CollectControls(viewport);
+    if (_controlRects.empty() || _deckRects.empty()) return framing;
+    const float pull = framing.pull;
+    const auto armyClear = [&](const Vec3& at) {
+        return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
+            return UnderControls(seenAt(side + Vec3(0, kFightMiddle, 0), at, pull), true);
+        });
+    };
+    // And none who is on the screen is taken off it at its side.
+    const auto onScreen = [&](const Vec3& at) {
+        return std::ranges::count_if(_watched.army, [&](const Vec3& side) {
+            const Vec3 seen = seenAt(side + Vec3(0, kFightMiddle, 0), at, pull);
+            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        });
+    };
+    const Vec3 at = base + framing.lead;
+    if (armyClear(at)) return framing;
+    const auto seenBefore = onScreen(at);
+    const auto watchedClear = [&](const Vec3& to) {
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, to, pull); }, root - to + ahead(pull),
+                            NearFoeReachOf(aspect));
+    };
+    // The least step, down the screen and across it, that lifts them all out: where the leader, who rises with them,
+    // has no room for the whole of it, a step aside takes them out past the cards' end.
+    const Vec3 down = -Normalized(FlatXZ(forward)) * kTrailStep;
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kTrailStep;
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
+    const bool wasClear = watchedClear(at);
+    std::optional<Vec3> best;
+    for (int downStep = 0; downStep <= kTrailSteps; ++downStep) {
+        for (int acrossStep = -kTrailSteps; acrossStep <= kTrailSteps; ++acrossStep) {
+            const Vec3 step = down * (static_cast<float>(downStep) / kTrailSteps) +
+                              across * (static_cast<float>(acrossStep) / kTrailSteps);
+            if (best && SqrLength(step) >= SqrLength(*best)) continue;
+            const Vec3 to = at + step;
+            if (armyClear(to) && LeaderFramed(seenAt(leader, to, pull), highest) && onScreen(to) >= seenBefore &&
+                fightKept(to, pull) && (!wasClear || watchedClear(to)))
+                best = step;
+        }
+    }
+    if (!best) return framing;
+    return {framing.lead + *best, pull};
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
