@@ -781,12 +781,17 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
             return UnderControls(seenAt(side + Vec3(0, kFightMiddle, 0), at, pull), true);
         });
     };
-    // And none who is on the screen is taken off it at its side.
+    // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
+    // the way may pass out over the top as the picture rises.
     const auto onScreen = [&](const Vec3& at) {
-        return std::ranges::count_if(_watched.army, [&](const Vec3& side) {
-            const Vec3 seen = seenAt(side + Vec3(0, kFightMiddle, 0), at, pull);
-            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-        });
+        const auto seen = [&](const Vec3& unit, bool top) {
+            const Vec3 point = seenAt(unit + Vec3(0, kFightMiddle, 0), at, pull);
+            return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
+        };
+        return std::ranges::count_if(_watched.army, [&](const Vec3& side) { return seen(side, true); }) +
+               std::ranges::count_if(_watched.foes, [&](const Vec3& foe) {
+                   return Length(FlatXZ(foe - leader)) <= kNearFoeReach && seen(foe, false);
+               });
     };
     const Vec3 at = base + framing.lead;
     if (armyClear(at)) return framing;
@@ -802,16 +807,23 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
     const bool wasClear = watchedClear(at);
     std::optional<Vec3> best;
-    for (int downStep = 0; downStep <= kTrailSteps; ++downStep) {
-        for (int acrossStep = -kTrailSteps; acrossStep <= kTrailSteps; ++acrossStep) {
-            const Vec3 step = down * (static_cast<float>(downStep) / kTrailSteps) +
-                              across * (static_cast<float>(acrossStep) / kTrailSteps);
-            if (best && SqrLength(step) >= SqrLength(*best)) continue;
-            const Vec3 to = at + step;
-            if (armyClear(to) && LeaderFramed(seenAt(leader, to, pull), highest) && onScreen(to) >= seenBefore &&
-                fightKept(to, pull) && (!wasClear || watchedClear(to)))
-                best = step;
+    for (int acrossStep = -kTrailSteps; acrossStep <= kTrailSteps; ++acrossStep) {
+        const Vec3 aside = across * (static_cast<float>(acrossStep) / kTrailSteps);
+        // The least share of the step down that clears them, with this step aside.
+        const auto cleared = [&](float part) { return armyClear(at + aside + down * part); };
+        if (!cleared(1)) continue;
+        float near = 0, far = 1;
+        if (cleared(0)) far = 0;
+        for (int step = 0; step < kLookSearchSteps && far > 0; ++step) {
+            const float mid = (near + far) / 2;
+            (cleared(mid) ? far : near) = mid;
         }
+        const Vec3 step = aside + down * far;
+        if (best && SqrLength(step) >= SqrLength(*best)) continue;
+        const Vec3 to = at + step;
+        if (LeaderFramed(seenAt(leader, to, pull), highest) && onScreen(to) >= seenBefore && fightKept(to, pull) &&
+            (!wasClear || watchedClear(to)))
+            best = step;
     }
     if (!best) return framing;
     return {framing.lead + *best, pull};
