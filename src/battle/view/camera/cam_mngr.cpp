@@ -180,7 +180,6 @@ constexpr float kSideSlack = 0.02f;
 // drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
 // lifts it above them.
 constexpr float kTrailStep = 4;
-constexpr int kTrailSteps = 8;  // the shares of it tried, each way
 
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
@@ -755,10 +754,10 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
 }
 
 // The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the
-// stick, the buttons and the fight is found, by the least step down the screen, or across it, that takes it out from
-// behind them: the picture moves without turning or drawing back, so the keys walk him as before and he keeps his size.
-// Not on the way to the boss, whom the framing for the corner keeps in sight, nor where the step would take the leader
-// too high, bring under the HUD what stood clear, or leave the fight unkept.
+// stick, the buttons and the fight is found, by the least step down the screen that lifts it out from behind them: the
+// picture moves without turning or drawing back, so the keys walk him as before and he keeps his size. Not on the way
+// to the boss, whom the framing for the corner keeps in sight, nor where the step would take the leader too high, bring
+// under the HUD what stood clear, or leave the fight unkept.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
@@ -800,33 +799,24 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         return WatchedClear([&](const Vec3& point) { return seenAt(point, to, pull); }, root - to + ahead(pull),
                             NearFoeReachOf(aspect));
     };
-    // The least step, down the screen and across it, that lifts them all out: where the leader, who rises with them,
-    // has no room for the whole of it, a step aside takes them out past the cards' end.
+    // Where the framing leaves some of them under the stick or the buttons, or the foes and the box under the HUD, it
+    // stands as it is: a step for the cards would only move the picture about those.
+    if (!watchedClear(at)) return framing;
+    // The least step down the screen that lifts them all out.
     const Vec3 down = -Normalized(FlatXZ(forward)) * kTrailStep;
-    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kTrailStep;
-    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
-    const bool wasClear = watchedClear(at);
-    std::optional<Vec3> best;
-    for (int acrossStep = -kTrailSteps; acrossStep <= kTrailSteps; ++acrossStep) {
-        const Vec3 aside = across * (static_cast<float>(acrossStep) / kTrailSteps);
-        // The least share of the step down that clears them, with this step aside.
-        const auto cleared = [&](float part) { return armyClear(at + aside + down * part); };
-        if (!cleared(1)) continue;
-        float near = 0, far = 1;
-        if (cleared(0)) far = 0;
-        for (int step = 0; step < kLookSearchSteps && far > 0; ++step) {
-            const float mid = (near + far) / 2;
-            (cleared(mid) ? far : near) = mid;
-        }
-        const Vec3 step = aside + down * far;
-        if (best && SqrLength(step) >= SqrLength(*best)) continue;
-        const Vec3 to = at + step;
-        if (LeaderFramed(seenAt(leader, to, pull), highest) && onScreen(to) >= seenBefore && fightKept(to, pull) &&
-            (!wasClear || watchedClear(to)))
-            best = step;
+    const auto cleared = [&](float part) { return armyClear(at + down * part); };
+    if (!cleared(1)) return framing;
+    float near = 0, far = 1;
+    for (int step = 0; step < kLookSearchSteps; ++step) {
+        const float mid = (near + far) / 2;
+        (cleared(mid) ? far : near) = mid;
     }
-    if (!best) return framing;
-    return {framing.lead + *best, pull};
+    const Vec3 to = at + down * far;
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
+    if (!LeaderFramed(seenAt(leader, to, pull), highest) || onScreen(to) < seenBefore || !fightKept(to, pull) ||
+        !watchedClear(to))
+        return framing;
+    return {framing.lead + down * far, pull};
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the
