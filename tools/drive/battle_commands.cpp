@@ -990,6 +990,35 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
     return found;
 }
 
+// The army about the leader while the camera follows him, as it trails him on his way, once wholly on the screen:
+// clear of the stick at rest, the buttons, the cards and the blue bar with its drop of mana. One whose feet stand at
+// the bottom edge is walking into the picture or out of it, as a foe at the screen's edge is, and is not judged yet.
+// Nor is any while he fights the boss, whom the player watches then.
+std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& leader,
+                                 const std::function<bool(const Unit&)>& wholly,
+                                 const std::function<bool(const Unit&)>& atBottomEdge) {
+    constexpr float kShared = 12;     // how far from the leader one of his army shares his screen
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    std::vector<Framed> found;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (!unit->IsMyTeam()) {
+                if (unit->IsBoss() && dist <= kBossFight) return {};
+                continue;
+            }
+            if (dist <= kShared && wholly(*unit) && !atBottomEdge(*unit))
+                found.push_back({unit, "the army near the leader", true, kBottomOfHud});
+        }
+    }
+    return found;
+}
+
 // Every foe and every gold box not yet opened that is drawn on the screen, however far off: the player sees them come,
 // and one behind the counters or the portrait along the top is one that he does not see. Judged at their middles.
 std::vector<Framed> FindDrawn(const ModelHandlerImpl& model, const Unit& leader,
@@ -1073,7 +1102,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
-         far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false;
+         far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
+         own = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1102,10 +1132,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             fieldBoxes = true;
         else if (word == "captions")
             low = captions = true;
+        else if (word == "own")
+            own = true;
         else
             throw DriveError(
                 "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions or nothing");
+                "controls, captions, own or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1202,6 +1234,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
     if (low && !model->IsDefenseMode())
         for (const Framed& near : FindLow(*model, *leader, wholly, far)) framed.push_back(near);
+    if (own && !model->IsDefenseMode()) {
+        constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
+        const auto atBottomEdge = [&](const Unit& unit) {
+            return pointsOf(unit, false).front().y < kBottomEdge * screen.y;
+        };
+        for (const Framed& side : FindTrailing(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
+    }
     // With `controls`, all of them are judged against the stick, as drawn at rest or held down by a key, and the
     // buttons alone.
     if (controls) {

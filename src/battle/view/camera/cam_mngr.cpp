@@ -178,6 +178,11 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
 
+// The army that trails the leader on his way stands clear of the stick and the buttons, but may still stand behind the
+// drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
+// lifts it above them.
+constexpr float kTrailStep = 4;
+
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
@@ -322,6 +327,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
     const Vec3 base = _targetPos + _bossLead;
+    const auto anyKept = [](const Vec3&, float) { return true; };
     IViewHandler* view = ViewHandler::instance();
     std::optional<FightFraming> fightFraming;
     if (_tempTarget)
@@ -331,7 +337,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing =
-        fightFraming ? *fightFraming : FrameWatched(_targetPos + _bossLead, [](const Vec3&, float) { return true; });
+        fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
     framing = HoldArmyFight(framing, !_tempTarget && !(view && view->IsDefenseMode()));
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
@@ -420,7 +426,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const auto fightKept = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
     };
-    if (fightKept(base, 0)) return FrameWatched(base, fightKept);
+    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightKept);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
@@ -431,7 +437,10 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const FightFraming step =
         StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
-    return step;
+    // The army that trails him is kept out from behind the cards as well, where that keeps the fight and him so.
+    if (!fightClear(base + step.lead, step.pull)) return step;
+    return FrameTrailing(base, step,
+                         [&](const Vec3& at, float pull) { return fightClear(at, pull) && leaderKept(at, pull); });
 }
 
 // A boss whom the army fights while the leader stands a little way off, as caught on the rim above the boss's ring,
@@ -797,6 +806,72 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
     }
     return framing;
+}
+
+// The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the
+// stick, the buttons and the fight is found, by the least step down the screen that lifts it out from behind them: the
+// picture moves without turning or drawing back, so the keys walk him as before and he keeps his size. Not on the way
+// to the boss, whom the framing for the corner keeps in sight, nor where the step would take the leader too high, bring
+// under the HUD what stood clear, or leave the fight unkept.
+template <typename Kept>
+CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
+    const float aspect = _cam->aspect();
+    const float narrowing = NarrowingOf(aspect);
+    if (BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing))) return framing;
+    const Vec3 root = _camRoot->Position();
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 forward = _cam->node()->Forward();
+    const Camera::Viewport viewport(*_cam);
+    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
+    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        return viewport.Of(point - (at - root) + ahead(pull));
+    };
+    CollectControls(viewport);
+    if (_controlRects.empty() || _deckRects.empty()) return framing;
+    const float pull = framing.pull;
+    const auto armyClear = [&](const Vec3& at) {
+        return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
+            return UnderControls(seenAt(side + Vec3(0, kFightMiddle, 0), at, pull), true);
+        });
+    };
+    // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
+    // the way may pass out over the top as the picture rises.
+    const auto onScreen = [&](const Vec3& at) {
+        const auto seen = [&](const Vec3& unit, bool top) {
+            const Vec3 point = seenAt(unit + Vec3(0, kFightMiddle, 0), at, pull);
+            return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
+        };
+        return std::ranges::count_if(_watched.army, [&](const Vec3& side) { return seen(side, true); }) +
+               std::ranges::count_if(_watched.foes, [&](const Vec3& foe) {
+                   return Length(FlatXZ(foe - leader)) <= kNearFoeReach && seen(foe, false);
+               });
+    };
+    const Vec3 at = base + framing.lead;
+    if (armyClear(at)) return framing;
+    const auto seenBefore = onScreen(at);
+    const auto watchedClear = [&](const Vec3& to) {
+        return WatchedClear([&](const Vec3& point) { return seenAt(point, to, pull); }, root - to + ahead(pull),
+                            NearFoeReachOf(aspect));
+    };
+    // Where the framing leaves some of them under the stick or the buttons, or the foes and the box under the HUD, it
+    // stands as it is: a step for the cards would only move the picture about those.
+    if (!watchedClear(at)) return framing;
+    // The least step down the screen that lifts them all out.
+    const Vec3 down = -Normalized(FlatXZ(forward)) * kTrailStep;
+    const auto cleared = [&](float part) { return armyClear(at + down * part); };
+    if (!cleared(1)) return framing;
+    float near = 0, far = 1;
+    for (int step = 0; step < kLookSearchSteps; ++step) {
+        const float mid = (near + far) / 2;
+        (cleared(mid) ? far : near) = mid;
+    }
+    const Vec3 to = at + down * far;
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
+    if (!LeaderFramed(seenAt(leader, to, pull), highest) || onScreen(to) < seenBefore || !fightKept(to, pull) ||
+        !watchedClear(to))
+        return framing;
+    return {framing.lead + down * far, pull};
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the

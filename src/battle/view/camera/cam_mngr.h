@@ -175,6 +175,10 @@ private:
     // further off.
     template <typename Kept>
     FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
+    // The framing, with a step down the screen where it leaves the army that trails the leader behind the cards or the
+    // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
+    template <typename Kept>
+    FightFraming FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept);
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
