@@ -336,8 +336,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         fightFraming = FrameDefense(base);
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
-    FightFraming framing =
-        fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
+    FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
     framing = HoldArmyFight(framing, !_tempTarget && !(view && view->IsDefenseMode()));
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
