@@ -204,6 +204,12 @@ public:
         CollectInTree(found, includeInactive);
         return found;
     }
+    // The same into a list that the caller keeps, so that a search made every frame allocates nothing once warm.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        CollectInTree(found, includeInactive);
+    }
 
 private:
     friend class Instancer;

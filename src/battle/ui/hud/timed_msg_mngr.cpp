@@ -73,7 +73,7 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     }
 }
 
-std::vector<Vec2> TimedMsgMngr::Places(float halfWidth) const {
+const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     const int count = _aliveMsgsRoot ? _aliveMsgsRoot->ChildCount() : 0;
     float widest = 0;
     for (int index = 0; index < count; ++index) {
@@ -83,13 +83,13 @@ std::vector<Vec2> TimedMsgMngr::Places(float halfWidth) const {
     const float middle = node()->LocalPosition().x;
     const float left = std::min(-halfWidth + _sideMargins.x + widest / 2 - middle, 0.0f);
     const float right = std::max(halfWidth - _sideMargins.y - widest / 2 - middle, 0.0f);
-    std::vector<Vec2> places{Vec2(0)};
-    if (_highLift <= 0) return places;
+    _places.assign(1, Vec2(0));
+    if (_highLift <= 0) return _places;
     // At the sides of the high row stand the leader's panel, the counters and the hints.
     for (const float across : {left, right})
-        if (std::abs(across) > 1) places.emplace_back(across, 0);
-    places.emplace_back(0, _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0)));
-    return places;
+        if (std::abs(across) > 1) _places.emplace_back(across, 0);
+    _places.emplace_back(0, _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0)));
+    return _places;
 }
 
 void TimedMsgMngr::MoveTo(Vec2 at) {
@@ -124,7 +124,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     };
     const float delta = Time::DeltaTime();
     _heldFor += delta;
-    const std::vector<Vec2> places = Places(halfWidth);
+    const std::vector<Vec2>& places = Places(halfWidth);
     if (_place >= places.size()) _place = 0;
     if (_moved >= 1 && (fresh || _heldFor >= kHoldRow)) {
         const bool alone = fresh && count == 1;

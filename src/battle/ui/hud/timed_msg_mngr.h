@@ -47,7 +47,7 @@ private:
     void OnCreate() override { Init(); }
     Vec3 GetNextStartPos() const;
     // Where the column stands in each place, from its own: the first is its own row.
-    std::vector<Vec2> Places(float halfWidth) const;
+    const std::vector<Vec2>& Places(float halfWidth);
     void MoveTo(Vec2 at);
 
     Handle<Node> _pool;
@@ -58,6 +58,7 @@ private:
     Vec2 _at{0};                    // where it stands now, from its own row
     float _heldFor = 0;             // seconds since it took its place
     float _moved = 1;               // how far through its move to the place, from 0 to 1
+    std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
 };
 
 }  // namespace Ostrevan::Ingame::UI

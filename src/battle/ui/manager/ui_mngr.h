@@ -347,6 +347,9 @@ private:
     HeldStickWatch _heldStick;
     // The battle's first caption, held until the player has moved, and when it was shown.
     std::string _openingCaption;
+    // The call-outs that the messages' bands keep clear of, kept from frame to frame.
+    std::vector<EventTween*> _callOutTweens;
+    std::vector<Rect> _callOutRects;
     float _openingShownAt = 0;
     bool _openingDone = false;
 

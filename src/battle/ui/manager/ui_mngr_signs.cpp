@@ -95,15 +95,27 @@ void UIMngr::GiveWayToFight() {
     const Vec2 size = screen.Size();
     if (!msgMngr || size.x <= 0 || size.y <= 0) return;
     // The call-outs stand where they stand, the lessons' and the stages' alike: a band keeps clear of them too.
-    std::vector<Rect> callOuts;
+    std::vector<Rect>& callOuts = _callOutRects;
+    callOuts.clear();
     const Node* hints = !eventUis.empty() && eventUis.front() ? eventUis.front()->node()->Parent() : nullptr;
-    if (hints)
-        for (const EventTween* callOut : hints->GetComponentsInChildren<EventTween>())
+    if (hints) {
+        hints->GetComponentsInChildren(_callOutTweens);
+        for (const EventTween* callOut : _callOutTweens)
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *callOut->node())) callOuts.push_back(*own);
+    }
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
+    // What the test reads, gathered so that the test itself is small enough to be held without an allocation.
+    const struct {
+        const View::CamMngr* cam;
+        Rect screen;
+        Vec2 size;
+        Vec3 scale;
+    } seen{cam, screen, size, scale};
     msgMngr->GiveWay(
-        [&](const Node& band, Vec2 shift) {
+        [this, &seen](const Node& band, Vec2 shift) {
+            const auto& [cam, screen, size, scale] = seen;
+            const std::vector<Rect>& callOuts = _callOutRects;
             std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
             if (!bounds) return false;
             // While a boss is in sight, the bands keep their own row, which the camera keeps him clear of.
