@@ -958,6 +958,26 @@ std::vector<Framed> FindFight(const ModelHandlerImpl& model, const Unit& leader,
     return framed;
 }
 
+// Each unit in the fight but the leader, with its distance from him, while the camera follows him; false where the
+// boss is in a fight with him, whom the player watches then, and nothing about the leader is judged.
+bool VisitFightersAbout(const ModelHandlerImpl& model, const Unit& leader,
+                        const std::function<void(const Unit&, float)>& visit) {
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return true;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (!unit->IsMyTeam() && unit->IsBoss() && dist <= kBossFight) return false;
+            visit(*unit, dist);
+        }
+    }
+    return true;
+}
+
 // What the player watches along the bottom edge while the camera follows the leader: the foes near enough him to come
 // at him soon, and the gold box that he walks to, once wholly on the screen, clear of the stick at rest, the buttons,
 // the cards and the blue bar, and clear of the captions above the bar too, while one shows: a caption that hides the
@@ -968,23 +988,17 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
                             const std::function<bool(const Unit&)>& wholly, bool far) {
     constexpr float kFoeReach = 16;  // the army's reach and a foe's stride into a fight with it
     constexpr float kFarFoeReach = 20;
-    constexpr float kBoxReach = 12;   // how near the leader a gold box is the one that he goes to open
-    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    constexpr float kBoxReach = 12;  // how near the leader a gold box is the one that he goes to open
     const float foeReach = far ? kFarFoeReach : kFoeReach;
     std::vector<Framed> found;
+    if (!VisitFightersAbout(model, leader, [&](const Unit& unit, float dist) {
+            if (!unit.IsMyTeam() && dist <= foeReach && wholly(unit))
+                found.push_back({&unit, "a foe near the leader", true, kBottomAndCaptions});
+        }))
+        return {};
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     if (!cam || !cam->FollowsLeader()) return found;
     const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
-            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
-            if (unit->IsBoss() && dist <= kBossFight) return {};
-            if (dist <= foeReach && wholly(*unit))
-                found.push_back({unit, "a foe near the leader", true, kBottomAndCaptions});
-        }
-    }
     if (const Unit* box = NearestGoldBox(model, leaderPos, kBoxReach); box && wholly(*box))
         found.push_back({box, "the gold box", true, kBottomAndCaptions});
     return found;
@@ -997,25 +1011,13 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
 std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& leader,
                                  const std::function<bool(const Unit&)>& wholly,
                                  const std::function<bool(const Unit&)>& atBottomEdge) {
-    constexpr float kShared = 12;     // how far from the leader one of his army shares his screen
-    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    constexpr float kShared = 12;  // how far from the leader one of his army shares his screen
     std::vector<Framed> found;
-    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
-    if (!cam || !cam->FollowsLeader()) return found;
-    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == &leader || !Fights(*unit)) continue;
-            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
-            if (!unit->IsMyTeam()) {
-                if (unit->IsBoss() && dist <= kBossFight) return {};
-                continue;
-            }
-            if (dist <= kShared && wholly(*unit) && !atBottomEdge(*unit))
-                found.push_back({unit, "the army near the leader", true, kBottomOfHud});
-        }
-    }
+    if (!VisitFightersAbout(model, leader, [&](const Unit& unit, float dist) {
+            if (unit.IsMyTeam() && dist <= kShared && wholly(unit) && !atBottomEdge(unit))
+                found.push_back({&unit, "the army near the leader", true, kBottomOfHud});
+        }))
+        return {};
     return found;
 }
 

@@ -395,21 +395,15 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     IViewHandler* view = ViewHandler::instance();
     const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
     if (!fight || !fight->armyFights || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return std::nullopt;
-    const Vec3 root = _camRoot->Position();
     const float lowest = FightLowest();
     const Vec3 leader = _defaultTarget->Position();
-    const Vec3 forward = _cam->node()->Forward();
     const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
     // Drawing the camera back along its sight is seeing each point as far ahead of where it stands. The camera stands
     // drawn back by the pull that it has already: a pull is weighed by how much further it goes than that.
-    const Camera::Viewport viewport(*_cam);
-    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
-    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + ahead(pull));
-    };
-    CollectControls(viewport);
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
     const auto clearAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = seenAt(point + Vec3(0, kFightMiddle, 0), at, pull);
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pull);
         if (seen.z <= 0 || seen.y < lowest || seen.y > kFightHighest || seen.x < side || seen.x > 1 - side)
             return false;
         return !UnderControls(seen);
@@ -417,7 +411,8 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     // The rest of the army, and the gold box that he goes to, stay clear of the controls as well.
     const auto fightClear = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull) &&
-               WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + ahead(pull), 0);
+               WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                            moved.root - at + moved.Ahead(pull), 0);
     };
     // Where the fight stands clear, and only some of the army about the leader, the foes near him or the gold box do
     // not, the step is towards those, as without a fight, and keeps the fight clear: a step towards the fight would
@@ -430,7 +425,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest) &&
+        return LeaderFramed(moved.Of(leader, at, pull), fightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
     const FightFraming step =
@@ -473,13 +468,8 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFarBossFight(const Vec3& base
 
 std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight) {
     const Vec3 leader = _defaultTarget->Position();
-    const Vec3 root = _camRoot->Position();
-    const Vec3 forward = _cam->node()->Forward();
-    const Camera::Viewport viewport(*_cam);
-    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + forward * pull);
-    };
-    CollectControls(viewport);
+    const MovedView moved = ViewMoved(0);
+    CollectControls(moved.viewport);
     const float aspect = std::max(_cam->aspect(), 1.0f);
     IBattleUi* ui = IBattleUi::instance();
     const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
@@ -504,13 +494,13 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base,
                            boss + Vec3(0, kBossHead, 0),
                            bossFight.side + Vec3(0, kFightMiddle, 0)};
     const auto clear = [&](const Vec3& at, float pull) {
-        return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(seenAt(spot, at, pull)); });
+        return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(moved.Of(spot, at, pull)); });
     };
     if (clear(base, 0)) return std::nullopt;
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(seenAt(leader, at, pull), fightLeaderHighest);
+        return LeaderFramed(moved.Of(leader, at, pull), fightLeaderHighest);
     };
     const FightFraming step = StepTowards(base, FlatXZ(bossFight.boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
@@ -539,6 +529,10 @@ CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward,
         best = {toward * kept, pull};
     }
     return best;
+}
+
+CamMngr::MovedView CamMngr::ViewMoved(float fromPull) const {
+    return {_camRoot->Position(), _cam->node()->Forward(), fromPull, Camera::Viewport(*_cam)};
 }
 
 void CamMngr::CollectControls(const Camera::Viewport& viewport) {
@@ -664,25 +658,19 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() ||
         (_watched.army.empty() && _watched.foes.empty() && !_watched.goldBox))
         return {};
-    const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
-    const Vec3 forward = _cam->node()->Forward();
     // As in the fight's framing, a pull is weighed against the one that the camera has already.
-    const Camera::Viewport viewport(*_cam);
-    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
-    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + ahead(pull));
-    };
-    CollectControls(viewport);
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
     if (_controlRects.empty()) return {};
     const auto under = [&](const Vec3& point, const Vec3& at, float pull, bool deck) {
-        return UnderControls(seenAt(point + Vec3(0, kFightMiddle, 0), at, pull), deck);
+        return UnderControls(moved.Of(point + Vec3(0, kFightMiddle, 0), at, pull), deck);
     };
     const float aspect = _cam->aspect();
     const auto clearWithin = [&](float reach) {
         return [&, reach](const Vec3& at, float pull) {
-            return WatchedClear([&](const Vec3& point) { return seenAt(point, at, pull); }, root - at + ahead(pull),
-                                reach);
+            return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                                moved.root - at + moved.Ahead(pull), reach);
         };
     };
     const float reach = NearFoeReachOf(aspect);
@@ -697,13 +685,13 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
                                          ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0))
                                          : std::nullopt;
     const auto outOfCorner = [&](const Vec3& at, float pull) {
-        const std::optional<CornerSight> sight = SightInCorner(*boss, seenAt(*boss, at, pull), corner, aspect, 0);
+        const std::optional<CornerSight> sight = SightInCorner(*boss, moved.Of(*boss, at, pull), corner, aspect, 0);
         return sight ? std::max(sight->left, sight->below) : kFloatMax;
     };
     const float bossOut = boss ? std::min(outOfCorner(base, 0), 0.0f) : 0;
     const auto keptBelow = [&](float highest) {
         return [&, highest](const Vec3& at, float pull) {
-            return LeaderFramed(seenAt(leader, at, pull), highest) && fightKept(at, pull) &&
+            return LeaderFramed(moved.Of(leader, at, pull), highest) && fightKept(at, pull) &&
                    (!boss || outOfCorner(at, pull) >= bossOut);
         };
     };
@@ -718,7 +706,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
             ++count;
         };
         if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), [&](const Vec3& spot) {
-                return UnderControls(seenAt(spot, base, 0), true);
+                return UnderControls(moved.Of(spot, base, 0), true);
             })) {
             sum += *_watched.goldBox;
             ++count;
@@ -763,7 +751,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     // The far foes are cleared by a step straight down the screen, in full or not at all but on a screen wider than
     // 16:9, and where the step alone would take the leader too high, by a little drawing back as well: what was clear
     // stays so, and the leader stays framed, a little higher than for the army.
-    const Vec3 down = -Normalized(FlatXZ(forward)) * kFarFoeStep;
+    const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kFarFoeStep;
     const bool nearClear = clear(at, framing.pull);
     // Drawn back, the picture may show the boss's place far up the way, at the top right: a boss whom it would show
     // in the corner, under the counters and the kill log, is left as the framing without it shows him.
@@ -773,7 +761,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         return std::ranges::any_of(std::array{bossAt + Vec3(0, kBossMiddle, 0), bossAt + Vec3(0, kBossHead, 0)},
                                    [&](const Vec3& point) {
                                        const std::optional<CornerSight> sight =
-                                           SightInCorner(point, seenAt(point, to, pull), corner, aspect, 0);
+                                           SightInCorner(point, moved.Of(point, to, pull), corner, aspect, 0);
                                        return sight && sight->onScreen && std::max(sight->left, sight->below) < 0;
                                    });
     };
@@ -818,27 +806,21 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     const float aspect = _cam->aspect();
     const float narrowing = NarrowingOf(aspect);
     if (BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing))) return framing;
-    const Vec3 root = _camRoot->Position();
     const Vec3 leader = _defaultTarget->Position();
-    const Vec3 forward = _cam->node()->Forward();
-    const Camera::Viewport viewport(*_cam);
-    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
-    const auto seenAt = [&](const Vec3& point, const Vec3& at, float pull) {
-        return viewport.Of(point - (at - root) + ahead(pull));
-    };
-    CollectControls(viewport);
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
     if (_controlRects.empty() || _deckRects.empty()) return framing;
     const float pull = framing.pull;
     const auto armyClear = [&](const Vec3& at) {
         return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            return UnderControls(seenAt(side + Vec3(0, kFightMiddle, 0), at, pull), true);
+            return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull), true);
         });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
     // the way may pass out over the top as the picture rises.
     const auto onScreen = [&](const Vec3& at) {
         const auto seen = [&](const Vec3& unit, bool top) {
-            const Vec3 point = seenAt(unit + Vec3(0, kFightMiddle, 0), at, pull);
+            const Vec3 point = moved.Of(unit + Vec3(0, kFightMiddle, 0), at, pull);
             return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
         };
         return std::ranges::count_if(_watched.army, [&](const Vec3& side) { return seen(side, true); }) +
@@ -850,14 +832,14 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     if (armyClear(at)) return framing;
     const auto seenBefore = onScreen(at);
     const auto watchedClear = [&](const Vec3& to) {
-        return WatchedClear([&](const Vec3& point) { return seenAt(point, to, pull); }, root - to + ahead(pull),
-                            NearFoeReachOf(aspect));
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, to, pull); },
+                            moved.root - to + moved.Ahead(pull), NearFoeReachOf(aspect));
     };
     // Where the framing leaves some of them under the stick or the buttons, or the foes and the box under the HUD, it
     // stands as it is: a step for the cards would only move the picture about those.
     if (!watchedClear(at)) return framing;
     // The least step down the screen that lifts them all out.
-    const Vec3 down = -Normalized(FlatXZ(forward)) * kTrailStep;
+    const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
     const auto cleared = [&](float part) { return armyClear(at + down * part); };
     if (!cleared(1)) return framing;
     float near = 0, far = 1;
@@ -867,7 +849,7 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     }
     const Vec3 to = at + down * far;
     const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
-    if (!LeaderFramed(seenAt(leader, to, pull), highest) || onScreen(to) < seenBefore || !fightKept(to, pull) ||
+    if (!LeaderFramed(moved.Of(leader, to, pull), highest) || onScreen(to) < seenBefore || !fightKept(to, pull) ||
         !watchedClear(to))
         return framing;
     return {framing.lead + down * far, pull};

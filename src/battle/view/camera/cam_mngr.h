@@ -179,6 +179,20 @@ private:
     // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
     FightFraming FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept);
+    // The picture as it would be with the camera's root moved to another place and the camera drawn back along its
+    // sight by another pull: drawing it back is seeing each point as far ahead of where it stands, by how much further
+    // the pull goes than `fromPull`.
+    struct MovedView {
+        Vec3 root;
+        Vec3 forward;
+        float fromPull;
+        Camera::Viewport viewport;
+        Vec3 Ahead(float pull) const { return forward * (pull - fromPull); }
+        Vec3 Of(const Vec3& point, const Vec3& at, float pull) const {
+            return viewport.Of(point - (at - root) + Ahead(pull));
+        }
+    };
+    MovedView ViewMoved(float fromPull) const;
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as

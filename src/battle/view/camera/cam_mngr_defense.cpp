@@ -45,14 +45,11 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     _defenseHome = home;
     panel->DrawnRects(_defenseRects);
     if (_defenseRects.empty()) return FightFraming{};
-    const Vec3 root = _camRoot->Position();
-    const Vec3 forward = _cam->node()->Forward();
-    const Camera::Viewport viewport(*_cam);
     // The camera stands drawn back by the pull that it has already: a pull is weighed against that one.
-    const auto ahead = [&](float pull) { return forward * (pull - _fightPull); };
+    const MovedView moved = ViewMoved(_fightPull);
     const Vec2 margin(kDefenseMargin / std::max(_cam->aspect(), 1.0f), kDefenseMargin);
     const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = viewport.Of(point + Vec3(0, kDefenseMiddle, 0) - (at - root) + ahead(pull));
+        const Vec3 seen = moved.Of(point + Vec3(0, kDefenseMiddle, 0), at, pull);
         if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
         return std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
             return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
@@ -62,7 +59,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     const Vec2 corner = ui->HudCornerSize().value_or(kDefenseCornerSize) + kDefenseCornerMargin;
     const float aspect = _cam->aspect();
     const auto inCorner = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = viewport.Of(point + Vec3(0, kWaveFoeMiddle, 0) - (at - root) + ahead(pull));
+        const Vec3 seen = moved.Of(point + Vec3(0, kWaveFoeMiddle, 0), at, pull);
         return aspect >= kWaveCornerAspect && seen.z > 0 && seen.x <= 1 && seen.y <= 1 &&
                (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y;
     };
