@@ -160,6 +160,12 @@ public:
     View::UnitView* GetView() const { return _view; }
     UnitPhy* GetPhy() { return &_phy; }
     const UnitPhy* GetPhy() const { return &_phy; }
+    // For the walk over a large army's physics, which fetches the units a few ahead of it: the line of the controllers
+    // that the step's physics asks about, then, once that is in, the controller that moves the unit.
+    void FetchPhyLine() const { __builtin_prefetch(&_phyCtrl); }
+    void FetchPhyCtrl() const {
+        if (_phyCtrl && _actionCtrl) __builtin_prefetch(_phyCtrl);
+    }
     Stat* GetStat() { return &_stat; }
     const Stat* GetStat() const { return &_stat; }
     // Only the leader of a player's team has these two.

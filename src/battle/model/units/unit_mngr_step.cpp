@@ -59,8 +59,24 @@ void UnitMngr::UpdateAnims(float interval) {
     }
 }
 
+// A large army's units, and the controllers that move them, lie each in a line of its own that is out of the cache by
+// the time the walk comes to it, and the walk would wait for each in turn: so it fetches the units some way ahead of
+// it, and the controllers of those already fetched nearer. A small team stays in the cache from step to step.
 void UnitMngr::UpdatePhy(float interval) {
-    ForEachUnit([&](Unit* unit) { unit->UpdatePhy(interval); });
+    constexpr int kUnitAhead = 16;
+    constexpr int kCtrlAhead = 8;
+    constexpr size_t kFetchFromUnits = 512;
+    for (const Team* team : LastToFirst(_teams)) {
+        const std::vector<Unit*>& units = team->GetUnits();
+        const bool fetch = units.size() >= kFetchFromUnits;
+        for (auto walk = LastToFirst(units); walk != std::default_sentinel; ++walk) {
+            if (const int index = walk.Index(); fetch) {
+                if (index >= kUnitAhead && units[index - kUnitAhead]) units[index - kUnitAhead]->FetchPhyLine();
+                if (index >= kCtrlAhead && units[index - kCtrlAhead]) units[index - kCtrlAhead]->FetchPhyCtrl();
+            }
+            (*walk)->UpdatePhy(interval);
+        }
+    }
 }
 
 void UnitMngr::Spawn() {
