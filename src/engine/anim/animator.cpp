@@ -38,14 +38,30 @@ void AnimatorStep::Step(float seconds) {
     }
     const float rest = seconds * speed;
     if (!(rest > 0)) return;
-    const float toCut = rate > 0 ? (cut - time) / rate : kFloatMax;
-    const float next = time + rest * rate;
-    if (cut - time > kTimeTolerance && rest <= std::max(std::min(kFloatMax, toCut), kTimeTolerance) &&
-        next + kTimeTolerance < stop) {
-        time = next;
+    if (RunsOn(rest)) {
+        time = time + rest * rate;
         return;
     }
     animator->Step(seconds);
+}
+
+bool AnimatorStep::RunsOn(float rest) const {
+    const float toCut = rate > 0 ? (cut - time) / rate : kFloatMax;
+    const float next = time + rest * rate;
+    return cut - time > kTimeTolerance && rest <= std::max(std::min(kFloatMax, toCut), kTimeTolerance) &&
+           next + kTimeTolerance < stop;
+}
+
+bool AnimatorStep::Opens(float seconds) const {
+    if (!parked) return animator != nullptr;
+    const float rest = seconds * speed;
+    return rest > 0 && !RunsOn(rest);
+}
+
+void AnimatorStep::FetchAnimator() const {
+    static_assert(alignof(Animator) == 64);
+    __builtin_prefetch(animator);
+    __builtin_prefetch(reinterpret_cast<const char*>(animator) + 64);
 }
 
 Animator::~Animator() {

@@ -32,6 +32,15 @@ struct AnimatorStep {
 
     // As Animator::Step.
     void Step(float seconds);
+    // Whether Step would open the animator: a walk over the table that knows this a few entries ahead can fetch the
+    // animator's lines while it steps the entries before, rather than wait for them when it comes to it.
+    bool Opens(float seconds) const;
+    // The animator's lines that every step that opens it reads.
+    void FetchAnimator() const;
+
+private:
+    // Whether a parked clip runs `rest` seconds of its own on without a cut, an event or the end of its lap.
+    bool RunsOn(float rest) const;
 };
 
 // Plays an AnimGraph: its states, transitions and clip events, but no poses. Hits and deaths are clip events, so an

@@ -1,7 +1,9 @@
 // The unit manager's share of a step and of a frame.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "battle/model/units/i_detector_ctrl.h"
 #include "battle/model/units/i_leader_aura_ctrl.h"
@@ -32,6 +34,21 @@ void RunAiTurn(IUnitAi* ai, Unit* unit) {
     FinishAiTurn(unit);
 }
 
+// How far ahead of the walk over the table of animator places its entries, and the animators that those entries will
+// open, are fetched: in a large army each lies in a line of its own that is not in the cache, and a walk that waits for
+// each in turn spends most of its time waiting.
+constexpr int kFetchStepAhead = 16;
+constexpr int kFetchAnimatorAhead = 8;
+// A team smaller than this stays in the cache from one step to the next, and fetching ahead would only cost.
+constexpr size_t kFetchFromUnits = 512;
+
+void FetchAnimatorStepsAhead(const std::vector<AnimatorStep*>& steps, int index, float interval) {
+    if (index > kFetchStepAhead) __builtin_prefetch(steps[index - kFetchStepAhead]);
+    if (index <= kFetchAnimatorAhead) return;
+    if (const AnimatorStep* ahead = steps[index - kFetchAnimatorAhead]; ahead && ahead->Opens(interval))
+        ahead->FetchAnimator();
+}
+
 }  // namespace
 
 void UnitMngr::CountTimer(float elapsedTime) {
@@ -55,7 +72,12 @@ void UnitMngr::HandleAnimEvents() {
 // only run on reads no line of the units.
 void UnitMngr::UpdateAnims(float interval) {
     for (const Team* team : LastToFirst(_teams)) {
-        for (AnimatorStep* step : LastToFirst(team->GetAnimatorSteps())) step->Step(interval);
+        const std::vector<AnimatorStep*>& steps = team->GetAnimatorSteps();
+        const bool fetch = steps.size() >= kFetchFromUnits;
+        for (auto walk = LastToFirst(steps); walk != std::default_sentinel; ++walk) {
+            if (fetch) FetchAnimatorStepsAhead(steps, walk.Index(), interval);
+            (*walk)->Step(interval);
+        }
     }
 }
 
