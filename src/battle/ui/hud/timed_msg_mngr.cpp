@@ -63,6 +63,14 @@ bool TimedMsgMngr::Renew(std::string_view text, float duration) {
     return false;
 }
 
+void TimedMsgMngr::TakeAway(std::string_view text) {
+    if (!_aliveMsgsRoot || text.empty()) return;
+    for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
+        TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        if (msg && msg->label && msg->label->text() == text) msg->Hide();
+    }
+}
+
 void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     bands.clear();
     if (!_aliveMsgsRoot) return;

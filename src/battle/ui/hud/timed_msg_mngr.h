@@ -23,6 +23,8 @@ public:
     void ShowOnce(std::string_view text, float duration);
     // Keeps a shown message with this text for at least `duration` more; false when none is shown.
     bool Renew(std::string_view text, float duration);
+    // Hides a shown message with this text, such as one that a later message has made untrue.
+    void TakeAway(std::string_view text);
     // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
     void ShownBands(std::vector<const Node*>& bands) const;
     // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted

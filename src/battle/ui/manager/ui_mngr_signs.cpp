@@ -52,6 +52,8 @@ void UIMngr::ShowMessage_CannotSummonCard() {
 void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
     if (!msgMngr) return;
     const std::string shown = MessageText(localId, defaultText);
+    for (const SupersedingMsg& superseding : supersedingMsgs)
+        if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));
     if (!_openingDone && !shown.empty() && duration >= 0) {
         _openingDone = true;
         _openingCaption = shown;
