@@ -74,7 +74,7 @@ void UIMngr::UpdateBlockedWay() {
     const Node* leader = cam ? cam->DefaultTarget() : nullptr;
     const bool pushed = _stickMoving && !_blockInput && moveJoystick && glm::length(moveJoystick->move()) >= kLeastPush;
     // A leader held by a foe's spell, under his timer, is not blocked by the ground.
-    const bool walks = pushed && leader && leader->IsActiveInTree() && !IsShown(ccTimer.get());
+    const bool walks = pushed && leader && leader->IsActiveInTree() && !_leaderDown && !IsShown(ccTimer.get());
     if (!_heldStick.Update(Time::SinceSceneLoad(), walks ? std::optional(leader->Position()) : std::nullopt)) return;
     ShowNotice(blockedWayMsg);
 }
