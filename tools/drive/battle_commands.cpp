@@ -356,14 +356,15 @@ void WatchCaptions(Driver& driver, const Arguments&) {
 }
 
 // Each message that has shown since `watch-captions` could be read, whole and unfaded, for at least SHARE of its
-// time. Prints each one's time and share.
+// time; with a text, all but that one. Prints each one's time and share.
 void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     const float least = arguments.Float(0);
+    const std::string but = arguments.Count() > 1 ? arguments.Rest(1) : std::string();
     std::string unread;
     for (const auto& [text, times] : captionTimes) {
         const float share = times.up > 0 ? times.read / times.up : 0;
         driver.Print(Json::Object({{"text", text}, {"up", times.up}, {"readShare", share}}).Dump());
-        if (share < least)
+        if (share < least && text != but)
             unread += fmt::format("{}\"{}\" could be read for {:.0f}% of its {:.1f} s", unread.empty() ? "" : "; ",
                                   text, share * 100, times.up);
     }

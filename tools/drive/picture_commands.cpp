@@ -1,8 +1,15 @@
 #include "drive/picture_commands.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "drive/driver.h"
 #include "engine/base/json.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/renderer.h"
 
 namespace Ostrevan::Driving {
 namespace {
@@ -10,6 +17,33 @@ namespace {
 struct PictureService {
     std::unique_ptr<Offscreen> offscreen;
 };
+
+// Where a renderer comes in the order of drawing: by its sorting order first, then by its material's queue.
+std::pair<int, int> DrawnAt(const Renderer* renderer) {
+    return {renderer->sortingOrder, renderer->material.renderQueue()};
+}
+
+// The shown renderers at or under the shown nodes that end in NAME, found in the world now.
+std::vector<const Renderer*> ShownRenderers(Driver& driver, const std::string& name) {
+    std::vector<const Renderer*> found;
+    for (const Node* node : driver.FindNodes(name))
+        for (const Renderer* renderer : node->GetComponentsInChildren<Renderer>())
+            if (renderer->IsEnabled()) found.push_back(renderer);
+    if (found.empty()) throw DriveError(fmt::format("nothing that ends in {} is drawn", name));
+    return found;
+}
+
+// Everything drawn of the first comes after everything drawn of the second, so that it is seen over it where the
+// two lie flat on the same ground: the leader's ring over the red ground of a blow that is coming.
+void ExpectDrawnOver(Driver& driver, const Arguments& arguments) {
+    const std::vector<const Renderer*> over = ShownRenderers(driver, arguments.Text(0));
+    const std::vector<const Renderer*> under = ShownRenderers(driver, arguments.Text(1));
+    const auto first = std::ranges::min(over, {}, DrawnAt);
+    const auto last = std::ranges::max(under, {}, DrawnAt);
+    if (DrawnAt(first) > DrawnAt(last)) return;
+    throw DriveError(fmt::format("{} is drawn at {} and {} at {}", first->node()->Name(), DrawnAt(first).second,
+                                 last->node()->Name(), DrawnAt(last).second));
+}
 
 }  // namespace
 
@@ -27,6 +61,7 @@ void AddPictureCommands(Driver& driver) {
         const std::string& file = arguments.Text(0);
         if (!DriveOffscreen().Capture().SavePng(file)) throw DriveError("cannot write " + file);
     });
+    driver.AddCommand("expect-drawn-over", ExpectDrawnOver);
     driver.AddCommand("stats", [](Driver& driver, const Arguments&) {
         const DrawStats stats = DriveOffscreen().Measure();
         driver.Print(Json::Object({{"drawCalls", stats.drawCalls},

@@ -114,6 +114,13 @@ void Expect(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
 }
 
+// The label's text as it is marked, with its colours: a count shown red as missed, or green as met.
+void ExpectMarked(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    if (label->text() != args.Rest(1)) throw DriveError(fmt::format("it is marked \"{}\"", label->text()));
+}
+
 // TEXT matches SHOWN where each "*" of it stands for any run of characters, such as a time that a seed decides.
 bool Matches(std::string_view shown, std::string_view text) {
     const size_t star = text.find('*');
@@ -362,6 +369,7 @@ void AddWidgetCommands(Driver& commands) {
     });
     commands.AddCommand("expect", Expect);
     commands.AddCommand("expect-like", ExpectLike);
+    commands.AddCommand("expect-marked", ExpectMarked);
     commands.AddCommand("note", [](Driver& driver, const Arguments& args) {
         driver.Note(args.Text(0), ShownNumber(driver, args.Text(1)));
     });

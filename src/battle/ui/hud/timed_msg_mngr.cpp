@@ -1,6 +1,7 @@
 #include "battle/ui/hud/timed_msg_mngr.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/templates.h"
 #include "engine/scene/time.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kHoldRow = 2;         // seconds that the column holds a row before it moves again
 constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the other
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
+// The rows between its own and the high one, by how far up to the high row they stand.
+constexpr std::array kMiddleRows{2.0f / 3, 1.0f / 3};
 
 }  // namespace
 
@@ -63,6 +66,14 @@ bool TimedMsgMngr::Renew(std::string_view text, float duration) {
     return false;
 }
 
+void TimedMsgMngr::TakeAway(std::string_view text) {
+    if (!_aliveMsgsRoot || text.empty()) return;
+    for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
+        TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        if (msg && msg->label && msg->label->text() == text) msg->Hide();
+    }
+}
+
 void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     bands.clear();
     if (!_aliveMsgsRoot) return;
@@ -88,7 +99,15 @@ const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     // At the sides of the high row stand the leader's panel, the counters and the hints.
     for (const float across : {left, right})
         if (std::abs(across) > 1) _places.emplace_back(across, 0);
-    _places.emplace_back(0, _highLift - _spacing.y * static_cast<float>(std::max(count - 1, 0)));
+    const float stacked = _spacing.y * static_cast<float>(std::max(count - 1, 0));
+    _places.emplace_back(0, _highLift - stacked);
+    // Where the fight fills the rows, the middle of the screen at either side, off the leader, is often clear: over
+    // the ground beside the fight, below the hints and the counters, and above the stick and the buttons.
+    const float middleLeft = std::min(-halfWidth + _middleMargins.x + widest / 2 - middle, 0.0f);
+    const float middleRight = std::max(halfWidth - _middleMargins.y - widest / 2 - middle, 0.0f);
+    for (const float share : kMiddleRows)
+        for (const float across : {middleLeft, middleRight})
+            if (std::abs(across) > 1) _places.emplace_back(across, _highLift * share - stacked);
     return _places;
 }
 

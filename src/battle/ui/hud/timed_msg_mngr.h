@@ -23,13 +23,15 @@ public:
     void ShowOnce(std::string_view text, float duration);
     // Keeps a shown message with this text for at least `duration` more; false when none is shown.
     bool Renew(std::string_view text, float duration);
+    // Hides a shown message with this text, such as one that a later message has made untrue.
+    void TakeAway(std::string_view text);
     // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
     void ShownBands(std::vector<const Node*>& bands) const;
     // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted
-    // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, or
-    // the high row in the middle. It holds a place a while. A message whose band the fight stands
-    // under in every place gives way to it; the time of the newest waits. `halfWidth` is half the screen's width in
-    // the column's own units.
+    // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, the
+    // high row in the middle, or the rows between at either side. It holds a place a while. A message whose band the
+    // fight stands under in every place gives way to it; the time of the newest waits. `halfWidth` is half the screen's
+    // width in the column's own units.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
     // Where the column stands now, from its own row.
     Vec2 At() const { return _at; }
@@ -41,7 +43,9 @@ public:
     // How far a band at the left or the right side of its row keeps from that edge of the screen, clear of the
     // controls there.
     Vec2 _sideMargins{0};
-    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins)
+    // The same for the rows between its own and the high one, which stand above the stick and the buttons.
+    Vec2 _middleMargins{0};
+    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins, Optional(_middleMargins))
 
 private:
     void OnCreate() override { Init(); }

@@ -57,6 +57,14 @@ struct TimedNotice {
     OSV_FIELDS(has, time, localId, text)
 };
 
+// A message that, once it shows, takes away an earlier one that it has made untrue, as the gate's opening does the
+// caption that said it was shut.
+struct SupersedingMsg {
+    int localId = 0;
+    int untrue = 0;
+    OSV_FIELDS(localId, untrue)
+};
+
 // All that the battle's template gives the UI manager. Any reference may be missing, and is then skipped.
 struct UILayout {
     // Roots and controls.
@@ -104,6 +112,7 @@ struct UILayout {
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
     // A card refused for its price, or for its recharge, says which; a held stick that walks the leader nowhere, why.
     TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f}, blockedWayMsg{true, 1.5f};
+    std::vector<SupersedingMsg> supersedingMsgs;
 
     // The leader.
     Handle<Node> leaderTopRoot, leaderBottomRoot;
@@ -193,7 +202,8 @@ struct UILayout {
                Optional(gemAtlas), Optional(goldAtlas), gemSpriteName, goldSpriteName, Optional(_ingameBag),
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
-               Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg)
+               Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
+               supersedingMsgs)
 };
 
 }  // namespace Ostrevan::Ingame::UI

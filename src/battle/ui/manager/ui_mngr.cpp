@@ -128,7 +128,7 @@ void UIMngr::Init() {
 
 void UIMngr::Reset() {
     ++_battleNumber;
-    _movedYet = _openingDone = false;
+    _movedYet = _openingDone = _leaderDown = false;
     _openingCaption.clear();
     _lastCard = -1;
     _heldStick.Reset();

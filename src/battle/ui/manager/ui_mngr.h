@@ -343,7 +343,8 @@ private:
     int _stealKeys = 0;
     int _lastCard = -1;  // The card, or the Wyvel, that was tapped last.
 
-    bool _movedYet = false;  // The player has steered the leader, or acted, in this battle.
+    bool _movedYet = false;    // The player has steered the leader, or acted, in this battle.
+    bool _leaderDown = false;  // The leader has fallen and not yet risen.
     HeldStickWatch _heldStick;
     // The battle's first caption, held until the player has moved, and when it was shown.
     std::string _openingCaption;

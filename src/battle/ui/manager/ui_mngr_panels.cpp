@@ -2,6 +2,7 @@
 #include "battle/ui/hud/bonus_buff.h"
 #include "battle/ui/hud/boss_hp_bar.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
@@ -29,6 +30,10 @@ void UIMngr::ShowLeaderHp(int value, float ratio) {
     SetText(leaderHp, FormatNumber(std::max(value, 0), "N0"));
     if (leaderHpBar) leaderHpBar->StartChange(GetLeaderHpRatio(ratio), 0, true);
     SetActive(leaderHpWarning, ratio > 0 && ratio <= leaderHpWarningRatio);
+    // A fallen leader stands still under a held stick, but no steering sign is his any more.
+    const bool down = value <= 0;
+    if (down && !_leaderDown && msgMngr) msgMngr->TakeAway(MessageText(blockedWayMsg.localId, blockedWayMsg.text));
+    _leaderDown = down;
 }
 
 void UIMngr::ShowLeaderSp(int value, float ratio, bool fullFxOn) {

@@ -52,6 +52,8 @@ void UIMngr::ShowMessage_CannotSummonCard() {
 void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
     if (!msgMngr) return;
     const std::string shown = MessageText(localId, defaultText);
+    for (const SupersedingMsg& superseding : supersedingMsgs)
+        if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));
     if (!_openingDone && !shown.empty() && duration >= 0) {
         _openingDone = true;
         _openingCaption = shown;
@@ -72,7 +74,7 @@ void UIMngr::UpdateBlockedWay() {
     const Node* leader = cam ? cam->DefaultTarget() : nullptr;
     const bool pushed = _stickMoving && !_blockInput && moveJoystick && glm::length(moveJoystick->move()) >= kLeastPush;
     // A leader held by a foe's spell, under his timer, is not blocked by the ground.
-    const bool walks = pushed && leader && leader->IsActiveInTree() && !IsShown(ccTimer.get());
+    const bool walks = pushed && leader && leader->IsActiveInTree() && !_leaderDown && !IsShown(ccTimer.get());
     if (!_heldStick.Update(Time::SinceSceneLoad(), walks ? std::optional(leader->Position()) : std::nullopt)) return;
     ShowNotice(blockedWayMsg);
 }

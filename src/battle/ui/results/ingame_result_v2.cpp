@@ -179,12 +179,13 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
     const int restTime = std::max(timeLimit - playTime, 0);
     ShowGoal(_starBossToggle, _bossKillLabel, _bossKillEarnedNote.get(), Stage::HasStarFlag(starFlag, Stage_Star::Win),
              bossKill, bossKill ? "1/1" : "0/1");
-    // A lost battle lights no star, however many chests it opened: the count says what was done, and a note says
-    // why its star stays dark.
+    // A lost battle lights no star, however many chests it opened: the count says what was done, in the colour of a
+    // goal met where every chest was opened, and a note says why its star stays dark. A star kept from an earlier win
+    // keeps its own note.
     const bool hasBoxStar = Stage::HasStarFlag(starFlag, Stage_Star::Box);
     const bool allBoxes = boxMax > 0 && boxCount == boxMax;
-    ShowGoal(_starBoxToggle, _boxCountLabel, _boxCountEarnedNote.get(), hasBoxStar, bossKill && allBoxes,
-             FormatText("{0}/{1}", boxCount, boxMax));
+    ShowGoal(_starBoxToggle, _boxCountLabel, _boxCountEarnedNote.get(), hasBoxStar,
+             (bossKill || !hasBoxStar) && allBoxes, FormatText("{0}/{1}", boxCount, boxMax));
     if (_boxCountLostNote) _boxCountLostNote->node()->SetActive(!bossKill && allBoxes && !hasBoxStar);
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
