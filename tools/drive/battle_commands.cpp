@@ -1005,6 +1005,35 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
     return found;
 }
 
+// While the leader fights the boss, the other foes near him, as goblin archers shooting at one of his army who stands
+// back, or a slime that walks after him into the ring: the player watches the boss, but a fight behind the cards or the
+// blue bar is one that he does not see. Judged once wholly on the screen, against the stick at rest, the buttons, the
+// cards and the blue bar, while the camera follows him; nothing when no boss is near.
+std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader,
+                               const std::function<bool(const Unit&)>& wholly) {
+    constexpr float kFoeReach = 16;   // as for `low`
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    std::vector<Framed> found;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    bool bossNear = false;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (unit->IsBoss()) {
+                bossNear = bossNear || dist <= kBossFight;
+            } else if (dist <= kFoeReach && wholly(*unit)) {
+                found.push_back({unit, "a foe about the boss's fight", true, kBottomOfHud});
+            }
+        }
+    }
+    if (!bossNear) found.clear();
+    return found;
+}
+
 // The army about the leader while the camera follows him, as it trails him on his way, once wholly on the screen:
 // clear of the stick at rest, the buttons, the cards and the blue bar with its drop of mana. One whose feet stand at
 // the bottom edge is walking into the picture or out of it, as a foe at the screen's edge is, and is not judged yet.
@@ -1106,7 +1135,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false;
+         own = false, byBoss = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1137,10 +1166,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             low = captions = true;
         else if (word == "own")
             own = true;
+        else if (word == "byboss")
+            byBoss = true;
         else
             throw DriveError(
                 "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions, own or nothing");
+                "controls, captions, own, byboss or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1237,6 +1268,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
     if (low && !model->IsDefenseMode())
         for (const Framed& near : FindLow(*model, *leader, wholly, far)) framed.push_back(near);
+    if (byBoss && !model->IsDefenseMode())
+        for (const Framed& near : FindByBoss(*model, *leader, wholly)) framed.push_back(near);
     if (own && !model->IsDefenseMode()) {
         constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
         const auto atBottomEdge = [&](const Unit& unit) {

@@ -174,6 +174,8 @@ constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
 constexpr float kBossFightSide = 0.06f;   // in screen heights
+// A foe this near the boss is taken to be him, as the model and the view tell where he stands a little apart.
+constexpr float kByBossApart = 0.3f;  // metres
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -337,6 +339,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
+    if (!_tempTarget && !(view && view->IsDefenseMode())) framing = FrameFoesByBoss(base, framing);
     framing = HoldArmyFight(framing, !_tempTarget && !(view && view->IsDefenseMode()));
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
@@ -505,6 +508,77 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base,
     const FightFraming step = StepTowards(base, FlatXZ(bossFight.boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
     return step;
+}
+
+// While the leader fights the boss, the framing for what is watched about him stands aside, so that the boss and he
+// are framed first; but the foes who came with the boss, as the goblins shooting at an archer who stands back, or a
+// slime that walks after the leader into the ring, would then stand behind the cards, the blue bar and the drop of mana
+// at the bottom, where the fight with them goes on unseen. The camera steps on from the framing found towards those
+// behind them, and draws back no less than it did, until they stand clear, while the leader stays framed as for the
+// army's fight, and the boss and the army's own fight stay as clear of the HUD as they stood without the step.
+CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFraming& framing) {
+    if (!BossWithin(kBossLeadFull) || !_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.foes.empty())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 bossAt = _boss->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    // The boss himself, who is among the foes watched, is framed by his own spots.
+    std::vector<Vec3>& foes = _byBossFoes;
+    foes.clear();
+    for (const Vec3& foe : _watched.foes)
+        if (Length(FlatXZ(foe - leader)) <= kNearFoeReach && Length(FlatXZ(foe - bossAt)) > kByBossApart)
+            foes.push_back(foe + Vec3(0, kFightMiddle, 0));
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(point, at, pulled(pull)), true);
+    };
+    const auto foesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(foes, [&](const Vec3& foe) { return under(foe, at, pull); });
+    };
+    if (foesClear(from, 0)) return framing;
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const float aspect = std::max(_cam->aspect(), 1.0f);
+    const float side = kBossFightSide / aspect;
+    const auto bossClear = [&](const Vec3& seen) {
+        if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < 0 || seen.y > 1 - kBossHeadMargin)
+            return false;
+        const bool inCorner = (1 - seen.x) * _cam->aspect() < corner.x && seen.y > 1 - corner.y;
+        return !inCorner && !UnderControls(seen, true);
+    };
+    // The boss at either side, his middle and his head, and the two in the army's own fight.
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    std::array<std::optional<Vec3>, 6> kept{bossAt + across, bossAt - across, bossAt + Vec3(0, kBossHead / 2, 0),
+                                            bossAt + Vec3(0, kBossHead, 0)};
+    IViewHandler* view = ViewHandler::instance();
+    if (const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+        fight && fight->armyFights) {
+        kept[4] = fight->side + Vec3(0, kFightMiddle, 0);
+        kept[5] = fight->foe + Vec3(0, kFightMiddle, 0);
+    }
+    for (std::optional<Vec3>& spot : kept)
+        if (spot && !bossClear(moved.Of(*spot, from, framing.pull))) spot.reset();
+    const float fightLeaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(moved.Of(leader, at, pulled(pull)), fightLeaderHighest) &&
+               std::ranges::all_of(kept, [&](const std::optional<Vec3>& spot) {
+                   return !spot || bossClear(moved.Of(*spot, at, pulled(pull)));
+               });
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& foe : foes) {
+        if (!under(foe, from, 0)) continue;
+        sum += foe;
+        ++count;
+    }
+    const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+    const FightFraming step = StepTowards(from, toward, foesClear, leaderKept);
+    if (!foesClear(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
 }
 
 template <typename Clear, typename Kept>

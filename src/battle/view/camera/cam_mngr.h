@@ -121,6 +121,10 @@ private:
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
     std::optional<FightFraming> FrameFarBossFight(const Vec3& base);
     std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight);
+    // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
+    // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
+    // asks for one, or none clears them.
+    FightFraming FrameFoesByBoss(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
@@ -255,6 +259,7 @@ private:
     std::vector<Rect> _deckRects;                          // and so are these
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
+    std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
