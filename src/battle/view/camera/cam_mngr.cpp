@@ -431,13 +431,80 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
         return LeaderFramed(moved.Of(leader, at, pull), fightLeaderHighest) &&
                (!ownFight || clearAt(*fight->leaderFoe, at, pull));
     };
-    const FightFraming step =
-        StepTowards(base, FlatXZ((fight->side + fight->foe) / 2.0f - leader), fightClear, leaderKept);
+    const Vec3 toward = FlatXZ((fight->side + fight->foe) / 2.0f - leader);
+    FightFraming step = StepTowards(base, toward, fightClear, leaderKept);
+    if (!fightKept(base + step.lead, step.pull)) {
+        // The leader may then stand higher, as for the foes nearest him, and his own foe, ahead of him, as high as the
+        // HUD at the top leaves him clear: the fight behind would otherwise stay under the bar.
+        const float shownHighest =
+            std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+        IBattleUi* ui = IBattleUi::instance();
+        const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+        const Vec2 panel = ui ? ui->HudLeaderCornerSize().value_or(Vec2(0)) : Vec2(0);
+        const float aspect = _cam->aspect();
+        const auto ownFoeShown = [&](const Vec3& at, float pull) {
+            const Vec3 seen = moved.Of(*fight->leaderFoe + Vec3(0, kFightMiddle, 0), at, pull);
+            if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < lowest ||
+                seen.y > 1 - kBossHeadMargin - kBossFightSide)
+                return false;
+            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+            return !inCorner && !inPanel && !UnderControls(seen, true);
+        };
+        const auto leaderShown = [&](const Vec3& at, float pull) {
+            return LeaderFramed(moved.Of(leader, at, pull), shownHighest) && (!ownFight || ownFoeShown(at, pull));
+        };
+        step = HighestFight(base, toward, step, clearAt, leaderShown, *fight);
+    }
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
     // The army that trails him is kept out from behind the cards as well, where that keeps the fight and him so.
     if (!fightClear(base + step.lead, step.pull)) return step;
     return FrameTrailing(base, step,
                          [&](const Vec3& at, float pull) { return fightClear(at, pull) && leaderKept(at, pull); });
+}
+
+// Where no step and pull within reach clears the army's fight while the leader stays framed, as where his own fight
+// stands ahead of him up the screen and the army's behind him down it on a 4:3 screen, the one with which it rises
+// furthest out from behind the cards and the blue bar is taken: the step that the search ends on, at the furthest pull,
+// may stop short of one that a nearer pull reaches.
+template <typename ClearAt, typename Kept>
+CamMngr::FightFraming CamMngr::HighestFight(const Vec3& base, const Vec3& toward, const FightFraming& found,
+                                            const ClearAt& clearAt, const Kept& leaderKept,
+                                            const ArmyFight& fight) const {
+    const MovedView moved = ViewMoved(_fightPull);
+    const float lowest = FightLowest();
+    // How high the lower of the two stands, at their middles, as far as where they are clear: one who stands clear
+    // counts as clear at any height.
+    const auto height = [&](const Vec3& at, float pull) {
+        float least = lowest;
+        for (const Vec3& one : {fight.side, fight.foe}) {
+            if (clearAt(one, at, pull)) continue;
+            const Vec3 seen = moved.Of(one + Vec3(0, kFightMiddle, 0), at, pull);
+            least = std::min(least, seen.z > 0 ? seen.y : -kFloatMax);
+        }
+        return least;
+    };
+    FightFraming best = found;
+    float bestHeight = height(base + found.lead, found.pull);
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
+        if (!leaderKept(base, pull)) continue;
+        // The most step that keeps the leader framed.
+        float kept = 0, far = 1;
+        if (leaderKept(base + toward, pull)) {
+            kept = 1;
+        } else {
+            for (int step = 0; step < kLookSearchSteps; ++step) {
+                const float mid = (kept + far) / 2;
+                (leaderKept(base + toward * mid, pull) ? kept : far) = mid;
+            }
+        }
+        const float reached = height(base + toward * kept, pull);
+        if (reached <= bestHeight) continue;
+        best = {toward * kept, pull};
+        bestHeight = reached;
+    }
+    return best;
 }
 
 // A boss whom the army fights while the leader stands a little way off, as caught on the rim above the boss's ring,

@@ -116,6 +116,11 @@ private:
     // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
     // none and the fight is framed at all now (not in a look, nor in a defence battle).
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
+    // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
+    // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
+    template <typename ClearAt, typename Kept>
+    FightFraming HighestFight(const Vec3& base, const Vec3& toward, const FightFraming& found, const ClearAt& clearAt,
+                              const Kept& leaderKept, const ArmyFight& fight) const;
     // A step and a pull that keep a boss who fights the army a little way off the leader, and the one who fights
     // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
