@@ -279,13 +279,13 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (!unit || unit == leader) continue;
                 // The spot tells all but the health, which is read only of those near enough to count.
                 const Team::Spot& spot = spots[slot];
-                const Vec3 pos = spot.rootPos;
+                const Vec3 pos = team->GetSpotRootPos(slot);
                 const float dist = LengthXZ(pos - leaderPos);
                 if (dist >= kFarBoxReach) continue;
                 const auto lives = [&] {
                     return !spot.flags.IsOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0;
                 };
-                const bool isGoldBox = spot.goldBox;
+                const bool isGoldBox = team->GetSpotRefs()[slot].goldBox;
                 if (dist < kFarBoxReach && isGoldBox && lives()) watched.farBoxes.push_back(pos);
                 // Farther than any of the others reaches.
                 if (dist >= kWatchedFoeReach) continue;
