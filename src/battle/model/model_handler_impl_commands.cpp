@@ -271,6 +271,7 @@ void ModelHandlerImpl::SearchNearLeader() {
         // to each unit: the slots near the leader are walked from the first on, as the list is.
         const std::vector<Unit*>& units = team->GetUnits();
         const std::vector<Team::Spot>& spots = team->GetSpots();
+        const std::vector<Team::SpotRefs>& spotRefs = team->GetSpotRefs();
         const SpotGrid::Walk walk = team->SlotsNear(leaderPos, kFarBoxReach, -1);
         for (int word = 0; word < walk.WordCount(); ++word) {
             for (uint64_t bits = walk.Word(word); bits; bits &= bits - 1) {
@@ -279,13 +280,13 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (!unit || unit == leader) continue;
                 // The spot tells all but the health, which is read only of those near enough to count.
                 const Team::Spot& spot = spots[slot];
-                const Vec3 pos = spot.rootPos;
+                const Vec3 pos(spot.x, spotRefs[slot].rootY, spot.z);
                 const float dist = LengthXZ(pos - leaderPos);
                 if (dist >= kFarBoxReach) continue;
                 const auto lives = [&] {
                     return !spot.flags.IsOn(UnitFlag::State_Die) && unit->GetStat()->GetHp() > 0;
                 };
-                const bool isGoldBox = spot.goldBox;
+                const bool isGoldBox = spotRefs[slot].goldBox;
                 if (dist < kFarBoxReach && isGoldBox && lives()) watched.farBoxes.push_back(pos);
                 // Farther than any of the others reaches.
                 if (dist >= kWatchedFoeReach) continue;

@@ -98,22 +98,23 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
         mostFound += static_cast<int>(unitList.size());
         if (_candidateRoom) _candidateRoom->Expect(mostFound);
         const Team::Spot* spots = onlyCircleMatters ? team->GetSpots().data() : nullptr;
+        const Team::SpotRefs* spotRefs = spots ? team->GetSpotRefs().data() : nullptr;
+        // Fresh spots hold each slot's unit, so the last enemy stands in this slot or in none of the team's.
+        const UnitId* lastId = lastEnemy ? lastEnemy->GetId() : nullptr;
+        const int lastSlot = lastId && lastId->recordId >= 0 && lastId->recordId < std::ssize(unitList) &&
+                                     units[lastId->recordId] == lastEnemy
+                                 ? lastId->recordId
+                                 : -1;
         // Away from the leader's fallback, the team's grid hands over the slots that the spots could keep, in the order
         // of the scan; the spots still decide.
         SpotGrid::Walk walk(nullptr, static_cast<int>(unitList.size()));
-        if (spots && !leaderFallback) {
-            const UnitId* lastId = lastEnemy ? lastEnemy->GetId() : nullptr;
-            const int lastSlot = lastId && lastId->recordId >= 0 && lastId->recordId < std::ssize(unitList) &&
-                                         units[lastId->recordId] == lastEnemy
-                                     ? lastId->recordId
-                                     : -1;
-            walk = team->SlotsNear(center, range, lastSlot);
-        }
+        if (spots && !leaderFallback) walk = team->SlotsNear(center, range, lastSlot);
         // Inlined into both walks below, so that the scan of a whole team stays the plain loop it was.
         const auto visit = [&](int slot) __attribute__((always_inline)) {
             Unit* unit = units[slot];
             if (spots && !leaderFallback &&
-                IsSurelyBeyond(spots[slot].rootPos, spots[slot].boundingRadius, center, range) && unit != lastEnemy)
+                IsSurelyBeyond(Vec3(spots[slot].x, 0, spots[slot].z), spots[slot].boundingRadius, center, range) &&
+                unit != lastEnemy)
                 return;
             if (!unit) return;
             if (unit->IsFlagOn(untargetableMask) || (inBossRoom && !unit->GetPhy()->IsInBossRoom())) return;
@@ -133,11 +134,11 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             const GeoMath::HitCircle* circle = nullptr;
             if (spots) {
                 phy.GetHitColliders();
-                circle = spots[slot].circle;
+                circle = spotRefs[slot].circle;
             } else {
                 circle = AsOnlyCircle(phy.GetHitColliders());
             }
-            const bool zeroRadius = spots ? spots[slot].zeroRadius : !unit->GetUnitData()->hasHitRadius;
+            const bool zeroRadius = spots ? spotRefs[slot].zeroRadius : !unit->GetUnitData()->hasHitRadius;
             bool detected = false;
             float dist = kFloatMax;
             if (circle) {
@@ -163,14 +164,14 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
             DistExtreme distLeaderOrBoss;
             bool hasPrimary = false;
             const auto visitSpot = [&](int slot) __attribute__((always_inline)) {
+                // The spot is all that is read of a slot that is out of reach or may not be taken.
                 const Team::Spot& spot = spots[slot];
-                // Fresh spots name the unit of each slot, so the team's list is read only where the body is visited.
-                const Unit* unit = spot.unit;
-                if (IsSurelyBeyond(spot.rootPos, spot.boundingRadius, center, range) && unit != lastEnemy) return;
+                const bool known = slot == lastSlot;
+                const Vec3 rootPos(spot.x, 0, spot.z);
+                if (IsSurelyBeyond(rootPos, spot.boundingRadius, center, range) && !known) return;
                 // The spot's flags spare a visit to each unit that may not be taken.
-                if (!unit || spot.flags.IsOn(untargetableMask)) return;
-                if (spot.flags.IsOn(UnitFlag::Inborn_Boss) && !IsBossFightOpen(*unit)) return;
-                const bool known = unit == lastEnemy;
+                if (!spot.id || spot.flags.IsOn(untargetableMask)) return;
+                if (spot.flags.IsOn(UnitFlag::Inborn_Boss) && !IsBossFightOpen(*spotRefs[slot].unit)) return;
                 bool detected = false;
                 float found = kFloatMax;
                 const auto measureCircle = [&](float circleDist) __attribute__((always_inline)) {
@@ -179,14 +180,14 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                 };
                 // A circle over the root is where the spot says, placed or not, so the body is left unvisited: it is
                 // placed when it is next read, from the same root.
-                if (spot.overRoot) {
-                    measureCircle(GeoMath::HitCircle::DistXZFrom(spot.rootPos, spot.radius, center, spot.zeroRadius));
-                } else if (spot.circle) {
+                if (spot.HasRootCircle()) {
+                    measureCircle(GeoMath::HitCircle::DistXZFrom(rootPos, spot.rootCircleRadius, center, false));
+                } else if (const GeoMath::HitCircle* circle = spotRefs[slot].circle) {
                     units[slot]->GetPhy()->GetHitColliders();
-                    measureCircle(spot.circle->GetDistXZFrom(center, spot.zeroRadius));
+                    measureCircle(circle->GetDistXZFrom(center, spotRefs[slot].zeroRadius));
                 } else {
-                    found = Measure(units[slot]->GetPhy()->GetHitColliders(), spot.zeroRadius, center, range, known,
-                                    detected);
+                    found = Measure(units[slot]->GetPhy()->GetHitColliders(), spotRefs[slot].zeroRadius, center, range,
+                                    known, detected);
                 }
                 if (!known && !detected) return;
                 if (!_candidates) _candidates = Own(_ownCandidates);

@@ -21,6 +21,7 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     _animWorks.push_back(unit->GetAnimWork());
     // What the slot knew of a unit that stood there before is taken again.
     _spots.push_back({.flags = unit->GetFlag(), .id = id});
+    _spotRefs.emplace_back();
     unit->SetListedIn(this);
     if (unit->GetSpawner()) ++_unitSpawners;
     _badSpots = true;
@@ -43,17 +44,20 @@ void UnitList::RemoveFromList(Unit* unit) {
     // The last unit moves into the freed slot with its spot.
     Unit* last = _units.back();
     const Spot lastSpot = _spots.back();
+    const SpotRefs lastSpotRefs = _spotRefs.back();
     AnimatorStep* lastAnimatorStep = _animatorSteps.back();
     const UnitAnimWork* lastAnimWork = _animWorks.back();
     _units.pop_back();
     _animatorSteps.pop_back();
     _animWorks.pop_back();
     _spots.pop_back();
+    _spotRefs.pop_back();
     if (last == unit) return;
     _units[id->recordId] = last;
     _animatorSteps[id->recordId] = lastAnimatorStep;
     _animWorks[id->recordId] = lastAnimWork;
     _spots[id->recordId] = lastSpot;
+    _spotRefs[id->recordId] = lastSpotRefs;
     last->GetId()->recordId = id->recordId;
 }
 
@@ -85,22 +89,28 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
         Unit* unit = _units[slot];
         if (!unit) continue;
         Spot& spot = _spots[slot];
-        spot.rootPos = unit->GetPhy()->GetRootPos();
+        SpotRefs& refs = _spotRefs[slot];
+        const Vec3 rootPos = unit->GetPhy()->GetRootPos();
+        spot.x = rootPos.x;
+        spot.z = rootPos.z;
+        refs.rootY = rootPos.y;
         spot.boundingRadius = unit->GetPhy()->GetBoundingRadius();
-        _spotsMin = glm::min(_spotsMin, spot.rootPos);
-        _spotsMax = glm::max(_spotsMax, spot.rootPos);
+        _spotsMin = glm::min(_spotsMin, rootPos);
+        _spotsMax = glm::max(_spotsMax, rootPos);
         _spotsMaxBoundingRadius = std::max(_spotsMaxBoundingRadius, spot.boundingRadius);
-        if (spot.unit == unit) continue;
+        if (refs.unit == unit) continue;
         // A unit's colliders and data are made with it and stay the same through all its lives.
         const GeoMath::HitColliders colliders = unit->GetPhy()->GetHitColliders();
         const bool loneCircle =
             colliders.size() == 1 && colliders[0] && typeid(*colliders[0]) == typeid(GeoMath::HitCircle);
-        spot.unit = unit;
-        spot.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
-        spot.zeroRadius = !unit->GetUnitData()->hasHitRadius;
-        spot.goldBox = unit->GetUnitData()->IsGoldBox();
-        spot.overRoot = spot.circle && spot.circle->IsOverRoot();
-        spot.radius = spot.circle ? spot.circle->GetRadius() : 0;
+        refs.unit = unit;
+        refs.circle = loneCircle ? static_cast<const GeoMath::HitCircle*>(colliders[0]) : nullptr;
+        refs.zeroRadius = !unit->GetUnitData()->hasHitRadius;
+        refs.goldBox = unit->GetUnitData()->IsGoldBox();
+        const float radius = refs.circle ? refs.circle->GetRadius() : 0;
+        // An ignored radius measures as none.
+        const float measuredRadius = refs.zeroRadius ? 0.0f : radius;
+        spot.rootCircleRadius = refs.circle && refs.circle->IsOverRoot() && measuredRadius >= 0 ? measuredRadius : -1;
     }
     return _spots;
 }
@@ -112,9 +122,9 @@ SpotGrid::Walk UnitList::SlotsNear(const Vec3& center, float range, int extraSlo
     if (std::exchange(_badGrid, false)) {
         _gridEntries.resize(spots.size());
         for (size_t slot = 0; slot < spots.size(); ++slot) {
-            const Spot& spot = spots[slot];
-            _gridEntries[slot] = {
-                .pos = spot.rootPos, .boundingRadius = spot.boundingRadius, .present = _units[slot] != nullptr};
+            _gridEntries[slot] = {.pos = GetSpotRootPos(static_cast<int>(slot)),
+                                  .boundingRadius = spots[slot].boundingRadius,
+                                  .present = _units[slot] != nullptr};
         }
         _grid.Build(_gridEntries);
     }

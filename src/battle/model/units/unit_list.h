@@ -82,27 +82,41 @@ public:
     void NoteSpawner(bool had, bool has) { _unitSpawners += static_cast<int>(has) - static_cast<int>(had); }
 
     // Where the unit of each slot stands and what it is, for a scan over the whole team that would rather not visit
-    // every unit. The spots of empty slots mean nothing.
-    struct Spot {
-        Vec3 rootPos{};
+    // every unit: the part that a scan reads of every slot it passes, a line for two slots, so that a scan over slots
+    // scattered through the list touches one line a slot. The spots of empty slots mean nothing but their empty id.
+    struct alignas(32) Spot {
+        // The root on the ground plane: its height is kept with the slot's refs.
+        float x = 0;
+        float z = 0;
         float boundingRadius = 0;
+        // The radius of the lone circle over the root that is the unit's body, as nearly every unit's is, and 0 where
+        // its radius is ignored: then the circle stands at the root on the ground, and a scan measures it from the
+        // spot without visiting the unit's body. Below zero for any other body.
+        float rootCircleRadius = -1;
         // The unit's flags and id, kept current as they change, so that a scan learns whether it may take the unit
-        // without a visit to it.
+        // without a visit to it. An empty slot has no id.
         UnitFlag flags;
         UnitId* id = nullptr;
-        // What holds for as long as the slot keeps its unit, taken when it is first seen there: the body when it is a
-        // lone circle, which a scan can measure without visiting the collider list, whether its radius is ignored, and
-        // whether it is a gold box. The circle's position is worked out by its unit as usual.
-        float radius = 0;
+
+        bool HasRootCircle() const { return rootCircleRadius >= 0; }
+    };
+    static_assert(sizeof(Spot) == 32);
+    // What a scan reads of a slot only where it takes the unit or its body is not a circle over the root. What holds
+    // for as long as the slot keeps its unit is taken when it is first seen there: the body when it is a lone circle,
+    // whether its radius is ignored, and whether it is a gold box. The circle's position is worked out by its unit as
+    // usual.
+    struct SpotRefs {
+        float rootY = 0;
         bool zeroRadius = false;
         bool goldBox = false;
-        // Whether that circle lies over the root, with its radius, as for nearly every unit: then the circle stands at
-        // `rootPos` on the ground, and a scan measures it from the spot without visiting the unit's body.
-        bool overRoot = false;
         const Unit* unit = nullptr;
         const GeoMath::HitCircle* circle = nullptr;
     };
     const std::vector<Spot>& GetSpots() const;
+    // The refs of each slot, as fresh as the spots were when last asked for.
+    const std::vector<SpotRefs>& GetSpotRefs() const { return _spotRefs; }
+    // The root of the slot's unit as its spot and refs keep it.
+    Vec3 GetSpotRootPos(int slot) const { return {_spots[slot].x, _spotRefs[slot].rootY, _spots[slot].z}; }
     // The slots whose units may come within `range` of `center`, and `extraSlot`, for a scan that tests each slot's
     // spot: those of the team's grid, filed again with the spots when a query first needs it, or every slot where the
     // grid would spare too little.
@@ -119,6 +133,7 @@ private:
     // One a slot. The flags and ids are kept as units join, change and leave; the rest is copied from the units when
     // first asked for after a unit joined, left or moved.
     mutable std::vector<Spot> _spots = std::vector<Spot>(1);
+    mutable std::vector<SpotRefs> _spotRefs = std::vector<SpotRefs>(1);
     mutable uint64_t _spotsRootMoveCount = 0;
     mutable bool _badSpots = true;
     // The box around the spots that are numbers, and the widest body, taken with them.
