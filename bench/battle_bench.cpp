@@ -1,6 +1,7 @@
 // Two equal armies in one long line on open ground, 80% melee and 20% archers, the same battle at every size: model,
 // animators and views, without screens and without drawing. In `Battle` nobody dies, so the count holds for the whole
-// run; in `BattleMortal` the armies wear each other down as in a real fight.
+// run; in `BattleMortal` the armies wear each other down as in a real fight, and a unit step is one of a unit still
+// standing.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -150,14 +151,19 @@ void RunBattle(benchmark::State& state, bool mortal) {
     int64_t allocations = 0;
     double totalMs = 0;
     double worstMs = 0;
+    // The units that stood in each step measured: in a mortal fight a step's cost is that of those still standing.
+    double unitSteps = 0;
     for (auto _ : state) {
         allocations -= Testing::AllocationCount();
         for (int frame = 0; frame < kMeasuredSeconds * kFramesPerSecond; ++frame) {
+            const int stepBefore = model.GetStepCount();
+            const int standing = mortal ? CountUnits(model) : unitCount;
             const double start = ThreadMs();
             runFrame();
             const double frameMs = ThreadMs() - start;
             totalMs += frameMs;
             worstMs = std::max(worstMs, frameMs);
+            unitSteps += static_cast<double>(model.GetStepCount() - stepBefore) * standing;
         }
         allocations += Testing::AllocationCount();
     }
@@ -165,8 +171,7 @@ void RunBattle(benchmark::State& state, bool mortal) {
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / (model.GetStepCount() - firstStep);
     state.counters["share_in_combat"] = ShareInCombat(model, unitCount);
-    const int steps = model.GetStepCount() - firstStep;
-    state.counters["us_per_unit_step"] = totalMs * 1e3 / (static_cast<double>(steps) * unitCount);
+    state.counters["us_per_unit_step"] = totalMs * 1e3 / unitSteps;
     if (mortal) state.counters["share_alive"] = static_cast<double>(CountUnits(model)) / unitCount;
 }
 
@@ -179,7 +184,10 @@ void BattleMortal(benchmark::State& state) {
 }
 
 BENCHMARK(Battle)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+// One battle a run that goes on from one iteration to the next would measure a later, thinner stretch of the fight the
+// more iterations it takes: each run measures the same stretch, the first after the warm-up.
 BENCHMARK(BattleMortal)
+    ->Iterations(1)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
