@@ -173,6 +173,14 @@ void MakeRoomFor(std::vector<T>& list, size_t units) {
     if (list.capacity() < units) list.reserve(std::max(units, list.capacity() + list.capacity() / 2));
 }
 
+// A turret in the wall stands as an obstacle, but it shoots and is struck down: one of the army who fights it is in a
+// fight the player watches, as with any foe. A barricade, a gate or a trap is no foe that he fights.
+bool FightsBack(const Unit& unit, const UnitFlag& flags) {
+    constexpr uint64_t kNoFighter =
+        UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Switch | UnitFlag::Inborn_AvoidTargeter;
+    return flags.IsOn(UnitFlag::Inborn_Obstacle) && !flags.IsOn(kNoFighter) && unit.GetUnitData()->atk > 0;
+}
+
 }  // namespace
 
 ModelHandlerImpl::FoundFor ModelHandlerImpl::AskedNow() {
@@ -296,6 +304,7 @@ void ModelHandlerImpl::SearchNearLeader() {
                 const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
                 if (!inFight && isGoldBox) continue;
                 const bool shaped = !spot.flags.IsOn(kProps) && lives();
+                if (inFight && foe && !shaped && FightsBack(*unit, spot.flags) && lives()) nearFoes.push_back(pos);
                 if (inFight && shaped) {
                     if (mine) {
                         sides.push_back({dist, static_cast<int>(sides.size()), pos});
