@@ -264,6 +264,14 @@ bool Fights(const Unit& unit) {
     return !unit.IsFlagOn(kProps) && !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
+// A turret in the wall: an obstacle that shoots and is struck down, unlike a barricade, a gate or a trap.
+bool IsTurret(const Unit& unit) {
+    constexpr uint64_t kNoFighter =
+        UnitFlag::Inborn_MapObject | UnitFlag::Inborn_Switch | UnitFlag::Inborn_AvoidTargeter;
+    return unit.IsFlagOn(UnitFlag::Inborn_Obstacle) && !unit.IsFlagOn(kNoFighter) && unit.GetUnitData()->atk > 0 &&
+           !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
+}
+
 // Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is seen.
 std::vector<Rect> NumberRects() {
     constexpr float kSeen = 0.25f;  // fainter than this, a number no longer hides what stands behind it
@@ -877,6 +885,39 @@ struct Framed {
     std::string_view hud = {};  // the part of the HUD that he is judged against, as "Status"; all of it where empty
 };
 
+// One of the army who fights a turret near the leader, and the turret: a fight the player watches as any other.
+std::vector<Framed> FindTurretFights(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kEngaged = 4;  // metres between a turret and the one who strikes it
+    constexpr float kShared = 12;  // how far from the leader a fight shares his screen
+    std::vector<const Unit*> army, turrets;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader) continue;
+            if (unit->IsMyTeam() && Fights(*unit))
+                army.push_back(unit);
+            else if (!unit->IsMyTeam() && unit->GetAllianceId() != leader.GetAllianceId() && IsTurret(*unit))
+                turrets.push_back(unit);
+        }
+    }
+    // The one of the army nearest the leader who strikes a turret, as with the army's fight with any foe.
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    float nearest = kShared;
+    std::vector<Framed> framed;
+    for (const Unit* side : army) {
+        const Vec3 sidePos = side->GetPhy()->GetRootPos();
+        const float dist = LengthXZ(sidePos - leaderPos);
+        if (dist >= nearest) continue;
+        for (const Unit* turret : turrets) {
+            if (LengthXZ(turret->GetPhy()->GetRootPos() - sidePos) > kEngaged) continue;
+            nearest = dist;
+            framed = {{side, "the army's fight with a turret", true}, {turret, "the army's fight with a turret", true}};
+            break;
+        }
+    }
+    return framed;
+}
+
 // The fight is where a foe stands within a few metres of the leader or one of his army: about to strike or be struck.
 // A foe farther off, as one walking in at the screen's edge, is not in it yet. Framed are the foe in the fight nearest
 // the place that the camera shows, and the army's own fight nearest the leader, both its sides, while they are near
@@ -1135,7 +1176,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false;
+         own = false, byBoss = false, turrets = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1168,10 +1209,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             own = true;
         else if (word == "byboss")
             byBoss = true;
+        else if (word == "turrets")
+            turrets = true;
         else
             throw DriveError(
                 "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions, own, byboss or nothing");
+                "controls, captions, own, byboss, turrets or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1270,6 +1313,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         for (const Framed& near : FindLow(*model, *leader, wholly, far)) framed.push_back(near);
     if (byBoss && !model->IsDefenseMode())
         for (const Framed& near : FindByBoss(*model, *leader, wholly)) framed.push_back(near);
+    if (turrets && !model->IsDefenseMode())
+        for (const Framed& side : FindTurretFights(*model, *leader)) framed.push_back(side);
     if (own && !model->IsDefenseMode()) {
         constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
         const auto atBottomEdge = [&](const Unit& unit) {
