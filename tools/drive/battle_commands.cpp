@@ -1135,7 +1135,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false;
+         own = false, byBoss = false, buttons = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1168,10 +1168,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             own = true;
         else if (word == "byboss")
             byBoss = true;
+        else if (word == "buttons")
+            buttons = true;
         else
             throw DriveError(
                 "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions, own, byboss or nothing");
+                "controls, captions, own, byboss, buttons or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1301,6 +1303,18 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             const Vec3 head = camera->WorldToScreenPoint(boss->GetPhy()->GetRootPos() + Vec3(0, height, 0));
             if (!onScreen(head))
                 throw DriveError(fmt::format("the boss's head is off the screen at {:.0f} {:.0f}", head.x, head.y));
+        }
+    }
+    // With `buttons`, every gold box not yet opened whose middle is drawn, however far off, against the stick and the
+    // buttons: one behind the eye button at the right is treasure that the player does not know of. Not while the
+    // camera looks at a place, which is what it shows then.
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (buttons && !model->IsDefenseMode() && cam && cam->FollowsLeader()) {
+        const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
+        for (Framed& distant : FindDrawn(*model, *leader, drawnAt)) {
+            if (!distant.unit->GetUnitData()->IsGoldBox()) continue;
+            distant.hud = kControls;
+            framed.push_back(distant);
         }
     }
     // Whether a point on the screen stands under a part of the HUD, by so many pixels in from its edges.

@@ -170,6 +170,7 @@ constexpr float kFarFoeOtherWay = 0.5f;  // and the most of it taken the other w
 constexpr float kBoxHalfWidth = 0.6f;
 constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
+constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
 // A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
@@ -347,7 +348,10 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     const bool farShare =
         !fightFraming && _cam->aspect() > kWideAspect + kAspectSlack && (framing.pull != 0 || framing.lead != kZero3);
     const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
-    if (followed) framing = FrameFoesByBoss(base, framing);
+    if (followed) {
+        framing = FrameFoesByBoss(base, framing);
+        framing = FrameBoxesByButtons(base, framing);
+    }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     framing = HoldArmyFight(framing, followed);
     const float leadWay = Length(framing.lead - _fightLead);
@@ -766,6 +770,78 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
     const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
     const FightFraming step = StepTowards(from, toward, foesClear, leaderKept);
     if (!foesClear(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// The buttons stand along the right edge, over ground far up the way: a gold box there, farther off than the one
+// that the leader goes to, is treasure that the player does not know of. The camera steps on from the framing found
+// towards the boxes behind them until they stand clear, drawing back no less than it did, while the leader stays
+// framed as for the army's fight and the army, the foes and the box that he goes to stay as clear as they stood.
+CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const FightFraming& framing) {
+    // A boss in sight is framed first: a step across would take him in under the counters and the kill log.
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto drawn = [](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
+        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull)))) return false;
+        // Its lid as well as its sides: a box whose sides peep out below a button is still behind it.
+        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
+            return UnderControls(moved.Of(spot, at, pulled(pull))) ||
+                   UnderControls(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull)));
+        });
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& box : _watched.farBoxes) {
+        if (!boxUnder(box, from, 0)) continue;
+        sum += box;
+        ++count;
+    }
+    if (count == 0) return framing;
+    const auto boxesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.farBoxes, [&](const Vec3& box) { return boxUnder(box, at, pull); });
+    };
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    // The army's own fight, where it stood clear of the controls, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 2> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
+        found && found->armyFights)
+        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
+    const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(point, at, pulled(pull)), true);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const float fightLeaderHighest =
+        std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    // A leader whom the framing found leaves out of his place, as one walked off by the keys, is kept as near it.
+    const bool wasFramed = LeaderFramed(moved.Of(leader, from, framing.pull), fightLeaderHighest);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), fightLeaderHighest)) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
+    };
+    // The buttons stand in a column along the edge: a step towards the box would take it down the column, behind the
+    // next button. The step is across the screen, towards the side where the boxes stand.
+    const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kBoxMiddle, 0), from, framing.pull);
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
+    if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 
