@@ -397,6 +397,16 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfANarrowScreen) {
     EXPECT_EQ(column->At(), Vec2(0));
     EXPECT_EQ(label->localSize(), Vec2(680, 60));
     EXPECT_FLOAT_EQ(band->localSize().y, 60);
+
+    // A battle begun again forgets the messages shown: the same one shown anew, in the same band from the pool, is new
+    // and alone, and takes the first clear place at once.
+    wideUnder = true;
+    narrowUnder = false;
+    column->ResetMngr();
+    column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
+    play(column, 720, 0.1f);
+    EXPECT_LT(column->At().x, -400);
+    EXPECT_EQ(column->node()->GetComponentsInChildren<Label>().at(0)->localSize(), Vec2(270, 150));
 }
 
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {

@@ -32,10 +32,14 @@ void TimedMsgMngr::ResetMngr() {
     if (!_aliveMsgsRoot) return;
     _place = 0;
     _moved = 1;
+    _heldFor = 0;
     MoveTo(Vec2(0));
+    SetNarrow(_narrow = false);
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
+    // A band handed out again from the pool is a new message, though it is the same node.
+    _newest = nullptr;
 }
 
 void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
