@@ -16,6 +16,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/timed_msg.h"
+#include "battle/ui/manager/clear_of_switches.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/units/unit_view.h"
@@ -1378,9 +1379,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
-// No foe drawn on the screen stands under a call-out, at his feet or his middle.
-void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, const std::vector<HudRect>& callOuts) {
+// No foe drawn on the screen stands under a call-out that points at a thing in the world, at his feet or his middle.
+// The lessons' hints stand where they stand, over the controls that they teach.
+void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std::vector<HudRect> callOuts) {
     constexpr float kMiddle = 0.75f;  // metres up a foe's figure
+    std::erase_if(callOuts, [](const HudRect& hud) { return !hud.node->GetComponent<Ingame::UI::ClearOfSwitches>(); });
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
@@ -1404,8 +1407,9 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, cons
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
-// With `foes` after HEIGHT (and `boxes`), so is every foe drawn on the screen, at his feet and his middle: a call-out
-// that stands over foes waiting beyond a gate hides what the player must see come.
+// With `foes` after HEIGHT (and `boxes`), every foe drawn on the screen stands clear of the call-outs that point at
+// things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
+// come.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
