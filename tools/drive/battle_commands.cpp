@@ -16,6 +16,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/timed_msg.h"
+#include "battle/ui/manager/clear_of_switches.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/units/unit_view.h"
@@ -1176,7 +1177,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, turrets = false;
+         own = false, byBoss = false, buttons = false, turrets = false;
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "all")
@@ -1209,12 +1210,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             own = true;
         else if (word == "byboss")
             byBoss = true;
+        else if (word == "buttons")
+            buttons = true;
         else if (word == "turrets")
             turrets = true;
         else
             throw DriveError(
                 "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions, own, byboss, turrets or nothing");
+                "controls, captions, own, byboss, buttons, turrets or nothing");
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1348,6 +1351,18 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 throw DriveError(fmt::format("the boss's head is off the screen at {:.0f} {:.0f}", head.x, head.y));
         }
     }
+    // With `buttons`, every gold box not yet opened whose middle is drawn, however far off, against the stick and the
+    // buttons: one behind the eye button at the right is treasure that the player does not know of. Not while the
+    // camera looks at a place, which is what it shows then.
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (buttons && !model->IsDefenseMode() && cam && cam->FollowsLeader()) {
+        const auto drawnAt = [&](const Unit& unit) { return onScreen(pointsOf(unit, true).front()); };
+        for (Framed& distant : FindDrawn(*model, *leader, drawnAt)) {
+            if (!distant.unit->GetUnitData()->IsGoldBox()) continue;
+            distant.hud = kControls;
+            framed.push_back(distant);
+        }
+    }
     // Whether a point on the screen stands under a part of the HUD, by so many pixels in from its edges.
     const auto under = [](const Vec2& seen, const HudRect& hudRect, float inset) {
         const auto& [rect, node, own, slide] = hudRect;
@@ -1423,20 +1438,58 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// No foe drawn on the screen stands under a call-out that points at a thing in the world, at his feet or his middle.
+// The lessons' hints stand where they stand, over the controls that they teach.
+void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std::vector<HudRect> callOuts) {
+    constexpr float kMiddle = 0.75f;  // metres up a foe's figure
+    std::erase_if(callOuts, [](const HudRect& hud) { return !hud.node->GetComponent<Ingame::UI::ClearOfSwitches>(); });
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit->IsMyTeam() || !Fights(*unit) || unit->GetUnitData()->IsGoldBox()) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            for (const float up : {0.0f, kMiddle}) {
+                const Vec3 seen = camera.WorldToScreenPoint(pos + Vec3(0, up, 0));
+                if (seen.z <= 0) continue;
+                for (const auto& [rect, node, own, slide] : callOuts) {
+                    const Vec2 point = Vec2(seen) - slide;
+                    if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                        continue;
+                    throw DriveError(fmt::format("a foe, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}", pos.x,
+                                                 pos.z, node->Path(), seen.x, seen.y));
+                }
+            }
+        }
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
+// With `foes` after HEIGHT (and `boxes`), every foe drawn on the screen stands clear of the call-outs that point at
+// things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
+// come.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
     if (!model || !camera) throw DriveError("there is no battle");
     const float height = arguments.Count() > 0 ? arguments.Float(0) : 1.5f;
-    const bool goldBoxes = arguments.Count() > 1 && arguments.Text(1) == "boxes";
-    if (arguments.Count() > 1 && !goldBoxes) throw DriveError("expected the word boxes after the height");
+    bool goldBoxes = false;
+    bool foes = false;
+    for (size_t index = 1; index < arguments.Count(); ++index) {
+        const std::string& word = arguments.Text(index);
+        if (word == "boxes" && !goldBoxes && !foes)
+            goldBoxes = true;
+        else if (word == "foes" && !foes)
+            foes = true;
+        else
+            throw DriveError("expected the word boxes or foes after the height");
+    }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
     std::vector<HudRect> callOuts = HudRects(driver);
     std::erase_if(callOuts, [](const HudRect& hud) { return hud.node->Path().find("/Hints/") == std::string::npos; });
+    if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     for (const Vec3& spot : spots) {
         for (const float up : {0.0f, height / 2, height}) {
             const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, up, 0));

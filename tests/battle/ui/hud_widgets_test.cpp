@@ -341,6 +341,74 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     EXPECT_FLOAT_EQ(text()->alpha(), 0);
 }
 
+// On a screen too narrow for a band at the side of the middle to keep off the leader, a lone message that the fight
+// leaves no other place wraps into its narrow shape at the edge of the screen, and takes its own back with its row.
+TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfANarrowScreen) {
+    const auto makeColumn = [&] {
+        auto* column = Make<TimedMsgMngr>();
+        auto* pattern = Make<TimedMsg>(column->node(), false);
+        pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+        pattern->label->SetSize({680, 60});
+        pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+        pattern->strip->SetSize({860, 60});
+        pattern->stripMargin = 90;
+        pattern->narrowSize = {270, 150};
+        pattern->narrowMargin = {36, 14};
+        column->_timedMsg = pattern;
+        column->_maxCount = 2;
+        column->_highLift = 580;
+        column->_sideMargins = {340, 400};
+        column->_middleMargins = {40, 160};
+        column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
+        return column;
+    };
+    bool wideUnder = true, narrowUnder = false;
+    const auto play = [&](TimedMsgMngr* column, float halfWidth, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(
+                [&](const Node& band, Vec2) {
+                    return band.GetComponent<Sprite>()->localSize().x > 400 ? wideUnder : narrowUnder;
+                },
+                halfWidth);
+            RunFrames();
+        }
+    };
+
+    // At 16:9 the wide band has room beside the middle: it keeps its shape and gives way.
+    TimedMsgMngr* wide = makeColumn();
+    play(wide, 960, 0.1f);
+    EXPECT_EQ(wide->node()->GetComponentsInChildren<Label>().at(0)->localSize(), Vec2(680, 60));
+
+    TimedMsgMngr* column = makeColumn();
+    play(column, 720, 0.1f);
+    const Label* label = column->node()->GetComponentsInChildren<Label>().at(0);
+    const Sprite* band = column->node()->GetComponentsInChildren<Sprite>().at(0);
+    EXPECT_EQ(label->localSize(), Vec2(270, 150));
+    EXPECT_GT(label->printedSize().y, 60);
+    EXPECT_LE(band->localSize().x, 270 + 2 * 36);
+    EXPECT_LT(column->At().x, -400);
+    EXPECT_GT(column->At().y, 0);
+    EXPECT_FLOAT_EQ(label->alpha(), 1);
+
+    // Once the fight has left its own row and comes under the narrow one, it takes its own row and shape back.
+    wideUnder = false;
+    narrowUnder = true;
+    play(column, 720, 3);
+    EXPECT_EQ(column->At(), Vec2(0));
+    EXPECT_EQ(label->localSize(), Vec2(680, 60));
+    EXPECT_FLOAT_EQ(band->localSize().y, 60);
+
+    // A battle begun again forgets the messages shown: the same one shown anew, in the same band from the pool, is new
+    // and alone, and takes the first clear place at once.
+    wideUnder = true;
+    narrowUnder = false;
+    column->ResetMngr();
+    column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
+    play(column, 720, 0.1f);
+    EXPECT_LT(column->At().x, -400);
+    EXPECT_EQ(column->node()->GetComponentsInChildren<Label>().at(0)->localSize(), Vec2(270, 150));
+}
+
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {
     auto* callOut = Make<EventTween>(nullptr, false);
     callOut->duration = 1;

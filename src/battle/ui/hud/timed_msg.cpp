@@ -30,6 +30,8 @@ float TimedMsg::MoveCalc::GetDuration(Vec3 from, Vec3 to) const {
 
 void TimedMsg::SetText(std::string_view text) {
     if (!label) return;
+    // A new text takes the band's own shape first; its column gives it the narrow one where it stands in that.
+    SetNarrow(false);
     label->SetText(text);
     FitStrip();
 }
@@ -37,8 +39,32 @@ void TimedMsg::SetText(std::string_view text) {
 void TimedMsg::FitStrip() {
     if (!strip) return;
     if (_stripWidest <= 0) _stripWidest = strip->localSize().x;
+    if (_narrow) {
+        const Vec2 printed = label->printedSize();
+        strip->SetSize(glm::min(printed, narrowSize) + 2.0f * narrowMargin);
+        return;
+    }
     const float printed = label->printedSize().x;
-    strip->SetWidth(printed > 0 ? std::min(printed + 2 * stripMargin, _stripWidest) : _stripWidest);
+    _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, _stripWidest) : _stripWidest;
+    strip->SetWidth(_wideWidth);
+}
+
+void TimedMsg::SetNarrow(bool narrow) {
+    if (!label || !strip || narrowSize.x <= 0 || narrowSize.y <= 0 || narrow == _narrow) return;
+    if (!_narrow) {
+        _labelSize = label->localSize();
+        _stripSize = strip->localSize();
+    }
+    _narrow = narrow;
+    label->SetSize(narrow ? narrowSize : _labelSize);
+    if (!narrow) strip->SetSize(_stripSize);
+    FitStrip();
+}
+
+float TimedMsg::NarrowRise() const {
+    if (!strip) return 0;
+    const float own = _narrow ? _stripSize.y : strip->localSize().y;
+    return (narrowSize.y + 2 * narrowMargin.y - own) / 2;
 }
 
 void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool) {

@@ -42,6 +42,14 @@ public:
     // read waits meanwhile, for so long; an older one that a later has followed is not held back past it. `moving` is
     // how much of it shows as its column moves from one row to another.
     void GiveWay(bool fightUnder, bool waits, float moving = 1);
+    // Takes the narrow shape, or the band's own; none where it has no narrow shape.
+    void SetNarrow(bool narrow);
+    // The band's width in its own shape, whichever it has now.
+    float WideWidth() const { return _wideWidth; }
+    // The band's width in the narrow shape, where it has one, or 0.
+    float NarrowWidth() const { return narrowSize.x > 0 ? narrowSize.x + 2 * narrowMargin.x : 0; }
+    // How much higher the narrow band's middle stands than its own, so that both have their foot on one line.
+    float NarrowRise() const;
 
     Handle<Label> label;
     Handle<TweenPosition> tp;
@@ -50,7 +58,12 @@ public:
     // made: a short message covers no more of the ground beside it than it needs.
     Handle<Sprite> strip;
     float stripMargin = 0;
-    OSV_FIELDS(Optional(label), Optional(tp), Optional(fade), Optional(strip), stripMargin)
+    // A narrower, taller shape for the sides of a narrow screen: the text wraps into `narrowSize`, and the band stands
+    // `narrowMargin` beyond it at each side and at the top and bottom.
+    Vec2 narrowSize{0};
+    Vec2 narrowMargin{0};
+    OSV_FIELDS(Optional(label), Optional(tp), Optional(fade), Optional(strip), stripMargin, Optional(narrowSize),
+               Optional(narrowMargin))
 
 private:
     void OnUpdate() override;
@@ -60,6 +73,10 @@ private:
     void ShowFaded(float shown);
 
     float _stripWidest = 0;  // the band's width as made
+    Vec2 _stripSize{0};      // and its size and the text's, as made
+    Vec2 _labelSize{0};
+    float _wideWidth = 0;
+    bool _narrow = false;
     float _labelAlpha = -1;  // and the text's and the band's own alphas, once known
     float _stripAlpha = -1;
     float _shown = 1;     // how much of it shows, as it gives way

@@ -32,10 +32,14 @@ void TimedMsgMngr::ResetMngr() {
     if (!_aliveMsgsRoot) return;
     _place = 0;
     _moved = 1;
+    _heldFor = 0;
     MoveTo(Vec2(0));
+    SetNarrow(_narrow = false);
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
+    // A band handed out again from the pool is a new message, though it is the same node.
+    _newest = nullptr;
 }
 
 void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
@@ -89,7 +93,7 @@ const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     float widest = 0;
     for (int index = 0; index < count; ++index) {
         const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
-        if (msg && msg->strip) widest = std::max(widest, msg->strip->localSize().x);
+        if (msg && msg->strip) widest = std::max(widest, msg->WideWidth());
     }
     const float middle = node()->LocalPosition().x;
     const float left = std::min(-halfWidth + _sideMargins.x + widest / 2 - middle, 0.0f);
@@ -108,7 +112,23 @@ const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     for (const float share : kMiddleRows)
         for (const float across : {middleLeft, middleRight})
             if (std::abs(across) > 1) _places.emplace_back(across, _highLift * share - stacked);
+    _firstNarrow = _places.size();
+    // On a narrow screen a band at the side of the middle reaches over the middle, where the leader stands; a lone
+    // message there wraps into a narrow, tall band at the very edge instead.
+    const TimedMsg* lone = count == 1 ? _aliveMsgsRoot->Child(0)->GetComponent<TimedMsg>() : nullptr;
+    const float narrow = lone ? lone->NarrowWidth() : 0;
+    if (narrow <= 0 || narrow >= widest || middleLeft + middle + widest / 2 <= 0) return _places;
+    const float narrowLeft = std::min(-halfWidth + _middleMargins.x + narrow / 2 - middle, 0.0f);
+    const float narrowRight = std::max(halfWidth - _middleMargins.y - narrow / 2 - middle, 0.0f);
+    const float rise = lone->NarrowRise();
+    for (const float share : kMiddleRows)
+        for (const float across : {narrowLeft, narrowRight}) _places.emplace_back(across, _highLift * share + rise);
     return _places;
+}
+
+void TimedMsgMngr::SetNarrow(bool narrow) {
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index)
+        if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->SetNarrow(narrow);
 }
 
 void TimedMsgMngr::MoveTo(Vec2 at) {
@@ -129,6 +149,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     if (!newest) {
         _place = 0;
         _moved = 1;
+        _narrow = false;
         MoveTo(Vec2(0));
         return;
     }
@@ -136,20 +157,23 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         const TimedMsg* msg = shown.GetComponent<TimedMsg>();
         return msg && msg->strip ? *msg->strip->node() : shown;
     };
-    const auto underAt = [&](Vec2 at) {
-        for (int index = 0; index < count; ++index)
-            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), at - _at)) return true;
-        return false;
-    };
     const float delta = Time::DeltaTime();
     _heldFor += delta;
     const std::vector<Vec2>& places = Places(halfWidth);
+    // A place is tried in its own shape; the column shows in the one it stands in.
+    const auto underAt = [&](size_t place) {
+        SetNarrow(place >= _firstNarrow);
+        for (int index = 0; index < count; ++index)
+            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] - _at)) return true;
+        return false;
+    };
     if (_place >= places.size()) _place = 0;
     if (_moved >= 1 && (fresh || _heldFor >= kHoldRow)) {
         const bool alone = fresh && count == 1;
-        if (alone || underAt(places[_place])) {
-            const auto clear = std::ranges::find_if(places, [&](Vec2 at) { return !underAt(at); });
-            const size_t next = clear == places.end() ? _place : static_cast<size_t>(clear - places.begin());
+        if (alone || underAt(_place)) {
+            size_t next = 0;
+            while (next < places.size() && underAt(next)) ++next;
+            if (next == places.size()) next = _place;
             if (next != _place) {
                 _place = next;
                 _heldFor = 0;
@@ -161,11 +185,16 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     float shown = 1;
     if (_moved < 1) {
         _moved = std::min(_moved + delta / kMoveSeconds, 1.0f);
-        if (_moved >= 0.5f) MoveTo(into + Vec2(0, kDropIn * 2 * (1 - _moved)));
+        if (_moved >= 0.5f) {
+            _narrow = _place >= _firstNarrow;
+            MoveTo(into + Vec2(0, kDropIn * 2 * (1 - _moved)));
+        }
         shown = std::abs(1 - 2 * _moved);
     } else {
+        _narrow = _place >= _firstNarrow;
         MoveTo(into);
     }
+    SetNarrow(_narrow);
     for (int index = 0; index < count; ++index) {
         Node* at = _aliveMsgsRoot->Child(index);
         TimedMsg* msg = at->GetComponent<TimedMsg>();

@@ -30,8 +30,9 @@ public:
     // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted
     // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, the
     // high row in the middle, or the rows between at either side. It holds a place a while. A message whose band the
-    // fight stands under in every place gives way to it; the time of the newest waits. `halfWidth` is half the screen's
-    // width in the column's own units.
+    // fight stands under in every place gives way to it; the time of the newest waits. On a screen too narrow for a
+    // band at the side of the middle to keep off the leader, a lone message may also stand there in its narrow shape.
+    // `halfWidth` is half the screen's width in the column's own units.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
     // Where the column stands now, from its own row.
     Vec2 At() const { return _at; }
@@ -50,9 +51,11 @@ public:
 private:
     void OnCreate() override { Init(); }
     Vec3 GetNextStartPos() const;
-    // Where the column stands in each place, from its own: the first is its own row.
+    // Where the column stands in each place, from its own: the first is its own row. Those from `_firstNarrow` on
+    // take the narrow shape.
     const std::vector<Vec2>& Places(float halfWidth);
     void MoveTo(Vec2 at);
+    void SetNarrow(bool narrow);
 
     Handle<Node> _pool;
     Handle<Node> _aliveMsgsRoot;
@@ -63,6 +66,8 @@ private:
     float _heldFor = 0;             // seconds since it took its place
     float _moved = 1;               // how far through its move to the place, from 0 to 1
     std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
+    size_t _firstNarrow = 0;
+    bool _narrow = false;  // whether the column shows in the narrow shape
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -30,13 +30,16 @@ void ClearOfSwitches::OnEnable() {
 
 void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> named = NamedRects();
-    if (_step == Vec2(0) && !Covers(named, _step)) return;
+    const std::vector<Rect> foes = FoeRects();
+    if (_step == Vec2(0) && !Covers(named, _step) && !Covers(foes, _step)) return;
     const std::vector<Rect> fight = FightRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
-    // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than a
-    // gold box hidden, which the counters still count.
+    // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than the
+    // foes who come hidden, who are not in the fight yet, and that is worse than a gold box hidden, which the counters
+    // still count.
     const auto cost = [&](Vec2 step) {
-        return (Covers(fight, step) ? 4 : 0) + (Covers(named, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
+        return (Covers(fight, step) ? 8 : 0) + (Covers(named, step) ? 4 : 0) + (Covers(foes, step) ? 2 : 0) +
+               (Covers(boxes, step) ? 1 : 0);
     };
     const int now = cost(_step);
     if (now == 0) return;
@@ -131,6 +134,13 @@ std::vector<Rect> ClearOfSwitches::FightRects() const {
         if (fight->armyFights) spots.insert(spots.end(), {fight->side, fight->foe});
     }
     return RectsOf(spots, kFigureHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::FoeRects() const {
+    View::IViewHandler* view = View::ViewHandler::instance();
+    if (!view) return {};
+    view->FindWatched(_watched);
+    return RectsOf(_watched.foes, kFigureHeight);
 }
 
 std::vector<Rect> ClearOfSwitches::RectsOf(const std::vector<Vec3>& spots, float tall) const {

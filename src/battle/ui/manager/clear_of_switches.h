@@ -3,17 +3,19 @@
 #include <optional>
 #include <vector>
 
+#include "battle/view/common/model_interfaces.h"
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
 namespace Ostrevan::Ingame::UI {
 
 // Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader
-// and the fight about him. When a named thing stands under its own place, it moves to the one of its places, its own
-// among them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else
-// a named thing but not the fight, or else the fight alone; of places that cover as little, the one nearest a named
-// thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge, or beside the
-// fight lower on the screen, where the fight may come under it too, and then it moves on by the same measure. With
+// and the fight about him, and off the foes near enough to come at him, as those waiting beyond a shut gate. When a
+// named thing or such a foe stands under its own place, it moves to the one of its places, its own among them, that
+// covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else foes who come,
+// or else a named thing but not the fight, or else the fight alone; of places that cover as little, the one nearest a
+// named thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge, or beside
+// the fight lower on the screen, where the fight may come under it too, and then it moves on by the same measure. With
 // `rowEnds` it may also slide along its own row to either end, as far as the screen lets it stand whole that far in
 // from each edge, and no place takes it beyond them: on a wide screen the ends of the row stand over the ground beside
 // the fight, where no place of a narrow one reaches. So it moves only when it must, and stays put when no place covers
@@ -37,6 +39,8 @@ private:
     std::vector<Rect> NamedRects() const;
     // Where the leader, the foe who comes at him and the army's fight nearest him are drawn.
     std::vector<Rect> FightRects() const;
+    // Where the foes who come at the leader are drawn, those waiting beyond a gate too.
+    std::vector<Rect> FoeRects() const;
     // Where the gold boxes are drawn.
     std::vector<Rect> BoxRects() const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
@@ -52,7 +56,8 @@ private:
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
 
-    Vec2 _step{};  // from its own place to where it stands
+    Vec2 _step{};                    // from its own place to where it stands
+    mutable View::Watched _watched;  // asked for again each frame, its room kept
 };
 
 }  // namespace Ostrevan::Ingame::UI

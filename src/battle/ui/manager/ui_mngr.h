@@ -165,6 +165,7 @@ public:
     std::optional<Vec2> HudCornerSize() override;
     std::optional<Vec2> HudLeaderCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
+    std::optional<Rect> HudSwitchRect() override;
     void HudDeckRects(std::vector<Rect>& rects) override;
     std::optional<float> HudCaptionTop() override;
     void HudCaptionRects(std::vector<Rect>& rects) override;

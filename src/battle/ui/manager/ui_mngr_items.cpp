@@ -94,6 +94,18 @@ void UIMngr::HudControlRects(std::vector<Rect>& rects) {
         if (control && control->node()->IsActiveInTree()) add(control->node());
 }
 
+std::optional<Rect> UIMngr::HudSwitchRect() {
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!pullSwitch || size.x <= 0 || size.y <= 0) return std::nullopt;
+    // Hidden, it is laid out only as it is shown: its place is taken from its anchor meanwhile.
+    Node& node = *pullSwitch->node();
+    if (!node.IsActiveInTree()) UpdateAnchorsInTree(node);
+    const std::optional<Rect> bounds = RelativeBounds(nullptr, node, true);
+    if (!bounds) return std::nullopt;
+    return Rect{(bounds->min - screen.min) / size, (bounds->max - screen.min) / size};
+}
+
 void UIMngr::HudDeckRects(std::vector<Rect>& rects) {
     rects.clear();
     const Rect screen = UiSpace::ScreenRect();

@@ -105,6 +105,9 @@ void UIMngr::GiveWayToFight() {
         for (const EventTween* callOut : _callOutTweens)
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *callOut->node())) callOuts.push_back(*own);
     }
+    // So does the lever's button, which comes up beside the fight while the leader stands on a crystal.
+    if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
+        if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // What the test reads, gathered so that the test itself is small enough to be held without an allocation.

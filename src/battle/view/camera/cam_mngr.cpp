@@ -170,12 +170,16 @@ constexpr float kFarFoeOtherWay = 0.5f;  // and the most of it taken the other w
 constexpr float kBoxHalfWidth = 0.6f;
 constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
+constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
 // A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
 constexpr float kBossFightSide = 0.06f;   // in screen heights
 // A foe this near the boss is taken to be him, as the model and the view tell where he stands a little apart.
 constexpr float kByBossApart = 0.3f;  // metres
+// How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
+constexpr float kBossSightReach = 50;
+constexpr float kAspectSlack = 0.01f;  // how far off 16:9 a screen is still taken as 16:9
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -339,8 +343,17 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
-    if (!_tempTarget && !(view && view->IsDefenseMode())) framing = FrameFoesByBoss(base, framing);
-    framing = HoldArmyFight(framing, !_tempTarget && !(view && view->IsDefenseMode()));
+    // On a screen wider than 16:9 the share of a step that the far foes waiting below were given is left as it is: the
+    // least that clears them, it would bring the next of them up behind the cards.
+    const bool farShare =
+        !fightFraming && _cam->aspect() > kWideAspect + kAspectSlack && (framing.pull != 0 || framing.lead != kZero3);
+    const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
+    if (followed) {
+        framing = FrameFoesByBoss(base, framing);
+        framing = FrameBoxesByButtons(base, framing);
+    }
+    if (followed && !farShare) framing = KeepBossInSight(base, framing);
+    framing = HoldArmyFight(framing, followed);
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
     _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
@@ -536,6 +549,118 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFarBossFight(const Vec3& base
     return FrameBossFightOf(base, Watched::BossFight{boss, boss});
 }
 
+// A boss in sight whom none of the army fights yet, as one who waits on his arena across the water, may stand under
+// the buttons at the right, or be cut by the screen's side, as the leader walks by below him or along the far ledge:
+// from the framing that the leader and the army's fight have, the camera steps on towards him until he stands whole on
+// the screen and clear of the buttons, the cards and the counters, from his feet to his head, as far as keeps the
+// leader framed as for the army's fight and that fight where it stood.
+CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFraming& framing) {
+    if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    if (_watched.bossFight || _watched.farBossFight) return framing;
+    const Vec3 boss = _boss->Position();
+    const Vec3 leader = _defaultTarget->Position();
+    const float dist = Length(FlatXZ(boss - leader));
+    if (dist <= kBossLeadFull || dist > kBossSightReach) return framing;
+    // On a screen narrower than 16:9 the counters' corner takes the most of the width: the corner's own framing keeps
+    // him out of it.
+    if (NarrowingOf(_cam->aspect()) > 0) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    const Vec3 from = base + framing.lead;
+    const Vec3 middle(0, kBossHead / 2, 0);
+    const Vec3 head(0, kBossHead, 0);
+    CollectControls(moved.viewport);
+    const float aspect = std::max(_cam->aspect(), 1.0f);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const float side = kBossFightSide / aspect;
+    // The lever button counts where it would come up, so that he is not under it the moment it does.
+    const std::optional<Rect> lever = ui ? ui->HudSwitchRect() : std::nullopt;
+    const Vec2 margin(kFightControlMargin / aspect, kFightControlMargin);
+    const auto underLever = [&](const Vec3& seen) {
+        return lever && seen.x >= lever->min.x - margin.x && seen.x <= lever->max.x + margin.x &&
+               seen.y >= lever->min.y - margin.y && seen.y <= lever->max.y + margin.y;
+    };
+    const auto clearSeen = [&](const Vec3& seen) {
+        if (seen.z <= 0 || seen.x < side || seen.x > 1 - side) return false;
+        const bool inCorner = (1 - seen.x) * _cam->aspect() < corner.x && seen.y > 1 - corner.y;
+        return !inCorner && !underLever(seen) && !UnderControls(seen, true);
+    };
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const std::array feet{boss + across, boss - across, boss + middle + across, boss + middle - across};
+    // His head over the top is the look up's to mend; across, it is judged as the rest of him.
+    const auto clear = [&](const Vec3& at, float pull) {
+        const Vec3 top = moved.Of(boss + head, at, framing.pull + pull);
+        return (top.y > 1 || clearSeen(top)) && std::ranges::all_of(feet, [&](const Vec3& spot) {
+                   return clearSeen(moved.Of(spot, at, framing.pull + pull));
+               });
+    };
+    const auto hidden = [&](const Vec3& at, float pull) {
+        const auto off = [&](const Vec3& spot) {
+            const Vec3 seen = moved.Of(spot, at, framing.pull + pull);
+            return seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+        };
+        return off(boss + head) && std::ranges::all_of(feet, off);
+    };
+    // Only one of whom some is drawn is framed: one still to come in over the top or at a side is left to the framing
+    // about the leader.
+    if (clear(from, 0) || hidden(from, 0)) return framing;
+    // The army's fight, where it stands clear, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    const float lowest = FightLowest();
+    const auto fightClearAt = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pull);
+        return seen.z > 0 && seen.y >= lowest && seen.y <= kFightHighest && seen.x >= side && seen.x <= 1 - side &&
+               !UnderControls(seen);
+    };
+    const bool keepFight = fight && fight->armyFights && fightClearAt(fight->side, from, framing.pull) &&
+                           fightClearAt(fight->foe, from, framing.pull);
+    // The leader stays framed as for the army's fight, or no higher than the army's fight has him already.
+    const float leaderHighest =
+        std::max(std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect())),
+                 moved.Of(leader, from, framing.pull).y);
+    // So do the foes and the army about him that stand clear of the controls and the cards, and the foes in sight who
+    // stand out of the counters' corner.
+    const float foeReach = std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect()));
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                            moved.root - at + moved.Ahead(pull), foeReach);
+    };
+    const auto cornered = [&](const Vec3& foe, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(foe + Vec3(0, kBossMiddle, 0), at, pull);
+        return seen.z > 0 && seen.x <= 1 && seen.y <= 1 && (1 - seen.x) * _cam->aspect() < corner.x &&
+               seen.y > 1 - corner.y;
+    };
+    const bool keepWatched = watchedClear(from, framing.pull);
+    // And one near him who stands, or waits below the screen's edge, clear of the cards and the controls stays so: a
+    // step up would lift him in behind them.
+    const auto hiddenBelow = [&](const Vec3& foe, const Vec3& at, float pull) {
+        const Vec3 feet = moved.Of(foe, at, pull);
+        const Vec3 top = moved.Of(foe + Vec3(0, 1, 0), at, pull);
+        const auto on = [](const Vec3& seen) { return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0; };
+        return on(feet) && on(top) && UnderControls(moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pull), true);
+    };
+    std::vector<Vec3> outOfCorner, clearOfDeck;
+    for (const Vec3& foe : _watched.foes) {
+        if (!cornered(foe, from, framing.pull)) outOfCorner.push_back(foe);
+        if (Length(FlatXZ(foe - leader)) <= foeReach && !hiddenBelow(foe, from, framing.pull))
+            clearOfDeck.push_back(foe);
+    }
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        const float pulled = framing.pull + pull;
+        return LeaderFramed(moved.Of(leader, at, pulled), leaderHighest) &&
+               (!keepFight || (fightClearAt(fight->side, at, pulled) && fightClearAt(fight->foe, at, pulled))) &&
+               (!keepWatched || watchedClear(at, pulled)) &&
+               std::ranges::none_of(outOfCorner, [&](const Vec3& foe) { return cornered(foe, at, pulled); }) &&
+               std::ranges::none_of(clearOfDeck, [&](const Vec3& foe) { return hiddenBelow(foe, at, pulled); });
+    };
+    if (!leaderKept(from, 0)) return framing;
+    // The least step in that shows him whole and clear; where none keeps the rest as it is, the framing stays.
+    const FightFraming in = StepTowards(from, FlatXZ(boss - leader), clear, leaderKept);
+    if (!clear(from + in.lead, in.pull)) return framing;
+    return {framing.lead + in.lead, framing.pull + in.pull};
+}
+
 std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight) {
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(0);
@@ -645,6 +770,78 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
     const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
     const FightFraming step = StepTowards(from, toward, foesClear, leaderKept);
     if (!foesClear(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// The buttons stand along the right edge, over ground far up the way: a gold box there, farther off than the one
+// that the leader goes to, is treasure that the player does not know of. The camera steps on from the framing found
+// towards the boxes behind them until they stand clear, drawing back no less than it did, while the leader stays
+// framed as for the army's fight and the army, the foes and the box that he goes to stay as clear as they stood.
+CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const FightFraming& framing) {
+    // A boss in sight is framed first: a step across would take him in under the counters and the kill log.
+    if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto drawn = [](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
+        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull)))) return false;
+        // Its lid as well as its sides: a box whose sides peep out below a button is still behind it.
+        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
+            return UnderControls(moved.Of(spot, at, pulled(pull))) ||
+                   UnderControls(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull)));
+        });
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& box : _watched.farBoxes) {
+        if (!boxUnder(box, from, 0)) continue;
+        sum += box;
+        ++count;
+    }
+    if (count == 0) return framing;
+    const auto boxesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.farBoxes, [&](const Vec3& box) { return boxUnder(box, at, pull); });
+    };
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    // The army's own fight, where it stood clear of the controls, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 2> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
+        found && found->armyFights)
+        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
+    const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(point, at, pulled(pull)), true);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const float fightLeaderHighest =
+        std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    // A leader whom the framing found leaves out of his place, as one walked off by the keys, is kept as near it.
+    const bool wasFramed = LeaderFramed(moved.Of(leader, from, framing.pull), fightLeaderHighest);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), fightLeaderHighest)) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
+    };
+    // The buttons stand in a column along the edge: a step towards the box would take it down the column, behind the
+    // next button. The step is across the screen, towards the side where the boxes stand.
+    const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kBoxMiddle, 0), from, framing.pull);
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
+    if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 

@@ -130,6 +130,12 @@ private:
     // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
     // asks for one, or none clears them.
     FightFraming FrameFoesByBoss(const Vec3& base, const FightFraming& framing);
+    // `framing`, stepped on where a boss in sight whom no one fights yet is drawn cut off or under the HUD, until he
+    // stands whole and clear of it, as far as keeps the leader and what `framing` kept clear as they were.
+    FightFraming KeepBossInSight(const Vec3& base, const FightFraming& framing);
+    // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
+    // while the leader stays framed and what was clear of them stays so; `framing` where none does.
+    FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
