@@ -1178,46 +1178,36 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false;
+    // Each word and the checks it turns on: some take others with them.
+    const std::array<std::pair<const char*, std::vector<bool*>>, 17> words{{
+        {"all", {&everyBoss}},
+        {"watched", {&watched}},
+        {"drawn", {&drawn}},
+        {"army", {&wholeArmy}},
+        {"boxes", {&fieldBoxes}},
+        {"whole", {&whole}},
+        {"low", {&low}},
+        {"tall", {&tall}},
+        {"far", {&low, &far}},
+        {"boss", {&bossSeen}},
+        {"farboss", {&bossSeen, &farBoss}},
+        {"controls", {&low, &controls}},
+        {"captions", {&low, &captions}},
+        {"own", {&own}},
+        {"byboss", {&byBoss}},
+        {"buttons", {&buttons}},
+        {"turrets", {&turrets}},
+    }};
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "all")
-            everyBoss = true;
-        else if (word == "watched")
-            watched = true;
-        else if (word == "drawn")
-            drawn = true;
-        else if (word == "army")
-            wholeArmy = true;
-        else if (word == "whole")
-            whole = true;
-        else if (word == "low")
-            low = true;
-        else if (word == "tall")
-            tall = true;
-        else if (word == "far")
-            low = far = true;
-        else if (word == "boss")
-            bossSeen = true;
-        else if (word == "farboss")
-            bossSeen = farBoss = true;
-        else if (word == "controls")
-            low = controls = true;
-        else if (word == "boxes")
-            fieldBoxes = true;
-        else if (word == "captions")
-            low = captions = true;
-        else if (word == "own")
-            own = true;
-        else if (word == "byboss")
-            byBoss = true;
-        else if (word == "buttons")
-            buttons = true;
-        else if (word == "turrets")
-            turrets = true;
-        else
-            throw DriveError(
-                "expect-clear takes all, watched, drawn, army, boxes, whole, low, tall, far, boss, farboss, "
-                "controls, captions, own, byboss, buttons, turrets or nothing");
+        const auto* found =
+            std::find_if(words.begin(), words.end(), [&](const auto& entry) { return word == entry.first; });
+        if (found == words.end()) {
+            std::string known;
+            for (const auto& [name, flags] : words) known += std::string(name) + ", ";
+            throw DriveError("expect-clear takes " + known.substr(0, known.size() - 2) + " or nothing");
+        }
+        for (bool* flag : found->second) *flag = true;
     }
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
