@@ -28,7 +28,8 @@ constexpr float kLongestOpeningHold = 30;  // seconds at most that it waits for 
 constexpr float kReadingStart = 2;         // seconds to find a caption, before reading it
 constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts written without spaces counts two
 constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
-constexpr float kNamedMargin = 20;         // kept around it, in the messages' units
+constexpr float kBoxHeight = 1;            // and a gold box
+constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
 
 // How long a caption takes to read, by its length.
 float ReadingSeconds(std::string_view text) {
@@ -114,17 +115,20 @@ void UIMngr::GiveWayToFight() {
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
-    // And so do the crystals still to be pulled and the gates that they open, which the messages tell of: a message
-    // must not hide what it points to.
-    CollectSwitchSpots(false, _switchSpots);
+    // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
+    // gold boxes still shut, which the leader goes to: a message must not hide what it points to, nor where he goes.
     const Vec2 pad = Vec2(kNamedMargin) * Vec2(scale);
-    for (const Vec3& spot : _switchSpots) {
-        const Vec3 foot = View::WorldToScreenPos(spot);
-        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, kNamedHeight, 0));
-        if (foot.z <= 0 || top.z <= 0) continue;
-        const Vec2 a(View::ScreenToHudPos(foot));
-        const Vec2 b(View::ScreenToHudPos(top));
-        callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
+    for (const bool goldBoxes : {false, true}) {
+        _switchSpots.clear();
+        CollectSwitchSpots(goldBoxes, _switchSpots);
+        for (const Vec3& spot : _switchSpots) {
+            const Vec3 foot = View::WorldToScreenPos(spot);
+            const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, goldBoxes ? kBoxHeight : kNamedHeight, 0));
+            if (foot.z <= 0 || top.z <= 0) continue;
+            const Vec2 a(View::ScreenToHudPos(foot));
+            const Vec2 b(View::ScreenToHudPos(top));
+            callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
+        }
     }
     // What the test reads, gathered so that the test itself is small enough to be held without an allocation.
     const struct {
