@@ -1458,7 +1458,9 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
 // With `foes` after HEIGHT (and `boxes`), every foe drawn on the screen stands clear of the call-outs that point at
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
-// come.
+// come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
+// named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
+// it.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1466,20 +1468,42 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     const float height = arguments.Count() > 0 ? arguments.Float(0) : 1.5f;
     bool goldBoxes = false;
     bool foes = false;
+    bool captions = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "boxes" && !goldBoxes && !foes)
+        if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
-        else if (word == "foes" && !foes)
+        else if (word == "foes" && !foes && !captions)
             foes = true;
+        else if (word == "captions" && !captions)
+            captions = true;
         else
-            throw DriveError("expected the word boxes or foes after the height");
+            throw DriveError("expected the words boxes, foes or captions after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
-    std::vector<HudRect> callOuts = HudRects(driver);
-    std::erase_if(callOuts, [](const HudRect& hud) { return hud.node->Path().find("/Hints/") == std::string::npos; });
+    const std::vector<HudRect> hud = HudRects(driver);
+    std::vector<HudRect> callOuts = hud;
+    std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (captions) {
+        std::vector<HudRect> bands = hud;
+        std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
+        // Where each rests, as the call-outs and the named things are judged.
+        const auto rested = [](const HudRect& part) {
+            return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+        };
+        for (const HudRect& band : bands) {
+            for (const HudRect& callOut : callOuts) {
+                const Vec2 common = Intersection(rested(band), rested(callOut)).Size();
+                if (common.x > 0 && common.y > 0)
+                    throw DriveError(
+                        fmt::format("{} stands over the call-out {}", band.node->Path(), callOut.node->Path()));
+            }
+        }
+        // The named things are judged against the bands below, in place of the call-outs.
+        callOuts = std::move(bands);
+    }
     for (const Vec3& spot : spots) {
         for (const float up : {0.0f, height / 2, height}) {
             const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, up, 0));
