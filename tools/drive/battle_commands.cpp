@@ -1177,9 +1177,9 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false;
+         own = false, byBoss = false, buttons = false, turrets = false, sighted = false;
     // Each word and the checks it turns on: some take others with them.
-    const std::array<std::pair<const char*, std::vector<bool*>>, 17> words{{
+    const std::array<std::pair<const char*, std::vector<bool*>>, 18> words{{
         {"all", {&everyBoss}},
         {"watched", {&watched}},
         {"drawn", {&drawn}},
@@ -1197,6 +1197,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"byboss", {&byBoss}},
         {"buttons", {&buttons}},
         {"turrets", {&turrets}},
+        {"sighted", {&sighted}},
     }};
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1283,6 +1284,18 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         framed = FindFight(*model, *leader, wholly, watched);
     }
     if (leader->GetStat()->GetHp() > 0) framed.push_back({leader, "the leader", false});
+    // A boss beyond his ring's reach, fought by none of the army, waits; the camera keeps him in sight as far as
+    // `kSightReach` while it follows the leader.
+    constexpr float kSightReach = 50;
+    const Ingame::View::CamMngr* followed = Ingame::View::CamMngr::instance();
+    const std::vector<const Unit*> bossesFought = sighted && !model->IsDefenseMode()
+                                                      ? FindBossesFighting(*model, *leader, kFarArmyReach)
+                                                      : std::vector<const Unit*>{};
+    const auto waitingBoss = [&](const Unit& boss) {
+        const float dist = LengthXZ(boss.GetPhy()->GetRootPos() - leaderPos);
+        return !model->IsDefenseMode() && followed && followed->FollowsLeader() && dist > kRingReach &&
+               dist <= kSightReach && std::ranges::find(bossesFought, &boss) == bossesFought.end();
+    };
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
@@ -1300,6 +1313,19 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 !onScreen(head))
                 throw DriveError(fmt::format("the boss, {:.0f} m off, has his head off the screen at {:.0f} {:.0f}",
                                              LengthXZ(pos - leaderPos), head.x, head.y));
+            // With `sighted`, a boss who waits for the leader further off, whose feet are on the screen while the
+            // camera follows him, stands wholly on it, at every quarter of his height up to his head: one cut off at
+            // the top or at a side is a boss that the player sees only in part.
+            if (sighted && waitingBoss(*unit) && onScreen(camera->WorldToScreenPoint(pos))) {
+                for (int quarter = 1; quarter <= 4; ++quarter) {
+                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, height * quarter / 4, 0));
+                    if (!onScreen(seen))
+                        throw DriveError(
+                            fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at "
+                                        "{:.0f} {:.0f}",
+                                        LengthXZ(pos - leaderPos), seen.x, seen.y));
+                }
+            }
         }
     }
     if (low && !model->IsDefenseMode())

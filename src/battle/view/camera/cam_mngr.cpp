@@ -179,7 +179,8 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 constexpr float kByBossApart = 0.3f;  // metres
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
-constexpr float kAspectSlack = 0.01f;  // how far off 16:9 a screen is still taken as 16:9
+constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
+constexpr float kAspectSlack = 0.01f;     // how far off 16:9 a screen is still taken as 16:9
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -325,7 +326,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     } else {
         _bossGround.reset();
     }
-    const float pullTo = _tempTarget ? 0 : std::max(CornerPull(_cornerPull), BoxPull(_cornerPull));
+    const float pullTo =
+        _tempTarget ? 0 : std::max({CornerPull(_cornerPull), BoxPull(_cornerPull), WaitingBossPull(_cornerPull)});
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
                     (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
@@ -1417,6 +1419,41 @@ float CamMngr::HeadTilt(float tilted) const {
     const Vec3 leader = viewport.Of(_defaultTarget->Position());
     const float leaderRoom = tilted + std::max(leader.y - FightLowest(), 0.0f) * _cam->fieldOfView;
     return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
+}
+
+// A boss who waits further off, as on his arena across the water, stands in sight for as long as the leader takes to
+// come up to him: where some of him is drawn and the rest is cut off by the top or a side, the camera draws back
+// until he stands whole, and eases back as the leader comes nearer.
+float CamMngr::WaitingBossPull(float pulled) const {
+    if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return 0;
+    if (_watched.bossFight || _watched.farBossFight) return 0;
+    const Vec3 boss = _boss->Position();
+    const float dist = Length(FlatXZ(boss - _targetPos));
+    if (dist <= kBossLeadFull || dist > kBossSightReach) return 0;
+    const Camera::Viewport viewport(*_cam);
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const Vec3 head(0, kBossHead, 0);
+    const std::array spots{boss + across, boss - across, boss + head + across, boss + head - across};
+    const auto on = [](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    std::array<Vec3, spots.size()> seen;
+    std::ranges::transform(spots, seen.begin(), [&](const Vec3& spot) { return viewport.Of(spot); });
+    if (std::ranges::none_of(seen, on) || std::ranges::any_of(seen, [](const Vec3& one) { return one.z <= 0; }))
+        return 0;
+    // Drawing back by a metre brings what the camera sees in towards the middle, as a point at its depth seen over
+    // that depth and the metre more. The pull wanted sets the spot of him furthest out at the margin; where he stands
+    // well inside it, that is less than the pull that there is, which eases back.
+    const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
+    const auto pullFor = [&](float offMiddle, float keptOff, float depth) {
+        return depth * (std::abs(offMiddle) / keptOff - 1);
+    };
+    float wanted = -kFloatMax;
+    for (const Vec3& one : seen) {
+        wanted = std::max(wanted, pullFor(one.x - 0.5f, 0.5f - side, one.z));
+        if (one.y > 0.5f) wanted = std::max(wanted, pullFor(one.y - 0.5f, 0.5f - kBossHeadMargin, one.z));
+    }
+    return std::clamp(pulled + wanted, 0.0f, kWaitingBossPullMax);
 }
 
 // The turn that takes a box out of the counters moves those at the top left towards the leader's panel: it goes no

@@ -153,6 +153,9 @@ private:
     // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
     // edge; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
+    // How far, in metres, the camera should draw back for a boss who waits further off, drawn in part and cut off by
+    // the top or a side of the screen; `pulled` is how far it has.
+    float WaitingBossPull(float pulled) const;
     // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
     // narrow screen until the leader comes up to the boss; `turned` is how far it is. It does not change while the
     // player steers.
