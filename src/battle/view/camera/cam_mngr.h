@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -213,6 +214,9 @@ private:
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
     // last collected, by a margin.
     bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // Which of the stick and the buttons, as last collected, a viewport point stands under by that margin: a bit for
+    // each, in the order collected.
+    uint64_t ControlsOver(const Vec3& seen) const;
     // And whether one stands under the band of a caption that shows, as last collected, by the same margin.
     bool UnderCaptions(const Vec3& seen) const;
     // Where a gold box is kept clear of them: its middle, either end as the camera sees it, and its foot.
