@@ -1172,14 +1172,15 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
-    constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
-    constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
-    constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
+    constexpr float kBossHidden = 0.2f;    // and of a boss in the fight
+    constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
+    constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
+    constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false;
+         own = false, byBoss = false, buttons = false, turrets = false, castle = false;
     // Each word and the checks it turns on: some take others with them.
-    const std::array<std::pair<const char*, std::vector<bool*>>, 17> words{{
+    const std::array<std::pair<const char*, std::vector<bool*>>, 18> words{{
         {"all", {&everyBoss}},
         {"watched", {&watched}},
         {"drawn", {&drawn}},
@@ -1197,6 +1198,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"byboss", {&byBoss}},
         {"buttons", {&buttons}},
         {"turrets", {&turrets}},
+        {"castle", {&castle}},
     }};
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1406,6 +1408,24 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
+    }
+    // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
+    // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
+    if (castle && model->IsDefenseMode()) {
+        const std::vector<Vec2> drawnAt = DrawnPoints(*leader, *camera);
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, kDefensePanel) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        if (share > kCastleHidden)
+            throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
     }
     if (!bossSeen || model->IsDefenseMode()) return;
     // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at

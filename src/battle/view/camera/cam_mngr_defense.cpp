@@ -1,5 +1,6 @@
 // How the camera of a defence battle keeps the castle's army clear of the defence's buttons and lists.
 #include <algorithm>
+#include <array>
 
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/common/battle_ui.h"
@@ -28,8 +29,9 @@ constexpr float kDefenseMargin = 0.03f;  // in screen heights
 // right corner: the enemies there count as those under the buttons do, judged at about their middles, by a margin.
 // On a narrower screen the step for them would take the hero under the buttons at the bottom left.
 constexpr float kWaveCornerAspect = 2.2f;
-constexpr float kWaveFoeMiddle = 1;  // metres
-constexpr float kCastleTop = 1;
+constexpr float kWaveFoeMiddle = 1;       // metres
+constexpr float kCastleHalfWidth = 2.2f;  // metres, to the outer side of a tower
+constexpr std::array kCastleHeights{0.0f, 1.5f, 3.0f};
 constexpr Vec2 kDefenseCornerSize{0.47f, 0.22f};
 constexpr float kDefenseCornerMargin = 0.05f;
 
@@ -82,11 +84,18 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
                                 std::ranges::count_if(_watched.waveFoes, seenInCorner) +
                                 std::ranges::count_if(_watched.fieldBoxes, boxSeenUnder));
     };
-    // A step for the enemies in the corner keeps the castle, at its foot and above it, clear of the buttons if it stood
-    // clear of them.
+    // A step for the enemies in the corner keeps the castle clear of the buttons as far as it stood clear of them: it
+    // is broad, and its middle may stand clear while the towers at its side are behind a button. It is judged at its
+    // foot, half way up and near its top, at its middle and at either side as the camera sees it, where it stands: the
+    // camera looks at a place ahead of it, which the player pans.
+    const Vec3 castle = _watched.castle.value_or(home);
+    const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
     const auto castleUnder = [&](const Vec3& at, float pull) {
-        return static_cast<int>(under(home - Vec3(0, kDefenseMiddle, 0), at, pull) ||
-                                under(home + Vec3(0, kCastleTop, 0), at, pull));
+        int count = 0;
+        for (const float across : {-1.0f, 0.0f, 1.0f})
+            for (const float up : kCastleHeights)
+                count += under(castle + castleSide * across + Vec3(0, up - kDefenseMiddle, 0), at, pull);
+        return count;
     };
     const int castleUnderAtBase = castleUnder(base, 0);
     const auto stepClear = [&](const Vec3& at, float pull) {
