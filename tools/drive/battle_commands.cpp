@@ -1409,6 +1409,32 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
     }
+    // With `boxes`, in a defence battle, a gold box not yet opened is not cut by the screen's side either: half a chest
+    // beside the buttons there reads as part of the HUD. It stands wholly on the screen or out of it, no more than a
+    // quarter of the points through the box around its figure, of those between its top and bottom edges, on the one
+    // side of the screen's left or right edge or the other.
+    if (fieldBoxes && model->IsDefenseMode()) {
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* box : team->GetUnits()) {
+                if (!box || !box->GetUnitData()->IsGoldBox() || box->IsFlagOn(UnitFlag::State_Die) ||
+                    box->GetStat()->GetHp() <= 0)
+                    continue;
+                std::vector<Vec2> drawnAt = DrawnPoints(*box, *camera, true);
+                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
+                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
+                const float share = drawnAt.empty() ? 0
+                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
+                                                          static_cast<float>(drawnAt.size());
+                if (share > kBoxHidden && share < 1 - kBoxHidden)
+                    throw DriveError(
+                        fmt::format("a gold box ({}) is cut by the screen's side, {:.0f}% off it about "
+                                    "{:.0f} {:.0f}",
+                                    box->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
+                                    drawnAt[drawnAt.size() / 2].y));
+            }
+        }
+    }
     // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
     // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
     if (castle && model->IsDefenseMode()) {

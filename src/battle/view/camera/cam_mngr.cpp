@@ -340,7 +340,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (_tempTarget)
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
-        fightFraming = FrameDefense(base);
+        fightFraming = FrameDefenseBoxesAtEdge(base, FrameDefense(base));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);

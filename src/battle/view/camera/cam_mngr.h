@@ -139,6 +139,8 @@ private:
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
+    // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
+    std::optional<FightFraming> FrameDefenseBoxesAtEdge(const Vec3& base, const std::optional<FightFraming>& framing);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.

@@ -1,6 +1,7 @@
 // How the camera of a defence battle keeps the castle's army clear of the defence's buttons and lists.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/common/battle_ui.h"
@@ -35,7 +36,69 @@ constexpr std::array kCastleHeights{0.0f, 1.5f, 3.0f};
 constexpr Vec2 kDefenseCornerSize{0.47f, 0.22f};
 constexpr float kDefenseCornerMargin = 0.05f;
 
+// A gold box at the screen's edge, half drawn beside the buttons there, is brought wholly in by drawing back, which
+// brings it nearer the middle, by as little as does it and no further than this beyond the framing's own pull.
+constexpr float kEdgeBoxPullMax = 8;  // metres
+constexpr int kEdgeBoxPullSteps = 16;
+constexpr float kEdgeBoxHalfWidth = 0.65f;  // metres, as the camera sees it: the box turns
+constexpr float kEdgeBoxHalfDepth = 0.5f;
+constexpr float kEdgeBoxTop = 0.95f;
+
 }  // namespace
+
+std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseBoxesAtEdge(const Vec3& base,
+                                                                      const std::optional<FightFraming>& framing) {
+    IBattleUi* ui = IBattleUi::instance();
+    const IDefenseInputMngr* panel = ui ? ui->GetDefenseInputMngr() : nullptr;
+    // Under a finger, and where the player's own pan left the view, the map holds still as he left it.
+    if (!framing || _watched.fieldBoxes.empty() || !panel || panel->Handled() || _defenseLetBe >= 0) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    const Vec3 at = base + framing->lead;
+    const float margin = kDefenseMargin / std::max(_cam->aspect(), 1.0f);
+    // How a box stands, judged at the corners of the box about it as the camera sees it: wholly in by the margin, out
+    // of sight, or cut by the edge.
+    enum class Drawn { whole, out, cut };
+    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right())) * kEdgeBoxHalfWidth;
+    const Vec3 back = Normalized(FlatXZ(_cam->node()->Forward())) * kEdgeBoxHalfDepth;
+    const auto drawnAt = [&](const Vec3& box, const Vec3& root, float pull) {
+        bool drawn = false, whole = true;
+        for (const float across : {-1.0f, 1.0f}) {
+            for (const float along : {-1.0f, 1.0f}) {
+                for (const float up : {0.0f, kEdgeBoxTop}) {
+                    const Vec3 seen = moved.Of(box + side * across + back * along + Vec3(0, up, 0), root, pull);
+                    drawn = drawn || (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1);
+                    whole = whole && seen.z > 0 && seen.x >= margin && seen.x <= 1 - margin &&
+                            seen.y >= kDefenseMargin && seen.y <= 1 - kDefenseMargin;
+                }
+            }
+        }
+        return whole ? Drawn::whole : drawn ? Drawn::cut : Drawn::out;
+    };
+    // The camera glides to the framing, and a box that it takes from wholly in to out of sight, or back, is cut on
+    // the way: one wholly in now stays so, one out of sight stays out or comes wholly in, and one cut is not left so.
+    const Vec3 now = base + _fightLead;
+    std::vector<Drawn> drawnNow;
+    for (const Vec3& box : _watched.fieldBoxes) drawnNow.push_back(drawnAt(box, now, _fightPull));
+    const auto cutCount = [&](float pull) {
+        int count = 0;
+        for (size_t index = 0; index < drawnNow.size(); ++index) {
+            const Drawn drawn = drawnAt(_watched.fieldBoxes[index], at, pull);
+            count += drawn == Drawn::cut || (drawnNow[index] == Drawn::whole && drawn != Drawn::whole);
+        }
+        return count;
+    };
+    // The least pull that leaves the fewest cut: one box far below the edge may need more than the most.
+    int fewest = cutCount(framing->pull);
+    FightFraming found = *framing;
+    for (int step = 1; step <= kEdgeBoxPullSteps && fewest > 0; ++step) {
+        const float pull = framing->pull + kEdgeBoxPullMax * static_cast<float>(step) / kEdgeBoxPullSteps;
+        if (const int count = cutCount(pull); count < fewest) {
+            fewest = count;
+            found.pull = pull;
+        }
+    }
+    return found;
+}
 
 std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     IBattleUi* ui = IBattleUi::instance();
