@@ -1172,14 +1172,15 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
-    constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
-    constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
-    constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
+    constexpr float kBossHidden = 0.2f;    // and of a boss in the fight
+    constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
+    constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
+    constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false, sighted = false;
+         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false;
     // Each word and the checks it turns on: some take others with them.
-    const std::array<std::pair<const char*, std::vector<bool*>>, 18> words{{
+    const std::array<std::pair<const char*, std::vector<bool*>>, 19> words{{
         {"all", {&everyBoss}},
         {"watched", {&watched}},
         {"drawn", {&drawn}},
@@ -1198,6 +1199,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"buttons", {&buttons}},
         {"turrets", {&turrets}},
         {"sighted", {&sighted}},
+        {"castle", {&castle}},
     }};
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1432,6 +1434,50 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
+    }
+    // With `boxes`, in a defence battle, a gold box not yet opened is not cut by the screen's side either: half a chest
+    // beside the buttons there reads as part of the HUD. It stands wholly on the screen or out of it, no more than a
+    // quarter of the points through the box around its figure, of those between its top and bottom edges, on the one
+    // side of the screen's left or right edge or the other.
+    if (fieldBoxes && model->IsDefenseMode()) {
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* box : team->GetUnits()) {
+                if (!box || !box->GetUnitData()->IsGoldBox() || box->IsFlagOn(UnitFlag::State_Die) ||
+                    box->GetStat()->GetHp() <= 0)
+                    continue;
+                std::vector<Vec2> drawnAt = DrawnPoints(*box, *camera, true);
+                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
+                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
+                const float share = drawnAt.empty() ? 0
+                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
+                                                          static_cast<float>(drawnAt.size());
+                if (share > kBoxHidden && share < 1 - kBoxHidden)
+                    throw DriveError(
+                        fmt::format("a gold box ({}) is cut by the screen's side, {:.0f}% off it about "
+                                    "{:.0f} {:.0f}",
+                                    box->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
+                                    drawnAt[drawnAt.size() / 2].y));
+            }
+        }
+    }
+    // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
+    // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
+    if (castle && model->IsDefenseMode()) {
+        const std::vector<Vec2> drawnAt = DrawnPoints(*leader, *camera);
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, kDefensePanel) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        if (share > kCastleHidden)
+            throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
     }
     if (!bossSeen || model->IsDefenseMode()) return;
     // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at

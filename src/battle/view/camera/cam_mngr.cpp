@@ -171,6 +171,7 @@ constexpr float kBoxHalfWidth = 0.6f;
 constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
+constexpr int kBoxGlideParts = 6;       // the places along the camera's glide at which a box is judged
 // A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
@@ -341,7 +342,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (_tempTarget)
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
-        fightFraming = FrameDefense(base);
+        fightFraming = FrameDefenseBoxesAtEdge(base, FrameDefense(base));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
@@ -792,13 +793,33 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
     const auto drawn = [](const Vec3& seen) {
         return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     };
+    // The stick and the buttons that a box stands behind, with the root at `at`, drawn back by `pull` itself, one bit
+    // for each; its lid as well as its sides: a box whose sides peep out below a button is still behind it.
+    const auto controlsOver = [&](const Vec3& box, const Vec3& at, float pull) {
+        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pull))) return uint64_t{0};
+        uint64_t over = 0;
+        for (const Vec3& spot : BoxSpots(box))
+            over |= ControlsOver(moved.Of(spot, at, pull)) |
+                    ControlsOver(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pull));
+        return over;
+    };
+    // The camera glides to the framing found, and the picture passes through every place between where it stands and
+    // where it goes: a box clear at both ends, as one that the framing leaves beyond the right edge, may slide behind a
+    // button on the way. A box is judged all along the glide: it must not go behind a button that it was clear of, in
+    // the picture now or on the way, and at the glide's end it stands behind none. One that brushes the edge of a
+    // button now is free to stay by it until the glide takes it off, but not to go on behind the next.
+    const Vec3 now = base + _fightLead;
     const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
-        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull)))) return false;
-        // Its lid as well as its sides: a box whose sides peep out below a button is still behind it.
-        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
-            return UnderControls(moved.Of(spot, at, pulled(pull))) ||
-                   UnderControls(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull)));
-        });
+        if (controlsOver(box, at, pulled(pull)) != 0) return true;
+        uint64_t behind = controlsOver(box, now, _fightPull);
+        for (int part = 1; part < kBoxGlideParts; ++part) {
+            const float share = static_cast<float>(part) / kBoxGlideParts;
+            const uint64_t over =
+                controlsOver(box, now + (at - now) * share, std::lerp(_fightPull, pulled(pull), share));
+            if ((over & ~behind) != 0) return true;
+            behind &= over;
+        }
+        return false;
     };
     Vec3 sum{0};
     int count = 0;
@@ -945,6 +966,19 @@ bool CamMngr::BossInSight() const {
     };
     const Vec3 feet = _boss->Position();
     return seen(feet) || seen(feet + Vec3(0, kTall, 0));
+}
+
+uint64_t CamMngr::ControlsOver(const Vec3& seen) const {
+    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    uint64_t over = 0;
+    if (seen.z <= 0) return over;
+    for (size_t index = 0; index < std::min<size_t>(_controlRects.size(), 64); ++index) {
+        const Rect& rect = _controlRects[index];
+        if (seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x && seen.y >= rect.min.y - margin.y &&
+            seen.y <= rect.max.y + margin.y)
+            over |= uint64_t{1} << index;
+    }
+    return over;
 }
 
 bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
