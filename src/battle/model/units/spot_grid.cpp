@@ -142,7 +142,9 @@ SpotGrid::Walk SpotGrid::Mark(const Vec3& center, float range, int extraSlot, Ke
         const CellEntry* const end = _cellEntries.data() + _cellStarts[CellOf(lastColumn, row) + 1];
         for (const CellEntry* entry = _cellEntries.data() + _cellStarts[CellOf(firstColumn, row)]; entry < end;
              ++entry) {
-            if (keeps(*entry)) mark(entry->slot);
+            // Without a branch: about half the square's slots are kept, in no order that a guess would follow.
+            const int slot = entry->slot;
+            _found[slot >> 6] |= uint64_t{keeps(*entry)} << (slot & 63);
         }
     }
     return {_found.data(), slotCount};
