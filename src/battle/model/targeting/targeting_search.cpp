@@ -71,6 +71,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
     _hasIgnoredCandidates = filter.RejectsAll();
     if (_hasIgnoredCandidates) return;
+    if (_ownCandidates) _ownCandidates->FetchForAdds();
 
     UpdateDetectArea();
     const Vec3 center = _owner->GetPhy()->GetRootPos();
