@@ -142,7 +142,7 @@ SpotGrid::Walk SpotGrid::Mark(const Vec3& center, float range, int extraSlot, Ke
         const CellEntry* const end = _cellEntries.data() + _cellStarts[CellOf(lastColumn, row) + 1];
         for (const CellEntry* entry = _cellEntries.data() + _cellStarts[CellOf(firstColumn, row)]; entry < end;
              ++entry) {
-            // Without a branch: about half the square's slots are kept, in no order that a guess would follow.
+            // Without a branch: whether a slot of the square is kept follows no pattern that a guess would learn.
             const int slot = entry->slot;
             _found[slot >> 6] |= uint64_t{keeps(*entry)} << (slot & 63);
         }
