@@ -20,9 +20,9 @@ LastToFirst<Team> Teams() {
 }
 
 template <class KnowsEnemies>
-bool IsNaturalPusher(const Unit& unit, const KnowsEnemies& knowsEnemies) {
-    if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
-    return !unit.IsMonster() || knowsEnemies();
+bool IsNaturalPusher(const UnitFlag& flags, const KnowsEnemies& knowsEnemies) {
+    if (!flags.IsOn(UnitFlag::Inborn_Pusher) || flags.IsOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
+    return !flags.IsOn(UnitFlag::Inborn_Monster) || knowsEnemies();
 }
 
 bool IsAvoiding(const Unit& unit) {
@@ -148,8 +148,12 @@ void LocalAvoidanceMngr::ListUnits() {
         // A team's units are listed together, and all start unswept.
         std::vector<int>& unswept = _sides[side].unswept;
         unswept.clear();
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            const bool pushable = !unit->IsFlagOn(UnpushedMask);
+        // The flags come from the team's copies, which lie together in the order of its slots: a unit whose
+        // knowledge is kept from the last list is not visited at all.
+        for (auto each = LastToFirst(team->GetUnits()); each != std::default_sentinel; ++each) {
+            Unit* unit = *each;
+            const UnitFlag& flags = team->GetFlagsOf(each.Index());
+            const bool pushable = !flags.IsOn(UnpushedMask);
             if (pushable) {
                 unswept.push_back(static_cast<int>(_standing.size()));
                 _unplaced.push_back(static_cast<int>(_standing.size()));
@@ -163,8 +167,8 @@ void LocalAvoidanceMngr::ListUnits() {
             };
             _standing.push_back({.side = static_cast<uint16_t>(side),
                                  .pushable = pushable,
-                                 .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .naturalPusher = IsNaturalPusher(*unit, knowsEnemies)});
+                                 .leaderOrBoss = flags.IsOn(UnitFlag::Inborn_LeaderOrBoss),
+                                 .naturalPusher = IsNaturalPusher(flags, knowsEnemies)});
             _units.push_back(unit);
             _knows.push_back(knows);
         }
