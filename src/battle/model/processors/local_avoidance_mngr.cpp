@@ -222,9 +222,11 @@ void LocalAvoidanceMngr::WorkOutBoxes(int index, bool swept) {
     UnitPhy* phy = _units[index]->GetPhy();
     if (!standing.navBoxIn) {
         standing.navBoxIn = true;
-        standing.placedX = phy->GetNextRootPos().x;
-        standing.placedZ = phy->GetNextRootPos().z;
+        const Vec3& next = phy->GetNextRootPos();
+        standing.placedX = next.x;
+        standing.placedZ = next.z;
         standing.navRadius = phy->GetNavRadius();
+        standing.still = standing.naturalPusher && GeoMath::IsZeroXZ(next - phy->GetRootPos());
         _navBoxes.Replace(index, phy->GetNextNavSector());
     }
     if (!swept || standing.sweptBoxIn) return;
@@ -287,6 +289,7 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader) {
+    if (pusherIndex >= 0 && _standing[pusherIndex].navBoxIn && _standing[pusherIndex].still) return;
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - pusherPhy->GetRootPos());
     if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pusherIndex, pushLeader, move);
@@ -323,7 +326,12 @@ void LocalAvoidanceMngr::AvoidBoss() {
 
 void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
-    const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
+    // A pusher whose boxes are worked out for where it is now is read from its standing and its nav box, as the others
+    // are, without a visit to its body: its next position there lacks only the height, which none of this counts.
+    const Standing* placed = pusherIndex >= 0 && _standing[pusherIndex].navBoxIn ? &_standing[pusherIndex] : nullptr;
+    const GeoMath::Sector* placedBox = placed ? _navBoxes.GetNewest(pusherIndex) : nullptr;
+    if (!placedBox) placed = nullptr;
+    const GeoMath::Sector sector = placedBox ? *placedBox : pusherPhy->GetNextNavSector();
     // Mostly every side shares the pusher's world, and then no unit's side need be asked.
     const bool everySide =
         std::ranges::all_of(_sides, [&](const Side& side) { return (side.worldMask & worldMask) != 0; });
@@ -334,8 +342,8 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushL
     Place(_unplaced, isPushed, false);
     // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
     // and only those that it overlaps are kept.
-    const Vec3 pusherAt = pusherPhy->GetNextRootPos();
-    const float pusherRadius = pusherPhy->GetNavRadius();
+    const Vec3 pusherAt = placed ? Vec3{placed->placedX, 0, placed->placedZ} : pusherPhy->GetNextRootPos();
+    const float pusherRadius = placed ? placed->navRadius : pusherPhy->GetNavRadius();
     // Only across the ground: the height of where a unit stood counts for none of this.
     const auto toPusherOf = [&](const Standing& standing) {
         return pusherAt - Vec3{standing.placedX, pusherAt.y, standing.placedZ};
