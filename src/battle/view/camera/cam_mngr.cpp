@@ -136,6 +136,11 @@ constexpr float kFightPullSpeed = 6;
 // And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
+// A goal of the step that moves this far, in metres, from one frame to the next is a change of framing, which the step
+// follows at this pace, in metres a second, until it is this near.
+constexpr float kFramingLeap = 4;
+constexpr float kFramingChangeSpeed = 20;
+constexpr float kFramingSettled = 0.25f;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
 // further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
@@ -356,10 +361,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     framing = HoldArmyFight(framing, followed);
-    const float leadWay = Length(framing.lead - _fightLead);
-    const float pullWay = std::abs(framing.pull - _fightPull);
-    _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
-    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * Time::DeltaTime());
+    StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
@@ -370,6 +372,45 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// The step and the pull go after the framing chosen: the further they have to go, the faster, so that one of the army
+// who stops while the leader runs on is caught before he drops under the HUD. Where the framing's goal leaps, as from a
+// step down the screen to one across it, the choice has changed rather than drifted: the picture then goes there at a
+// pace the eye follows, whatever the frame rate, and takes first what the new framing adds, then gives up what the old
+// one had, so that what either kept clear does not pass under the HUD on the way. A step taken from none, or given up
+// for none, is the catch-up's as before: it lifts out from under the HUD what has just come under it.
+void CamMngr::StepFightFraming(const FightFraming& framing) {
+    const float dt = Time::DeltaTime();
+    IViewHandler* view = ViewHandler::instance();
+    const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
+    const float leadWay = Length(framing.lead - _fightLead);
+    if (!followed || Length(framing.lead) <= kFramingSettled || leadWay <= kFramingSettled)
+        _framingChange = false;
+    else if (Length(_fightGoal) > kFramingSettled && Length(framing.lead - _fightGoal) > kFramingLeap)
+        _framingChange = true;
+    _fightGoal = framing.lead;
+    if (_framingChange) {
+        const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
+        const Vec3 ahead = Vec3(-right.z, 0, right.x);
+        // Along each of the screen's ways, a step that grows on the way it went comes first, and one that shrinks or
+        // turns to the other way after it.
+        Vec3 first{0}, after{0};
+        for (const Vec3& axis : {right, ahead}) {
+            const float from = Dot(_fightLead, axis), to = Dot(framing.lead, axis);
+            (from * to >= 0 && std::abs(to) > std::abs(from) ? first : after) += axis * (to - from);
+        }
+        float pace = kFramingChangeSpeed * dt;
+        const float firstWay = std::min(Length(first), pace);
+        _fightLead += firstWay > 0 ? Normalized(first) * firstWay : kZero3;
+        pace -= firstWay;
+        const float afterWay = std::min(Length(after), pace);
+        _fightLead += afterWay > 0 ? Normalized(after) * afterWay : kZero3;
+    } else {
+        _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * dt);
+    }
+    const float pullWay = std::abs(framing.pull - _fightPull);
+    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * dt);
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside

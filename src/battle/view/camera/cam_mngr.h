@@ -116,6 +116,8 @@ private:
     // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
     // none and the fight is framed at all now (not in a look, nor in a defence battle).
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
+    // Moves the step and the pull this frame towards `framing`.
+    void StepFightFraming(const FightFraming& framing);
     // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
     // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
     template <typename ClearAt, typename Kept>
@@ -265,6 +267,11 @@ private:
     float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
+    // The step that the last frame's framing asked for, and whether the step goes to a framing that took the place of
+    // another.
+    Vec3 _fightGoal{0};
+    bool _framingChange = false;
+
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
     FightFraming _heldFight;                               // the framing of the army's last fight
     float _sinceArmyFight = kFloatMax;                     // since the army last fought
