@@ -358,6 +358,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed) {
         framing = FrameFoesByBoss(base, framing);
         framing = FrameBoxesByButtons(base, framing);
+        framing = FrameFarFoesByButtons(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     framing = HoldArmyFight(framing, followed);
@@ -885,6 +886,78 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
         Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
     const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
     if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// On a screen narrower than 16:9 the step down the screen for the foes waiting on a ledge below is taken whole or not
+// at all, and where it would bring some of them in behind the cards, it is not taken: one of them may then stand
+// behind a button as the leader comes down towards them, as the golem behind the attack button or a bat behind the
+// follow button. The camera steps across the screen, away from the buttons' column, until the far foes stand clear of
+// the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
+// the controls, and the foes and the army's fight clear of the cards and the blue bar, stay so.
+CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
+    if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
+        !_defaultTarget->IsActiveInTree())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto farFoe = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= kFarFoeReach; };
+    const auto foeUnder = [&](const Vec3& foe, const Vec3& at, float pull, bool deck = false) {
+        const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && UnderControls(seen, deck);
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& foe : _watched.foes) {
+        if (!farFoe(foe) || !foeUnder(foe, from, 0)) continue;
+        sum += foe;
+        ++count;
+    }
+    if (count == 0) return framing;
+    const auto foesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.foes,
+                                    [&](const Vec3& foe) { return farFoe(foe) && foeUnder(foe, at, pull); });
+    };
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    const bool wasFramed = LeaderFramed(moved.Of(leader, from, framing.pull), highest);
+    // Nor is a foe who stood clear of the cards and the blue bar taken in behind them.
+    std::vector<Vec3>& deckClear = _byButtonsFoes;
+    deckClear.clear();
+    for (const Vec3& foe : _watched.foes)
+        if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
+    // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 2> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
+        found && found->armyFights)
+        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
+    const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point, at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !UnderControls(seen, true);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), highest)) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(deckClear, [&](const Vec3& foe) { return foeUnder(foe, at, pull, true); }) &&
+               std::ranges::all_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
+    };
+    const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, foesClear, leaderKept);
+    if (!foesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 

@@ -138,6 +138,9 @@ private:
     // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
     // while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
+    // On a screen narrower than 16:9, a step across that brings the foes waiting further off out from behind the stick
+    // and the buttons, while the leader stays framed and what was clear of them stays so; `framing` where none does.
+    FightFraming FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
@@ -271,6 +274,7 @@ private:
     // another.
     Vec3 _fightGoal{0};
     bool _framingChange = false;
+    std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
 
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
     FightFraming _heldFight;                               // the framing of the army's last fight
