@@ -894,7 +894,7 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
 // behind a button as the leader comes down towards them, as the golem behind the attack button or a bat behind the
 // follow button. The camera steps across the screen, away from the buttons' column, until the far foes stand clear of
 // the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
-// the controls, and the foes and the army's fight clear of the cards and the blue bar, stay so.
+// the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
 CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
     if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
         !_defaultTarget->IsActiveInTree())
@@ -946,9 +946,24 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
     };
     for (std::optional<Vec3>& spot : fight)
         if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    // A boss who waits in sight, as the lich across the water, is not cut off by the screen's side: as much of him,
+    // his feet, his head and either side, stays on it.
+    const Vec3 bossSide = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const auto bossOnScreen = [&](const Vec3& at, float pull) {
+        if (!_boss || !_boss->IsActiveInTree()) return 0;
+        const Vec3 boss = _boss->Position();
+        int onScreen = 0;
+        for (const Vec3& point : {boss, boss + Vec3(0, kBossHead, 0), boss + Vec3(0, kBossMiddle, 0) + bossSide,
+                                  boss + Vec3(0, kBossMiddle, 0) - bossSide}) {
+            const Vec3 seen = moved.Of(point, at, pulled(pull));
+            onScreen += seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        }
+        return onScreen;
+    };
+    const int bossWasOnScreen = bossOnScreen(from, framing.pull);
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), highest)) &&
-               (!wasClear || watchedClear(at, pull)) &&
+               (!wasClear || watchedClear(at, pull)) && bossOnScreen(at, pull) >= bossWasOnScreen &&
                std::ranges::none_of(deckClear, [&](const Vec3& foe) { return foeUnder(foe, at, pull, true); }) &&
                std::ranges::all_of(
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
