@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -379,6 +380,54 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     }
     if (captionTimes.empty()) throw DriveError("no message showed");
     if (!unread.empty()) throw DriveError(unread);
+}
+
+// Where the picture stands about the leader, frame by frame since `watch-camera`: the camera's root less his place.
+// While it follows him, a change of framing moves it; the quickest that it moved over any tenth of a second is what
+// the eye had to follow, and when.
+struct CameraPlace {
+    float time = 0;
+    Vec3 offset{0};
+};
+std::deque<CameraPlace> cameraPlaces;
+float cameraPace = 0, cameraPaceAt = 0;
+
+void WatchCamera(Driver& driver, const Arguments&) {
+    constexpr float kSpan = 0.1f;  // seconds
+    cameraPlaces.clear();
+    cameraPace = cameraPaceAt = 0;
+    static bool watching = false;
+    if (std::exchange(watching, true)) return;
+    driver.WatchFrames([] {
+        const ModelHandlerImpl* model = FindBattle();
+        const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+        const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+        if (!leader || leader->IsFlagOn(UnitFlag::State_Die) || !cam || !cam->FollowsLeader() || !cam->camRoot()) {
+            cameraPlaces.clear();
+            return;
+        }
+        const float now = Time::RealNow();
+        const Vec3 offset = FlatXZ(cam->camRoot()->Position() - leader->GetPhy()->GetRootPos());
+        cameraPlaces.push_back({now, offset});
+        while (cameraPlaces.size() > 2 && now - cameraPlaces[1].time >= kSpan) cameraPlaces.pop_front();
+        const CameraPlace& from = cameraPlaces.front();
+        if (now - from.time < kSpan) return;
+        const float pace = Length(offset - from.offset) / (now - from.time);
+        if (pace > cameraPace) {
+            cameraPace = pace;
+            cameraPaceAt = now;
+        }
+    });
+}
+
+// Since `watch-camera`, the picture never moved about the leader faster than PACE metres a second over a tenth of a
+// second. Prints the quickest and when.
+void ExpectCameraPace(Driver& driver, const Arguments& arguments) {
+    const float most = arguments.Float(0);
+    driver.Print(Json::Object({{"pace", cameraPace}, {"at", cameraPaceAt}}).Dump());
+    if (cameraPace > most)
+        throw DriveError(
+            fmt::format("the picture moved {:.0f} m a second about the leader at {:.2f} s", cameraPace, cameraPaceAt));
 }
 
 // The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
@@ -1762,6 +1811,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
+    driver.AddCommand("watch-camera", WatchCamera);
+    driver.AddCommand("expect-camera-pace", ExpectCameraPace);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);

@@ -136,6 +136,11 @@ constexpr float kFightPullSpeed = 6;
 // And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
+// A goal of the step that moves this far, in metres, from one frame to the next is a change of framing, which the step
+// follows at this pace, in metres a second, until it is this near.
+constexpr float kFramingLeap = 4;
+constexpr float kFramingChangeSpeed = 20;
+constexpr float kFramingSettled = 0.25f;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
 // further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
@@ -354,13 +359,11 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed) {
         framing = FrameFoesByBoss(base, framing);
         framing = FrameBoxesByButtons(base, framing);
+        framing = FrameFarFoesByButtons(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     framing = HoldArmyFight(framing, followed);
-    const float leadWay = Length(framing.lead - _fightLead);
-    const float pullWay = std::abs(framing.pull - _fightPull);
-    _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
-    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * Time::DeltaTime());
+    StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
@@ -371,6 +374,45 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// The step and the pull go after the framing chosen: the further they have to go, the faster, so that one of the army
+// who stops while the leader runs on is caught before he drops under the HUD. Where the framing's goal leaps, as from a
+// step down the screen to one across it, the choice has changed rather than drifted: the picture then goes there at a
+// pace the eye follows, whatever the frame rate, and takes first what the new framing adds, then gives up what the old
+// one had, so that what either kept clear does not pass under the HUD on the way. A step taken from none, or given up
+// for none, is the catch-up's as before: it lifts out from under the HUD what has just come under it.
+void CamMngr::StepFightFraming(const FightFraming& framing) {
+    const float dt = Time::DeltaTime();
+    IViewHandler* view = ViewHandler::instance();
+    const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
+    const float leadWay = Length(framing.lead - _fightLead);
+    if (!followed || Length(framing.lead) <= kFramingSettled || leadWay <= kFramingSettled)
+        _framingChange = false;
+    else if (Length(_fightGoal) > kFramingSettled && Length(framing.lead - _fightGoal) > kFramingLeap)
+        _framingChange = true;
+    _fightGoal = framing.lead;
+    if (_framingChange) {
+        const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
+        const Vec3 ahead = Vec3(-right.z, 0, right.x);
+        // Along each of the screen's ways, a step that grows on the way it went comes first, and one that shrinks or
+        // turns to the other way after it.
+        Vec3 first{0}, after{0};
+        for (const Vec3& axis : {right, ahead}) {
+            const float from = Dot(_fightLead, axis), to = Dot(framing.lead, axis);
+            (from * to >= 0 && std::abs(to) > std::abs(from) ? first : after) += axis * (to - from);
+        }
+        float pace = kFramingChangeSpeed * dt;
+        const float firstWay = std::min(Length(first), pace);
+        _fightLead += firstWay > 0 ? Normalized(first) * firstWay : kZero3;
+        pace -= firstWay;
+        const float afterWay = std::min(Length(after), pace);
+        _fightLead += afterWay > 0 ? Normalized(after) * afterWay : kZero3;
+    } else {
+        _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * dt);
+    }
+    const float pullWay = std::abs(framing.pull - _fightPull);
+    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * dt);
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
@@ -865,6 +907,93 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
         Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
     const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
     if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// On a screen narrower than 16:9 the step down the screen for the foes waiting on a ledge below is taken whole or not
+// at all, and where it would bring some of them in behind the cards, it is not taken: one of them may then stand
+// behind a button as the leader comes down towards them, as the golem behind the attack button or a bat behind the
+// follow button. The camera steps across the screen, away from the buttons' column, until the far foes stand clear of
+// the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
+// the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
+CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
+    if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
+        !_defaultTarget->IsActiveInTree())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto farFoe = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= kFarFoeReach; };
+    const auto foeUnder = [&](const Vec3& foe, const Vec3& at, float pull, bool deck = false) {
+        const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && UnderControls(seen, deck);
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& foe : _watched.foes) {
+        if (!farFoe(foe) || !foeUnder(foe, from, 0)) continue;
+        sum += foe;
+        ++count;
+    }
+    if (count == 0) return framing;
+    const auto foesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.foes,
+                                    [&](const Vec3& foe) { return farFoe(foe) && foeUnder(foe, at, pull); });
+    };
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    const bool wasFramed = LeaderFramed(moved.Of(leader, from, framing.pull), highest);
+    // Nor is a foe who stood clear of the cards and the blue bar taken in behind them.
+    std::vector<Vec3>& deckClear = _byButtonsFoes;
+    deckClear.clear();
+    for (const Vec3& foe : _watched.foes)
+        if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
+    // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 2> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
+        found && found->armyFights)
+        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
+    const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point, at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !UnderControls(seen, true);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    // A boss who waits in sight, as the lich across the water, is not cut off by the screen's side: as much of him,
+    // his feet, his head and either side, stays on it.
+    const Vec3 bossSide = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const auto bossOnScreen = [&](const Vec3& at, float pull) {
+        if (!_boss || !_boss->IsActiveInTree()) return 0;
+        const Vec3 boss = _boss->Position();
+        int onScreen = 0;
+        for (const Vec3& point : {boss, boss + Vec3(0, kBossHead, 0), boss + Vec3(0, kBossMiddle, 0) + bossSide,
+                                  boss + Vec3(0, kBossMiddle, 0) - bossSide}) {
+            const Vec3 seen = moved.Of(point, at, pulled(pull));
+            onScreen += seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        }
+        return onScreen;
+    };
+    const int bossWasOnScreen = bossOnScreen(from, framing.pull);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), highest)) &&
+               (!wasClear || watchedClear(at, pull)) && bossOnScreen(at, pull) >= bossWasOnScreen &&
+               std::ranges::none_of(deckClear, [&](const Vec3& foe) { return foeUnder(foe, at, pull, true); }) &&
+               std::ranges::all_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
+    };
+    const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, foesClear, leaderKept);
+    if (!foesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 

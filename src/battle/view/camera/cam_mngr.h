@@ -117,6 +117,8 @@ private:
     // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
     // none and the fight is framed at all now (not in a look, nor in a defence battle).
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
+    // Moves the step and the pull this frame towards `framing`.
+    void StepFightFraming(const FightFraming& framing);
     // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
     // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
     template <typename ClearAt, typename Kept>
@@ -137,6 +139,9 @@ private:
     // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
     // while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
+    // On a screen narrower than 16:9, a step across that brings the foes waiting further off out from behind the stick
+    // and the buttons, while the leader stays framed and what was clear of them stays so; `framing` where none does.
+    FightFraming FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
@@ -271,6 +276,12 @@ private:
     float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
+    // The step that the last frame's framing asked for, and whether the step goes to a framing that took the place of
+    // another.
+    Vec3 _fightGoal{0};
+    bool _framingChange = false;
+    std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
+
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
     FightFraming _heldFight;                               // the framing of the army's last fight
     float _sinceArmyFight = kFloatMax;                     // since the army last fought
