@@ -362,6 +362,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         framing = FrameFarFoesByButtons(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
+    if (followed) framing = DrawBackToFarBoss(base, framing);
     framing = HoldArmyFight(framing, followed);
     StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
@@ -706,7 +707,8 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     return {framing.lead + in.lead, framing.pull + in.pull};
 }
 
-std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight) {
+std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight,
+                                                               float pullFrom) {
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(0);
     CollectControls(moved.viewport);
@@ -734,17 +736,30 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base,
                            boss + Vec3(0, kBossHead, 0),
                            bossFight.side + Vec3(0, kFightMiddle, 0)};
     const auto clear = [&](const Vec3& at, float pull) {
-        return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(moved.Of(spot, at, pull)); });
+        return std::ranges::all_of(spots,
+                                   [&](const Vec3& spot) { return clearSeen(moved.Of(spot, at, pullFrom + pull)); });
     };
     if (clear(base, 0)) return std::nullopt;
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(moved.Of(leader, at, pull), fightLeaderHighest);
+        return LeaderFramed(moved.Of(leader, at, pullFrom + pull), fightLeaderHighest);
     };
     const FightFraming step = StepTowards(base, FlatXZ(bossFight.boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
-    return step;
+    return FightFraming{step.lead, pullFrom + step.pull};
+}
+
+// An archer who stands back in the ring below the rim fights the boss further off the leader than a 4:3 screen shows
+// with the leader framed, at the furthest that a fight's framing draws back: the boss would stand cut off at the
+// screen's foot, or under the cards. The camera draws back further, as far again, for as long as that lasts.
+CamMngr::FightFraming CamMngr::DrawBackToFarBoss(const Vec3& base, const FightFraming& framing) {
+    if (!_watched.farBossFight || _watched.bossFight || framing.pull < kFightPullMax) return framing;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    const Vec3& boss = _watched.farBossFight->boss;
+    if (Length(FlatXZ(boss - _defaultTarget->Position())) <= kBossLeadNear) return framing;
+    const std::optional<FightFraming> further = FrameBossFightOf(base, Watched::BossFight{boss, boss}, kFightPullMax);
+    return further ? *further : framing;
 }
 
 // While the leader fights the boss, the framing for what is watched about him stands aside, so that the boss and he

@@ -128,7 +128,12 @@ private:
     // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
     std::optional<FightFraming> FrameFarBossFight(const Vec3& base);
-    std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight);
+    // The pulls tried are those beyond `pullFrom`.
+    std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight,
+                                                 float pullFrom = 0);
+    // `framing`, or where it draws back as far as a fight's framing goes and the boss whom the army fights further
+    // off is still cut off or under the HUD, one drawn back further.
+    FightFraming DrawBackToFarBoss(const Vec3& base, const FightFraming& framing);
     // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
     // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
     // asks for one, or none clears them.

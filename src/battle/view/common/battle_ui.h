@@ -79,7 +79,7 @@ public:
     virtual void ShowStealUp(int goldUp, int keyUp) = 0;
     virtual void ShowStealUp(Vec3 pos, int goldUp, int keyUp) = 0;
     virtual void ClearIngameBag() = 0;
-    virtual void AddToBag(Vec3 pos, const RewardFigure* reward) = 0;
+    virtual void AddToBag(Vec3 pos, const RewardFigure* reward, std::optional<Vec3> taker) = 0;
     virtual void ShowLeaderSpUpWhenWaveBaseDie(bool onOff) = 0;
     virtual bool ShowRevivalPopup(int playTime, bool withAd, bool withGem, std::function<void()> revivalYesHandler,
                                   std::function<void()> revivalNoHandler) = 0;
