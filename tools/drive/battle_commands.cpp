@@ -1453,6 +1453,45 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
     }
 }
 
+// With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
+// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
+// the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
+// crystal that opens it, and the gate from the crystal.
+void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Camera& camera,
+                        const std::vector<Vec3>& spots) {
+    constexpr float kReach = 18;
+    constexpr float kAt = 6;
+    constexpr float kMiddle = 0.75f;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    if (std::ranges::none_of(spots, [&](const Vec3& spot) { return LengthXZ(spot - leaderPos) <= kAt; })) return;
+    std::vector<HudRect> hud = HudRects(driver);
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& spot : spots) {
+        if (LengthXZ(spot - leaderPos) > kReach) continue;
+        for (const float up : {0.0f, kMiddle}) {
+            const Vec3 seen = camera.WorldToScreenPoint(spot + Vec3(0, up, 0));
+            if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
+                throw DriveError(
+                    fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
+                                "screen at {:.0f} {:.0f}",
+                                spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
+            for (const auto& [rect, node, own, slide] : hud) {
+                const Vec2 point = Vec2(seen) - slide;
+                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                    continue;
+                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
+                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
+            }
+        }
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1460,7 +1499,8 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it.
+// it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
+// call-outs.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1469,19 +1509,28 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool goldBoxes = false;
     bool foes = false;
     bool captions = false;
+    bool inSight = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "boxes" && !goldBoxes && !foes && !captions)
+        if (word == "hud" && !inSight)
+            inSight = true;
+        else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
             foes = true;
         else if (word == "captions" && !captions)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes or captions after the height");
+            throw DriveError("expected the words boxes, foes, captions or hud after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
+    if (inSight) {
+        std::vector<Vec3> named;
+        model->CollectSwitchSpots(false, named);
+        ExpectNamedInSight(driver, *model, *camera, named);
+        return;
+    }
     const std::vector<HudRect> hud = HudRects(driver);
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });

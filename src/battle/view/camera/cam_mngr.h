@@ -136,6 +136,10 @@ private:
     // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
     // while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
+    // A step, and a pull, that bring a crystal still to be pulled near the leader, and the gate that it opens, onto the
+    // screen and out from under the HUD, while the leader stays framed and what was clear stays so; `framing` where
+    // none does.
+    FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     Vec3 BossLead(const Vec3& targetPos) const;
@@ -271,6 +275,7 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
+    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
