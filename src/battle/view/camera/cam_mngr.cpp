@@ -890,13 +890,29 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
                             moved.root - at + moved.Ahead(pulled(pull)), 0);
     };
     const bool wasClear = watchedClear(from, framing.pull);
+    // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
+    // the captions, stay so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 3> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (found->armyFights) fight = {found->side, found->foe, std::nullopt};
+        if (found->leaderFoe) fight[2] = found->leaderFoe;
+    }
+    const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z <= 0 || seen.y < FightLowest() || UnderControls(seen, true) || UnderCaptions(seen);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
     const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) && (!wasClear || watchedClear(at, pull));
+        return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
     const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
-    // Where none brings it clear, the step that the leader allows still brings it nearer, onto the screen's edge.
-    if (!leaderKept(from + step.lead, step.pull)) return framing;
+    if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 
