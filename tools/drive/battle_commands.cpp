@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -1492,6 +1493,31 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
     }
 }
 
+// With `near`, the call-out that names the switches, or with `boxes` the gold boxes, stands near what it names: where
+// one of them is on the screen, the middle of the call-out, where it rests, is within a third of the screen's width of
+// the nearest of them.
+void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOuts, const std::vector<Vec3>& spots,
+                        bool goldBoxes) {
+    constexpr float kNear = 0.6f;
+    const Vec2 screen(Screen::width(), Screen::height());
+    std::vector<Vec2> seen;
+    for (const Vec3& spot : spots) {
+        const Vec3 at = camera.WorldToScreenPoint(spot);
+        if (at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y) seen.emplace_back(at);
+    }
+    if (seen.empty()) return;
+    for (const auto& [rect, node, own, slide] : callOuts) {
+        const std::string path = node->Path();
+        if (!path.ends_with(goldBoxes ? "/Hints/GoldBox" : "/Hints/Switch")) continue;
+        const Vec2 middle = (rect.min + rect.max) / 2.0f - slide;
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2& point : seen) least = std::min(least, glm::distance(middle, point));
+        if (least > screen.y * kNear)
+            throw DriveError(fmt::format("{} stands at {:.0f} {:.0f}, {:.0f} pixels from the nearest of what it names",
+                                         path, middle.x, middle.y, least));
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1510,10 +1536,13 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool foes = false;
     bool captions = false;
     bool inSight = false;
+    bool near = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "hud" && !inSight)
             inSight = true;
+        else if (word == "near" && !near)
+            near = true;
         else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
@@ -1521,7 +1550,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
         else if (word == "captions" && !captions)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes, captions or hud after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud or near after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -1535,6 +1564,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
     if (captions) {
         std::vector<HudRect> bands = hud;
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
