@@ -854,7 +854,7 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
 // furthest from the leader, within reach, is kept on the screen, clear of the counters, the leader's panel and the
 // controls, by a step towards it where it stands out of sight or under them, drawing back where the step alone does
-// not do it. Those beside him keep in sight with him.
+// not do it. Those beside him are in sight with him as a rule.
 CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFraming& framing) {
     IBattleUi* ui = IBattleUi::instance();
     if (!ui || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight()) return framing;

@@ -136,9 +136,9 @@ private:
     // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
     // while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
-    // A step, and a pull, that bring a crystal still to be pulled near the leader, and the gate that it opens, onto the
-    // screen and out from under the HUD, while the leader stays framed and what was clear stays so; `framing` where
-    // none does.
+    // A step, and a pull, that bring the furthest from the leader of the crystals still to be pulled near him and the
+    // gates that they open onto the screen and out from under the HUD, while he stays framed and what was clear stays
+    // so; `framing` where none does.
     FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
