@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -1574,6 +1575,70 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
     }
 }
 
+// With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
+// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
+// the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
+// crystal that opens it, and the gate from the crystal.
+void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Camera& camera,
+                        const std::vector<Vec3>& spots) {
+    constexpr float kReach = 18;
+    constexpr float kAt = 6;
+    constexpr float kMiddle = 0.75f;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    if (std::ranges::none_of(spots, [&](const Vec3& spot) { return LengthXZ(spot - leaderPos) <= kAt; })) return;
+    std::vector<HudRect> hud = HudRects(driver);
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& spot : spots) {
+        if (LengthXZ(spot - leaderPos) > kReach) continue;
+        for (const float up : {0.0f, kMiddle}) {
+            const Vec3 seen = camera.WorldToScreenPoint(spot + Vec3(0, up, 0));
+            if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
+                throw DriveError(
+                    fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
+                                "screen at {:.0f} {:.0f}",
+                                spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
+            for (const auto& [rect, node, own, slide] : hud) {
+                const Vec2 point = Vec2(seen) - slide;
+                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                    continue;
+                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
+                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
+            }
+        }
+    }
+}
+
+// With `near`, the call-out that names the switches, or with `boxes` the gold boxes, stands near what it names: where
+// one of them is on the screen, the middle of the call-out, where it rests, is within a third of the screen's width of
+// the nearest of them.
+void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOuts, const std::vector<Vec3>& spots,
+                        bool goldBoxes) {
+    constexpr float kNear = 0.6f;
+    const Vec2 screen(Screen::width(), Screen::height());
+    std::vector<Vec2> seen;
+    for (const Vec3& spot : spots) {
+        const Vec3 at = camera.WorldToScreenPoint(spot);
+        if (at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y) seen.emplace_back(at);
+    }
+    if (seen.empty()) return;
+    for (const auto& [rect, node, own, slide] : callOuts) {
+        const std::string path = node->Path();
+        if (!path.ends_with(goldBoxes ? "/Hints/GoldBox" : "/Hints/Switch")) continue;
+        const Vec2 middle = (rect.min + rect.max) / 2.0f - slide;
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2& point : seen) least = std::min(least, glm::distance(middle, point));
+        if (least > screen.y * kNear)
+            throw DriveError(fmt::format("{} stands at {:.0f} {:.0f}, {:.0f} pixels from the nearest of what it names",
+                                         path, middle.x, middle.y, least));
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1581,7 +1646,8 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it.
+// it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
+// call-outs.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1590,23 +1656,36 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool goldBoxes = false;
     bool foes = false;
     bool captions = false;
+    bool inSight = false;
+    bool near = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "boxes" && !goldBoxes && !foes && !captions)
+        if (word == "hud" && !inSight)
+            inSight = true;
+        else if (word == "near" && !near)
+            near = true;
+        else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
             foes = true;
         else if (word == "captions" && !captions)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes or captions after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud or near after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
+    if (inSight) {
+        std::vector<Vec3> named;
+        model->CollectSwitchSpots(false, named);
+        ExpectNamedInSight(driver, *model, *camera, named);
+        return;
+    }
     const std::vector<HudRect> hud = HudRects(driver);
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
     if (captions) {
         std::vector<HudRect> bands = hud;
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });

@@ -124,7 +124,7 @@ public:
     void SetCardSummonTutorial(int index);
     void ClearCardSummonTutorial();
     bool IsAiUpdateOn();
-    void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots);
+    void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;

@@ -42,6 +42,11 @@ constexpr float kBossFightLeadBack = 6;
 // HUD. A boss a little out of it keeps the turn, so that it does not come and go as he walks along its edge.
 constexpr Vec2 kHudCornerSize{0.47f, 0.22f};
 constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
+// A crystal still to be pulled, and the gate that it opens, are kept in sight within this many metres of the leader,
+// judged at their feet and their middle, this far in from the screen's edges.
+constexpr float kNamedReach = 18;
+constexpr float kNamedMiddle = 0.75f;
+constexpr float kNamedSide = 0.04f;
 constexpr float kHudCornerHold = 0.1f;
 constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
@@ -360,6 +365,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         framing = FrameFoesByBoss(base, framing);
         framing = FrameBoxesByButtons(base, framing);
         framing = FrameFarFoesByButtons(base, framing);
+        framing = FrameNamedByHud(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
@@ -1009,6 +1015,71 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
         Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
     const FightFraming step = StepTowards(from, across, foesClear, leaderKept);
     if (!foesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
+// furthest from the leader, within reach, is kept on the screen, clear of the counters, the leader's panel and the
+// controls, by a step towards it where it stands out of sight or under them, drawing back where the step alone does
+// not do it. Those beside him are in sight with him as a rule.
+CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFraming& framing) {
+    IBattleUi* ui = IBattleUi::instance();
+    if (!ui || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight()) return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    _namedSpots.clear();
+    ui->CollectSwitchSpots(false, _namedSpots);
+    const auto away = [&](const Vec3& spot) { return Length(FlatXZ(spot - leader)); };
+    std::erase_if(_namedSpots, [&](const Vec3& spot) { return away(spot) > kNamedReach; });
+    if (_namedSpots.empty()) return framing;
+    const Vec3 named = *std::ranges::max_element(_namedSpots, {}, away);
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const float aspect = _cam->aspect();
+    const Vec2 corner = ui->HudCornerSize().value_or(kHudCornerSize);
+    const Vec2 panel = ui->HudLeaderCornerSize().value_or(Vec2(0));
+    const float side = kNamedSide / std::max(aspect, 1.0f);
+    const auto namedClear = [&](const Vec3& at, float pull) {
+        for (const float up : {0.0f, kNamedMiddle}) {
+            const Vec3 seen = moved.Of(named + Vec3(0, up, 0), at, pulled(pull));
+            if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < kNamedSide || seen.y > 1 - kNamedSide)
+                return false;
+            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+            if (inCorner || inPanel || UnderControls(seen, true)) return false;
+        }
+        return true;
+    };
+    if (namedClear(from, 0)) return framing;
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
+    // the captions, stay so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 3> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (found->armyFights) fight = {found->side, found->foe, std::nullopt};
+        if (found->leaderFoe) fight[2] = found->leaderFoe;
+    }
+    const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z <= 0 || seen.y < FightLowest() || UnderControls(seen, true) || UnderCaptions(seen);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
+    };
+    const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
+    if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 

@@ -147,6 +147,10 @@ private:
     // On a screen narrower than 16:9, a step across that brings the foes waiting further off out from behind the stick
     // and the buttons, while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing);
+    // A step, and a pull, that bring the furthest from the leader of the crystals still to be pulled near him and the
+    // gates that they open onto the screen and out from under the HUD, while he stays framed and what was clear stays
+    // so; `framing` where none does.
+    FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
@@ -296,6 +300,7 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
+    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
