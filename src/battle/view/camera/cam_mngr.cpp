@@ -921,14 +921,8 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
-    // The buttons stand in a column along the edge: a step towards the box would take it down the column, behind the
-    // next button. The step is across the screen, towards the side where the boxes stand.
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kBoxMiddle, 0), from, framing.pull);
-    const Vec3 across =
-        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
-    const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
-    if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
-    return {framing.lead + step.lead, pulled(step.pull)};
+    return StepAcrossButtons(framing, from, middle.x, boxesClear, leaderKept);
 }
 
 // On a screen narrower than 16:9 the step down the screen for the foes waiting on a ledge below is taken whole or not
@@ -1011,11 +1005,7 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
-    const Vec3 across =
-        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
-    const FightFraming step = StepTowards(from, across, foesClear, leaderKept);
-    if (!foesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
-    return {framing.lead + step.lead, pulled(step.pull)};
+    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept);
 }
 
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
@@ -1081,6 +1071,19 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
     if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,
+// behind the next button. The step is across the screen, towards the side where it stands (`middleX`, of the width),
+// and none where it does not clear it while the leader is kept.
+template <typename Clear, typename Kept>
+CamMngr::FightFraming CamMngr::StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX,
+                                                 const Clear& clear, const Kept& leaderKept) const {
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middleX < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, clear, leaderKept);
+    if (!clear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
 }
 
 template <typename Clear, typename Kept>
