@@ -1447,6 +1447,22 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         return at.x >= own.min.x + ownInset && at.x <= own.max.x - ownInset && at.y >= own.min.y + ownInset &&
                at.y <= own.max.y - ownInset;
     };
+    // Of the points a figure draws on the screen, the share under the HUD that `part` judges, and the widget that
+    // last hid one.
+    const auto hiddenShare = [&](const std::vector<Vec2>& drawnAt, std::string_view part) {
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        return std::pair{share, worst};
+    };
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen) && captions) continue;
@@ -1469,17 +1485,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         // The box is hidden where more than a share of what it draws on the screen stands under the HUD.
         const std::vector<Vec2> drawnAt = DrawnPoints(*unit, *camera);
         if (drawnAt.empty()) continue;
-        const HudRect* worst = nullptr;
-        int hidden = 0;
-        for (const Vec2& at : drawnAt) {
-            for (const HudRect& hudRect : hud) {
-                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
-                ++hidden;
-                worst = &hudRect;
-                break;
-            }
-        }
-        const float share = static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        const auto [share, worst] = hiddenShare(drawnAt, part);
         if (share > kBoxHidden)
             throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
@@ -1514,18 +1520,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
     // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
     if (castle && model->IsDefenseMode()) {
-        const std::vector<Vec2> drawnAt = DrawnPoints(*leader, *camera);
-        const HudRect* worst = nullptr;
-        int hidden = 0;
-        for (const Vec2& at : drawnAt) {
-            for (const HudRect& hudRect : hud) {
-                if (!JudgedAgainst(*hudRect.node, kDefensePanel) || !under(at, hudRect, 0)) continue;
-                ++hidden;
-                worst = &hudRect;
-                break;
-            }
-        }
-        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        const auto [share, worst] = hiddenShare(DrawnPoints(*leader, *camera), kDefensePanel);
         if (share > kCastleHidden)
             throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
     }
