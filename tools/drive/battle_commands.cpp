@@ -1230,7 +1230,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false;
     // Each word and the checks it turns on: some take others with them.
-    const std::array<std::pair<const char*, std::vector<bool*>>, 19> words{{
+    const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
         {"watched", {&watched}},
         {"drawn", {&drawn}},
@@ -1250,12 +1250,12 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"turrets", {&turrets}},
         {"sighted", {&sighted}},
         {"castle", {&castle}},
-    }};
+    };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         const auto* found =
-            std::find_if(words.begin(), words.end(), [&](const auto& entry) { return word == entry.first; });
-        if (found == words.end()) {
+            std::find_if(std::begin(words), std::end(words), [&](const auto& entry) { return word == entry.first; });
+        if (found == std::end(words)) {
             std::string known;
             for (const auto& [name, flags] : words) known += std::string(name) + ", ";
             throw DriveError("expect-clear takes " + known.substr(0, known.size() - 2) + " or nothing");
