@@ -44,9 +44,20 @@ void TimedMsg::FitStrip() {
         strip->SetSize(glm::min(printed, narrowSize) + 2.0f * narrowMargin);
         return;
     }
+    if (_labelWidest <= 0) _labelWidest = label->localSize().x;
+    const float widest = _room > 0 ? std::min(_room, _stripWidest) : _stripWidest;
+    // Short of room, the band's ends keep the narrow shape's margin from the text rather than their own.
+    const float ends = widest < _stripWidest ? std::min(stripMargin, narrowMargin.x) : stripMargin;
+    label->SetWidth(std::min(_labelWidest, widest - 2 * ends));
     const float printed = label->printedSize().x;
-    _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, _stripWidest) : _stripWidest;
+    _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, widest) : widest;
     strip->SetWidth(_wideWidth);
+}
+
+void TimedMsg::FitWithin(float room) {
+    if (room == _room) return;
+    _room = room;
+    if (!_narrow) FitStrip();
 }
 
 void TimedMsg::SetNarrow(bool narrow) {
