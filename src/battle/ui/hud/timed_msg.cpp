@@ -45,10 +45,11 @@ void TimedMsg::FitStrip() {
         return;
     }
     if (_labelWidest <= 0) _labelWidest = label->localSize().x;
-    const float widest = _room > 0 ? std::min(_room, _stripWidest) : _stripWidest;
-    // Short of room, the band's ends keep the narrow shape's margin from the text rather than their own.
-    const float ends = widest < _stripWidest ? std::min(stripMargin, narrowMargin.x) : stripMargin;
-    label->SetWidth(std::min(_labelWidest, widest - 2 * ends));
+    const bool cramped = _room > 0 && _room < _stripWidest;
+    const float widest = cramped ? _room : _stripWidest;
+    // Short of room, the text wraps within the band, whose ends keep the narrow shape's margin from it.
+    label->SetWidth(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x))
+                            : _labelWidest);
     const float printed = label->printedSize().x;
     _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, widest) : widest;
     strip->SetWidth(_wideWidth);
