@@ -383,6 +383,22 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     if (!unread.empty()) throw DriveError(unread);
 }
 
+// Every band of a message above the cards that is shown shares no point of the screen with the stick at rest and the
+// buttons: the words keep clear of the buttons, and so does the band behind them. None shown passes.
+void ExpectCaptionsClear(Driver& driver, const Arguments&) {
+    const std::vector<HudRect> hud = HudRects(driver);
+    for (const HudRect& band : hud) {
+        if (!InHudPart(*band.node, kCaptions)) continue;
+        for (const HudRect& control : hud) {
+            if (InHudPart(*control.node, kCaptions) || !JudgedAgainst(*control.node, kControls)) continue;
+            const Vec2 common = Intersection(band.rect, control.rect).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} reaches {:.0f} x {:.0f} pixels under {}", band.node->Path(), common.x,
+                                             common.y, control.node->Path()));
+        }
+    }
+}
+
 // Where the picture stands about the leader, frame by frame since `watch-camera`: the camera's root less his place.
 // While it follows him, a change of framing moves it; the quickest that it moved over any tenth of a second is what
 // the eye had to follow, and when.
@@ -1885,6 +1901,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
+    driver.AddCommand("expect-captions-clear", ExpectCaptionsClear);
     driver.AddCommand("watch-camera", WatchCamera);
     driver.AddCommand("expect-camera-pace", ExpectCameraPace);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "battle/ui/hud/bonus_buff.h"
 #include "battle/ui/hud/boss_hp_bar.h"
 #include "battle/ui/hud/clock.h"
@@ -194,6 +197,38 @@ TEST_F(HudWidgets, TheClockPulsesAtWholeMinutesAndChangesColourByPhase) {
     }
 }
 
+// The time that a battle starts with, after a reset, is not added to anything; a rise while it counts is, and the sign
+// reads it in whole seconds, however the steps round it.
+TEST_F(HudWidgets, TheClockTellsOfTimeAddedWhileItCountsAlone) {
+    auto* clock = Make<Clock>();
+    clock->_label = Make<Label>();
+    clock->_addedSign = Node::Create("Added");
+    clock->_addedSign->SetActive(false);
+    clock->_addedLabel = Make<Label>(clock->_addedSign);
+    clock->_addedSeconds = 3;
+    const auto show = [&](float time, bool added) {
+        clock->SetRestTime(time, added);
+        clock->UpdateView();
+        return clock->_addedSign->IsActive();
+    };
+
+    EXPECT_FALSE(show(180, true)) << "the time limit set as the battle is built";
+    clock->ResetClock();
+    EXPECT_FALSE(show(170, false));
+    EXPECT_FALSE(show(180, true)) << "the clock started again, as on a retry";
+    EXPECT_FALSE(show(120, false));
+    EXPECT_FALSE(show(120.4f, true)) << "less than a second is no time added";
+    EXPECT_TRUE(show(210.37f, true)) << "the boss's ring";
+    EXPECT_EQ(clock->_addedLabel->text(), "+01:30");
+    RunSeconds(3.5f);
+    clock->UpdateView();
+    EXPECT_FALSE(clock->_addedSign->IsActive()) << "it leaves in its time";
+    EXPECT_TRUE(show(240, true)) << "a revival";
+    EXPECT_EQ(clock->_addedLabel->text(), "+00:30");
+    clock->ResetClock();
+    EXPECT_FALSE(clock->_addedSign->IsActive());
+}
+
 TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
     auto* column = Make<TimedMsgMngr>();
     auto* pattern = Make<TimedMsg>(column->node(), false);
@@ -249,6 +284,37 @@ TEST_F(HudWidgets, AMessagesBandFitsItsText) {
     EXPECT_FLOAT_EQ(strips[1]->localSize().x, 600);
     EXPECT_FLOAT_EQ(strips[0]->localSize().y, 68);
     EXPECT_FLOAT_EQ(pattern->strip->localSize().x, 600);
+}
+
+// On a narrow screen the band of its own row ends short of the stick and the buttons, the text wrapping closer within
+// it; on a wide one it has its own width back.
+TEST_F(HudWidgets, AMessagesBandKeepsBetweenTheControlsOfItsRow) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    pattern->label->SetSize({680, 60});
+    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+    pattern->strip->SetSize({860, 60});
+    pattern->stripMargin = 90;
+    pattern->narrowSize = {270, 150};
+    pattern->narrowMargin = {36, 14};
+    column->_timedMsg = pattern;
+    column->_highLift = 580;
+    column->_sideMargins = {340, 400};
+    column->_middleMargins = {40, 160};
+    column->_rowMargins = {330, 390};
+    column->ShowMessage(std::string(400, 'W'), 5);
+    const auto clear = [](const Node&, Vec2) { return false; };
+    const Sprite* strip = column->node()->GetComponentsInChildren<Sprite>().at(0);
+    const Label* text = column->node()->GetComponentsInChildren<Label>().at(0);
+
+    for (const auto& [halfWidth, band, words] :
+         {std::tuple(720.0f, 660.0f, 588.0f), std::tuple(960.0f, 860.0f, 680.0f), std::tuple(720.0f, 660.0f, 588.0f)}) {
+        column->GiveWay(clear, halfWidth);
+        EXPECT_FLOAT_EQ(text->localSize().x, words) << halfWidth;
+        EXPECT_FLOAT_EQ(strip->localSize().x, std::min(text->printedSize().x + 180, band)) << halfWidth;
+        EXPECT_GE(strip->localSize().x, text->printedSize().x + 72) << "the band holds the text, " << halfWidth;
+    }
 }
 
 // A message fades out of the way of a fight under its band, comes back a little after the fight has left, and has its

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/ui/hud/hud_util.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -25,10 +26,12 @@ void Clock::SetRestTime(float restTime, bool timeAdded) {
 }
 
 void Clock::UpdateView() {
+    if (_addedSign && _addedSign->IsActive() && Time::SinceSceneLoad() >= _addedUntil) HideAdded();
     if (!std::exchange(_timeDirty, false)) return;
     const bool added = std::exchange(_timeAdded, false);
     _restTime = std::max(_restTime, 0.f);
     if (added && _face) _face->SetAlpha(_restTime > 0 ? 1 : 0);
+    ShowAdded(_restTime, added);
     ShowRestTime(_restTime, added, added);
 }
 
@@ -36,6 +39,26 @@ void Clock::ResetClock() {
     ResetColor();
     StopBlink();
     _scaleUpDownMin = -1;
+    _started = false;
+    HideAdded();
+}
+
+// The clock jumps up when time is added; the sign says by how much, so that the jump reads as a gift and not a fault.
+void Clock::ShowAdded(float restTime, bool added) {
+    constexpr float kLeastShown = 1;  // seconds: less is the rounding of a step, not time added
+    const float rise = restTime - std::exchange(_shownRest, restTime);
+    if (!added) return;
+    if (!std::exchange(_started, true) || rise < kLeastShown || !_addedSign) return;
+    const int whole = ToInt(rise + 0.5f);
+    if (_addedLabel) _addedLabel->SetText(fmt::format("+{:02}:{:02}", whole / kMinute, whole % kMinute));
+    // Off first, so that its tweens play again from their start.
+    _addedSign->SetActive(false);
+    _addedSign->SetActive(true);
+    _addedUntil = Time::SinceSceneLoad() + _addedSeconds;
+}
+
+void Clock::HideAdded() {
+    SetActive(_addedSign.get(), false);
 }
 
 Color Clock::GetInitColor() {

@@ -38,12 +38,23 @@ public:
     Handle<TweenScale> _colorChangeFx;
     Handle<TweenAlpha> _blinkFx;
     std::vector<ColorChange> _colors;  // By rising time.
+    // The sign beside it that tells how much time was just added, as on entering the boss's ring or on a revival,
+    // and the label in it that reads "+01:30". It plays its tweens as it comes and leaves after `_addedSeconds`.
+    Handle<Node> _addedSign;
+    Handle<Label> _addedLabel;
+    float _addedSeconds = 3;
     OSV_FIELDS(Optional(_label), Optional(_face), Optional(_decoSprite), Optional(_ratioSprite),
-               Optional(_colorChangeFx), Optional(_blinkFx), _colors)
+               Optional(_colorChangeFx), Optional(_blinkFx), _colors, Optional(_addedSign), Optional(_addedLabel),
+               Optional(_addedSeconds))
 
 private:
     void OnCreate() override { GetInitColor(); }
+    // The sign stands beside it and not in it, and leaves with it.
+    void OnDisable() override { HideAdded(); }
     int lastPhase() const { return static_cast<int>(_colors.size()) - 1; }
+    // Tells of time added while it counted; the time that a battle starts with is not added to anything.
+    void ShowAdded(float restTime, bool added);
+    void HideAdded();
 
     std::optional<Color> _initColor;
     int _nextColorPhase = -1;
@@ -51,6 +62,9 @@ private:
     float _restTime = 0;
     bool _timeAdded = false;
     bool _timeDirty = true;
+    bool _started = false;  // since the last reset, the time that the battle starts with has been shown
+    float _shownRest = 0;   // the time last shown
+    float _addedUntil = 0;  // when the sign of time added leaves, in seconds since the scene loaded
 };
 
 // Shows a clock for the time to the next wave, with a mark when two come at once.

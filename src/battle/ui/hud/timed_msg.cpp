@@ -44,9 +44,21 @@ void TimedMsg::FitStrip() {
         strip->SetSize(glm::min(printed, narrowSize) + 2.0f * narrowMargin);
         return;
     }
+    if (_labelWidest <= 0) _labelWidest = label->localSize().x;
+    const bool cramped = _room > 0 && _room < _stripWidest;
+    const float widest = cramped ? _room : _stripWidest;
+    // Short of room, the text wraps within the band, whose ends keep the narrow shape's margin from it.
+    label->SetWidth(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x))
+                            : _labelWidest);
     const float printed = label->printedSize().x;
-    _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, _stripWidest) : _stripWidest;
+    _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, widest) : widest;
     strip->SetWidth(_wideWidth);
+}
+
+void TimedMsg::FitWithin(float room) {
+    if (room == _room) return;
+    _room = room;
+    if (!_narrow) FitStrip();
 }
 
 void TimedMsg::SetNarrow(bool narrow) {

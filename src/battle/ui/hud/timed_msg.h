@@ -43,6 +43,9 @@ public:
     // how much of it shows as its column moves from one row to another; `placed`, that the column has just come into
     // a row that it found clear, where it shows again at once.
     void GiveWay(bool fightUnder, bool waits, float moving = 1, bool placed = false);
+    // Keeps the band in its own shape no wider than `room`, the text wrapping closer and the band's ends nearer it,
+    // as where the stick and the buttons stand close beside its row on a narrow screen; 0 lifts the limit.
+    void FitWithin(float room);
     // Takes the narrow shape, or the band's own; none where it has no narrow shape.
     void SetNarrow(bool narrow);
     // The band's width in its own shape, whichever it has now.
@@ -76,6 +79,8 @@ private:
     float _stripWidest = 0;  // the band's width as made
     Vec2 _stripSize{0};      // and its size and the text's, as made
     Vec2 _labelSize{0};
+    float _labelWidest = 0;  // the text's width as made
+    float _room = 0;         // the most that the band may take across, or none
     float _wideWidth = 0;
     bool _narrow = false;
     float _labelAlpha = -1;  // and the text's and the band's own alphas, once known

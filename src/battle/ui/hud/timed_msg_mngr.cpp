@@ -89,6 +89,16 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     }
 }
 
+void TimedMsgMngr::FitRow(float halfWidth) {
+    if (!_aliveMsgsRoot || (_rowMargins.x <= 0 && _rowMargins.y <= 0)) return;
+    // The band stands about its own middle, off the screen's by the column's place.
+    const float middle = node()->LocalPosition().x;
+    const float room = 2 * std::min(halfWidth - _rowMargins.x + middle, halfWidth - _rowMargins.y - middle);
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index)
+        if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>())
+            msg->FitWithin(std::max(room, msg->NarrowWidth()));
+}
+
 const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     const int count = _aliveMsgsRoot ? _aliveMsgsRoot->ChildCount() : 0;
     float widest = 0;
@@ -163,6 +173,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     };
     const float delta = Time::DeltaTime();
     _heldFor += delta;
+    FitRow(halfWidth);
     const std::vector<Vec2>& places = Places(halfWidth);
     // A place is tried in its own shape; the column shows in the one it stands in.
     const auto underAt = [&](size_t place) {

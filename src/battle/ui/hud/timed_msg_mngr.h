@@ -47,7 +47,11 @@ public:
     Vec2 _sideMargins{0};
     // The same for the rows between its own and the high one, which stand above the stick and the buttons.
     Vec2 _middleMargins{0};
-    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins, Optional(_middleMargins))
+    // How far the bands of its own row keep from the left and the right edge of the screen, where the stick and the
+    // buttons stand beside it: on a narrow screen a band that would reach under them wraps into less width.
+    Vec2 _rowMargins{0};
+    OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins, Optional(_middleMargins),
+               Optional(_rowMargins))
 
 private:
     void OnCreate() override { Init(); }
@@ -57,6 +61,8 @@ private:
     const std::vector<Vec2>& Places(float halfWidth);
     void MoveTo(Vec2 at);
     void SetNarrow(bool narrow);
+    // Each shown band fits between the stick and the buttons, where it stands in its own row.
+    void FitRow(float halfWidth);
 
     Handle<Node> _pool;
     Handle<Node> _aliveMsgsRoot;
