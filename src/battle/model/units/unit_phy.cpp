@@ -145,6 +145,13 @@ void UnitPhy::ResetRootForwardXZNorm(const Vec3& forward) {
 
 void UnitPhy::SetNextRootForwardXZNorm(const Vec3& forward) {
     if (!HasRotationRoot()) {
+        // A unit that stands as the last step left it, given the facing that it has, as one that faces a target that
+        // stands is at every step: its view shows that facing already and is not opened, so that the next step finds
+        // it at rest. What the model derives from the facing is worked out anew all the same.
+        if (_nextAtRoot && _viewRests && !IsZero(forward) &&
+            std::memcmp(&forward, &_nextRootForwardXZNorm, sizeof(Vec3)) == 0) {
+            return MarkNextChanged();
+        }
         _nextRootForwardXZNorm = forward;
         _nextAtRoot = false;
         MarkNextChanged();
