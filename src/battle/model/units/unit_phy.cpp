@@ -31,11 +31,11 @@ UnitPhy::UnitPhy(const Setting::UnitData* unitData, View::UnitView* unitView)
                                      : nullptr),
       _body(_roundBody ? &*_roundBody : _otherBody.get()) {
     unitView->SetRestFlag(&_viewRests);
-    // The first line ends with the view's copies, the second with the colliders: a field added among them, or one that
+    // The first line ends with the origin, the second with the colliders: a field added among them, or one that
     // grows, shows here rather than as a slower battle. UnitPhy is of standard layout for the compiler's purposes.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(UnitPhy, _viewRests) < kCacheLine);
+    static_assert(offsetof(UnitPhy, _fieldInfoCount) + sizeof(_fieldInfoCount) <= kCacheLine);
     static_assert(offsetof(UnitPhy, _hitColliders) + sizeof(_hitColliders) <= 2 * kCacheLine);
     static_assert(offsetof(UnitPhy, _roundBody) % kCacheLine == 0);
 #pragma GCC diagnostic pop
@@ -90,6 +90,7 @@ void UnitPhy::MoveRoot(const Vec3& rootPos) {
 // What the model keeps of a new root position.
 void UnitPhy::NoteRootMoved(const Vec3& rootPos) {
     _rootPos = rootPos;
+    _nextAtRoot = false;
     ++_rootMoveCount;
     _badTileId = _badInBossRoom = true;
     _badKeepInBossRoom = _updateKeepInBossRoom;
@@ -97,6 +98,7 @@ void UnitPhy::NoteRootMoved(const Vec3& rootPos) {
 
 // Whether the next root is the current one to the bit, so that the colliders' deltas are zero.
 bool UnitPhy::IsNextAtRoot() const {
+    if (_nextAtRoot) return true;
     return std::memcmp(&_nextRootPos, &_rootPos, sizeof(Vec3)) == 0 &&
            std::memcmp(&_nextRootForwardXZNorm, &_rootForwardXZNorm, sizeof(Vec3)) == 0;
 }
@@ -109,6 +111,7 @@ bool UnitPhy::KeepsPlace() const {
 
 void UnitPhy::SetNextRootPos(const Vec3& nextRootPos, bool nextIsOnGround) {
     _nextRootPos = nextRootPos;
+    _nextAtRoot = false;
     if (nextIsOnGround) _nextRootPos.y = UnitModelHandler::instance()->GetPosY(GetWorldMask(), nextRootPos);
     _nextIsOnGround = nextIsOnGround;
     MarkNextChanged();
@@ -128,6 +131,7 @@ void UnitPhy::ResetRootPos(const Vec3& rootPos) {
 void UnitPhy::SetRootForwardXZNorm(const Vec3& forward) {
     if (!HasRotationRoot()) {
         _rootForwardXZNorm = forward;
+        _nextAtRoot = false;
         MarkRootChanged();
     }
     if (!IsZero(forward)) _view->SetLastForwardNorm(forward);
@@ -141,7 +145,15 @@ void UnitPhy::ResetRootForwardXZNorm(const Vec3& forward) {
 
 void UnitPhy::SetNextRootForwardXZNorm(const Vec3& forward) {
     if (!HasRotationRoot()) {
+        // A unit that stands as the last step left it, given the facing that it has, as one that faces a target that
+        // stands is at every step: its view shows that facing already and is not opened, so that the next step finds
+        // it at rest. What the model derives from the facing is worked out anew all the same.
+        if (_nextAtRoot && _viewRests && !IsZero(forward) &&
+            std::memcmp(&forward, &_nextRootForwardXZNorm, sizeof(Vec3)) == 0) {
+            return MarkNextChanged();
+        }
         _nextRootForwardXZNorm = forward;
+        _nextAtRoot = false;
         MarkNextChanged();
     }
     _view->SetNextForwardNorm(forward);
@@ -154,21 +166,29 @@ void UnitPhy::ResetRootForward(const Vec3& dir) {
 
 void UnitPhy::InitRootForward(const Vec3& dir) {
     _rootForwardXZNorm = _nextRootForwardXZNorm = DirXZ(dir, kForward);
+    _nextAtRoot = false;
     MarkRootChanged();
     _view->SetLastForwardNorm(_rootForwardXZNorm);
     _viewRests = false;
 }
 
 void UnitPhy::UpdateToNext() {
-    if (std::exchange(_nextIsOnGround, false)) {
+    if (_nextIsOnGround) {
+        _nextIsOnGround = false;
         _lastOnGroundPos = _nextRootPos;
         _floorLimit = nullptr;
     }
+    // Either way the root and its facing become the next ones, but for a facing that a node of the view's own holds.
     if (KeepsPlace()) {
         // The view of a unit that stood still through the step before as well would be given what it has, so it is
         // left unopened, unless the ground has begun to move under the units since.
-        if (_viewRests && !GroundMoves()) return NoteRootMoved(_nextRootPos);
+        if (_viewRests && !GroundMoves()) {
+            NoteRootMoved(_nextRootPos);
+            _nextAtRoot = true;
+            return;
+        }
         MoveRoot(_nextRootPos);
+        _nextAtRoot = true;
         if (!IsZero(_nextRootForwardXZNorm)) {
             _view->SetLastForwardNorm(_nextRootForwardXZNorm);
             _viewRests = _view->RestsAtLastEnds();
@@ -180,6 +200,7 @@ void UnitPhy::UpdateToNext() {
             _view->UpdateToNextForward();
         } else {
             SetRootForwardXZNorm(_nextRootForwardXZNorm);
+            _nextAtRoot = true;
         }
     }
 
@@ -224,7 +245,8 @@ void UnitPhy::SetInEscalator(const Vec3& dirXZNorm, float speed) {
 }
 
 void UnitPhy::UpdateTileId() {
-    if (!std::exchange(_badTileId, false)) return;
+    if (!_badTileId) return;
+    _badTileId = false;
     IUnitModelHandler* model = UnitModelHandler::instance();
     _tileIdX = model->GetTileIdForPos(GetWorldMask(), /*forIdX=*/true, _rootPos.x, /*preferLower=*/false);
     _tileIdZ = model->GetTileIdForPos(GetWorldMask(), /*forIdX=*/false, _rootPos.z, /*preferLower=*/false);
@@ -237,14 +259,16 @@ void UnitPhy::GetTileId(int& tileIdX, int& tileIdZ) {
 }
 
 bool UnitPhy::IsInBossRoom() {
-    if (std::exchange(_badInBossRoom, false)) {
+    if (_badInBossRoom) {
+        _badInBossRoom = false;
         _isInBossRoom = UnitModelHandler::instance()->IsInBossRoom(GetWorldMask(), _rootPos, _bodyRadius);
     }
     return _isInBossRoom;
 }
 
 bool UnitPhy::DoesNeedKeepInBossRoom() {
-    if (!_keepInBossRoom && std::exchange(_badKeepInBossRoom, false)) {
+    if (!_keepInBossRoom && _badKeepInBossRoom) {
+        _badKeepInBossRoom = false;
         _keepInBossRoom = UnitModelHandler::instance()->IsInBossRoom(GetWorldMask(), _rootPos, _bodyRadius);
     }
     return _keepInBossRoom;
@@ -261,7 +285,8 @@ Sector UnitPhy::GetBodyDeltaSectorSum() {
 }
 
 void UnitPhy::UpdateHitColliders() {
-    if (!std::exchange(_badHitColliders, false)) return;
+    if (!_badHitColliders) return;
+    _badHitColliders = false;
     _nextNavAtRoot = 0;
     if (_circle) return _circle->SetRoot(_rootPos, _rootForwardXZNorm);
     if (_hasBodySectorSum) _bodySectorSum.ResetSector();
@@ -273,8 +298,10 @@ void UnitPhy::UpdateHitColliders() {
 
 void UnitPhy::UpdateHitColliderDeltas() {
     UpdateHitColliders();
-    if (!std::exchange(_badHitColliderDeltas, false)) return;
-    const bool zeroDeltas = std::exchange(_zeroHitColliderDeltas, true) || IsNextAtRoot();
+    if (!_badHitColliderDeltas) return;
+    _badHitColliderDeltas = false;
+    const bool zeroDeltas = _zeroHitColliderDeltas || IsNextAtRoot();
+    _zeroHitColliderDeltas = true;
     _zeroDeltas = zeroDeltas;
     if (_circle)
         return zeroDeltas ? _circle->SetZeroDelta() : _circle->SetRootDelta(_nextRootPos, _nextRootForwardXZNorm);
@@ -296,7 +323,8 @@ void UnitPhy::UpdateNavSector() {
 
 void UnitPhy::UpdateNextNavSector() {
     UpdateHitColliderDeltas();
-    if (!std::exchange(_badNextNavSector, false)) return;
+    if (!_badNextNavSector) return;
+    _badNextNavSector = false;
     // Zeroed deltas leave the box at the root, so one measured with them from the same colliders on the same origin,
     // as for a unit that stands and only faces its target again, is the box there is.
     const uint64_t atRoot = Sector::GetFieldInfoCount() + 1;

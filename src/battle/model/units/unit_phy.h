@@ -132,39 +132,45 @@ private:
 
     // The fields are grouped by who reads them. A large army does not fit in the cache, and each of the step's walks
     // over the units pays for every line that it reads of every unit, so the first line holds what nearly all of them
-    // read: where the unit is and will be, its sizes, its next nav box and the stale markers that guard the derived
-    // values. The second holds the rest of what the start of a step reads; the cold fields and the bodies follow.
+    // read: where the unit is and will be, its sizes, its next nav box, the stale markers that guard the derived values
+    // and all that the start of a step asks of a unit that stands where it stood. The second holds the facings and the
+    // rest of what the start of a step reads of a unit that moves or turns; the cold fields and the bodies follow.
     alignas(kCacheLine) Vec3 _rootPos{};
     float _boundingRadius = 0;  // Beside the position, since scans over all units read the two together.
     Vec3 _nextRootPos{};
     float _navRadius;
     float _bodyRadius;
     GeoMath::Sector _nextNavSector;
-    bool _badHitColliders = true;
-    bool _badHitColliderDeltas = true;
-    bool _zeroHitColliderDeltas = true;
-    bool _badNextNavSector = true;
-    bool _zeroDeltas = false;        // The colliders' deltas were zeroed when last worked out.
-    bool _hasBodySectorSum = false;  // Several colliders, so their united boxes are kept.
-    bool _nextIsOnGround = false;
-    bool _badTileId = true;
-    bool _badInBossRoom = true;
-    bool _badKeepInBossRoom = false;
-    // These share a byte, which leaves room in the line for the flag below.
+    // The view stands at the root and its facing as the last step left them, and nothing has moved it since
+    // (UnitView::RestsAtLastEnds): a step that keeps the place need not open it to give it the same ends again. The
+    // view holds its address, so it is a whole byte.
+    bool _viewRests = false;
+    // The markers share two bytes, which leaves room in the line for the origin below.
+    bool _badHitColliders : 1 = true;
+    bool _badHitColliderDeltas : 1 = true;
+    bool _zeroHitColliderDeltas : 1 = true;
+    bool _badNextNavSector : 1 = true;
+    bool _zeroDeltas : 1 = false;        // The colliders' deltas were zeroed when last worked out.
+    bool _hasBodySectorSum : 1 = false;  // Several colliders, so their united boxes are kept.
+    bool _nextIsOnGround : 1 = false;
+    bool _badTileId : 1 = true;
+    bool _badInBossRoom : 1 = true;
+    bool _badKeepInBossRoom : 1 = false;
     bool _updateKeepInBossRoom : 1 = false;
     bool _roundOnly : 1 = false;  // `_circle` is set.
-    // Copies of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
-    // memory, and going to it for these would miss the cache for most units.
+    // A copy of what the view holds for the unit's life, read for every unit each step: the view lies elsewhere in
+    // memory, and going to it for this would miss the cache for most units.
     bool _hasRotationRoot : 1;
-    // The view stands at the root and its facing as the last step left them, and nothing has moved it since
-    // (UnitView::RestsAtLastEnds): a step that keeps the place need not open it to give it the same ends again.
-    bool _viewRests = false;
+    // The next root and facing are the current ones to the bit, as a step leaves them, and nothing has set either
+    // since: a unit that stands is known to keep its place without a look at the facings in the next line. When it is
+    // down they are compared.
+    bool _nextAtRoot : 1 = false;
+    uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
 
     Vec3 _rootForwardXZNorm{};
     Vec3 _nextRootForwardXZNorm{};
     View::UnitView* _view;
-    uint64_t _fieldInfoCount = 0;  // The boxes' origin at the last step.
-    uint64_t _nextNavAtRoot = 0;   // One past the origin on which the next box was measured with zeroed deltas, or 0.
+    uint64_t _nextNavAtRoot = 0;  // One past the origin on which the next box was measured with zeroed deltas, or 0.
     // The body when it is a circle and the only collider, as for nearly every unit: the updates that run for each
     // unit every step call it directly instead of through the collider interface.
     GeoMath::HitCircle* _circle = nullptr;
