@@ -202,6 +202,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.foes.reserve(found.foes.capacity());
     watched.army.reserve(found.army.capacity());
     watched.farBoxes.reserve(found.farBoxes.capacity());
+    watched.armyFights.reserve(found.armyFights.capacity());
     watched = found;
 }
 
@@ -249,6 +250,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.fieldBoxes.clear();
     watched.bossFight.reset();
     watched.farBossFight.reset();
+    watched.armyFights.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -270,6 +272,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.foes, units);
     MakeRoomFor(watched.army, units);
     MakeRoomFor(watched.farBoxes, units);
+    MakeRoomFor(watched.armyFights, 2 * units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -333,6 +336,23 @@ void ModelHandlerImpl::SearchNearLeader() {
                 }
             }
         }
+    }
+    // Each of the army engaged, with the foe nearest him: the camera keeps every fight about the leader in sight, and
+    // one a little way back would otherwise stand behind the cards while it frames the nearest.
+    for (const NearSide& side : sides) {
+        float engaged = kEngaged;
+        std::optional<Vec3> against;
+        for (const Vec3& foePos : nearFoes) {
+            const Vec3 offset = foePos - side.pos;
+            if (std::abs(offset.x) > engaged || std::abs(offset.z) > engaged) continue;
+            if (const float apart = LengthXZ(offset); apart <= engaged) {
+                engaged = apart;
+                against = foePos;
+            }
+        }
+        if (!against) continue;
+        watched.armyFights.push_back(side.pos);
+        watched.armyFights.push_back(*against);
     }
     // The one of the army taken is the nearest the leader of those who are engaged, the first listed of equals: so
     // they are tried from the nearest on, and the first who is engaged ends the search.

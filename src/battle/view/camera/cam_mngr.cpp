@@ -1,5 +1,7 @@
 #include "battle/view/camera/cam_mngr.h"
 
+#include <span>
+
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/battle_ui.h"
 #include "battle/view/common/view_handler.h"
@@ -353,6 +355,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         framing = FrameBoxesByButtons(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
+    if (followed) framing = FrameArmyFights(base, framing);
     framing = HoldArmyFight(framing, followed);
     const float leadWay = Length(framing.lead - _fightLead);
     const float pullWay = std::abs(framing.pull - _fightPull);
@@ -1191,6 +1194,66 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         !watchedClear(to))
         return framing;
     return {framing.lead + down * far, pull};
+}
+
+// The framing keeps the army's fight nearest the leader clear, and another a little way back, as a knight's with a
+// turret while the nearest fights an imp, or the boss charging an archer who stands back, may stand behind the cards
+// and the drop of mana meanwhile. The least step down the screen that lifts them all out is taken, as for the army that
+// trails him, where it keeps him framed, takes none of them, of the foes near him or of the army off the screen, and
+// brings nothing that stood clear under the HUD.
+CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFraming& framing) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    std::array<Vec3, 4> bossSides{};
+    size_t bossCount = 0;
+    for (const std::optional<Watched::BossFight>& fight : {_watched.bossFight, _watched.farBossFight}) {
+        if (!fight) continue;
+        bossSides[bossCount++] = fight->boss;
+        bossSides[bossCount++] = fight->side;
+    }
+    if (_watched.armyFights.empty() && bossCount == 0) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const std::span<const Vec3> bossFights(bossSides.data(), bossCount);
+    // A pull is never less than the framing's own.
+    const auto seenOf = [&](const Vec3& unit, const Vec3& at, float pull) {
+        return moved.Of(unit + Vec3(0, kFightMiddle, 0), at, std::max(pull, framing.pull));
+    };
+    const auto fightsClear = [&](const Vec3& at, float pull) {
+        const auto clear = [&](const Vec3& unit) { return !UnderControls(seenOf(unit, at, pull), true); };
+        return std::ranges::all_of(_watched.armyFights, clear) && std::ranges::all_of(bossFights, clear);
+    };
+    const Vec3 at = base + framing.lead;
+    if (fightsClear(at, framing.pull)) return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const auto seen = [&](const Vec3& unit, const Vec3& to, float pull, bool top) {
+        const Vec3 point = seenOf(unit, to, pull);
+        return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
+    };
+    // Whoever the framing leaves on the screen stays on it, and whoever it leaves clear of the HUD's bottom stays so;
+    // the foes far up the way may pass out over the top as the picture rises, and come back as he walks on.
+    const auto keeps = [&](const Vec3& unit, const Vec3& to, float pull, bool top = true) {
+        return !seen(unit, at, framing.pull, true) ||
+               (seen(unit, to, pull, top) &&
+                (UnderControls(seenOf(unit, at, framing.pull), true) || !UnderControls(seenOf(unit, to, pull), true)));
+    };
+    // He may stand as high as the fight may, which leaves him clear of the counters at the top.
+    const float highest = kFightHighest;
+    const auto leaderKept = [&](const Vec3& to, float pull) {
+        const auto kept = [&](const Vec3& unit) { return keeps(unit, to, pull); };
+        const auto nearFoe = [&](const Vec3& foe) {
+            return Length(FlatXZ(foe - leader)) > kNearFoeReach || keeps(foe, to, pull, false);
+        };
+        return LeaderFramed(moved.Of(leader, to, std::max(pull, framing.pull)), highest) &&
+               std::ranges::all_of(_watched.armyFights, kept) && std::ranges::all_of(bossFights, kept) &&
+               std::ranges::all_of(_watched.army, kept) && std::ranges::all_of(_watched.foes, nearFoe);
+    };
+    // The least step down the screen, drawing back as well where the step alone would take him too high.
+    const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
+    const FightFraming step = StepTowards(at, down, fightsClear, leaderKept);
+    const Vec3 to = at + step.lead;
+    if (!fightsClear(to, step.pull) || !leaderKept(to, step.pull)) return framing;
+    return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the

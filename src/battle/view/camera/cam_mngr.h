@@ -194,6 +194,10 @@ private:
     // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
     FightFraming FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept);
+    // `framing`, with the least step down the screen that lifts every fight of the army about the leader, not the
+    // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
+    // while he stays framed and what stood clear or on the screen stays so.
+    FightFraming FrameArmyFights(const Vec3& base, const FightFraming& framing);
     // The picture as it would be with the camera's root moved to another place and the camera drawn back along its
     // sight by another pull: drawing it back is seeing each point as far ahead of where it stands, by how much further
     // the pull goes than `fromPull`.
