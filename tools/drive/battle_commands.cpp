@@ -1094,16 +1094,15 @@ std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& lead
 }
 
 // Every fight of the army about the leader while the camera follows him, not the nearest alone: each of the army
-// within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 24 m of him and 10 m of a
-// boss, as an archer whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at
-// rest, the buttons, the cards and the blue bar with its drop of mana. A second fight a little way back, left behind
-// the drop while the camera frames the nearest, is one that the player does not see.
+// within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 10 m of a boss, as an archer
+// whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at rest, the buttons,
+// the cards and the blue bar with its drop of mana. A second fight a little way back, left behind the drop while the
+// camera frames the nearest, is one that the player does not see.
 std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
                                    const std::function<bool(const Unit&)>& wholly) {
-    constexpr float kEngaged = 4;        // metres between a foe and the one who fights him
-    constexpr float kBossEngaged = 10;   // and a boss, who is broad and charges in from further off
-    constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
-    constexpr float kFarArmyReach = 24;  // and how far one of it who stands back from the boss still does
+    constexpr float kEngaged = 4;       // metres between a foe and the one who fights him
+    constexpr float kBossEngaged = 10;  // and a boss, who is broad and charges in from further off
+    constexpr float kArmyReach = 16;    // how far from the leader his army fights with him
     std::vector<Framed> found;
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     if (!cam || !cam->FollowsLeader()) return found;
@@ -1123,10 +1122,10 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
     for (const Unit* side : army) {
         const Vec3 sidePos = side->GetPhy()->GetRootPos();
         const float dist = LengthXZ(sidePos - leaderPos);
-        if (dist > kFarArmyReach || !wholly(*side)) continue;
+        if (dist > kArmyReach || !wholly(*side)) continue;
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
-            const bool engaged = foe->IsBoss() ? apart <= kBossEngaged : apart <= kEngaged && dist <= kArmyReach;
+            const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
             if (!engaged || !wholly(*foe)) continue;
             found.push_back({side, "one of the army's fights", true, kBottomOfHud});
             found.push_back({foe, "one of the army's fights", true, kBottomOfHud});

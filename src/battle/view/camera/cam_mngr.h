@@ -198,6 +198,9 @@ private:
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
     // while he stays framed and what stood clear or on the screen stays so.
     FightFraming FrameArmyFights(const Vec3& base, const FightFraming& framing);
+    // Whether a viewport point, as the top of the leader's figure where he is framed higher than his usual highest,
+    // stands under the top edge and out of the HUD's corners there.
+    bool ClearOfTop(const Vec3& seen) const;
     // The picture as it would be with the camera's root moved to another place and the camera drawn back along its
     // sight by another pull: drawing it back is seeing each point as far ahead of where it stands, by how much further
     // the pull goes than `fromPull`.
