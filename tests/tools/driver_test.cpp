@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/services/wall_clock.h"
+
 namespace Ostrevan::Driving {
 namespace {
 
@@ -20,6 +22,13 @@ std::string Play(const std::string& text, std::string* printed = nullptr) {
         Driver driver({}, output);
         driver.AddCommand("warn", [](Driver&, const Arguments& args) { Log::Warning("{}", args.Rest(0)); });
         driver.AddCommand("bye", [](Driver&, const Arguments&) { World::Current().RequestQuit(); });
+        // Prints the seconds played since the script began, and fails where they reach its argument.
+        const double start = WallClock::Now() + 1;
+        driver.AddCommand("stamp", [start](Driver& driver, const Arguments& args) {
+            const double played = WallClock::Now() - start;
+            driver.Print(fmt::format("{:.3f}", played));
+            if (args.Count() > 0 && played >= args.Number(0) - 0.001) throw DriveError("too late");
+        });
         driver.RunSeconds(1);  // The opening scene loads first, and would take these nodes with it.
         Node::Create("Leaf", Node::Create("Branch"));
         driver.RunScript(script, "script");
@@ -39,6 +48,38 @@ TEST(Driver, StopsAtTheFirstFailureAndAtAnyLogLineNotAllowed) {
         {"fly", "script:1: fly: there is no command 'fly'"},
     };
     for (const auto& [script, failure] : cases) EXPECT_EQ(Play(script), failure);
+}
+
+TEST(Driver, RepeatsACommandOnTheMomentsOfItsWaits) {
+    // The same moments as the lines of waits and commands that it stands for.
+    std::string folded;
+    std::string unfolded;
+    EXPECT_EQ(Play("wait 0.1\nevery 0.25 for 1 stamp \"9\"\nstamp", &folded), "");
+    EXPECT_EQ(
+        Play("wait 0.1\nwait 0.25\nstamp\nwait 0.25\nstamp\nwait 0.25\nstamp\nwait 0.25\nstamp\nstamp", &unfolded), "");
+    EXPECT_EQ(folded, unfolded);
+    EXPECT_EQ(folded, "0.350\n0.600\n0.850\n1.100\n1.100\n");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"every 0.1 for 0.3 stamp 0.25",
+         "script:1: every 0.1 for 0.3 stamp 0.25: at 0.3 s of 0.3 s, check 3 of 3: too late"},
+        {"every 0.5 for 2 warn oh dear",
+         "script:1: every 0.5 for 2 warn oh dear: at 0.5 s of 2 s, check 1 of 4: the log says: oh dear"},
+        {"every 0.25 2 stamp", "script:1: every 0.25 2 stamp: write every STEP for SECONDS COMMAND..."},
+        {"every 0.25 for 1", "script:1: every 0.25 for 1: write every STEP for SECONDS COMMAND..."},
+        {"every 0 for 1 stamp",
+         "script:1: every 0 for 1 stamp: the step and the time must be more than 0 s: write every STEP for SECONDS "
+         "COMMAND..."},
+        {"every 0.25 for -1 stamp",
+         "script:1: every 0.25 for -1 stamp: the step and the time must be more than 0 s: write every STEP for SECONDS "
+         "COMMAND..."},
+        {"every 0.25 for 1.1 stamp", "script:1: every 0.25 for 1.1 stamp: 1.1 s is no whole number of steps of 0.25 s"},
+        {"every 0.25 for soon stamp", "script:1: every 0.25 for soon stamp: 'soon' is no number"},
+        {"every 0.25 for 1 fly", "script:1: every 0.25 for 1 fly: there is no command 'fly'"},
+        {"every 0.25 for 1 every 0.25 for 1 stamp",
+         "script:1: every 0.25 for 1 every 0.25 for 1 stamp: every cannot repeat itself"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_EQ(Play(script), failure) << script;
 }
 
 TEST(Driver, EndsTheScriptWhenTheGameAsksToQuit) {

@@ -1213,14 +1213,15 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // Of what a gold box draws on the screen, the most that may stand under the HUD: one that brushes a bar's end
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
-    constexpr float kBossHidden = 0.2f;  // and of a boss in the fight
-    constexpr float kArmyReach = 16;     // how far from the leader his army fights with him
-    constexpr float kFarArmyReach = 24;  // and how far one of it who stands back, as an archer, still does
+    constexpr float kBossHidden = 0.2f;    // and of a boss in the fight
+    constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
+    constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
+    constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false, fights = false;
+         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false;
     // Each word and the checks it turns on: some take others with them.
-    const std::array<std::pair<const char*, std::vector<bool*>>, 18> words{{
+    const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
         {"watched", {&watched}},
         {"drawn", {&drawn}},
@@ -1238,13 +1239,15 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"byboss", {&byBoss}},
         {"buttons", {&buttons}},
         {"turrets", {&turrets}},
+        {"sighted", {&sighted}},
+        {"castle", {&castle}},
         {"fights", {&fights}},
-    }};
+    };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         const auto* found =
-            std::find_if(words.begin(), words.end(), [&](const auto& entry) { return word == entry.first; });
-        if (found == words.end()) {
+            std::find_if(std::begin(words), std::end(words), [&](const auto& entry) { return word == entry.first; });
+        if (found == std::end(words)) {
             std::string known;
             for (const auto& [name, flags] : words) known += std::string(name) + ", ";
             throw DriveError("expect-clear takes " + known.substr(0, known.size() - 2) + " or nothing");
@@ -1325,6 +1328,18 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         framed = FindFight(*model, *leader, wholly, watched);
     }
     if (leader->GetStat()->GetHp() > 0) framed.push_back({leader, "the leader", false});
+    // A boss beyond his ring's reach, fought by none of the army, waits; the camera keeps him in sight as far as
+    // `kSightReach` while it follows the leader.
+    constexpr float kSightReach = 50;
+    const Ingame::View::CamMngr* followed = Ingame::View::CamMngr::instance();
+    const std::vector<const Unit*> bossesFought = sighted && !model->IsDefenseMode()
+                                                      ? FindBossesFighting(*model, *leader, kFarArmyReach)
+                                                      : std::vector<const Unit*>{};
+    const auto waitingBoss = [&](const Unit& boss) {
+        const float dist = LengthXZ(boss.GetPhy()->GetRootPos() - leaderPos);
+        return !model->IsDefenseMode() && followed && followed->FollowsLeader() && dist > kRingReach &&
+               dist <= kSightReach && std::ranges::find(bossesFought, &boss) == bossesFought.end();
+    };
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
@@ -1342,6 +1357,19 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 !onScreen(head))
                 throw DriveError(fmt::format("the boss, {:.0f} m off, has his head off the screen at {:.0f} {:.0f}",
                                              LengthXZ(pos - leaderPos), head.x, head.y));
+            // With `sighted`, a boss who waits for the leader further off, whose feet are on the screen while the
+            // camera follows him, stands wholly on it, at every quarter of his height up to his head: one cut off at
+            // the top or at a side is a boss that the player sees only in part.
+            if (sighted && waitingBoss(*unit) && onScreen(camera->WorldToScreenPoint(pos))) {
+                for (int quarter = 1; quarter <= 4; ++quarter) {
+                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, height * quarter / 4, 0));
+                    if (!onScreen(seen))
+                        throw DriveError(
+                            fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at "
+                                        "{:.0f} {:.0f}",
+                                        LengthXZ(pos - leaderPos), seen.x, seen.y));
+                }
+            }
         }
     }
     if (low && !model->IsDefenseMode())
@@ -1451,6 +1479,50 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
     }
+    // With `boxes`, in a defence battle, a gold box not yet opened is not cut by the screen's side either: half a chest
+    // beside the buttons there reads as part of the HUD. It stands wholly on the screen or out of it, no more than a
+    // quarter of the points through the box around its figure, of those between its top and bottom edges, on the one
+    // side of the screen's left or right edge or the other.
+    if (fieldBoxes && model->IsDefenseMode()) {
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* box : team->GetUnits()) {
+                if (!box || !box->GetUnitData()->IsGoldBox() || box->IsFlagOn(UnitFlag::State_Die) ||
+                    box->GetStat()->GetHp() <= 0)
+                    continue;
+                std::vector<Vec2> drawnAt = DrawnPoints(*box, *camera, true);
+                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
+                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
+                const float share = drawnAt.empty() ? 0
+                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
+                                                          static_cast<float>(drawnAt.size());
+                if (share > kBoxHidden && share < 1 - kBoxHidden)
+                    throw DriveError(
+                        fmt::format("a gold box ({}) is cut by the screen's side, {:.0f}% off it about "
+                                    "{:.0f} {:.0f}",
+                                    box->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
+                                    drawnAt[drawnAt.size() / 2].y));
+            }
+        }
+    }
+    // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
+    // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
+    if (castle && model->IsDefenseMode()) {
+        const std::vector<Vec2> drawnAt = DrawnPoints(*leader, *camera);
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, kDefensePanel) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        if (share > kCastleHidden)
+            throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
+    }
     if (!bossSeen || model->IsDefenseMode()) return;
     // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at
     // least half of what he draws stands on the screen, clear of the HUD. One whom the camera leaves behind below the
@@ -1502,7 +1574,9 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
 // With `foes` after HEIGHT (and `boxes`), every foe drawn on the screen stands clear of the call-outs that point at
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
-// come.
+// come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
+// named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
+// it.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1510,20 +1584,42 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     const float height = arguments.Count() > 0 ? arguments.Float(0) : 1.5f;
     bool goldBoxes = false;
     bool foes = false;
+    bool captions = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "boxes" && !goldBoxes && !foes)
+        if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
-        else if (word == "foes" && !foes)
+        else if (word == "foes" && !foes && !captions)
             foes = true;
+        else if (word == "captions" && !captions)
+            captions = true;
         else
-            throw DriveError("expected the word boxes or foes after the height");
+            throw DriveError("expected the words boxes, foes or captions after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
-    std::vector<HudRect> callOuts = HudRects(driver);
-    std::erase_if(callOuts, [](const HudRect& hud) { return hud.node->Path().find("/Hints/") == std::string::npos; });
+    const std::vector<HudRect> hud = HudRects(driver);
+    std::vector<HudRect> callOuts = hud;
+    std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (captions) {
+        std::vector<HudRect> bands = hud;
+        std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
+        // Where each rests, as the call-outs and the named things are judged.
+        const auto rested = [](const HudRect& part) {
+            return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+        };
+        for (const HudRect& band : bands) {
+            for (const HudRect& callOut : callOuts) {
+                const Vec2 common = Intersection(rested(band), rested(callOut)).Size();
+                if (common.x > 0 && common.y > 0)
+                    throw DriveError(
+                        fmt::format("{} stands over the call-out {}", band.node->Path(), callOut.node->Path()));
+            }
+        }
+        // The named things are judged against the bands below, in place of the call-outs.
+        callOuts = std::move(bands);
+    }
     for (const Vec3& spot : spots) {
         for (const float up : {0.0f, height / 2, height}) {
             const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, up, 0));

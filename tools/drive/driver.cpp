@@ -60,6 +60,10 @@ std::string Arguments::Rest(size_t index) const {
     return rest;
 }
 
+Arguments Arguments::From(size_t index) const {
+    return Arguments({_words.begin() + static_cast<std::ptrdiff_t>(std::min(index, Count())), _words.end()});
+}
+
 Driver::Driver(const DriveOptions& options, std::ostream& output)
     : _options(options),
       _output(output),
@@ -118,6 +122,7 @@ void Driver::AddBasicCommands() {
             waited += driver.RunFrames();
         }
     });
+    AddCommand("every", RunEvery);
     AddCommand("clock", [](Driver&, const Arguments& args) { WallClock::Advance(args.Number(0)); });
     AddCommand("allow-log", [](Driver& driver, const Arguments& args) { driver._allowedLog.push_back(args.Rest(0)); });
     AddCommand("include",
@@ -132,12 +137,47 @@ void Driver::RunLine(std::string_view line) {
     stream >> name;
     std::vector<std::string> words;
     for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+    RunCommand(name, Arguments(std::move(words)));
+}
 
+void Driver::RunCommand(const std::string& name, const Arguments& args) {
     const auto command = _commands.find(name);
     if (command == _commands.end()) throw DriveError(fmt::format("there is no command '{}'", name));
-    command->second(*this, Arguments(std::move(words)));
+    command->second(*this, args);
     // What was logged at start-up can still be allowed by the script's first lines.
     if (name != "allow-log") CheckLog();
+}
+
+// `every STEP for SECONDS COMMAND...`: SECONDS of play in which COMMAND runs after each STEP of them, as that many
+// lines of `wait STEP` and COMMAND would, so that a check is repeated on the same moments. A failure names its moment.
+void Driver::RunEvery(Driver& driver, const Arguments& args) {
+    constexpr std::string_view kForm = "write every STEP for SECONDS COMMAND...";
+    if (args.Count() < 4 || args.Text(1) != "for") throw DriveError(std::string(kForm));
+    const double step = args.Number(0);
+    const double seconds = args.Number(2);
+    if (!(step > 0) || !(seconds > 0))
+        throw DriveError(fmt::format("the step and the time must be more than 0 s: {}", kForm));
+    // The count of steps, allowing for the float error of a decimal step such as 0.1.
+    constexpr double kTolerance = 1e-6;
+    const double steps = seconds / step;
+    const int count = RoundToInt(static_cast<float>(steps));
+    if (count < 1 || std::abs(steps - count) > kTolerance * std::max(1.0, steps))
+        throw DriveError(fmt::format("{} s is no whole number of steps of {} s", args.Text(2), args.Text(0)));
+    const std::string& name = args.Text(3);
+    if (name == "every") throw DriveError("every cannot repeat itself");
+    if (!driver._commands.contains(name)) throw DriveError(fmt::format("there is no command '{}'", name));
+
+    const Arguments repeated = args.From(4);
+    for (int index = 1; index <= count; ++index) {
+        try {
+            driver.RunSeconds(static_cast<float>(step));
+            driver.CheckLog();
+            driver.RunCommand(name, repeated);
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("at {:g} s of {} s, check {} of {}: {}", index * step, args.Text(2), index,
+                                         count, error.what()));
+        }
+    }
 }
 
 void Driver::RunScript(std::istream& script, const Path& name) {

@@ -36,6 +36,8 @@ public:
     float FloatOr(size_t index, float fallback) const { return index < Count() ? Float(index) : fallback; }
     // The words from `index` on, joined by spaces.
     std::string Rest(size_t index) const;
+    // The words from `index` on, as the arguments of a command that they name.
+    Arguments From(size_t index) const;
 
 private:
     std::vector<std::string> _words;
@@ -71,6 +73,8 @@ public:
 
     // Each throws DriveError at the first command that fails or logs a problem which was not allowed.
     void RunLine(std::string_view line);
+    // Runs a command by its name, as a script line that names it would.
+    void RunCommand(const std::string& name, const Arguments& args);
     void RunScript(std::istream& script, const Path& name);
     void RunFile(const Path& file);
     // Ends the game, and fails for what is logged on the way out.
@@ -100,6 +104,7 @@ public:
 
 private:
     void AddBasicCommands();
+    static void RunEvery(Driver& driver, const Arguments& args);
     void CheckLog();
     void LoadNotes();
     float NextFrameTime();

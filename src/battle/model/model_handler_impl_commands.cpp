@@ -249,6 +249,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.posts.clear();
     watched.waveFoes.clear();
     watched.fieldBoxes.clear();
+    watched.castle.reset();
     watched.bossFight.reset();
     watched.farBossFight.reset();
     watched.armyFights.clear();
@@ -412,6 +413,7 @@ void ModelHandlerImpl::SearchNearLeader() {
 // watched apart, at the place where their squads come out.
 void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
     View::Watched& watched = _nearLeader.watched;
+    watched.castle = castle.GetPhy()->GetRootPos();
     for (const Team* team : GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {

@@ -51,10 +51,17 @@ TEST(SpotGridTest, WalksEverySlotThatAScanKeepsInTheScansOrder) {
             if (count == 1600 && range < 1) {
                 EXPECT_LT(walked.size(), entries.size() / 10);
             }
-            for (size_t slot = 0; slot < entries.size(); ++slot) {
+            std::vector<int> kept;
+            for (size_t slot = entries.size(); slot-- > 0;) {
                 if (!entries[slot].present || !MayReach(entries[slot], center, range)) continue;
+                kept.push_back(static_cast<int>(slot));
                 EXPECT_THAT(walked, testing::Contains(static_cast<int>(slot)))
                     << count << " units, slot " << slot << " left out";
+            }
+            // Testing each slot's distance too, it hands over just what the scan keeps.
+            const SpotGrid::Walk inReach = grid.SlotsInReach(center, range);
+            if (!inReach.IsWhole()) {
+                EXPECT_EQ(Walked(inReach), kept) << count << " units";
             }
         }
     }
@@ -75,6 +82,9 @@ TEST(SpotGridTest, KeepsStraysAndFarFlungUnits) {
     SpotGrid grid;
     grid.Build(entries);
     EXPECT_THAT(Walked(grid.SlotsNear({0, 0, 0}, 3)), testing::ElementsAre(5, 4, 2, 1));
+    // A slot in the square but out of reach is left out by the test of its distance; strays never are.
+    EXPECT_THAT(Walked(grid.SlotsNear({0, 0, 0}, 1)), testing::Contains(5));
+    EXPECT_THAT(Walked(grid.SlotsInReach({0, 0, 0}, 1)), testing::ElementsAre(4, 2, 1));
     // The slot of the enemy last fought comes along wherever it is.
     EXPECT_THAT(Walked(grid.SlotsNear({1e30f, 0, -1e30f}, 1, /*extraSlot=*/1)), testing::Contains(1));
     EXPECT_THAT(Walked(grid.SlotsNear({1e30f, 0, -1e30f}, 1)), testing::Contains(3));

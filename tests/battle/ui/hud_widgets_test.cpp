@@ -341,9 +341,10 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     EXPECT_FLOAT_EQ(text()->alpha(), 0);
 }
 
-// On a screen too narrow for a band at the side of the middle to keep off the leader, a lone message that the fight
-// leaves no other place wraps into its narrow shape at the edge of the screen, and takes its own back with its row.
-TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfANarrowScreen) {
+// A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape
+// at the very edge of the screen, which the fight comes to seldom, before it tries the rows between in its own shape;
+// it takes its own shape back with its row. A place that the fight comes under is left within a moment, not held.
+TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     const auto makeColumn = [&] {
         auto* column = Make<TimedMsgMngr>();
         auto* pattern = Make<TimedMsg>(column->node(), false);
@@ -362,22 +363,37 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfANarrowScreen) {
         column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
         return column;
     };
-    bool wideUnder = true, narrowUnder = false;
+    // Where the rows between are clear of it, the fight stands under the wide band only in its own row and the high
+    // one.
+    bool wideUnder = true, narrowUnder = false, betweenClear = false;
     const auto play = [&](TimedMsgMngr* column, float halfWidth, float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
             column->GiveWay(
-                [&](const Node& band, Vec2) {
-                    return band.GetComponent<Sprite>()->localSize().x > 400 ? wideUnder : narrowUnder;
+                [&](const Node& band, Vec2 shift) {
+                    if (band.GetComponent<Sprite>()->localSize().x <= 400) return narrowUnder;
+                    const float lift = band.Parent()->Parent()->LocalPosition().y + shift.y;
+                    return betweenClear ? lift < 100 || lift > 500 : wideUnder;
                 },
                 halfWidth);
             RunFrames();
         }
     };
 
-    // At 16:9 the wide band has room beside the middle: it keeps its shape and gives way.
+    // At 16:9 the rows between are clear, yet the edge comes first; once the fight comes there, the message soon moves
+    // into a row between, in its own shape.
+    betweenClear = true;
     TimedMsgMngr* wide = makeColumn();
     play(wide, 960, 0.1f);
-    EXPECT_EQ(wide->node()->GetComponentsInChildren<Label>().at(0)->localSize(), Vec2(680, 60));
+    const Label* wideLabel = wide->node()->GetComponentsInChildren<Label>().at(0);
+    EXPECT_EQ(wideLabel->localSize(), Vec2(270, 150));
+    EXPECT_LT(wide->At().x, -600);
+    narrowUnder = true;
+    play(wide, 960, 1);
+    EXPECT_EQ(wideLabel->localSize(), Vec2(680, 60));
+    EXPECT_GT(wide->At().y, 100);
+    EXPECT_LT(wide->At().y, 500);
+    EXPECT_FLOAT_EQ(wideLabel->alpha(), 1);
+    betweenClear = narrowUnder = false;
 
     TimedMsgMngr* column = makeColumn();
     play(column, 720, 0.1f);

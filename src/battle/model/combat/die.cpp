@@ -119,6 +119,9 @@ void Die::ReportToBattle(Unit& unit) const {
     if (unit.IsLeader()) {
         if (_deathFall) {
             model.ClearMyLeaderDeadPos();
+            // Nobody comes back from a fall, and the health he fell with is no more his: his panel empties, as the
+            // bar over his head does, or it would show him whole while the battle is lost.
+            unit.GetView()->ShowUiHp(0, 0);
         } else {
             model.PauseClock();
             View::IViewHandler* view = View::ViewHandler::instance();

@@ -20,9 +20,9 @@ LastToFirst<Team> Teams() {
 }
 
 template <class KnowsEnemies>
-bool IsNaturalPusher(const Unit& unit, const KnowsEnemies& knowsEnemies) {
-    if (!unit.IsFlagOn(UnitFlag::Inborn_Pusher) || unit.IsFlagOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
-    return !unit.IsMonster() || knowsEnemies();
+bool IsNaturalPusher(const UnitFlag& flags, const KnowsEnemies& knowsEnemies) {
+    if (!flags.IsOn(UnitFlag::Inborn_Pusher) || flags.IsOn(LocalAvoidanceMngr::NoNaturalPusherMask)) return false;
+    return !flags.IsOn(UnitFlag::Inborn_Monster) || knowsEnemies();
 }
 
 bool IsAvoiding(const Unit& unit) {
@@ -148,8 +148,12 @@ void LocalAvoidanceMngr::ListUnits() {
         // A team's units are listed together, and all start unswept.
         std::vector<int>& unswept = _sides[side].unswept;
         unswept.clear();
-        for (Unit* unit : LastToFirst(team->GetUnits())) {
-            const bool pushable = !unit->IsFlagOn(UnpushedMask);
+        // The flags come from the team's copies, which lie together in the order of its slots: a unit whose
+        // knowledge is kept from the last list is not visited at all.
+        for (auto each = LastToFirst(team->GetUnits()); each != std::default_sentinel; ++each) {
+            Unit* unit = *each;
+            const UnitFlag& flags = team->GetFlagsOf(each.Index());
+            const bool pushable = !flags.IsOn(UnpushedMask);
             if (pushable) {
                 unswept.push_back(static_cast<int>(_standing.size()));
                 _unplaced.push_back(static_cast<int>(_standing.size()));
@@ -163,8 +167,8 @@ void LocalAvoidanceMngr::ListUnits() {
             };
             _standing.push_back({.side = static_cast<uint16_t>(side),
                                  .pushable = pushable,
-                                 .leaderOrBoss = unit->IsLeaderOrBoss(),
-                                 .naturalPusher = IsNaturalPusher(*unit, knowsEnemies)});
+                                 .leaderOrBoss = flags.IsOn(UnitFlag::Inborn_LeaderOrBoss),
+                                 .naturalPusher = IsNaturalPusher(flags, knowsEnemies)});
             _units.push_back(unit);
             _knows.push_back(knows);
         }
@@ -218,9 +222,11 @@ void LocalAvoidanceMngr::WorkOutBoxes(int index, bool swept) {
     UnitPhy* phy = _units[index]->GetPhy();
     if (!standing.navBoxIn) {
         standing.navBoxIn = true;
-        standing.placedX = phy->GetNextRootPos().x;
-        standing.placedZ = phy->GetNextRootPos().z;
+        const Vec3& next = phy->GetNextRootPos();
+        standing.placedX = next.x;
+        standing.placedZ = next.z;
         standing.navRadius = phy->GetNavRadius();
+        standing.still = standing.naturalPusher && GeoMath::IsZeroXZ(next - phy->GetRootPos());
         _navBoxes.Replace(index, phy->GetNextNavSector());
     }
     if (!swept || standing.sweptBoxIn) return;
@@ -283,6 +289,7 @@ void LocalAvoidanceMngr::Shove(int index, Vec3 push) {
 }
 
 void LocalAvoidanceMngr::PushEnemiesOnMoving(Unit* pusher, int pusherIndex, bool pushLeader) {
+    if (pusherIndex >= 0 && _standing[pusherIndex].navBoxIn && _standing[pusherIndex].still) return;
     const UnitPhy* pusherPhy = pusher->GetPhy();
     const Vec3 move = FlatXZ(pusherPhy->GetNextRootPos() - pusherPhy->GetRootPos());
     if (!GeoMath::IsZero(move)) SweepEnemies(pusher, pusherIndex, pushLeader, move);
@@ -319,7 +326,12 @@ void LocalAvoidanceMngr::AvoidBoss() {
 
 void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushLeader, int worldMask) {
     UnitPhy* pusherPhy = pusher->GetPhy();
-    const GeoMath::Sector sector = pusherPhy->GetNextNavSector();
+    // A pusher whose boxes are worked out for where it is now is read from its standing and its nav box, as the others
+    // are, without a visit to its body: its next position there lacks only the height, which none of this counts.
+    const Standing* placed = pusherIndex >= 0 && _standing[pusherIndex].navBoxIn ? &_standing[pusherIndex] : nullptr;
+    const GeoMath::Sector* placedBox = placed ? _navBoxes.GetNewest(pusherIndex) : nullptr;
+    if (!placedBox) placed = nullptr;
+    const GeoMath::Sector sector = placedBox ? *placedBox : pusherPhy->GetNextNavSector();
     // Mostly every side shares the pusher's world, and then no unit's side need be asked.
     const bool everySide =
         std::ranges::all_of(_sides, [&](const Side& side) { return (side.worldMask & worldMask) != 0; });
@@ -330,8 +342,8 @@ void LocalAvoidanceMngr::PushAfterMove(Unit* pusher, int pusherIndex, bool pushL
     Place(_unplaced, isPushed, false);
     // A shove moves only the unit shoved, so whether the pusher overlaps the others is known before any is shoved,
     // and only those that it overlaps are kept.
-    const Vec3 pusherAt = pusherPhy->GetNextRootPos();
-    const float pusherRadius = pusherPhy->GetNavRadius();
+    const Vec3 pusherAt = placed ? Vec3{placed->placedX, 0, placed->placedZ} : pusherPhy->GetNextRootPos();
+    const float pusherRadius = placed ? placed->navRadius : pusherPhy->GetNavRadius();
     // Only across the ground: the height of where a unit stood counts for none of this.
     const auto toPusherOf = [&](const Standing& standing) {
         return pusherAt - Vec3{standing.placedX, pusherAt.y, standing.placedZ};

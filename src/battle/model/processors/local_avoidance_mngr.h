@@ -85,6 +85,9 @@ private:
         bool navBoxIn : 1 = false;
         bool sweptBoxIn : 1 = false;
         bool shoved : 1 = false;  // In this step.
+        // A natural pusher whose next position, when its boxes were worked out, was where it stands, across the
+        // ground: while they hold it sweeps nothing, and needs no visit to its body to know it.
+        bool still = false;
     };
     static_assert(sizeof(Standing) == 16);
 

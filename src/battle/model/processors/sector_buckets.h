@@ -76,6 +76,11 @@ public:
         _heads[cell] = entry;
         _filled[cell >> 6] |= uint64_t{1} << (cell & 63);
     }
+    // The number's latest box, or null when it has none.
+    const GeoMath::Sector* GetNewest(int number) const {
+        const int entry = _newest[number];
+        return entry >= 0 ? &_entries[entry].box : nullptr;
+    }
     // Calls `visit` with the numbers whose boxes overlap `sector`, in no order and some more than once.
     template <class Visit>
     void Find(const GeoMath::Sector& sector, const Visit& visit) const;

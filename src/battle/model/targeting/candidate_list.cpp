@@ -110,6 +110,7 @@ void CandidateList::Grow() {
 }
 
 void CandidateList::Clear() {
+    _lastCount = _count;
     _count = 0;
     _orderCount = 0;
     _sortedCount = 0;

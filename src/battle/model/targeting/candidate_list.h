@@ -89,6 +89,15 @@ public:
         _orderCount = index + 1;
     }
     void Clear();
+    // Asks for the lines that a search's adds are about to write, as many as the last search filled, while the search
+    // still scans: a large army's lists are out of the cache by the time their units search again. Always inlined: a
+    // call to a function that only fetches is taken for one without effects, and dropped.
+    __attribute__((always_inline)) void FetchForAdds() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+        const int count = std::min({_lastCount, _capacity, kMostFetched});
+        for (int index = 0; index < count; index += kPerLine) __builtin_prefetch(_candidates + index);
+    }
 
     int size() const { return _count; }
     Candidate& At(int position) {
@@ -112,6 +121,10 @@ public:
     }
 
 private:
+    static constexpr int kPerLine = static_cast<int>(64 / sizeof(Candidate));
+    // The most lines fetched at once; more would only wait on one another.
+    static constexpr int kMostFetched = 8 * kPerLine;
+
     struct Slot {
         float key;
         int tie;
@@ -155,6 +168,7 @@ private:
     bool _asked = false;  // Of the room, since the list was last cleared.
     bool _lent = false;
     int _count = 0;
+    int _lastCount = 0;  // What the list held when last cleared.
     int _capacity = 0;
     int _sortedCount = 0;
     // Until the order first changes, the least of the candidates as a pass over them in the order they came finds it.

@@ -20,9 +20,7 @@ namespace {
 
 // Turns most of the battle away by root positions alone, before any collider is touched.
 bool IsSurelyBeyond(const Vec3& rootPos, float boundingRadius, const Vec3& center, float range) {
-    constexpr float kMargin = 0.01f;
-    const float reach = range + boundingRadius + kMargin;
-    return SqrLengthXZ(rootPos - center) > reach * reach;
+    return SpotGrid::IsSurelyBeyond(rootPos.x, rootPos.z, boundingRadius, center, range);
 }
 
 bool IsSurelyBeyond(const Unit& unit, const Vec3& center, float range) {
@@ -73,6 +71,7 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
     if (!_owner || _owner->IsFlagOn(UnitFlag::State_Vegetable)) return;
     _hasIgnoredCandidates = filter.RejectsAll();
     if (_hasIgnoredCandidates) return;
+    if (_ownCandidates) _ownCandidates->FetchForAdds();
 
     UpdateDetectArea();
     const Vec3 center = _owner->GetPhy()->GetRootPos();
@@ -106,9 +105,9 @@ void Targeting::SearchEnemies(HistoryFilter filter) {
                                  ? lastId->recordId
                                  : -1;
         // Away from the leader's fallback, the team's grid hands over the slots that the spots could keep, in the order
-        // of the scan; the spots still decide.
+        // of the scan: those that its own test of the spots' distance does not turn away, which is the scan's first.
         SpotGrid::Walk walk(nullptr, static_cast<int>(unitList.size()));
-        if (spots && !leaderFallback) walk = team->SlotsNear(center, range, lastSlot);
+        if (spots && !leaderFallback) walk = team->SlotsInReach(center, range, lastSlot);
         // Inlined into both walks below, so that the scan of a whole team stays the plain loop it was.
         const auto visit = [&](int slot) __attribute__((always_inline)) {
             Unit* unit = units[slot];

@@ -22,7 +22,7 @@ void SpotGrid::Clear() {
     _columns = _rows = 0;
     _maxBoundingRadius = 0;
     _cellStarts.clear();
-    _cellSlots.clear();
+    _cellEntries.clear();
     _cellOfSlot.clear();
     _strays.clear();
     _found.clear();
@@ -31,7 +31,7 @@ void SpotGrid::Clear() {
 void SpotGrid::Reserve(size_t slotCount) {
     const size_t cellBudget = static_cast<size_t>(std::max(kMinCells, static_cast<int64_t>(slotCount) * kCellsPerUnit));
     _cellStarts.reserve(cellBudget + 1);
-    _cellSlots.reserve(slotCount);
+    _cellEntries.reserve(slotCount);
     _cellOfSlot.reserve(slotCount);
     _found.reserve((slotCount + 63) / 64);
 }
@@ -89,10 +89,12 @@ void SpotGrid::Build(std::span<const Entry> entries) {
 
     // Each cell's run fills from its end back, in falling slots, so that it reads in rising ones and its end moves
     // down to its start.
-    _cellSlots.resize(static_cast<size_t>(_cellStarts.back()));
+    _cellEntries.resize(static_cast<size_t>(_cellStarts.back()));
     for (size_t slot = entries.size(); slot-- > 0;) {
         const int cell = _cellOfSlot[slot];
-        if (cell >= 0) _cellSlots[--_cellStarts[cell]] = static_cast<int>(slot);
+        if (cell < 0) continue;
+        const Entry& entry = entries[slot];
+        _cellEntries[--_cellStarts[cell]] = {entry.pos.x, entry.pos.z, entry.boundingRadius, static_cast<int>(slot)};
     }
     _found.resize((entries.size() + 63) / 64);
 }
@@ -116,7 +118,8 @@ bool SpotGrid::IsWorthIt(const Vec3& boxMin, const Vec3& boxMax, float maxBoundi
     return share(boxMax.x - boxMin.x) * share(boxMax.z - boxMin.z) * kMostCoveredShare < 1;
 }
 
-SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlot) const {
+template <class Keeps>
+SpotGrid::Walk SpotGrid::Mark(const Vec3& center, float range, int extraSlot, Keeps keeps) const {
     const int slotCount = static_cast<int>(_cellOfSlot.size());
     const float halfSide = HalfSideOf(range, _maxBoundingRadius);
     // A distance to a place that is not a number rules nobody out, and a square over most of the army spares too
@@ -134,11 +137,27 @@ SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlo
     const auto mark = [&](int slot) { _found[slot >> 6] |= uint64_t{1} << (slot & 63); };
     for (int slot : _strays) mark(slot);
     if (extraSlot >= 0 && extraSlot < slotCount) mark(extraSlot);
+    // The cells of a row of the square are one run.
     for (int row = firstRow; row <= lastRow; ++row) {
-        const int end = _cellStarts[CellOf(lastColumn, row) + 1];
-        for (int index = _cellStarts[CellOf(firstColumn, row)]; index < end; ++index) mark(_cellSlots[index]);
+        const CellEntry* const end = _cellEntries.data() + _cellStarts[CellOf(lastColumn, row) + 1];
+        for (const CellEntry* entry = _cellEntries.data() + _cellStarts[CellOf(firstColumn, row)]; entry < end;
+             ++entry) {
+            // Without a branch: whether a slot of the square is kept follows no pattern that a guess would learn.
+            const int slot = entry->slot;
+            _found[slot >> 6] |= uint64_t{keeps(*entry)} << (slot & 63);
+        }
     }
     return {_found.data(), slotCount};
+}
+
+SpotGrid::Walk SpotGrid::SlotsNear(const Vec3& center, float range, int extraSlot) const {
+    return Mark(center, range, extraSlot, [](const CellEntry&) { return true; });
+}
+
+SpotGrid::Walk SpotGrid::SlotsInReach(const Vec3& center, float range, int extraSlot) const {
+    return Mark(center, range, extraSlot, [&](const CellEntry& entry) {
+        return !IsSurelyBeyond(entry.x, entry.z, entry.boundingRadius, center, range);
+    });
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -19,6 +19,10 @@ namespace Ostrevan::Ingame::Model {
 // the place touches in a bit set, which the caller walks from the last slot to the first, the order of a scan over the
 // team's list, without sorting them. It is a sieve and not an answer: the caller still tests each slot as the scan
 // would.
+//
+// Each cell's run keeps a copy of where its slots stand, side by side, so that a query that tests the distance reads
+// the square's slots a line for four of them, in the order they lie, and marks only those that may be in reach: the
+// walk over the marks then visits the few slots near enough to count, and none of the many in the square's corners.
 class SpotGrid {
 public:
     // What the grid is told of a slot: where its unit stands and how far its body reaches, or that the slot is empty.
@@ -27,6 +31,18 @@ public:
         float boundingRadius = 0;
         bool present = false;
     };
+
+    // Whether a unit standing at (`x`, `z`), whose body reaches `boundingRadius` around it, is surely beyond `range` of
+    // `center` on the ground: the test by which the searches turn most of a battle away before any body is touched.
+    // Inline, and the one test for both the grid and its callers, so that a slot the grid leaves out is one that the
+    // caller's own test would have left out.
+    static bool IsSurelyBeyond(float x, float z, float boundingRadius, const Vec3& center, float range) {
+        constexpr float kMargin = 0.01f;
+        const float reach = range + boundingRadius + kMargin;
+        const float dx = x - center.x;
+        const float dz = z - center.z;
+        return dx * dx + dz * dz > reach * reach;
+    }
 
     void Clear();
     // Makes room for a grid of this many slots, so that building one later allocates nothing.
@@ -68,8 +84,24 @@ public:
     // it is one; or every slot, when the place is not a number or the query covers most of the cells. The walk lasts
     // until the next query.
     Walk SlotsNear(const Vec3& center, float range, int extraSlot = -1) const;
+    // The same, less the slots that are surely beyond `range` of `center` by their own body's reach.
+    Walk SlotsInReach(const Vec3& center, float range, int extraSlot = -1) const;
 
 private:
+    // A slot as its cell's run keeps it.
+    struct CellEntry {
+        float x;
+        float z;
+        float boundingRadius;
+        int slot;
+    };
+    static_assert(sizeof(CellEntry) == 16);
+
+    // The marks of the slots of the square around `center` that `keeps`, or every slot where the square spares too
+    // little.
+    template <class Keeps>
+    Walk Mark(const Vec3& center, float range, int extraSlot, Keeps keeps) const;
+
     // Small enough that a unit's sight covers a few cells; the grid grows its cells when an army spreads too thin.
     static constexpr float kCellSize = 4;
 
@@ -85,7 +117,7 @@ private:
     int _rows = 0;
     float _maxBoundingRadius = 0;
     std::vector<int> _cellStarts;  // One past the cells: a cell's slots run from its start to the next one's.
-    std::vector<int> _cellSlots;
+    std::vector<CellEntry> _cellEntries;
     std::vector<int> _cellOfSlot;  // -1 for an empty slot and for a stray.
     // Slots whose place is not a number, which no square can hold; every query hands them back.
     std::vector<int> _strays;

@@ -115,10 +115,9 @@ const std::vector<UnitList::Spot>& UnitList::GetSpots() const {
     return _spots;
 }
 
-SpotGrid::Walk UnitList::SlotsNear(const Vec3& center, float range, int extraSlot) const {
+const SpotGrid* UnitList::GridFor(const Vec3& center, float range) const {
     const std::vector<Spot>& spots = GetSpots();
-    const int slotCount = static_cast<int>(spots.size());
-    if (!SpotGrid::IsWorthIt(_spotsMin, _spotsMax, _spotsMaxBoundingRadius, center, range)) return {nullptr, slotCount};
+    if (!SpotGrid::IsWorthIt(_spotsMin, _spotsMax, _spotsMaxBoundingRadius, center, range)) return nullptr;
     if (std::exchange(_badGrid, false)) {
         _gridEntries.resize(spots.size());
         for (size_t slot = 0; slot < spots.size(); ++slot) {
@@ -128,7 +127,18 @@ SpotGrid::Walk UnitList::SlotsNear(const Vec3& center, float range, int extraSlo
         }
         _grid.Build(_gridEntries);
     }
-    return _grid.SlotsNear(center, range, extraSlot);
+    return &_grid;
+}
+
+SpotGrid::Walk UnitList::SlotsNear(const Vec3& center, float range, int extraSlot) const {
+    const SpotGrid* grid = GridFor(center, range);
+    return grid ? grid->SlotsNear(center, range, extraSlot) : SpotGrid::Walk(nullptr, static_cast<int>(_spots.size()));
+}
+
+SpotGrid::Walk UnitList::SlotsInReach(const Vec3& center, float range, int extraSlot) const {
+    const SpotGrid* grid = GridFor(center, range);
+    return grid ? grid->SlotsInReach(center, range, extraSlot)
+                : SpotGrid::Walk(nullptr, static_cast<int>(_spots.size()));
 }
 
 }  // namespace Ostrevan::Ingame::Model

@@ -121,8 +121,14 @@ public:
     // spot: those of the team's grid, filed again with the spots when a query first needs it, or every slot where the
     // grid would spare too little.
     SpotGrid::Walk SlotsNear(const Vec3& center, float range, int extraSlot) const;
+    // The same, less the slots whose spots are surely beyond `range` of `center` by SpotGrid::IsSurelyBeyond.
+    SpotGrid::Walk SlotsInReach(const Vec3& center, float range, int extraSlot) const;
 
 private:
+    // The team's grid, filed again with the spots where they changed since, or null where a query around `center` is
+    // better off scanning every slot.
+    const SpotGrid* GridFor(const Vec3& center, float range) const;
+
     int _worldMask;
     int _allianceId;
     int _teamId;

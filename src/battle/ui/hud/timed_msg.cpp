@@ -96,9 +96,10 @@ bool TimedMsg::Renew(std::string_view text, float duration) {
     return true;
 }
 
-void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving) {
+void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
     _moving = moving;
     const float delta = Time::DeltaTime();
+    if (placed) _clearFor = kClearBeforeBack;
     _clearFor = fightUnder ? 0 : _clearFor + delta;
     const bool away = _clearFor < kClearBeforeBack && _awayFor < kLongestAway;
     if (away && waits) {

@@ -40,8 +40,9 @@ public:
     // Called each frame that it shows, with whether the fight stands under its band: it fades out of the way of the
     // fight and back in a little after the fight has left. With `waits`, as for the newest of a column, its time to be
     // read waits meanwhile, for so long; an older one that a later has followed is not held back past it. `moving` is
-    // how much of it shows as its column moves from one row to another.
-    void GiveWay(bool fightUnder, bool waits, float moving = 1);
+    // how much of it shows as its column moves from one row to another; `placed`, that the column has just come into
+    // a row that it found clear, where it shows again at once.
+    void GiveWay(bool fightUnder, bool waits, float moving = 1, bool placed = false);
     // Takes the narrow shape, or the band's own; none where it has no narrow shape.
     void SetNarrow(bool narrow);
     // The band's width in its own shape, whichever it has now.

@@ -11,6 +11,7 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kHoldRow = 2;         // seconds that the column holds a row before it moves again
+constexpr float kHoldUnder = 0.4f;    // and a row that the fight has come under, before it looks for a clear one
 constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the other
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
 // The rows between its own and the high one, by how far up to the high row they stand.
@@ -32,7 +33,7 @@ void TimedMsgMngr::ResetMngr() {
     if (!_aliveMsgsRoot) return;
     _place = 0;
     _moved = 1;
-    _heldFor = 0;
+    _heldFor = _underFor = 0;
     MoveTo(Vec2(0));
     SetNarrow(_narrow = false);
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
@@ -109,15 +110,17 @@ const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     // the ground beside the fight, below the hints and the counters, and above the stick and the buttons.
     const float middleLeft = std::min(-halfWidth + _middleMargins.x + widest / 2 - middle, 0.0f);
     const float middleRight = std::max(halfWidth - _middleMargins.y - widest / 2 - middle, 0.0f);
+    _firstMiddle = _places.size();
     for (const float share : kMiddleRows)
         for (const float across : {middleLeft, middleRight})
             if (std::abs(across) > 1) _places.emplace_back(across, _highLift * share - stacked);
     _firstNarrow = _places.size();
-    // On a narrow screen a band at the side of the middle reaches over the middle, where the leader stands; a lone
-    // message there wraps into a narrow, tall band at the very edge instead.
+    // A band at the side of the middle reaches in towards the leader, over the fight about him, and on a narrow
+    // screen over the middle itself; a lone message wraps into a narrow, tall band at the very edge instead, where
+    // the fight comes seldom.
     const TimedMsg* lone = count == 1 ? _aliveMsgsRoot->Child(0)->GetComponent<TimedMsg>() : nullptr;
     const float narrow = lone ? lone->NarrowWidth() : 0;
-    if (narrow <= 0 || narrow >= widest || middleLeft + middle + widest / 2 <= 0) return _places;
+    if (narrow <= 0 || narrow >= widest) return _places;
     const float narrowLeft = std::min(-halfWidth + _middleMargins.x + narrow / 2 - middle, 0.0f);
     const float narrowRight = std::max(halfWidth - _middleMargins.y - narrow / 2 - middle, 0.0f);
     const float rise = lone->NarrowRise();
@@ -149,6 +152,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     if (!newest) {
         _place = 0;
         _moved = 1;
+        _underFor = 0;
         _narrow = false;
         MoveTo(Vec2(0));
         return;
@@ -168,12 +172,25 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         return false;
     };
     if (_place >= places.size()) _place = 0;
-    if (_moved >= 1 && (fresh || _heldFor >= kHoldRow)) {
+    // A row is held a while, that the column does not wander; one that the fight has come under is left as soon as
+    // it stays there, since the message waits unread meanwhile.
+    if (_moved >= 1 && (fresh || _heldFor >= kHoldRow || _underFor >= kHoldUnder)) {
         const bool alone = fresh && count == 1;
+        _underFor = 0;
         if (alone || underAt(_place)) {
-            size_t next = 0;
-            while (next < places.size() && underAt(next)) ++next;
-            if (next == places.size()) next = _place;
+            // The rows of its own first, then the very edges, which the fight comes to seldom as the leader walks,
+            // then the rest of the rows between.
+            size_t next = _place;
+            for (size_t step = 0; step < places.size(); ++step) {
+                const size_t narrowOnes = places.size() - _firstNarrow;
+                const size_t tried = step < _firstMiddle                ? step
+                                     : step < _firstMiddle + narrowOnes ? _firstNarrow + (step - _firstMiddle)
+                                                                        : step - narrowOnes;
+                if (!underAt(tried)) {
+                    next = tried;
+                    break;
+                }
+            }
             if (next != _place) {
                 _place = next;
                 _heldFor = 0;
@@ -183,8 +200,11 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     }
     const Vec2 into = places[_place];
     float shown = 1;
+    bool placed = false;
     if (_moved < 1) {
+        placed = _moved < 0.5f;
         _moved = std::min(_moved + delta / kMoveSeconds, 1.0f);
+        placed = placed && _moved >= 0.5f;
         if (_moved >= 0.5f) {
             _narrow = _place >= _firstNarrow;
             MoveTo(into + Vec2(0, kDropIn * 2 * (1 - _moved)));
@@ -195,11 +215,15 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         MoveTo(into);
     }
     SetNarrow(_narrow);
+    bool under = false;
     for (int index = 0; index < count; ++index) {
         Node* at = _aliveMsgsRoot->Child(index);
         TimedMsg* msg = at->GetComponent<TimedMsg>();
-        if (msg) msg->GiveWay(fightUnder(bandOf(*at), Vec2(0)), index == count - 1, shown);
+        const bool bandUnder = fightUnder(bandOf(*at), Vec2(0));
+        under = under || bandUnder;
+        if (msg) msg->GiveWay(bandUnder, index == count - 1, shown, placed);
     }
+    _underFor = under && _moved >= 1 ? _underFor + delta : 0;
 }
 
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.

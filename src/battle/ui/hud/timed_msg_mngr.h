@@ -30,8 +30,9 @@ public:
     // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted
     // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, the
     // high row in the middle, or the rows between at either side. It holds a place a while. A message whose band the
-    // fight stands under in every place gives way to it; the time of the newest waits. On a screen too narrow for a
-    // band at the side of the middle to keep off the leader, a lone message may also stand there in its narrow shape.
+    // fight stands under in every place gives way to it; the time of the newest waits. A lone message may also stand
+    // at the very edge of the rows between, in its narrow shape.
+    // A place that the fight stays under is left sooner than one held clear.
     // `halfWidth` is half the screen's width in the column's own units.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
     // Where the column stands now, from its own row.
@@ -64,8 +65,10 @@ private:
     size_t _place = 0;              // the place that the column stands in, or is on its way to
     Vec2 _at{0};                    // where it stands now, from its own row
     float _heldFor = 0;             // seconds since it took its place
+    float _underFor = 0;            // seconds that the fight has stood under it there, without a break
     float _moved = 1;               // how far through its move to the place, from 0 to 1
     std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
+    size_t _firstMiddle = 0;        // the first of the rows between its own and the high one
     size_t _firstNarrow = 0;
     bool _narrow = false;  // whether the column shows in the narrow shape
 };

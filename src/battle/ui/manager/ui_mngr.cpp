@@ -130,6 +130,7 @@ void UIMngr::Reset() {
     ++_battleNumber;
     _movedYet = _openingDone = _leaderDown = false;
     _openingCaption.clear();
+    _callOutsAfterStart.clear();
     _lastCard = -1;
     _heldStick.Reset();
     if (msgMngr) msgMngr->ResetMngr();

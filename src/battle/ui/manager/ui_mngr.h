@@ -298,6 +298,8 @@ private:
     void HoldOpeningCaption();
     // The messages and captions over the cards give way to the fight that stands under them.
     void GiveWayToFight();
+    // The call-outs asked for while the start banner shows come once it has gone.
+    void ShowCallOutsAfterStart();
     void QuitTo(Outgame::Mode mode);
     void LeaveBattleSound();
     void ShowLoadingForNextBattle();
@@ -352,6 +354,8 @@ private:
     // The call-outs that the messages' bands keep clear of, kept from frame to frame.
     std::vector<EventTween*> _callOutTweens;
     std::vector<Rect> _callOutRects;
+    std::vector<Vec3> _switchSpots;
+    std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;
     bool _openingDone = false;
 

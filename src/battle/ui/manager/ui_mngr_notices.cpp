@@ -1,4 +1,7 @@
 // Markers, call-outs and notices.
+#include <algorithm>
+#include <utility>
+
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/ingame_popup.h"
@@ -51,6 +54,13 @@ bool UIMngr::IsEventUiOn(int index) {
 void UIMngr::ShowEventUi(int index) {
     EventTween* callOut = GetEventUi(index);
     if (!callOut) return;
+    // The start banner stands across the top of the middle, where the call-outs show: one asked for meanwhile, as the
+    // stick's at the start, waits for it to go rather than be read through it.
+    if (IsShown(start.get())) {
+        if (std::ranges::find(_callOutsAfterStart, index) == _callOutsAfterStart.end())
+            _callOutsAfterStart.push_back(index);
+        return;
+    }
     // Call-outs of one row stand in one place and differ in size, so a passing one that another would half cover
     // gives way to it, as it would soon have done.
     for (EventTween* other : eventUis) {
@@ -61,11 +71,19 @@ void UIMngr::ShowEventUi(int index) {
     callOut->ShowEvent();
 }
 
+void UIMngr::ShowCallOutsAfterStart() {
+    if (_callOutsAfterStart.empty() || IsShown(start.get())) return;
+    const std::vector<int> waiting = std::exchange(_callOutsAfterStart, {});
+    for (const int index : waiting) ShowEventUi(index);
+}
+
 void UIMngr::HideEventUi(int index) {
+    std::erase(_callOutsAfterStart, index);
     if (EventTween* callOut = GetEventUi(index)) callOut->StopEvent(false);
 }
 
 void UIMngr::DisableEventUi(int index) {
+    std::erase(_callOutsAfterStart, index);
     if (EventTween* callOut = GetEventUi(index)) callOut->Disable();
 }
 

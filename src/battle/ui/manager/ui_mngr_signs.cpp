@@ -14,6 +14,7 @@
 #include <algorithm>
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
+#include "battle/view/hud/hud_space.h"
 #include "engine/scene/time.h"
 #include "engine/ui/layout.h"
 
@@ -26,6 +27,9 @@ constexpr float kAfterFirstMove = 3;       // seconds that the first caption sta
 constexpr float kLongestOpeningHold = 30;  // seconds at most that it waits for him
 constexpr float kReadingStart = 2;         // seconds to find a caption, before reading it
 constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts written without spaces counts two
+constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
+constexpr float kBoxHeight = 1;            // and a gold box
+constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
 
 // How long a caption takes to read, by its length.
 float ReadingSeconds(std::string_view text) {
@@ -66,6 +70,7 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
 void UIMngr::UpdateSigns() {
     UpdateBlockedWay();
     HoldOpeningCaption();
+    ShowCallOutsAfterStart();
     GiveWayToFight();
 }
 
@@ -110,6 +115,21 @@ void UIMngr::GiveWayToFight() {
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
+    // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
+    // gold boxes still shut, which the leader goes to: a message must not hide what it points to, nor where he goes.
+    const Vec2 pad = Vec2(kNamedMargin) * Vec2(scale);
+    for (const bool goldBoxes : {false, true}) {
+        _switchSpots.clear();
+        CollectSwitchSpots(goldBoxes, _switchSpots);
+        for (const Vec3& spot : _switchSpots) {
+            const Vec3 foot = View::WorldToScreenPos(spot);
+            const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, goldBoxes ? kBoxHeight : kNamedHeight, 0));
+            if (foot.z <= 0 || top.z <= 0) continue;
+            const Vec2 a(View::ScreenToHudPos(foot));
+            const Vec2 b(View::ScreenToHudPos(top));
+            callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
+        }
+    }
     // What the test reads, gathered so that the test itself is small enough to be held without an allocation.
     const struct {
         const View::CamMngr* cam;

@@ -178,6 +178,7 @@ constexpr float kBoxHalfWidth = 0.6f;
 constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
+constexpr int kBoxGlideParts = 6;       // the places along the camera's glide at which a box is judged
 // A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
@@ -186,7 +187,8 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 constexpr float kByBossApart = 0.3f;  // metres
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
-constexpr float kAspectSlack = 0.01f;  // how far off 16:9 a screen is still taken as 16:9
+constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
+constexpr float kAspectSlack = 0.01f;     // how far off 16:9 a screen is still taken as 16:9
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -337,7 +339,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     } else {
         _bossGround.reset();
     }
-    const float pullTo = _tempTarget ? 0 : std::max(CornerPull(_cornerPull), BoxPull(_cornerPull));
+    const float pullTo =
+        _tempTarget ? 0 : std::max({CornerPull(_cornerPull), BoxPull(_cornerPull), WaitingBossPull(_cornerPull)});
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
                     (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
@@ -351,7 +354,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (_tempTarget)
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
-        fightFraming = FrameDefense(base);
+        fightFraming = FrameDefenseBoxesAtEdge(base, FrameDefense(base));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
@@ -813,13 +816,33 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
     const auto drawn = [](const Vec3& seen) {
         return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     };
+    // The stick and the buttons that a box stands behind, with the root at `at`, drawn back by `pull` itself, one bit
+    // for each; its lid as well as its sides: a box whose sides peep out below a button is still behind it.
+    const auto controlsOver = [&](const Vec3& box, const Vec3& at, float pull) {
+        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pull))) return uint64_t{0};
+        uint64_t over = 0;
+        for (const Vec3& spot : BoxSpots(box))
+            over |= ControlsOver(moved.Of(spot, at, pull)) |
+                    ControlsOver(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pull));
+        return over;
+    };
+    // The camera glides to the framing found, and the picture passes through every place between where it stands and
+    // where it goes: a box clear at both ends, as one that the framing leaves beyond the right edge, may slide behind a
+    // button on the way. A box is judged all along the glide: it must not go behind a button that it was clear of, in
+    // the picture now or on the way, and at the glide's end it stands behind none. One that brushes the edge of a
+    // button now is free to stay by it until the glide takes it off, but not to go on behind the next.
+    const Vec3 now = base + _fightLead;
     const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
-        if (!drawn(moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull)))) return false;
-        // Its lid as well as its sides: a box whose sides peep out below a button is still behind it.
-        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
-            return UnderControls(moved.Of(spot, at, pulled(pull))) ||
-                   UnderControls(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull)));
-        });
+        if (controlsOver(box, at, pulled(pull)) != 0) return true;
+        uint64_t behind = controlsOver(box, now, _fightPull);
+        for (int part = 1; part < kBoxGlideParts; ++part) {
+            const float share = static_cast<float>(part) / kBoxGlideParts;
+            const uint64_t over =
+                controlsOver(box, now + (at - now) * share, std::lerp(_fightPull, pulled(pull), share));
+            if ((over & ~behind) != 0) return true;
+            behind &= over;
+        }
+        return false;
     };
     Vec3 sum{0};
     int count = 0;
@@ -965,6 +988,19 @@ bool CamMngr::BossInSight() const {
     };
     const Vec3 feet = _boss->Position();
     return seen(feet) || seen(feet + Vec3(0, kTall, 0));
+}
+
+uint64_t CamMngr::ControlsOver(const Vec3& seen) const {
+    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+    uint64_t over = 0;
+    if (seen.z <= 0) return over;
+    for (size_t index = 0; index < std::min<size_t>(_controlRects.size(), 64); ++index) {
+        const Rect& rect = _controlRects[index];
+        if (seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x && seen.y >= rect.min.y - margin.y &&
+            seen.y <= rect.max.y + margin.y)
+            over |= uint64_t{1} << index;
+    }
+    return over;
 }
 
 bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
@@ -1554,6 +1590,41 @@ float CamMngr::HeadTilt(float tilted) const {
     const Vec3 leader = viewport.Of(_defaultTarget->Position());
     const float leaderRoom = tilted + std::max(leader.y - FightLowest(), 0.0f) * _cam->fieldOfView;
     return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
+}
+
+// A boss who waits further off, as on his arena across the water, stands in sight for as long as the leader takes to
+// come up to him: where some of him is drawn and the rest is cut off by the top or a side, the camera draws back
+// until he stands whole, and eases back as the leader comes nearer.
+float CamMngr::WaitingBossPull(float pulled) const {
+    if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return 0;
+    if (_watched.bossFight || _watched.farBossFight) return 0;
+    const Vec3 boss = _boss->Position();
+    const float dist = Length(FlatXZ(boss - _targetPos));
+    if (dist <= kBossLeadFull || dist > kBossSightReach) return 0;
+    const Camera::Viewport viewport(*_cam);
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const Vec3 head(0, kBossHead, 0);
+    const std::array spots{boss + across, boss - across, boss + head + across, boss + head - across};
+    const auto on = [](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    std::array<Vec3, spots.size()> seen;
+    std::ranges::transform(spots, seen.begin(), [&](const Vec3& spot) { return viewport.Of(spot); });
+    if (std::ranges::none_of(seen, on) || std::ranges::any_of(seen, [](const Vec3& one) { return one.z <= 0; }))
+        return 0;
+    // Drawing back by a metre brings what the camera sees in towards the middle, as a point at its depth seen over
+    // that depth and the metre more. The pull wanted sets the spot of him furthest out at the margin; where he stands
+    // well inside it, that is less than the pull that there is, which eases back.
+    const float side = kLookLeaderSide / std::max(_cam->aspect(), 1.0f);
+    const auto pullFor = [&](float offMiddle, float keptOff, float depth) {
+        return depth * (std::abs(offMiddle) / keptOff - 1);
+    };
+    float wanted = -kFloatMax;
+    for (const Vec3& one : seen) {
+        wanted = std::max(wanted, pullFor(one.x - 0.5f, 0.5f - side, one.z));
+        if (one.y > 0.5f) wanted = std::max(wanted, pullFor(one.y - 0.5f, 0.5f - kBossHeadMargin, one.z));
+    }
+    return std::clamp(pulled + wanted, 0.0f, kWaitingBossPullMax);
 }
 
 // The turn that takes a box out of the counters moves those at the top left towards the leader's panel: it goes no

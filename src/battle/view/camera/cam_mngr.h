@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,8 @@ private:
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
+    // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
+    std::optional<FightFraming> FrameDefenseBoxesAtEdge(const Vec3& base, const std::optional<FightFraming>& framing);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
@@ -153,6 +156,9 @@ private:
     // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
     // edge; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
+    // How far, in metres, the camera should draw back for a boss who waits further off, drawn in part and cut off by
+    // the top or a side of the screen; `pulled` is how far it has.
+    float WaitingBossPull(float pulled) const;
     // How far, in degrees, the camera should be turned for a gold box drawn in the corner, however far up the way, on a
     // narrow screen until the leader comes up to the boss; `turned` is how far it is. It does not change while the
     // player steers.
@@ -220,6 +226,9 @@ private:
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
     // last collected, by a margin.
     bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // Which of the stick and the buttons, as last collected, a viewport point stands under by that margin: a bit for
+    // each, in the order collected.
+    uint64_t ControlsOver(const Vec3& seen) const;
     // And whether one stands under the band of a caption that shows, as last collected, by the same margin.
     bool UnderCaptions(const Vec3& seen) const;
     // Where a gold box is kept clear of them: its middle, either end as the camera sees it, and its foot.

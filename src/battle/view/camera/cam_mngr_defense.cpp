@@ -1,5 +1,7 @@
 // How the camera of a defence battle keeps the castle's army clear of the defence's buttons and lists.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/common/battle_ui.h"
@@ -28,12 +30,75 @@ constexpr float kDefenseMargin = 0.03f;  // in screen heights
 // right corner: the enemies there count as those under the buttons do, judged at about their middles, by a margin.
 // On a narrower screen the step for them would take the hero under the buttons at the bottom left.
 constexpr float kWaveCornerAspect = 2.2f;
-constexpr float kWaveFoeMiddle = 1;  // metres
-constexpr float kCastleTop = 1;
+constexpr float kWaveFoeMiddle = 1;       // metres
+constexpr float kCastleHalfWidth = 2.2f;  // metres, to the outer side of a tower
+constexpr std::array kCastleHeights{0.0f, 1.5f, 3.0f};
 constexpr Vec2 kDefenseCornerSize{0.47f, 0.22f};
 constexpr float kDefenseCornerMargin = 0.05f;
 
+// A gold box at the screen's edge, half drawn beside the buttons there, is brought wholly in by drawing back, which
+// brings it nearer the middle, by as little as does it and no further than this beyond the framing's own pull.
+constexpr float kEdgeBoxPullMax = 8;  // metres
+constexpr int kEdgeBoxPullSteps = 16;
+constexpr float kEdgeBoxHalfWidth = 0.65f;  // metres, as the camera sees it: the box turns
+constexpr float kEdgeBoxHalfDepth = 0.5f;
+constexpr float kEdgeBoxTop = 0.95f;
+
 }  // namespace
+
+std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseBoxesAtEdge(const Vec3& base,
+                                                                      const std::optional<FightFraming>& framing) {
+    IBattleUi* ui = IBattleUi::instance();
+    const IDefenseInputMngr* panel = ui ? ui->GetDefenseInputMngr() : nullptr;
+    // Under a finger, and where the player's own pan left the view, the map holds still as he left it.
+    if (!framing || _watched.fieldBoxes.empty() || !panel || panel->Handled() || _defenseLetBe >= 0) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    const Vec3 at = base + framing->lead;
+    const float margin = kDefenseMargin / std::max(_cam->aspect(), 1.0f);
+    // How a box stands, judged at the corners of the box about it as the camera sees it: wholly in by the margin, out
+    // of sight, or cut by the edge.
+    enum class Drawn { whole, out, cut };
+    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right())) * kEdgeBoxHalfWidth;
+    const Vec3 back = Normalized(FlatXZ(_cam->node()->Forward())) * kEdgeBoxHalfDepth;
+    const auto drawnAt = [&](const Vec3& box, const Vec3& root, float pull) {
+        bool drawn = false, whole = true;
+        for (const float across : {-1.0f, 1.0f}) {
+            for (const float along : {-1.0f, 1.0f}) {
+                for (const float up : {0.0f, kEdgeBoxTop}) {
+                    const Vec3 seen = moved.Of(box + side * across + back * along + Vec3(0, up, 0), root, pull);
+                    drawn = drawn || (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1);
+                    whole = whole && seen.z > 0 && seen.x >= margin && seen.x <= 1 - margin &&
+                            seen.y >= kDefenseMargin && seen.y <= 1 - kDefenseMargin;
+                }
+            }
+        }
+        return whole ? Drawn::whole : drawn ? Drawn::cut : Drawn::out;
+    };
+    // The camera glides to the framing, and a box that it takes from wholly in to out of sight, or back, is cut on
+    // the way: one wholly in now stays so, one out of sight stays out or comes wholly in, and one cut is not left so.
+    const Vec3 now = base + _fightLead;
+    std::vector<Drawn> drawnNow;
+    for (const Vec3& box : _watched.fieldBoxes) drawnNow.push_back(drawnAt(box, now, _fightPull));
+    const auto cutCount = [&](float pull) {
+        int count = 0;
+        for (size_t index = 0; index < drawnNow.size(); ++index) {
+            const Drawn drawn = drawnAt(_watched.fieldBoxes[index], at, pull);
+            count += drawn == Drawn::cut || (drawnNow[index] == Drawn::whole && drawn != Drawn::whole);
+        }
+        return count;
+    };
+    // The least pull that leaves the fewest cut: one box far below the edge may need more than the most.
+    int fewest = cutCount(framing->pull);
+    FightFraming found = *framing;
+    for (int step = 1; step <= kEdgeBoxPullSteps && fewest > 0; ++step) {
+        const float pull = framing->pull + kEdgeBoxPullMax * static_cast<float>(step) / kEdgeBoxPullSteps;
+        if (const int count = cutCount(pull); count < fewest) {
+            fewest = count;
+            found.pull = pull;
+        }
+    }
+    return found;
+}
 
 std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     IBattleUi* ui = IBattleUi::instance();
@@ -82,11 +147,18 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
                                 std::ranges::count_if(_watched.waveFoes, seenInCorner) +
                                 std::ranges::count_if(_watched.fieldBoxes, boxSeenUnder));
     };
-    // A step for the enemies in the corner keeps the castle, at its foot and above it, clear of the buttons if it stood
-    // clear of them.
+    // A step for the enemies in the corner keeps the castle clear of the buttons as far as it stood clear of them: it
+    // is broad, and its middle may stand clear while the towers at its side are behind a button. It is judged at its
+    // foot, half way up and near its top, at its middle and at either side as the camera sees it, where it stands: the
+    // camera looks at a place ahead of it, which the player pans.
+    const Vec3 castle = _watched.castle.value_or(home);
+    const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
     const auto castleUnder = [&](const Vec3& at, float pull) {
-        return static_cast<int>(under(home - Vec3(0, kDefenseMiddle, 0), at, pull) ||
-                                under(home + Vec3(0, kCastleTop, 0), at, pull));
+        int count = 0;
+        for (const float across : {-1.0f, 0.0f, 1.0f})
+            for (const float up : kCastleHeights)
+                count += under(castle + castleSide * across + Vec3(0, up - kDefenseMiddle, 0), at, pull);
+        return count;
     };
     const int castleUnderAtBase = castleUnder(base, 0);
     const auto stepClear = [&](const Vec3& at, float pull) {

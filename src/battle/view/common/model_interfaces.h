@@ -45,6 +45,8 @@ struct Watched {
     std::vector<Vec3> waveFoes;
     // And the gold boxes on the field not yet opened, which the hero goes to on his own.
     std::vector<Vec3> fieldBoxes;
+    // And where the castle stands: the camera looks at a place ahead of it, which the player pans.
+    std::optional<Vec3> castle;
 };
 
 // What the view asks of the model.
