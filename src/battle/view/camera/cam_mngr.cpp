@@ -1307,8 +1307,6 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     };
     const Vec3 at = base + framing.lead;
     const Vec3 leader = _defaultTarget->Position();
-    // The foes to whom a caption gives way, as near him as it judges them.
-    const float foeReach = std::max(NearFoeReachOf(_cam->aspect()), kCaptionFoeReach);
     const auto seen = [&](const Vec3& unit, const Vec3& to, float pull, bool top) {
         const Vec3 point = seenOf(unit, to, pull);
         return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
@@ -1316,7 +1314,8 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     // Whoever the framing leaves on the screen stays on it, and whoever it leaves clear of the HUD's bottom stays so;
     // the foes far up the way may pass out over the top as the picture rises, and come back as he walks on.
     // Nor does any of them come under a caption that shows, which would give way to him.
-    // A figure is judged by its feet, its middle and its top, as the captions give way to any of them.
+    // A foe near him is judged by his feet, his middle and his top: one lifted under a caption that shows is hidden by
+    // it until it gives way, wherever he stood before.
     const auto figureNearCaptions = [&](const Vec3& unit, const Vec3& to, float pull) {
         const float pulled = std::max(pull, framing.pull);
         return std::ranges::any_of(std::array{0.0f, kFightMiddle, kLeaderFigureTop},
@@ -1325,14 +1324,14 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const auto keeps = [&](const Vec3& unit, const Vec3& to, float pull, bool top = true) {
         const Vec3 from = seenOf(unit, at, framing.pull);
         const Vec3 seenTo = seenOf(unit, to, pull);
-        if (!figureNearCaptions(unit, at, framing.pull) && figureNearCaptions(unit, to, pull)) return false;
+        if (!nearCaptions(from) && nearCaptions(seenTo)) return false;
         return !seen(unit, at, framing.pull, true) || (seen(unit, to, pull, top) && (hidden(from) || !hidden(seenTo)));
     };
     // He may stand higher than in the fight's own framing, where the top of his figure stays clear of the top.
     const auto leaderKept = [&](const Vec3& to, float pull) {
         const auto kept = [&](const Vec3& unit) { return keeps(unit, to, pull); };
         const auto nearFoe = [&](const Vec3& foe) {
-            return Length(FlatXZ(foe - leader)) > foeReach ||
+            return Length(FlatXZ(foe - leader)) > kCaptionFoeReach ||
                    (keeps(foe, to, pull, false) && !figureNearCaptions(foe, to, pull));
         };
         const float pulled = std::max(pull, framing.pull);
