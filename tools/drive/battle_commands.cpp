@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -379,6 +381,54 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     }
     if (captionTimes.empty()) throw DriveError("no message showed");
     if (!unread.empty()) throw DriveError(unread);
+}
+
+// Where the picture stands about the leader, frame by frame since `watch-camera`: the camera's root less his place.
+// While it follows him, a change of framing moves it; the quickest that it moved over any tenth of a second is what
+// the eye had to follow, and when.
+struct CameraPlace {
+    float time = 0;
+    Vec3 offset{0};
+};
+std::deque<CameraPlace> cameraPlaces;
+float cameraPace = 0, cameraPaceAt = 0;
+
+void WatchCamera(Driver& driver, const Arguments&) {
+    constexpr float kSpan = 0.1f;  // seconds
+    cameraPlaces.clear();
+    cameraPace = cameraPaceAt = 0;
+    static bool watching = false;
+    if (std::exchange(watching, true)) return;
+    driver.WatchFrames([] {
+        const ModelHandlerImpl* model = FindBattle();
+        const Unit* leader = model ? FindUnit(*model, &Unit::IsMyLeader) : nullptr;
+        const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+        if (!leader || leader->IsFlagOn(UnitFlag::State_Die) || !cam || !cam->FollowsLeader() || !cam->camRoot()) {
+            cameraPlaces.clear();
+            return;
+        }
+        const float now = Time::RealNow();
+        const Vec3 offset = FlatXZ(cam->camRoot()->Position() - leader->GetPhy()->GetRootPos());
+        cameraPlaces.push_back({now, offset});
+        while (cameraPlaces.size() > 2 && now - cameraPlaces[1].time >= kSpan) cameraPlaces.pop_front();
+        const CameraPlace& from = cameraPlaces.front();
+        if (now - from.time < kSpan) return;
+        const float pace = Length(offset - from.offset) / (now - from.time);
+        if (pace > cameraPace) {
+            cameraPace = pace;
+            cameraPaceAt = now;
+        }
+    });
+}
+
+// Since `watch-camera`, the picture never moved about the leader faster than PACE metres a second over a tenth of a
+// second. Prints the quickest and when.
+void ExpectCameraPace(Driver& driver, const Arguments& arguments) {
+    const float most = arguments.Float(0);
+    driver.Print(Json::Object({{"pace", cameraPace}, {"at", cameraPaceAt}}).Dump());
+    if (cameraPace > most)
+        throw DriveError(
+            fmt::format("the picture moved {:.0f} m a second about the leader at {:.2f} s", cameraPace, cameraPaceAt));
 }
 
 // The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
@@ -1441,6 +1491,22 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         return at.x >= own.min.x + ownInset && at.x <= own.max.x - ownInset && at.y >= own.min.y + ownInset &&
                at.y <= own.max.y - ownInset;
     };
+    // Of the points a figure draws on the screen, the share under the HUD that `part` judges, and the widget that
+    // last hid one.
+    const auto hiddenShare = [&](const std::vector<Vec2>& drawnAt, std::string_view part) {
+        const HudRect* worst = nullptr;
+        int hidden = 0;
+        for (const Vec2& at : drawnAt) {
+            for (const HudRect& hudRect : hud) {
+                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
+                ++hidden;
+                worst = &hudRect;
+                break;
+            }
+        }
+        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        return std::pair{share, worst};
+    };
     for (const auto& [unit, who, byMiddle, part] : framed) {
         for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
             if (!onScreen(seen) && captions) continue;
@@ -1463,17 +1529,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         // The box is hidden where more than a share of what it draws on the screen stands under the HUD.
         const std::vector<Vec2> drawnAt = DrawnPoints(*unit, *camera);
         if (drawnAt.empty()) continue;
-        const HudRect* worst = nullptr;
-        int hidden = 0;
-        for (const Vec2& at : drawnAt) {
-            for (const HudRect& hudRect : hud) {
-                if (!JudgedAgainst(*hudRect.node, part) || !under(at, hudRect, 0)) continue;
-                ++hidden;
-                worst = &hudRect;
-                break;
-            }
-        }
-        const float share = static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        const auto [share, worst] = hiddenShare(drawnAt, part);
         if (share > kBoxHidden)
             throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {} about {:.0f} {:.0f}", who,
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
@@ -1508,18 +1564,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // With `castle`, in a defence battle, the castle is judged by what it draws, as a gold box is, against the
     // defence's buttons, lists and portrait: its middle may stand clear of them while its towers are behind a button.
     if (castle && model->IsDefenseMode()) {
-        const std::vector<Vec2> drawnAt = DrawnPoints(*leader, *camera);
-        const HudRect* worst = nullptr;
-        int hidden = 0;
-        for (const Vec2& at : drawnAt) {
-            for (const HudRect& hudRect : hud) {
-                if (!JudgedAgainst(*hudRect.node, kDefensePanel) || !under(at, hudRect, 0)) continue;
-                ++hidden;
-                worst = &hudRect;
-                break;
-            }
-        }
-        const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
+        const auto [share, worst] = hiddenShare(DrawnPoints(*leader, *camera), kDefensePanel);
         if (share > kCastleHidden)
             throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
     }
@@ -1569,6 +1614,70 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
     }
 }
 
+// With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
+// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
+// the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
+// crystal that opens it, and the gate from the crystal.
+void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Camera& camera,
+                        const std::vector<Vec3>& spots) {
+    constexpr float kReach = 18;
+    constexpr float kAt = 6;
+    constexpr float kMiddle = 0.75f;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    if (std::ranges::none_of(spots, [&](const Vec3& spot) { return LengthXZ(spot - leaderPos) <= kAt; })) return;
+    std::vector<HudRect> hud = HudRects(driver);
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& spot : spots) {
+        if (LengthXZ(spot - leaderPos) > kReach) continue;
+        for (const float up : {0.0f, kMiddle}) {
+            const Vec3 seen = camera.WorldToScreenPoint(spot + Vec3(0, up, 0));
+            if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
+                throw DriveError(
+                    fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
+                                "screen at {:.0f} {:.0f}",
+                                spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
+            for (const auto& [rect, node, own, slide] : hud) {
+                const Vec2 point = Vec2(seen) - slide;
+                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                    continue;
+                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
+                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
+            }
+        }
+    }
+}
+
+// With `near`, the call-out that names the switches, or with `boxes` the gold boxes, stands near what it names: where
+// one of them is on the screen, the middle of the call-out, where it rests, is within a third of the screen's width of
+// the nearest of them.
+void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOuts, const std::vector<Vec3>& spots,
+                        bool goldBoxes) {
+    constexpr float kNear = 0.6f;
+    const Vec2 screen(Screen::width(), Screen::height());
+    std::vector<Vec2> seen;
+    for (const Vec3& spot : spots) {
+        const Vec3 at = camera.WorldToScreenPoint(spot);
+        if (at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y) seen.emplace_back(at);
+    }
+    if (seen.empty()) return;
+    for (const auto& [rect, node, own, slide] : callOuts) {
+        const std::string path = node->Path();
+        if (!path.ends_with(goldBoxes ? "/Hints/GoldBox" : "/Hints/Switch")) continue;
+        const Vec2 middle = (rect.min + rect.max) / 2.0f - slide;
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2& point : seen) least = std::min(least, glm::distance(middle, point));
+        if (least > screen.y * kNear)
+            throw DriveError(fmt::format("{} stands at {:.0f} {:.0f}, {:.0f} pixels from the nearest of what it names",
+                                         path, middle.x, middle.y, least));
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1576,7 +1685,8 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it.
+// it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
+// call-outs.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1585,23 +1695,36 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool goldBoxes = false;
     bool foes = false;
     bool captions = false;
+    bool inSight = false;
+    bool near = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "boxes" && !goldBoxes && !foes && !captions)
+        if (word == "hud" && !inSight)
+            inSight = true;
+        else if (word == "near" && !near)
+            near = true;
+        else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
             foes = true;
         else if (word == "captions" && !captions)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes or captions after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud or near after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
+    if (inSight) {
+        std::vector<Vec3> named;
+        model->CollectSwitchSpots(false, named);
+        ExpectNamedInSight(driver, *model, *camera, named);
+        return;
+    }
     const std::vector<HudRect> hud = HudRects(driver);
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
     if (captions) {
         std::vector<HudRect> bands = hud;
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
@@ -1806,6 +1929,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
+    driver.AddCommand("watch-camera", WatchCamera);
+    driver.AddCommand("expect-camera-pace", ExpectCameraPace);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);

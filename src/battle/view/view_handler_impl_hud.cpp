@@ -1,5 +1,6 @@
 // The view's requests to the battle UI. Without one they do nothing.
 #include "battle/setup/scenes/scene_mngr.h"
+#include "battle/view/camera/cam_mngr.h"
 #include "battle/view/view_handler_impl.h"
 
 namespace Ostrevan::Ingame::View {
@@ -302,8 +303,12 @@ void ViewHandlerImpl::ClearIngameBag() {
     if (ui()) ui()->ClearIngameBag();
 }
 
+// The icons fly clear of the leader who took them, as of a chest that he has struck open beside him.
 void ViewHandlerImpl::AddToBag(Vec3 pos, const RewardFigure* reward) {
-    if (ui()) ui()->AddToBag(pos, reward);
+    const Node* leader = _camMngr ? _camMngr->DefaultTarget() : nullptr;
+    if (ui())
+        ui()->AddToBag(pos, reward,
+                       leader && leader->IsActiveInTree() ? std::optional(leader->Position()) : std::nullopt);
 }
 
 void ViewHandlerImpl::ShowLeaderSpUpWhenWaveBaseDie(bool onOff) {

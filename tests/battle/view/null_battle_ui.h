@@ -31,7 +31,7 @@ public:
     void ShowStealUp(int, int) override {}
     void ShowStealUp(Vec3, int, int) override {}
     void ClearIngameBag() override {}
-    void AddToBag(Vec3, const RewardFigure*) override {}
+    void AddToBag(Vec3, const RewardFigure*, std::optional<Vec3>) override {}
     void ShowLeaderSpUpWhenWaveBaseDie(bool) override {}
     bool ShowRevivalPopup(int, bool, bool, std::function<void()>, std::function<void()>) override { return {}; }
     void ShowResult(bool, const std::vector<int>&, const std::vector<int>&, int, bool, bool, int) override {}

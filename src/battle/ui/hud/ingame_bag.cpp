@@ -1,5 +1,7 @@
 #include "battle/ui/hud/ingame_bag.h"
 
+#include <algorithm>
+
 #include "battle/ui/hud/hud_util.h"
 #include "battle/view/hud/hud_space.h"
 #include "engine/render/camera.h"
@@ -33,17 +35,19 @@ void IngameBag::Clear() {
     if (_particleSystem) _particleSystem->SetIngameBagParam(_particleMoveParam, _particleAbsorbParam);
 }
 
-void IngameBag::AddToBag(Vec3 worldPos, const RewardFigure* reward) {
+void IngameBag::AddToBag(Vec3 worldPos, const RewardFigure* reward, std::optional<Vec3> taker) {
     if (!_particleSystem) return;
-    _particleSystem->SpreadParticles(reward, GetParticleStartPos(worldPos), false,
+    _particleSystem->SpreadParticles(reward, GetParticleStartPos(worldPos, taker), false,
                                      [self = Handle(this)](const Helper::RewardInfo& info) {
                                          if (self) self->OnParticleAbsorbed(info);
                                      });
 }
 
-Node* IngameBag::GetParticleStartPos(Vec3 worldPos) {
+Node* IngameBag::GetParticleStartPos(Vec3 worldPos, std::optional<Vec3> taker) {
     if (_particleStartPos && Camera::main() && View::GetHudCamera()) {
-        _particleStartPos->SetPosition(View::WorldToHudPos(worldPos) + Vec3(0, _particleLift, 0));
+        Vec3 start = View::WorldToHudPos(worldPos);
+        if (taker) start.y = std::max(start.y, View::WorldToHudPos(*taker).y);
+        _particleStartPos->SetPosition(start + Vec3(0, _particleLift, 0));
     }
     return _particleStartPos;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     using Helper = Outgame::SpriteParticleHelper;
 
     void Clear();
-    void AddToBag(Vec3 worldPos, const RewardFigure* reward);
-    Node* GetParticleStartPos(Vec3 worldPos);
+    // The icons set off from WORLDPOS, and no lower on the screen than TAKER, the one who took it, where he is given.
+    void AddToBag(Vec3 worldPos, const RewardFigure* reward, std::optional<Vec3> taker = std::nullopt);
+    Node* GetParticleStartPos(Vec3 worldPos, std::optional<Vec3> taker = std::nullopt);
     void OnParticleAbsorbed(const Helper::RewardInfo& rewardInfo);
 
     Handle<Helper> _particleSystem;
@@ -40,7 +42,8 @@ public:
     Helper::AbsorberParam _particleAbsorbParam;
     std::vector<Handle<IngameBagSlot>> _slots;
     Handle<Node> _particleStartPos;
-    // How far above the place of the pick-up the icons set off, so that they fly clear of the leader who took it.
+    // How far above the place of the pick-up, or above the leader who took it where he stands higher on the screen, as
+    // behind a chest that he struck open, the icons set off, so that they fly clear of him.
     float _particleLift = 0;
     OSV_FIELDS(Optional(_particleSystem), _particleMoveParam, _particleAbsorbParam, Optional(_slots),
                Optional(_particleStartPos), _particleLift)

@@ -16,6 +16,10 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kFigureHeight = 1.5f;  // metres, for the leader and those who fight about him
+// A call-out clear where it stands that is further than this from what it names, in screen heights, comes back to a
+// clear place nearer it, by at least the second.
+constexpr float kFarOff = 0.5f;
+constexpr float kComeBack = 0.2f;
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -42,10 +46,28 @@ void ClearOfSwitches::OnLateUpdate() {
                (Covers(boxes, step) ? 1 : 0);
     };
     const int now = cost(_step);
-    if (now == 0) return;
     std::vector<Vec2> choices{Vec2(0)};
     for (const Vec2& place : places) choices.push_back(WithinRow(place));
     for (const Vec2& end : RowEndSteps()) choices.push_back(end);
+    for (const Vec2& beside : BesideSteps(named)) choices.push_back(beside);
+    if (now == 0) {
+        // Clear where it stands, it comes back from far off what it names, as from the end of its row where it slid
+        // while the fight passed, to a place as clear nearer it.
+        const float screen = UiSpace::ScreenRect().Size().y;
+        const float away = Distance(named, _step);
+        if (named.empty() || away <= screen * kFarOff) return;
+        Vec2 best = _step;
+        float nearest = away - screen * kComeBack;
+        for (const Vec2& choice : choices) {
+            if (cost(choice) != 0) continue;
+            if (const float to = Distance(named, choice); to < nearest) {
+                nearest = to;
+                best = choice;
+            }
+        }
+        StepTo(best);
+        return;
+    }
     // Of the places that cover least, the one nearest what it names, so that the words stand beside it rather than
     // across the screen from it.
     int least = now;
@@ -64,13 +86,44 @@ void ClearOfSwitches::OnLateUpdate() {
     StepTo(best);
 }
 
-float ClearOfSwitches::Distance(const std::vector<Rect>& named, Vec2 step) const {
+std::optional<Vec2> ClearOfSwitches::MiddleAt(Vec2 step) const {
     const std::optional<Rect> own = OwnRect(*node());
-    if (!own || named.empty()) return 0;
+    if (!own) return std::nullopt;
     const Vec2 scale(node()->LocalScale());
     const Vec2 shift = scale.x > 0 && scale.y > 0 ? (step - _step) / scale : Vec2(0);
     const Rect placed = WorldRect(*node(), {own->min + shift, own->max + shift});
-    const Vec2 middle = (placed.min + placed.max) / 2.0f;
+    return (placed.min + placed.max) / 2.0f;
+}
+
+std::vector<Vec2> ClearOfSwitches::BesideSteps(const std::vector<Rect>& named) const {
+    std::vector<Vec2> steps;
+    const std::optional<Rect> own = OwnRect(*node());
+    const std::optional<Vec2> middle = MiddleAt(_step);
+    const std::optional<Vec2> next = MiddleAt(_step + Vec2(1, 0));
+    if (!RowSpan() || !own || !middle || !next || next->x <= middle->x) return steps;
+    // How far a step of one unit moves it across the HUD's world, and how wide it stands there.
+    const float across = next->x - middle->x;
+    const Vec2 scale(node()->LocalScale());
+    const float half = (own->max.x - own->min.x) * std::abs(scale.x) * ParentScale(*node()).x / 2;
+    for (const Rect& rect : named) {
+        const float centre = (rect.min.x + rect.max.x) / 2;
+        const float apart = half + (rect.max.x - rect.min.x) / 2;
+        for (const float to : {centre - apart, centre, centre + apart}) {
+            const auto along = [&](Vec2 place) {
+                if (const std::optional<Vec2> at = MiddleAt(place))
+                    steps.push_back(WithinRow(Vec2(place.x + (to - at->x) / across, place.y)));
+            };
+            along(Vec2(0));
+            for (const Vec2& place : places) along(place);
+        }
+    }
+    return steps;
+}
+
+float ClearOfSwitches::Distance(const std::vector<Rect>& named, Vec2 step) const {
+    const std::optional<Vec2> at = MiddleAt(step);
+    if (!at || named.empty()) return 0;
+    const Vec2 middle = *at;
     float least = std::numeric_limits<float>::max();
     for (const Rect& rect : named) least = std::min(least, glm::distance(middle, (rect.min + rect.max) / 2.0f));
     return least;

@@ -18,8 +18,9 @@ namespace Ostrevan::Ingame::UI {
 // the fight lower on the screen, where the fight may come under it too, and then it moves on by the same measure. With
 // `rowEnds` it may also slide along its own row to either end, as far as the screen lets it stand whole that far in
 // from each edge, and no place takes it beyond them: on a wide screen the ends of the row stand over the ground beside
-// the fight, where no place of a narrow one reaches. So it moves only when it must, and stays put when no place covers
-// less. Its own place is above the fight, where the camera keeps it.
+// the fight, where no place of a narrow one reaches; and it may slide along the row of any of its places to stand over
+// or beside a named thing. So it moves only when it must, and stays put when no place covers less. Its own place is
+// above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -53,6 +54,12 @@ private:
     std::vector<Vec2> RowEndSteps() const;
     // The step, moved in from an end that it would pass, since the buttons and the counters stand beyond them.
     Vec2 WithinRow(Vec2 step) const;
+    // With `rowEnds`, the steps along the row of each of its places that stand it over each named thing and beside it
+    // on either side, within the ends of the row: on a wide screen its own place and the row's ends may all stand far
+    // from what it names.
+    std::vector<Vec2> BesideSteps(const std::vector<Rect>& named) const;
+    // Where its middle stands, so stepped, in the HUD's world.
+    std::optional<Vec2> MiddleAt(Vec2 step) const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
 

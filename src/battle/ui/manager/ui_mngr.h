@@ -124,7 +124,7 @@ public:
     void SetCardSummonTutorial(int index);
     void ClearCardSummonTutorial();
     bool IsAiUpdateOn();
-    void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots);
+    void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;
@@ -193,7 +193,7 @@ public:
     void ShowStealUp(int goldUp, int keyUp) override;
     void ShowStealUp(Vec3 pos, int goldUp, int keyUp) override;
     void ClearIngameBag() override;
-    void AddToBag(Vec3 pos, const RewardFigure* reward) override;
+    void AddToBag(Vec3 pos, const RewardFigure* reward, std::optional<Vec3> taker) override;
 
     // Markers, call-outs and notices.
     void ShowTarget(const void* targetView, Node* anchor) override;

@@ -240,8 +240,8 @@ void UIMngr::ClearIngameBag() {
     if (_ingameBag) _ingameBag->Clear();
 }
 
-void UIMngr::AddToBag(Vec3 pos, const RewardFigure* reward) {
-    if (_ingameBag) _ingameBag->AddToBag(pos, reward);
+void UIMngr::AddToBag(Vec3 pos, const RewardFigure* reward, std::optional<Vec3> taker) {
+    if (_ingameBag) _ingameBag->AddToBag(pos, reward, taker);
 }
 
 }  // namespace Ostrevan::Ingame::UI

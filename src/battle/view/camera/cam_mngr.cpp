@@ -44,6 +44,11 @@ constexpr float kBossFightLeadBack = 6;
 // HUD. A boss a little out of it keeps the turn, so that it does not come and go as he walks along its edge.
 constexpr Vec2 kHudCornerSize{0.47f, 0.22f};
 constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
+// A crystal still to be pulled, and the gate that it opens, are kept in sight within this many metres of the leader,
+// judged at their feet and their middle, this far in from the screen's edges.
+constexpr float kNamedReach = 18;
+constexpr float kNamedMiddle = 0.75f;
+constexpr float kNamedSide = 0.04f;
 constexpr float kHudCornerHold = 0.1f;
 constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
@@ -143,6 +148,11 @@ constexpr float kFightPullSpeed = 6;
 // And more, by so much of the way still to go a second: one of the army who stops while the leader runs on drops down
 // the screen onto the stick faster than the usual speed steps after him.
 constexpr float kFightCatchUp = 6;
+// A goal of the step that moves this far, in metres, from one frame to the next is a change of framing, which the step
+// follows at this pace, in metres a second, until it is this near.
+constexpr float kFramingLeap = 4;
+constexpr float kFramingChangeSpeed = 20;
+constexpr float kFramingSettled = 0.25f;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
 // further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
@@ -366,14 +376,14 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed) {
         framing = FrameFoesByBoss(base, framing);
         framing = FrameBoxesByButtons(base, framing);
+        framing = FrameFarFoesByButtons(base, framing);
+        framing = FrameNamedByHud(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = FrameArmyFights(base, framing);
+    if (followed) framing = DrawBackToFarBoss(base, framing);
     framing = HoldArmyFight(framing, followed);
-    const float leadWay = Length(framing.lead - _fightLead);
-    const float pullWay = std::abs(framing.pull - _fightPull);
-    _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * Time::DeltaTime());
-    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * Time::DeltaTime());
+    StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
@@ -384,6 +394,45 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+}
+
+// The step and the pull go after the framing chosen: the further they have to go, the faster, so that one of the army
+// who stops while the leader runs on is caught before he drops under the HUD. Where the framing's goal leaps, as from a
+// step down the screen to one across it, the choice has changed rather than drifted: the picture then goes there at a
+// pace the eye follows, whatever the frame rate, and takes first what the new framing adds, then gives up what the old
+// one had, so that what either kept clear does not pass under the HUD on the way. A step taken from none, or given up
+// for none, is the catch-up's as before: it lifts out from under the HUD what has just come under it.
+void CamMngr::StepFightFraming(const FightFraming& framing) {
+    const float dt = Time::DeltaTime();
+    IViewHandler* view = ViewHandler::instance();
+    const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
+    const float leadWay = Length(framing.lead - _fightLead);
+    if (!followed || Length(framing.lead) <= kFramingSettled || leadWay <= kFramingSettled)
+        _framingChange = false;
+    else if (Length(_fightGoal) > kFramingSettled && Length(framing.lead - _fightGoal) > kFramingLeap)
+        _framingChange = true;
+    _fightGoal = framing.lead;
+    if (_framingChange) {
+        const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
+        const Vec3 ahead = Vec3(-right.z, 0, right.x);
+        // Along each of the screen's ways, a step that grows on the way it went comes first, and one that shrinks or
+        // turns to the other way after it.
+        Vec3 first{0}, after{0};
+        for (const Vec3& axis : {right, ahead}) {
+            const float from = Dot(_fightLead, axis), to = Dot(framing.lead, axis);
+            (from * to >= 0 && std::abs(to) > std::abs(from) ? first : after) += axis * (to - from);
+        }
+        float pace = kFramingChangeSpeed * dt;
+        const float firstWay = std::min(Length(first), pace);
+        _fightLead += firstWay > 0 ? Normalized(first) * firstWay : kZero3;
+        pace -= firstWay;
+        const float afterWay = std::min(Length(after), pace);
+        _fightLead += afterWay > 0 ? Normalized(after) * afterWay : kZero3;
+    } else {
+        _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * dt);
+    }
+    const float pullWay = std::abs(framing.pull - _fightPull);
+    _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * dt);
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
@@ -687,7 +736,8 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     return {framing.lead + in.lead, framing.pull + in.pull};
 }
 
-std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight) {
+std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight,
+                                                               float pullFrom) {
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(0);
     CollectControls(moved.viewport);
@@ -715,17 +765,30 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base,
                            boss + Vec3(0, kBossHead, 0),
                            bossFight.side + Vec3(0, kFightMiddle, 0)};
     const auto clear = [&](const Vec3& at, float pull) {
-        return std::ranges::all_of(spots, [&](const Vec3& spot) { return clearSeen(moved.Of(spot, at, pull)); });
+        return std::ranges::all_of(spots,
+                                   [&](const Vec3& spot) { return clearSeen(moved.Of(spot, at, pullFrom + pull)); });
     };
     if (clear(base, 0)) return std::nullopt;
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(moved.Of(leader, at, pull), fightLeaderHighest);
+        return LeaderFramed(moved.Of(leader, at, pullFrom + pull), fightLeaderHighest);
     };
     const FightFraming step = StepTowards(base, FlatXZ(bossFight.boss - leader), clear, leaderKept);
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
-    return step;
+    return FightFraming{step.lead, pullFrom + step.pull};
+}
+
+// An archer who stands back in the ring below the rim fights the boss further off the leader than a 4:3 screen shows
+// with the leader framed, at the furthest that a fight's framing draws back: the boss would stand cut off at the
+// screen's foot, or under the cards. The camera draws back further, as far again, for as long as that lasts.
+CamMngr::FightFraming CamMngr::DrawBackToFarBoss(const Vec3& base, const FightFraming& framing) {
+    if (!_watched.farBossFight || _watched.bossFight || framing.pull < kFightPullMax) return framing;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    const Vec3& boss = _watched.farBossFight->boss;
+    if (Length(FlatXZ(boss - _defaultTarget->Position())) <= kBossLeadNear) return framing;
+    const std::optional<FightFraming> further = FrameBossFightOf(base, Watched::BossFight{boss, boss}, kFightPullMax);
+    return further ? *further : framing;
 }
 
 // While the leader fights the boss, the framing for what is watched about him stands aside, so that the boss and he
@@ -881,14 +944,169 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
-    // The buttons stand in a column along the edge: a step towards the box would take it down the column, behind the
-    // next button. The step is across the screen, towards the side where the boxes stand.
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kBoxMiddle, 0), from, framing.pull);
-    const Vec3 across =
-        Normalized(FlatXZ(_cam->node()->Right())) * (middle.x < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
-    const FightFraming step = StepTowards(from, across, boxesClear, leaderKept);
-    if (!boxesClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return StepAcrossButtons(framing, from, middle.x, boxesClear, leaderKept);
+}
+
+// On a screen narrower than 16:9 the step down the screen for the foes waiting on a ledge below is taken whole or not
+// at all, and where it would bring some of them in behind the cards, it is not taken: one of them may then stand
+// behind a button as the leader comes down towards them, as the golem behind the attack button or a bat behind the
+// follow button. The camera steps across the screen, away from the buttons' column, until the far foes stand clear of
+// the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
+// the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
+CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
+    if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
+        !_defaultTarget->IsActiveInTree())
+        return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const auto farFoe = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= kFarFoeReach; };
+    const auto foeUnder = [&](const Vec3& foe, const Vec3& at, float pull, bool deck = false) {
+        const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && UnderControls(seen, deck);
+    };
+    Vec3 sum{0};
+    int count = 0;
+    for (const Vec3& foe : _watched.foes) {
+        if (!farFoe(foe) || !foeUnder(foe, from, 0)) continue;
+        sum += foe;
+        ++count;
+    }
+    if (count == 0) return framing;
+    const auto foesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.foes,
+                                    [&](const Vec3& foe) { return farFoe(foe) && foeUnder(foe, at, pull); });
+    };
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
+    const bool wasFramed = LeaderFramed(moved.Of(leader, from, framing.pull), highest);
+    // Nor is a foe who stood clear of the cards and the blue bar taken in behind them.
+    std::vector<Vec3>& deckClear = _byButtonsFoes;
+    deckClear.clear();
+    for (const Vec3& foe : _watched.foes)
+        if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
+    // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 2> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
+        found && found->armyFights)
+        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
+    const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point, at, pulled(pull));
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !UnderControls(seen, true);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    // A boss who waits in sight, as the lich across the water, is not cut off by the screen's side: as much of him,
+    // his feet, his head and either side, stays on it.
+    const Vec3 bossSide = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const auto bossOnScreen = [&](const Vec3& at, float pull) {
+        if (!_boss || !_boss->IsActiveInTree()) return 0;
+        const Vec3 boss = _boss->Position();
+        int onScreen = 0;
+        for (const Vec3& point : {boss, boss + Vec3(0, kBossHead, 0), boss + Vec3(0, kBossMiddle, 0) + bossSide,
+                                  boss + Vec3(0, kBossMiddle, 0) - bossSide}) {
+            const Vec3 seen = moved.Of(point, at, pulled(pull));
+            onScreen += seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        }
+        return onScreen;
+    };
+    const int bossWasOnScreen = bossOnScreen(from, framing.pull);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return (!wasFramed || LeaderFramed(moved.Of(leader, at, pulled(pull)), highest)) &&
+               (!wasClear || watchedClear(at, pull)) && bossOnScreen(at, pull) >= bossWasOnScreen &&
+               std::ranges::none_of(deckClear, [&](const Vec3& foe) { return foeUnder(foe, at, pull, true); }) &&
+               std::ranges::all_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
+    };
+    const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
+    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept);
+}
+
+// A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
+// furthest from the leader, within reach, is kept on the screen, clear of the counters, the leader's panel and the
+// controls, by a step towards it where it stands out of sight or under them, drawing back where the step alone does
+// not do it. Those beside him are in sight with him as a rule.
+CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFraming& framing) {
+    IBattleUi* ui = IBattleUi::instance();
+    if (!ui || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight()) return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    _namedSpots.clear();
+    ui->CollectSwitchSpots(false, _namedSpots);
+    const auto away = [&](const Vec3& spot) { return Length(FlatXZ(spot - leader)); };
+    std::erase_if(_namedSpots, [&](const Vec3& spot) { return away(spot) > kNamedReach; });
+    if (_namedSpots.empty()) return framing;
+    const Vec3 named = *std::ranges::max_element(_namedSpots, {}, away);
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    const Vec3 from = base + framing.lead;
+    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
+    const float aspect = _cam->aspect();
+    const Vec2 corner = ui->HudCornerSize().value_or(kHudCornerSize);
+    const Vec2 panel = ui->HudLeaderCornerSize().value_or(Vec2(0));
+    const float side = kNamedSide / std::max(aspect, 1.0f);
+    const auto namedClear = [&](const Vec3& at, float pull) {
+        for (const float up : {0.0f, kNamedMiddle}) {
+            const Vec3 seen = moved.Of(named + Vec3(0, up, 0), at, pulled(pull));
+            if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < kNamedSide || seen.y > 1 - kNamedSide)
+                return false;
+            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+            if (inCorner || inPanel || UnderControls(seen, true)) return false;
+        }
+        return true;
+    };
+    if (namedClear(from, 0)) return framing;
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pulled(pull)); },
+                            moved.root - at + moved.Ahead(pulled(pull)), 0);
+    };
+    const bool wasClear = watchedClear(from, framing.pull);
+    // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
+    // the captions, stay so.
+    IViewHandler* view = ViewHandler::instance();
+    std::array<std::optional<Vec3>, 3> fight;
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (found->armyFights) fight = {found->side, found->foe, std::nullopt};
+        if (found->leaderFoe) fight[2] = found->leaderFoe;
+    }
+    const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
+        return seen.z <= 0 || seen.y < FightLowest() || UnderControls(seen, true) || UnderCaptions(seen);
+    };
+    for (std::optional<Vec3>& spot : fight)
+        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
+               (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(
+                   fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
+    };
+    const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
+    if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+// The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,
+// behind the next button. The step is across the screen, towards the side where it stands (`middleX`, of the width),
+// and none where it does not clear it while the leader is kept.
+template <typename Clear, typename Kept>
+CamMngr::FightFraming CamMngr::StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX,
+                                                 const Clear& clear, const Kept& leaderKept) const {
+    const Vec3 across =
+        Normalized(FlatXZ(_cam->node()->Right())) * (middleX < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
+    const FightFraming step = StepTowards(from, across, clear, leaderKept);
+    if (!clear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
 }
 
 template <typename Clear, typename Kept>

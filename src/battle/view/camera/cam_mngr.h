@@ -117,6 +117,8 @@ private:
     // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
     // none and the fight is framed at all now (not in a look, nor in a defence battle).
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
+    // Moves the step and the pull this frame towards `framing`.
+    void StepFightFraming(const FightFraming& framing);
     // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
     // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
     template <typename ClearAt, typename Kept>
@@ -126,7 +128,12 @@ private:
     // him, on the screen and clear of the HUD; none where no boss does, or he stands clear without them.
     std::optional<FightFraming> FrameBossFight(const Vec3& base);
     std::optional<FightFraming> FrameFarBossFight(const Vec3& base);
-    std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight);
+    // The pulls tried are those beyond `pullFrom`.
+    std::optional<FightFraming> FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight,
+                                                 float pullFrom = 0);
+    // `framing`, or where it draws back as far as a fight's framing goes and the boss whom the army fights further
+    // off is still cut off or under the HUD, one drawn back further.
+    FightFraming DrawBackToFarBoss(const Vec3& base, const FightFraming& framing);
     // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
     // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
     // asks for one, or none clears them.
@@ -137,6 +144,13 @@ private:
     // A step that brings a gold box not yet opened, however far up the way, out from behind the stick and the buttons,
     // while the leader stays framed and what was clear of them stays so; `framing` where none does.
     FightFraming FrameBoxesByButtons(const Vec3& base, const FightFraming& framing);
+    // On a screen narrower than 16:9, a step across that brings the foes waiting further off out from behind the stick
+    // and the buttons, while the leader stays framed and what was clear of them stays so; `framing` where none does.
+    FightFraming FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing);
+    // A step, and a pull, that bring the furthest from the leader of the crystals still to be pulled near him and the
+    // gates that they open onto the screen and out from under the HUD, while he stays framed and what was clear stays
+    // so; `framing` where none does.
+    FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
@@ -242,6 +256,9 @@ private:
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
     FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
+    template <typename Clear, typename Kept>
+    FightFraming StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX, const Clear& clear,
+                                   const Kept& leaderKept) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
@@ -278,6 +295,12 @@ private:
     float _sinceLook = kFloatMax;  // since the last look at a place ended
     Vec3 _fightLead{0};
     float _fightPull = 0;
+    // The step that the last frame's framing asked for, and whether the step goes to a framing that took the place of
+    // another.
+    Vec3 _fightGoal{0};
+    bool _framingChange = false;
+    std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
+
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
     FightFraming _heldFight;                               // the framing of the army's last fight
     float _sinceArmyFight = kFloatMax;                     // since the army last fought
@@ -287,6 +310,7 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
+    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation

@@ -55,6 +55,9 @@ public:
     // Where the lever button stands, shown or not, in the same fractions: it comes up as the leader nears a switch,
     // over whatever stands there. None where there is none.
     virtual std::optional<Rect> HudSwitchRect() { return std::nullopt; }
+    // Where the switches that can still be pressed stand, as a gate's crystal, and what they open, or with `goldBoxes`
+    // the gold boxes still shut; added to `spots`.
+    virtual void CollectSwitchSpots(bool /*goldBoxes*/, std::vector<Vec3>& /*spots*/) {}
     // Where the cards and the blue bar that pays for them are drawn, in the same fractions. `rects` is cleared first.
     virtual void HudDeckRects(std::vector<Rect>& rects) = 0;
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
@@ -79,7 +82,7 @@ public:
     virtual void ShowStealUp(int goldUp, int keyUp) = 0;
     virtual void ShowStealUp(Vec3 pos, int goldUp, int keyUp) = 0;
     virtual void ClearIngameBag() = 0;
-    virtual void AddToBag(Vec3 pos, const RewardFigure* reward) = 0;
+    virtual void AddToBag(Vec3 pos, const RewardFigure* reward, std::optional<Vec3> taker) = 0;
     virtual void ShowLeaderSpUpWhenWaveBaseDie(bool onOff) = 0;
     virtual bool ShowRevivalPopup(int playTime, bool withAd, bool withGem, std::function<void()> revivalYesHandler,
                                   std::function<void()> revivalNoHandler) = 0;
