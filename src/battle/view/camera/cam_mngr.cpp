@@ -545,6 +545,9 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
         step = HighestFight(base, toward, step, clearAt, leaderShown, *fight);
     }
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
+    // Nor does the step for the fight glide a gold box still shut in under a caption that shows: the caption gives way
+    // to the fight, and the box, where the leader goes, would be hidden meanwhile.
+    if (BoxesComeUnderCaptions(moved, base, base + step.lead, step.pull)) return std::nullopt;
     // The army that trails him is kept out from behind the cards as well, where that keeps the fight and him so.
     if (!fightClear(base + step.lead, step.pull)) return step;
     return FrameTrailing(base, step,
@@ -1473,6 +1476,23 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
             return {framing.lead + down * far, pull};
     }
     return framing;
+}
+
+bool CamMngr::BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const {
+    if (_captionRects.empty() || _watched.farBoxes.empty()) return false;
+    const Vec3 now = base + _fightLead;
+    const auto under = [&](const Vec3& box, float share) {
+        const Vec3 at = now + (to - now) * share;
+        const float pulled = std::lerp(_fightPull, pull, share);
+        return std::ranges::any_of(BoxSpots(box),
+                                   [&](const Vec3& spot) { return UnderCaptions(moved.Of(spot, at, pulled)); });
+    };
+    return std::ranges::any_of(_watched.farBoxes, [&](const Vec3& box) {
+        if (under(box, 0)) return false;
+        for (int part = 1; part <= kBoxGlideParts; ++part)
+            if (under(box, static_cast<float>(part) / kBoxGlideParts)) return true;
+        return false;
+    });
 }
 
 bool CamMngr::ClearOfTop(const Vec3& seen) const {

@@ -235,6 +235,9 @@ private:
         }
     };
     MovedView ViewMoved(float fromPull) const;
+    // Whether the glide from where the picture stands to `to`, drawn back by `pull`, brings a gold box still shut that
+    // stands clear of the captions that show in under one of them, on the way or at its end.
+    bool BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const;
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
