@@ -927,16 +927,11 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
     };
     const bool wasClear = watchedClear(from, framing.pull);
     // The army's own fight, where it stood clear of the controls, stays so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 2> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
-        found && found->armyFights)
-        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
-        return UnderControls(moved.Of(point, at, pulled(pull)), true);
+        return UnderControls(moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull)), true);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(false, [&](const Vec3& spot) { return !fightUnder(spot, from, framing.pull); });
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     // A leader whom the framing found leaves out of his place, as one walked off by the keys, is kept as near it.
@@ -997,17 +992,12 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
     for (const Vec3& foe : _watched.foes)
         if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
     // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 2> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
-        found && found->armyFights)
-        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
     const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = moved.Of(point, at, pulled(pull));
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
         return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !UnderControls(seen, true);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(false, [&](const Vec3& spot) { return fightSeen(spot, from, framing.pull); });
     // A boss who waits in sight, as the lich across the water, is not cut off by the screen's side: as much of him,
     // his feet, his head and either side, stays on it.
     const Vec3 bossSide = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
@@ -1075,18 +1065,12 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const bool wasClear = watchedClear(from, framing.pull);
     // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
     // the captions, stay so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 3> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
-        if (found->armyFights) fight = {found->side, found->foe, std::nullopt};
-        if (found->leaderFoe) fight[2] = found->leaderFoe;
-    }
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
         return seen.z <= 0 || seen.y < FightLowest() || UnderControls(seen, true) || UnderCaptions(seen);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(true, [&](const Vec3& spot) { return !fightUnder(spot, from, framing.pull); });
     const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
@@ -1097,6 +1081,19 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
     if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+template <typename Clear>
+CamMngr::FightSpots CamMngr::OwnFightClear(bool leaderFoe, const Clear& clear) const {
+    FightSpots spots;
+    IViewHandler* view = ViewHandler::instance();
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (found->armyFights) spots = {found->side, found->foe, std::nullopt};
+        if (leaderFoe && found->leaderFoe) spots[2] = found->leaderFoe;
+    }
+    for (std::optional<Vec3>& spot : spots)
+        if (spot && !clear(*spot)) spot.reset();
+    return spots;
 }
 
 // The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,

@@ -255,6 +255,12 @@ private:
     // `point + shift`.
     template <typename Seen>
     bool WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach) const;
+    // The army's own fight about the leader, the one of it and the foe he fights, and with `leaderFoe` the foe who
+    // comes at the leader, each at his feet, of those for whom `clear(feet)` holds: a step for something else keeps
+    // those that stood clear so. None where there is no such fight or foe.
+    using FightSpots = std::array<std::optional<Vec3>, 3>;
+    template <typename Clear>
+    FightSpots OwnFightClear(bool leaderFoe, const Clear& clear) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
