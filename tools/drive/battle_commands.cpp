@@ -1159,6 +1159,47 @@ std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& lead
     return found;
 }
 
+// Every fight of the army about the leader while the camera follows him, not the nearest alone: each of the army
+// within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 10 m of a boss, as an archer
+// whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at rest, the buttons,
+// the cards and the blue bar with its drop of mana. A second fight a little way back, left behind the drop while the
+// camera frames the nearest, is one that the player does not see.
+std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
+                                   const std::function<bool(const Unit&)>& wholly) {
+    constexpr float kEngaged = 4;       // metres between a foe and the one who fights him
+    constexpr float kBossEngaged = 10;  // and a boss, who is broad and charges in from further off
+    constexpr float kArmyReach = 16;    // how far from the leader his army fights with him
+    std::vector<Framed> found;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return found;
+    std::vector<const Unit*> army, foes;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader) continue;
+            if (unit->IsMyTeam() && Fights(*unit))
+                army.push_back(unit);
+            else if (!unit->IsMyTeam() && unit->GetAllianceId() != leader.GetAllianceId() &&
+                     (Fights(*unit) || IsTurret(*unit)) && !unit->GetUnitData()->IsGoldBox())
+                foes.push_back(unit);
+        }
+    }
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Unit* side : army) {
+        const Vec3 sidePos = side->GetPhy()->GetRootPos();
+        const float dist = LengthXZ(sidePos - leaderPos);
+        if (dist > kArmyReach || !wholly(*side)) continue;
+        for (const Unit* foe : foes) {
+            const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
+            const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
+            if (!engaged || !wholly(*foe)) continue;
+            found.push_back({side, "one of the army's fights", true, kBottomOfHud});
+            found.push_back({foe, "one of the army's fights", true, kBottomOfHud});
+        }
+    }
+    return found;
+}
+
 // Every foe and every gold box not yet opened that is drawn on the screen, however far off: the player sees them come,
 // and one behind the counters or the portrait along the top is one that he does not see. Judged at their middles.
 std::vector<Framed> FindDrawn(const ModelHandlerImpl& model, const Unit& leader,
@@ -1244,7 +1285,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false;
+         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1266,6 +1307,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"turrets", {&turrets}},
         {"sighted", {&sighted}},
         {"castle", {&castle}},
+        {"fights", {&fights}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1402,6 +1444,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         for (const Framed& near : FindByBoss(*model, *leader, wholly)) framed.push_back(near);
     if (turrets && !model->IsDefenseMode())
         for (const Framed& side : FindTurretFights(*model, *leader)) framed.push_back(side);
+    // With `fights`, the army's fights about the leader alone, each of them, whatever else stands where.
+    if (fights) framed = model->IsDefenseMode() ? std::vector<Framed>{} : FindArmyFights(*model, *leader, wholly);
     if (own && !model->IsDefenseMode()) {
         constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
         const auto atBottomEdge = [&](const Unit& unit) {

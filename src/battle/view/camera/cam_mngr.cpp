@@ -1,5 +1,7 @@
 #include "battle/view/camera/cam_mngr.h"
 
+#include <span>
+
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/battle_ui.h"
 #include "battle/view/common/view_handler.h"
@@ -131,6 +133,11 @@ constexpr float kFightLeaderHighest = 0.62f;
 // otherwise be left under the bar.
 constexpr float kNarrowFightLeaderHighest = 0.68f;
 constexpr float kFightHighest = 0.72f;
+// For a fight of the army that would stand behind the cards, the leader may stand higher still, as high as keeps the
+// top of his figure, so many metres above his feet, under the top edge and out of the HUD's corners.
+constexpr float kArmyFightsLeaderHighest = 0.8f;
+constexpr float kLeaderFigureTop = 2;
+constexpr float kTopHighest = 0.9f;  // and how high that is, below the boss's bar
 // How long, in seconds, the framing of the army's fight holds after it pauses, between one foe and the next.
 constexpr float kArmyFightHold = 1;
 constexpr float kFightMiddle = 0.5f;
@@ -198,8 +205,13 @@ constexpr float kSideSlack = 0.02f;
 
 // The army that trails the leader on his way stands clear of the stick and the buttons, but may still stand behind the
 // drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
-// lifts it above them.
-constexpr float kTrailStep = 4;
+// lifts it above them, and so does one for the army's fights about him.
+constexpr float kTrailStep = 8;
+// How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
+// than the controls', so that it gives way as he comes up to it, not once he is behind it.
+constexpr float kCaptionGivesWay = 0.05f;
+constexpr float kCaptionFoeReach = 20;  // how near the leader a foe is one to whom a caption gives way
+constexpr float kBelowDeck = 0.08f;     // the strip along the bottom edge, below the cards, in screen heights
 
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
@@ -368,6 +380,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         framing = FrameNamedByHud(base, framing);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
+    if (followed) framing = FrameArmyFights(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
     framing = HoldArmyFight(framing, followed);
     StepFightFraming(framing);
@@ -488,7 +501,17 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
     const auto fightKept = [&](const Vec3& at, float pull) {
         return clearAt(fight->side, at, pull) && clearAt(fight->foe, at, pull);
     };
-    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightKept);
+    // The step for the army that trails him may lift the fight as high as it lifts him, clear of the top edge and of
+    // the HUD's corners there: the fight kept low would leave the army behind the cards.
+    const auto fightLifted = [&](const Vec3& at, float pull) {
+        const auto lifted = [&](const Vec3& point) {
+            const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pull);
+            return seen.z > 0 && seen.y >= lowest && seen.y <= kArmyFightsLeaderHighest && seen.x >= side &&
+                   seen.x <= 1 - side && !UnderControls(seen) && ClearOfTop(seen);
+        };
+        return lifted(fight->side) && lifted(fight->foe);
+    };
+    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightLifted);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
@@ -522,6 +545,9 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
         step = HighestFight(base, toward, step, clearAt, leaderShown, *fight);
     }
     if (step.pull == 0 && step.lead == kZero3) return std::nullopt;
+    // Nor does the step for the fight glide a gold box still shut in under a caption that shows: the caption gives way
+    // to the fight, and the box, where the leader goes, would be hidden meanwhile.
+    if (BoxesComeUnderCaptions(moved, base, base + step.lead, step.pull)) return std::nullopt;
     // The army that trails him is kept out from behind the cards as well, where that keeps the fight and him so.
     if (!fightClear(base + step.lead, step.pull)) return step;
     return FrameTrailing(base, step,
@@ -901,16 +927,11 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
     };
     const bool wasClear = watchedClear(from, framing.pull);
     // The army's own fight, where it stood clear of the controls, stays so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 2> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
-        found && found->armyFights)
-        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
-        return UnderControls(moved.Of(point, at, pulled(pull)), true);
+        return UnderControls(moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull)), true);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(false, [&](const Vec3& spot) { return !fightUnder(spot, from, framing.pull); });
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
     // A leader whom the framing found leaves out of his place, as one walked off by the keys, is kept as near it.
@@ -971,17 +992,12 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
     for (const Vec3& foe : _watched.foes)
         if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
     // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 2> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt;
-        found && found->armyFights)
-        fight = {found->side + Vec3(0, kFightMiddle, 0), found->foe + Vec3(0, kFightMiddle, 0)};
     const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
-        const Vec3 seen = moved.Of(point, at, pulled(pull));
+        const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
         return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !UnderControls(seen, true);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && !fightSeen(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(false, [&](const Vec3& spot) { return fightSeen(spot, from, framing.pull); });
     // A boss who waits in sight, as the lich across the water, is not cut off by the screen's side: as much of him,
     // his feet, his head and either side, stays on it.
     const Vec3 bossSide = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
@@ -1049,18 +1065,12 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const bool wasClear = watchedClear(from, framing.pull);
     // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
     // the captions, stay so.
-    IViewHandler* view = ViewHandler::instance();
-    std::array<std::optional<Vec3>, 3> fight;
-    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
-        if (found->armyFights) fight = {found->side, found->foe, std::nullopt};
-        if (found->leaderFoe) fight[2] = found->leaderFoe;
-    }
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
         return seen.z <= 0 || seen.y < FightLowest() || UnderControls(seen, true) || UnderCaptions(seen);
     };
-    for (std::optional<Vec3>& spot : fight)
-        if (spot && fightUnder(*spot, from, framing.pull)) spot.reset();
+    const FightSpots fight =
+        OwnFightClear(true, [&](const Vec3& spot) { return !fightUnder(spot, from, framing.pull); });
     const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
@@ -1071,6 +1081,19 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
     if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
+}
+
+template <typename Clear>
+CamMngr::FightSpots CamMngr::OwnFightClear(bool leaderFoe, const Clear& clear) const {
+    FightSpots spots;
+    IViewHandler* view = ViewHandler::instance();
+    if (const std::optional<ArmyFight> found = view ? view->FindMyArmyFight() : std::nullopt) {
+        if (found->armyFights) spots = {found->side, found->foe, std::nullopt};
+        if (leaderFoe && found->leaderFoe) spots[2] = found->leaderFoe;
+    }
+    for (std::optional<Vec3>& spot : spots)
+        if (spot && !clear(*spot)) spot.reset();
+    return spots;
 }
 
 // The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,
@@ -1144,10 +1167,9 @@ bool CamMngr::UnderCaptions(const Vec3& seen) const {
 }
 
 bool CamMngr::FightUnder(const Rect& rect) const {
-    constexpr float kEngaged = 4;    // metres between one of the army and the foe he fights
-    constexpr float kFoeReach = 20;  // how near the leader a foe comes at him soon, as up from a ledge below his
-    // A wider margin than the controls', so that a band gives way as one comes up to it, not once he is behind it.
-    constexpr float kMargin = 0.05f;
+    constexpr float kEngaged = 4;                  // metres between one of the army and the foe he fights
+    constexpr float kFoeReach = kCaptionFoeReach;  // how near the leader a foe comes at him soon, as from a ledge below
+    constexpr float kMargin = kCaptionGivesWay;
     IViewHandler* view = ViewHandler::instance();
     if (!_cam || !_defaultTarget || !_defaultTarget->IsActiveInTree() || (view && view->IsDefenseMode())) return false;
     const Camera::Viewport viewport(*_cam);
@@ -1389,9 +1411,9 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
 
 // The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the
 // stick, the buttons and the fight is found, by the least step down the screen that lifts it out from behind them: the
-// picture moves without turning or drawing back, so the keys walk him as before and he keeps his size. Not on the way
-// to the boss, whom the framing for the corner keeps in sight, nor where the step would take the leader too high, bring
-// under the HUD what stood clear, or leave the fight unkept.
+// picture moves without turning, so the keys walk him as before, and without drawing back where the step alone does
+// it, so that he keeps his size. Not on the way to the boss, whom the framing for the corner keeps in sight, nor where
+// the step would take the leader too high, bring under the HUD what stood clear, or leave the fight unkept.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
@@ -1402,15 +1424,14 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     const MovedView moved = ViewMoved(_fightPull);
     CollectControls(moved.viewport);
     if (_controlRects.empty() || _deckRects.empty()) return framing;
-    const float pull = framing.pull;
-    const auto armyClear = [&](const Vec3& at) {
+    const auto armyClear = [&](const Vec3& at, float pull) {
         return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
             return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull), true);
         });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
     // the way may pass out over the top as the picture rises.
-    const auto onScreen = [&](const Vec3& at) {
+    const auto onScreen = [&](const Vec3& at, float pull) {
         const auto seen = [&](const Vec3& unit, bool top) {
             const Vec3 point = moved.Of(unit + Vec3(0, kFightMiddle, 0), at, pull);
             return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
@@ -1421,30 +1442,171 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                });
     };
     const Vec3 at = base + framing.lead;
-    if (armyClear(at)) return framing;
-    const auto seenBefore = onScreen(at);
-    const auto watchedClear = [&](const Vec3& to) {
+    if (armyClear(at, framing.pull)) return framing;
+    const auto seenBefore = onScreen(at, framing.pull);
+    const auto watchedClear = [&](const Vec3& to, float pull) {
         return WatchedClear([&](const Vec3& point) { return moved.Of(point, to, pull); },
                             moved.root - to + moved.Ahead(pull), NearFoeReachOf(aspect));
     };
     // Where the framing leaves some of them under the stick or the buttons, or the foes and the box under the HUD, it
     // stands as it is: a step for the cards would only move the picture about those.
-    if (!watchedClear(at)) return framing;
-    // The least step down the screen that lifts them all out.
+    if (!watchedClear(at, framing.pull)) return framing;
+    // The least step down the screen that lifts them all out, at the framing's own pull; where that would take the
+    // fight ahead of him too high, or him, the camera draws back as well, by the least that keeps both, which brings
+    // them nearer the middle at some loss of his size.
     const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
-    const auto cleared = [&](float part) { return armyClear(at + down * part); };
-    if (!cleared(1)) return framing;
-    float near = 0, far = 1;
-    for (int step = 0; step < kLookSearchSteps; ++step) {
-        const float mid = (near + far) / 2;
-        (cleared(mid) ? far : near) = mid;
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = std::max(framing.pull, kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps);
+        if (pullStep > 0 && pull == framing.pull) continue;
+        const auto cleared = [&](float part) { return armyClear(at + down * part, pull); };
+        if (!cleared(1)) continue;
+        float near = 0, far = 1;
+        for (int step = 0; step < kLookSearchSteps; ++step) {
+            const float mid = (near + far) / 2;
+            (cleared(mid) ? far : near) = mid;
+        }
+        const Vec3 to = at + down * far;
+        // He may stand as high as for the army's fights, where the top of his figure stays clear of the top.
+        const bool leaderFramed = LeaderFramed(moved.Of(leader, to, pull), kArmyFightsLeaderHighest) &&
+                                  ClearOfTop(moved.Of(leader + Vec3(0, kLeaderFigureTop, 0), to, pull));
+        if (leaderFramed && onScreen(to, pull) >= seenBefore && fightKept(to, pull) && watchedClear(to, pull))
+            return {framing.lead + down * far, pull};
     }
-    const Vec3 to = at + down * far;
-    const float highest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, narrowing);
-    if (!LeaderFramed(moved.Of(leader, to, pull), highest) || onScreen(to) < seenBefore || !fightKept(to, pull) ||
-        !watchedClear(to))
-        return framing;
-    return {framing.lead + down * far, pull};
+    return framing;
+}
+
+bool CamMngr::BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const {
+    if (_captionRects.empty() || _watched.farBoxes.empty()) return false;
+    const Vec3 now = base + _fightLead;
+    const auto under = [&](const Vec3& box, float share) {
+        const Vec3 at = now + (to - now) * share;
+        const float pulled = std::lerp(_fightPull, pull, share);
+        return std::ranges::any_of(BoxSpots(box),
+                                   [&](const Vec3& spot) { return UnderCaptions(moved.Of(spot, at, pulled)); });
+    };
+    return std::ranges::any_of(_watched.farBoxes, [&](const Vec3& box) {
+        if (under(box, 0)) return false;
+        for (int part = 1; part <= kBoxGlideParts; ++part)
+            if (under(box, static_cast<float>(part) / kBoxGlideParts)) return true;
+        return false;
+    });
+}
+
+bool CamMngr::ClearOfTop(const Vec3& seen) const {
+    if (seen.z <= 0 || seen.y > kTopHighest) return false;
+    IBattleUi* ui = IBattleUi::instance();
+    const float aspect = std::max(_cam->aspect(), 1.0f);
+    const std::optional<Vec2> corner = ui ? ui->HudCornerSize() : std::nullopt;
+    const std::optional<Vec2> leaderCorner = ui ? ui->HudLeaderCornerSize() : std::nullopt;
+    const bool inCorner = corner && seen.x >= 1 - corner->x / aspect && seen.y >= 1 - corner->y;
+    const bool inLeaderCorner = leaderCorner && seen.x <= leaderCorner->x / aspect && seen.y >= 1 - leaderCorner->y;
+    return !inCorner && !inLeaderCorner;
+}
+
+// The framing keeps the army's fight nearest the leader clear, and another a little way back, as a knight's with a
+// turret while the nearest fights an imp, or the boss charging an archer who stands back, may stand behind the cards
+// and the drop of mana meanwhile. The least step down the screen that lifts them all out is taken, as for the army that
+// trails him, where it keeps him framed, takes none of them, of the foes near him or of the army off the screen, and
+// brings nothing that stood clear under the HUD.
+CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFraming& framing) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    std::array<Vec3, 4> bossSides{};
+    size_t bossCount = 0;
+    for (const std::optional<Watched::BossFight>& fight : {_watched.bossFight, _watched.farBossFight}) {
+        if (!fight) continue;
+        bossSides[bossCount++] = fight->boss;
+        bossSides[bossCount++] = fight->side;
+    }
+    if (_watched.armyFights.empty() && bossCount == 0) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const std::span<const Vec3> bossFights(bossSides.data(), bossCount);
+    // A pull is never less than the framing's own.
+    const auto seenOf = [&](const Vec3& unit, const Vec3& at, float pull) {
+        return moved.Of(unit + Vec3(0, kFightMiddle, 0), at, std::max(pull, framing.pull));
+    };
+    // The camera glides to its framing: one left in the strip along the bottom edge there, below the cards or beside
+    // them, is behind them on the way.
+    float deckRight = 0;
+    for (const Rect& rect : _deckRects) deckRight = std::max(deckRight, rect.max.x);
+    const auto hidden = [&](const Vec3& seen) {
+        return UnderControls(seen, true) || (seen.z > 0 && seen.y >= 0 && seen.y < kBelowDeck && seen.x <= deckRight);
+    };
+    const Vec2 captionMargin(kCaptionGivesWay / std::max(_cam->aspect(), 1.0f), kCaptionGivesWay);
+    const auto nearCaptions = [&](const Vec3& seen) {
+        return seen.z > 0 && std::ranges::any_of(_captionRects, [&](const Rect& rect) {
+                   return seen.x >= rect.min.x - captionMargin.x && seen.x <= rect.max.x + captionMargin.x &&
+                          seen.y >= rect.min.y - captionMargin.y && seen.y <= rect.max.y + captionMargin.y;
+               });
+    };
+    const Vec3 at = base + framing.lead;
+    const Vec3 leader = _defaultTarget->Position();
+    const auto seen = [&](const Vec3& unit, const Vec3& to, float pull, bool top) {
+        const Vec3 point = seenOf(unit, to, pull);
+        return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && (!top || point.y <= 1);
+    };
+    // Whoever the framing leaves on the screen stays on it, and whoever it leaves clear of the HUD's bottom stays so;
+    // the foes far up the way may pass out over the top as the picture rises, and come back as he walks on.
+    // Nor does any of them come under a caption that shows, which would give way to him.
+    // A foe near him is judged by his feet, his middle and his top: one lifted under a caption that shows is hidden by
+    // it until it gives way, wherever he stood before.
+    const auto figureNearCaptions = [&](const Vec3& unit, const Vec3& to, float pull) {
+        const float pulled = std::max(pull, framing.pull);
+        return std::ranges::any_of(std::array{0.0f, kFightMiddle, kLeaderFigureTop},
+                                   [&](float up) { return nearCaptions(moved.Of(unit + Vec3(0, up, 0), to, pulled)); });
+    };
+    const auto keeps = [&](const Vec3& unit, const Vec3& to, float pull, bool top = true) {
+        const Vec3 from = seenOf(unit, at, framing.pull);
+        const Vec3 seenTo = seenOf(unit, to, pull);
+        if (!nearCaptions(from) && nearCaptions(seenTo)) return false;
+        return !seen(unit, at, framing.pull, true) || (seen(unit, to, pull, top) && (hidden(from) || !hidden(seenTo)));
+    };
+    // He may stand higher than in the fight's own framing, where the top of his figure stays clear of the top.
+    const auto leaderKept = [&](const Vec3& to, float pull) {
+        const auto kept = [&](const Vec3& unit) { return keeps(unit, to, pull); };
+        const auto nearFoe = [&](const Vec3& foe) {
+            return Length(FlatXZ(foe - leader)) > kCaptionFoeReach ||
+                   (keeps(foe, to, pull, false) && !figureNearCaptions(foe, to, pull));
+        };
+        const float pulled = std::max(pull, framing.pull);
+        // A boss whose head stood clear of the top stays so.
+        const auto bossKept = [&] {
+            if (!_boss || !_boss->IsActiveInTree()) return true;
+            const Vec3 head = _boss->Position() + Vec3(0, kBossHead, 0);
+            return !ClearOfTop(moved.Of(head, at, framing.pull)) || ClearOfTop(moved.Of(head, to, pulled));
+        };
+        return LeaderFramed(moved.Of(leader, to, pulled), kArmyFightsLeaderHighest) &&
+               ClearOfTop(moved.Of(leader + Vec3(0, kLeaderFigureTop, 0), to, pulled)) && bossKept() &&
+               std::ranges::all_of(_watched.armyFights, kept) && std::ranges::all_of(bossFights, kept) &&
+               std::ranges::all_of(_watched.army, kept) && std::ranges::all_of(_watched.foes, nearFoe) &&
+               (!_watched.goldBox || kept(*_watched.goldBox));
+    };
+    const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
+    // Away from the boss, the army that trails him is lifted with them where it can be, as the framing for the fight
+    // passes over the step for it; where it cannot, the fights are lifted alone.
+    const std::span<const Vec3> army(_watched.army);
+    for (const std::span<const Vec3> trailing :
+         {bossCount == 0 ? army : std::span<const Vec3>(), std::span<const Vec3>()}) {
+        const auto fightsClear = [&](const Vec3& to, float pull) {
+            // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
+            // by which it does.
+            const auto clear = [&](const Vec3& unit) {
+                const Vec3 seen = seenOf(unit, to, pull);
+                return !UnderControls(seen, true) && !nearCaptions(seen);
+            };
+            const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
+            return std::ranges::all_of(_watched.armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
+                   std::ranges::all_of(trailing, trailClear);
+        };
+        if (fightsClear(at, framing.pull)) return framing;
+        // The least step down the screen, drawing back as well where the step alone would take him too high.
+        const FightFraming step = StepTowards(at, down, fightsClear, leaderKept);
+        const Vec3 to = at + step.lead;
+        if (fightsClear(to, step.pull) && leaderKept(to, step.pull))
+            return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    }
+    return framing;
 }
 
 // While the camera looks at a place, the leader stays in sight above the captions, the gauge and the cards at the

@@ -214,6 +214,13 @@ private:
     // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
     FightFraming FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept);
+    // `framing`, with the least step down the screen that lifts every fight of the army about the leader, not the
+    // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
+    // while he stays framed and what stood clear or on the screen stays so.
+    FightFraming FrameArmyFights(const Vec3& base, const FightFraming& framing);
+    // Whether a viewport point, as the top of the leader's figure where he is framed higher than his usual highest,
+    // stands under the top edge and out of the HUD's corners there.
+    bool ClearOfTop(const Vec3& seen) const;
     // The picture as it would be with the camera's root moved to another place and the camera drawn back along its
     // sight by another pull: drawing it back is seeing each point as far ahead of where it stands, by how much further
     // the pull goes than `fromPull`.
@@ -228,6 +235,9 @@ private:
         }
     };
     MovedView ViewMoved(float fromPull) const;
+    // Whether the glide from where the picture stands to `to`, drawn back by `pull`, brings a gold box still shut that
+    // stands clear of the captions that show in under one of them, on the way or at its end.
+    bool BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const;
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
@@ -245,6 +255,12 @@ private:
     // `point + shift`.
     template <typename Seen>
     bool WatchedClear(const Seen& seenOf, const Vec3& shift, float foeReach) const;
+    // The army's own fight about the leader, the one of it and the foe he fights, and with `leaderFoe` the foe who
+    // comes at the leader, each at his feet, of those for whom `clear(feet)` holds: a step for something else keeps
+    // those that stood clear so. None where there is no such fight or foe.
+    using FightSpots = std::array<std::optional<Vec3>, 3>;
+    template <typename Clear>
+    FightSpots OwnFightClear(bool leaderFoe, const Clear& clear) const;
     // The least step from `base` towards `toward`, and the least pull, with which `clear(at, pull)` holds, as far as
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
