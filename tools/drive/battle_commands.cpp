@@ -124,6 +124,41 @@ void ExpectBossCentred(Driver&, const Arguments&) {
     }
 }
 
+// The bot plays until the boss begins to die, and after every frame the number on his bar is the health he holds, as
+// the model has it: also while a rage holds him up on his last point of it.
+void ExpectBossHpShown(Driver& driver, const Arguments& arguments) {
+    FightOptions options;
+    options.seconds = arguments.FloatOr(0, 300);
+    std::string fault;
+    int judged = 0;
+    const auto boss = [] {
+        const ModelHandlerImpl* model = FindBattle();
+        return model ? FindUnit(*model, &Unit::IsMyBoss) : nullptr;
+    };
+    options.until = [&] {
+        const Unit* unit = boss();
+        if (!unit) return false;
+        if (unit->IsFlagOn(UnitFlag::State_Die)) return true;
+        const std::vector<Node*> shown = driver.FindNodes("BossPanel/Health/Amount");
+        const Label* label = shown.empty() ? nullptr : shown.front()->GetComponentInChildren<Label>();
+        if (!label || !label->IsEnabled()) return false;
+        ++judged;
+        const int hp = std::max(ToInt(unit->GetStat()->GetHp()), 0);
+        std::string digits = label->printedText();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        if (digits == std::to_string(hp)) return false;
+        fault = fmt::format("at {:.2f} s the boss's bar reads \"{}\" while he holds {}", Time::SinceSceneLoad(),
+                            label->printedText(), hp);
+        return true;
+    };
+    const FightReport report = Fight(driver, options);
+    if (!fault.empty()) throw DriveError(fault);
+    const Unit* unit = boss();
+    if (!unit || !unit->IsFlagOn(UnitFlag::State_Die))
+        throw DriveError(fmt::format("the boss did not fall before the battle {}", report.win ? "ended" : "went on"));
+    if (judged == 0) throw DriveError("the boss's bar never showed");
+}
+
 void ListUnits(Driver& driver, const Arguments&) {
     const ModelHandlerImpl* model = FindBattle();
     if (!model) throw DriveError("there is no battle");
@@ -1955,6 +1990,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-settled", ExpectSettled);
     driver.AddCommand("fight-until-boss-falls", FightUntilBossFalls);
     driver.AddCommand("expect-boss-centred", ExpectBossCentred);
+    driver.AddCommand("expect-boss-hp-shown", ExpectBossHpShown);
     driver.AddCommand("walk", Walk);
     driver.AddCommand("walk-to", WalkTo);
     driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);

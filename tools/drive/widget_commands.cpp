@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/touch_router.h"
 
 namespace Ostrevan::Driving {
@@ -228,6 +229,21 @@ bool TakesTaps(const UiOrder& order, const UiOrder::Item& item) {
            TapPoint(order, item);
 }
 
+// A label or picture of the nodes, or of what they hold, drawn on the screen with more than `alpha` of its own.
+const Node* SeenPart(const std::vector<Node*>& nodes, float alpha) {
+    if (nodes.empty()) return nullptr;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        const bool drawn = dynamic_cast<const Label*>(item.widget) || dynamic_cast<const Sprite*>(item.widget);
+        if (!drawn || item.alpha <= alpha) continue;
+        const bool under =
+            std::ranges::any_of(nodes, [&](const Node* node) { return item.node == node || item.node->IsUnder(node); });
+        if (under && !IsEmpty(VisiblePixels(order, item, item.widget->rect()))) return item.node;
+    }
+    return nullptr;
+}
+
 void ListWidgets(Driver& driver, const Arguments&) {
     UiOrder order;
     order.Collect();
@@ -399,6 +415,15 @@ void AddWidgetCommands(Driver& commands) {
             std::ranges::replace(shown, '\n', ' ');
             if (shown == args.Rest(1)) throw DriveError(fmt::format("it reads \"{}\"", shown));
         }
+    });
+    // Nothing of that name is drawn where it can be seen: it is not shown, or every label and picture of it is faded
+    // out wholly, by its own alpha or one passed down to it; `expect-seen`, that some of it is drawn at half or more.
+    commands.AddCommand("expect-unseen", [](Driver& driver, const Arguments& args) {
+        if (const Node* seen = SeenPart(driver.FindNodes(args.Text(0)), 0.02f))
+            throw DriveError(fmt::format("{} is seen", seen->Path()));
+    });
+    commands.AddCommand("expect-seen", [](Driver& driver, const Arguments& args) {
+        if (!SeenPart(driver.FindNodes(args.Text(0)), 0.5f)) throw DriveError("none of it is seen");
     });
     // No label on screen shows TEXT anywhere in what it prints.
     commands.AddCommand("expect-nowhere", [](Driver&, const Arguments& args) {

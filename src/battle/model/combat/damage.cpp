@@ -63,7 +63,8 @@ float Damage::Apply(Unit* unit, float hpChange, bool isCri, bool isDot, int from
     const float nextHp = prevHp + hpChange;
     const bool killed = SetHp(*unit, nextHp, fromTeamId);
     if (!killed && hpChange < 0 && unit->GetSkillCtrl()) unit->GetSkillCtrl()->StartPassiveSkills(true);
-    unit->GetView()->ShowHpChange(prevHp, hpChange, nextHp, stat.GetHpRatio(), isCri, isDot, killed, showText);
+    // The health shown is the health held: a rage that holds a beaten unit up keeps it a point, not the blow's 0.
+    unit->GetView()->ShowHpChange(prevHp, hpChange, stat.GetHp(), stat.GetHpRatio(), isCri, isDot, killed, showText);
     return killed ? -prevHp : hpChange;
 }
 

@@ -7,8 +7,17 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/shared_system_data.h"
+#include "battle/view/common/view_handler.h"
 
 namespace Ostrevan::Ingame::Model {
+
+namespace {
+// The army is lost with the ground under it as it gives way; that is a rule of the stage and not a fault of the
+// fight, so the player is told what takes it and where it is safe.
+constexpr int kArmyFallsText = 23071;
+constexpr const char* kArmyFallsDefault = "The ground gives way under your army: lead it into the boss room!";
+constexpr float kArmyFallsTime = 3;
+}  // namespace
 
 void MapBlockOffMngr::StartOff(const Vec3& startPos) {
     if (!_canOff || _hasRestTime) return;
@@ -45,6 +54,7 @@ void MapBlockOffMngr::ResetMngr() {
     _canOff = true;
     _hasRestTime = false;
     _paused = _hasTrigger;
+    _armyFallTold = false;
 }
 
 void MapBlockOffMngr::CountStartDelay(float elapsedTime) {
@@ -60,15 +70,21 @@ void MapBlockOffMngr::ScheduleOff() {
     MapBlockOffScheduler(*_mapSetting, _offArr, _list).Schedule(MapBlockOff::kWorldMask, _startPos);
 }
 
-void MapBlockOffMngr::ApplyDeathFall() const {
+void MapBlockOffMngr::ApplyDeathFall() {
     IModelHandler* model = ModelHandler::instance();
+    bool armyFalls = false;
     for (Team* team : LastToFirst(model->GetTeams())) {
         for (Unit* unit : LastToFirst(team->GetUnits())) {
             const IDie* die = unit->GetDie();
             if (unit->IsFlagOn(NoDeathFallMask) || (die && (die->IsInstant() || die->IsDeathFall()))) continue;
-            if (IsOverFallenBlock(*unit)) model->StartDie(unit, unit->GetTeamId(), true, false, false, false);
+            if (!IsOverFallenBlock(*unit)) continue;
+            armyFalls |= unit->IsMyTeam() && !unit->IsLeader() && !unit->IsFlagOn(UnitFlag::Inborn_NoMove);
+            model->StartDie(unit, unit->GetTeamId(), true, false, false, false);
         }
     }
+    if (!armyFalls || std::exchange(_armyFallTold, true)) return;
+    if (View::IViewHandler* view = View::ViewHandler::instance())
+        view->ShowMessage(kArmyFallsText, kArmyFallsDefault, kArmyFallsTime);
 }
 
 bool MapBlockOffMngr::IsOverFallenBlock(const Unit& unit) const {

@@ -28,7 +28,7 @@ public:
 private:
     void CountStartDelay(float elapsedTime);
     void ScheduleOff();
-    void ApplyDeathFall() const;
+    void ApplyDeathFall();
     bool IsOverFallenBlock(const Unit& unit) const;
 
     Setting::MapSetting* _mapSetting;
@@ -39,6 +39,7 @@ private:
     bool _hasRestTime = false;
     bool _paused = false;
     bool _hasTrigger = false;
+    bool _armyFallTold = false;  // the player has been told, this attempt, that his army falls with the ground
     Vec3 _startPos;
 };
 

@@ -70,7 +70,9 @@ float PlayTime::UseResvdTime(float elapsedTime) {
     const float used = std::min(elapsedTime * ResvdTimeUseSpeed, _resvdTime);
     _resvdTime -= used;
     _hasResvdTime = _resvdTime > 0;
-    UpdateClock(false);
+    // Spent, with no limit counting until the boss room gives one: the clock is set rather than counted down, so that
+    // it puts its face away as in a battle without a limit, and no 00:00 stays up that nothing counts.
+    UpdateClock(!_hasResvdTime && !_hasRestTime);
     return used;
 }
 
