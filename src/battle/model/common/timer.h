@@ -57,6 +57,8 @@ public:
     void Clear() { *this = {}; }
 
     bool IsOnCount(uint64_t tick) const { return tick < _endTick; }
+    // Whether the count is on at any tick: one never started is on at none, and is asked without a tick.
+    bool HasEnd() const { return _endTick != 0; }
     // After the count has ended, this is the overrun: 0 or below.
     float GetRestTime(uint64_t tick) const;
 

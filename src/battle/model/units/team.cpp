@@ -128,7 +128,7 @@ Unit* Team::MakeEmptyUnit(int modelId) {
     View::UnitView* view = InstantiateUnitView(modelId);
     if (!view) return nullptr;
     Unit* unit = _unitStore.Make(view->GetTr(), modelId, &view->GetUnitViewData()->unitData, view,
-                                 &_animWorkStore.emplace_back());
+                                 &_animWorkStore.emplace_back(), &_stepCountsStore.emplace_back());
     unit->SetMakerTeam(this);
     _unitPoolDic[modelId].CountMade();
     return unit;

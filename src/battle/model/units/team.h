@@ -13,6 +13,7 @@
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_list.h"
 #include "battle/model/units/unit_pool.h"
+#include "battle/model/units/unit_step_counts.h"
 #include "battle/view/units/anim_event_recver.h"
 #include "core/block_store.h"
 
@@ -153,7 +154,8 @@ private:
     // All that the team has made, whether in use or pooled. The views are walked every frame in the order the units
     // are, so they are made side by side too.
     BlockStore<View::UnitView> _viewStore;
-    std::deque<UnitAnimWork> _animWorkStore;  // One for each unit made, which it keeps.
+    std::deque<UnitAnimWork> _animWorkStore;  // One for each unit made, which it keeps, as the next.
+    std::deque<UnitStepCounts> _stepCountsStore;
     BlockStore<Unit> _unitStore;
     std::vector<std::unique_ptr<Setting::UnitModelId>> _modelIdStore;
     std::map<int, UnitPool> _unitPoolDic;

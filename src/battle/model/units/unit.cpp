@@ -68,12 +68,14 @@ struct Unit::MergedParams {
     std::vector<SkillData> skillData;
 };
 
-Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* unitView, UnitAnimWork* animWork)
+Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* unitView, UnitAnimWork* animWork,
+           UnitStepCounts* stepCounts)
     : _dicKey(dicKey),
       _modelId(modelId),
       _unitData(unitData),
       _view(unitView),
       _animWork(animWork),
+      _stepCounts(stepCounts),
       _phy(unitData, unitView),
       _stat(unitData, unitView) {
     // The walks over every unit read the identity and the fields declared after it, up to the flags that end them, in
@@ -86,9 +88,6 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Unit, _id) <= kCacheLine);
     static_assert(offsetof(Unit, _combat) + sizeof(_combat) - offsetof(Unit, _id) <= 4 * kCacheLine);
-    // A step whose count finds nothing to count reads the line of the step counts alone.
-    static_assert(offsetof(Unit, _timerTicks) % kCacheLine == 0);
-    static_assert(offsetof(Unit, _countWakeTick) + sizeof(_countWakeTick) - offsetof(Unit, _timerTicks) <= kCacheLine);
     // One that counts reads the lines from the controller slots' first to the leader's points, four in all.
     static_assert(offsetof(Unit, _sp) + sizeof(_sp) - offsetof(Unit, _actionCtrl) / kCacheLine * kCacheLine <=
                   4 * kCacheLine);
@@ -96,7 +95,7 @@ Unit::Unit(const void* dicKey, int modelId, UnitData* unitData, View::UnitView* 
     static_assert(offsetof(Unit, _hasAlerts) / kCacheLine == offsetof(Unit, _alertCtrl) / kCacheLine);
     static_assert(offsetof(Unit, _roamsOrDetects) / kCacheLine == offsetof(Unit, _actionCtrl) / kCacheLine);
 #pragma GCC diagnostic pop
-    _stat.SetDirtyWake(&_countWakeTick);
+    _stat.SetDirtyWake(&_stepCounts->wakeTick);
     ++_knowEnemiesChangeCount;  // A new unit may stand where a listed one stood.
     _view->ResetView();
     _view->GetUnitParts()->SetFramedUnit(this);

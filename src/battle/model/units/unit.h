@@ -14,6 +14,7 @@
 #include "battle/model/units/unit_flag.h"
 #include "battle/model/units/unit_id.h"
 #include "battle/model/units/unit_phy.h"
+#include "battle/model/units/unit_step_counts.h"
 #include "battle/view/common/unit_frame_work.h"
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
@@ -34,9 +35,9 @@ public:
     static constexpr uint64_t NoRandomCoolMask = UnitFlag::Inborn_Leader | UnitFlag::Inborn_NoMove;
     static constexpr uint64_t OverAirMask = UnitFlag::State_UnmovableAir | UnitFlag::Mask_AirMover;
 
-    // `animWork` outlives the unit, at a stable place.
-    Unit(const void* dicKey, int modelId, Setting::UnitData* unitData, View::UnitView* unitView,
-         UnitAnimWork* animWork);
+    // `animWork` and `stepCounts` outlive the unit, at stable places.
+    Unit(const void* dicKey, int modelId, Setting::UnitData* unitData, View::UnitView* unitView, UnitAnimWork* animWork,
+         UnitStepCounts* stepCounts);
     ~Unit();
     Unit(const Unit&) = delete;
     Unit& operator=(const Unit&) = delete;
@@ -56,7 +57,8 @@ public:
     void NullCtrls();
 
     // Steps and frames.
-    void CountTimer(float elapsedTime);
+    // `counts` is the unit's own, as its team's list gives them slot by slot to the step's walk.
+    void CountTimer(float elapsedTime, UnitStepCounts& counts);
     void UpdatePhy(float interval);
     void UpdateView(float elapsedTime, float timeAfterLastPhyUpdate, float timeRatio);
     // Whether a frame that nothing draws found nothing for the unit to do, nor can before a call puts it back on the
@@ -68,6 +70,7 @@ public:
     AnimatorStep* GetAnimatorStep() const { return _animatorStep; }
     // What the step's handling of the events reads first; it calls HandleAnimEvents only where this is due.
     const UnitAnimWork* GetAnimWork() const { return _animWork; }
+    UnitStepCounts* GetStepCounts() const { return _stepCounts; }
     // Where a mark on the figure is when the figure stands where the model has the unit: the figure itself is drawn
     // between the last two steps, at a point that depends on the frame rate. Marks elsewhere are taken as they are;
     // without a mark, the unit's own place.
@@ -118,8 +121,10 @@ public:
     void SetBirthTime();
     float GetAge() const;
     void SetNoAction(bool onOff) { _noAction = onOff; }
-    void SetNoActionTime(float time) { _noActionTimer.Start(time, _timerTicks); }
-    bool IsNoAction() const { return _noAction || _noActionTimer.IsOnCount(_timerTicks); }
+    void SetNoActionTime(float time) { _noActionTimer.Start(time, _stepCounts->timerTicks); }
+    bool IsNoAction() const {
+        return _noAction || (_noActionTimer.HasEnd() && _noActionTimer.IsOnCount(_stepCounts->timerTicks));
+    }
     float GetMoveSpeed() const;
     bool IsAfterFirstHit() const { return _afterFirstHit; }
     void SetAfterFirstHit() { _afterFirstHit = true; }
@@ -235,22 +240,18 @@ public:
     }
     // The steps that have reached the buffs' place in the unit's count. The buffs are counted on no step before the
     // wake tick, so a step that ends none of them does not touch them.
-    uint64_t GetBuffUpDownTicks() const { return _buffUpDownTicks; }
+    uint64_t GetBuffUpDownTicks() const { return _stepCounts->buffUpDownTicks; }
     void SetBuffUpDownWakeTick(uint64_t tick) {
         _buffUpDownWakeTick = tick;
-        if (tick < _countWakeTick) _countWakeTick = tick;
+        if (tick < _stepCounts->wakeTick) _stepCounts->wakeTick = tick;
     }
     ITargeting* GetTargeting() const { return _targeting; }
     void SetTargeting(ITargeting* targeting) {
         _targeting = targeting;
-        _targetingInUse = true;
-        WakeCount();
+        _stepCounts->targetingInUse = targeting;
     }
     // The targeting holds what it found in this step, which the next step's count clears.
-    void SetTargetingInUse() {
-        _targetingInUse = true;
-        WakeCount();
-    }
+    void SetTargetingInUse() { _stepCounts->targetingInUse = _targeting; }
     ISkillCtrl* GetSkillCtrl() const { return _skillCtrl; }
     void SetSkillCtrl(ISkillCtrl* skillCtrl) {
         _skillCtrl = skillCtrl;
@@ -258,7 +259,7 @@ public:
     }
     // The steps that have reached the skills' place in the unit's count, on which the skills' cool-downs and timers
     // run. The skills themselves are counted on a step only while they hold cards, whose cool-downs count each step.
-    const uint64_t* GetSkillTicks() const { return &_skillTicks; }
+    const uint64_t* GetSkillTicks() const { return &_stepCounts->skillTicks; }
     void SetSkillsCountSteps(bool counted) {
         _skillsCountSteps = counted;
         if (counted) WakeCount();
@@ -319,7 +320,7 @@ public:
 
     // Makes the unit's next step count every part and controller, for one that was given something to count since
     // its last count found nothing: the reactions to hits do, as they gain one.
-    void WakeCount() { _countWakeTick = 0; }
+    void WakeCount() { _stepCounts->wakeTick = 0; }
 
 private:
     struct MergedParams;
@@ -330,7 +331,8 @@ private:
     void NoteFrameWork();
     void NoteFlags();
     void NoteSpawner(bool had);
-    // Whether a step's count would reach any part or controller, other than the buffs, which wait for their tick.
+    // Whether a step's count would reach any part or controller, other than the buffs, which wait for their tick, and
+    // the targeting, which the count reaches either way.
     bool CountsEachStep() const;
     void CountParts(float elapsedTime, bool step);
     template <class Visit>
@@ -365,8 +367,8 @@ private:
     // controller slots and the counts that decide which of them a step passes by. A large army does not fit in the
     // cache, so each walk pays for every line it reads of every unit.
     // The physics update reads the first of these lines, and the head of the second where the unit roams or detects.
-    // A step's count reads the line of the step counts only, unless it counts the parts and controllers; then it reads
-    // the lines before it and the next one's head too. What it reads on a count of another length, and what no walk
+    // A step's count reads none of them, unless it counts the parts and controllers; then it reads the lines up to the
+    // step counts' place and the next one's head too. What it reads on a count of another length, and what no walk
     // over every unit reads, comes after.
     IActionCtrl* _actionCtrl = nullptr;
     IUnitProcessor* _phyCtrl = nullptr;
@@ -376,23 +378,17 @@ private:
     IRoaming* _roaming = nullptr;
     IDetectorCtrl* _detectorCtrl = nullptr;
     bool _actionsCounted = false;
-    bool _targetingInUse = false;
     bool _skillsCountSteps = false;
     IBuffOnOff* _immortal = nullptr;
     IBuffOnOff* _immuneCC = nullptr;
     IBuffUpDownUnit* _buffUpDown = nullptr;
     uint64_t _buffUpDownWakeTick = 0;
     ISkillCtrl* _skillCtrl = nullptr;
-    // The counts of steps, side by side in one line: a step that finds the unit's count asleep moves them on and
-    // reads nothing else of the unit but its physics. They are equal but while the unit's own count runs, where each
-    // moves on at its place in the order.
-    uint64_t _timerTicks = 0;  // The steps on which the unit's timers have counted, in all its lives.
-    uint64_t _buffUpDownTicks = 0;
-    uint64_t _skillTicks = 0;
-    // The first tick on which a step counts the unit's parts and controllers: 0 while any of them counts at each
-    // step, else the buffs' wake tick. Raised only by a count that found nothing to count, lowered by whatever gives
-    // the unit something.
-    uint64_t _countWakeTick = 0;
+    // The unit's counts of steps, in its team's table: a step that finds the unit's count asleep reads nothing else
+    // of the unit but its physics.
+    UnitStepCounts* _stepCounts;
+    // Room left as it was, so that the fields below keep their cache lines.
+    [[maybe_unused]] std::byte _spareCounts[24]{};
     IDealOnHit* _dealOnHit = nullptr;
     IBerserker* _berserker = nullptr;
     ISpawner* _spawner = nullptr;

@@ -53,6 +53,7 @@ void Unit::DestroyCtrls() {
 
 void Unit::NullCtrls() {
     ForEachCtrlSlot([](auto*& ctrl) { ctrl = nullptr; });
+    _stepCounts->targetingInUse = nullptr;
     _actionsCounted = false;
     _roamsOrDetects = false;
     _phyCtrl = nullptr;
@@ -76,36 +77,41 @@ void Unit::SetImmuneCC(IBuffOnOff* immuneCC) {
     if (immuneCC) WakeCount();
 }
 
-void Unit::CountTimer(float elapsedTime) {
+void Unit::CountTimer(float elapsedTime, UnitStepCounts& counts) {
     const bool step = StepCountdown::IsStep(elapsedTime);
     _phy.UpdateToNext();
     // Most units, most steps, have nothing to count but the steps themselves.
-    if (step && _timerTicks + 1 < _countWakeTick) {
-        ++_timerTicks;
-        ++_buffUpDownTicks;
-        ++_skillTicks;
+    if (step && counts.timerTicks + 1 < counts.wakeTick) {
+        ++counts.timerTicks;
+        ++counts.buffUpDownTicks;
+        ++counts.skillTicks;
+        if (ITargeting* targeting = counts.targetingInUse) {
+            counts.targetingInUse = nullptr;
+            targeting->CountTimer(elapsedTime);
+        }
         return;
     }
     CountParts(elapsedTime, step);
     // The parts and controllers may have ended the unit's life or given it more to count; what is left decides.
-    _countWakeTick = CountsEachStep() ? 0 : _buffUpDown ? _buffUpDownWakeTick : UINT64_MAX;
+    counts.wakeTick = CountsEachStep() ? 0 : _buffUpDown ? _buffUpDownWakeTick : UINT64_MAX;
 }
 
 bool Unit::CountsEachStep() const {
     return _stat.HasSpeedsToApply() || _sp || _spawner || _squad || (_actionsCounted && _actionCtrl) || _levitation ||
-           _immortal || _immuneCC || (_targeting && _targetingInUse) || (_skillCtrl && _skillsCountSteps) ||
-           (_alertCtrl && _hasAlerts) || (_dealOnHit && _dealOnHit->HasReactions()) || _berserker;
+           _immortal || _immuneCC || (_skillCtrl && _skillsCountSteps) || (_alertCtrl && _hasAlerts) ||
+           (_dealOnHit && _dealOnHit->HasReactions()) || _berserker;
 }
 
 void Unit::CountParts(float elapsedTime, bool step) {
+    UnitStepCounts& counts = *_stepCounts;
     _stat.CountTimer(elapsedTime);
     if (_sp) _sp->CountTimer(elapsedTime);
     if (_spawner) _spawner->CountTimer(elapsedTime);
     if (_squad) _squad->CountTimer(elapsedTime);
     if (step) {
-        ++_timerTicks;
+        ++counts.timerTicks;
     } else {
-        _noActionTimer.CountBy(elapsedTime, _timerTicks);
+        _noActionTimer.CountBy(elapsedTime, counts.timerTicks);
     }
     // The controllers, in one function with the parts above. The buffs and the skills count on ticks that move on
     // where each of them stands in this order, and a step touches them only where one of their counts may end or a
@@ -114,10 +120,10 @@ void Unit::CountParts(float elapsedTime, bool step) {
     if (_levitation) _levitation->CountTimer(elapsedTime);
     if (_immortal) _immortal->CountTimer(elapsedTime);
     if (_immuneCC) _immuneCC->CountTimer(elapsedTime);
-    if (step) ++_buffUpDownTicks;
-    if (_buffUpDown && (!step || _buffUpDownTicks >= _buffUpDownWakeTick)) _buffUpDown->CountTimer(elapsedTime);
-    if (_targeting && std::exchange(_targetingInUse, false)) _targeting->CountTimer(elapsedTime);
-    if (step) ++_skillTicks;
+    if (step) ++counts.buffUpDownTicks;
+    if (_buffUpDown && (!step || counts.buffUpDownTicks >= _buffUpDownWakeTick)) _buffUpDown->CountTimer(elapsedTime);
+    if (ITargeting* targeting = std::exchange(counts.targetingInUse, nullptr)) targeting->CountTimer(elapsedTime);
+    if (step) ++counts.skillTicks;
     if (_skillCtrl && (!step || _skillsCountSteps)) _skillCtrl->CountTimer(elapsedTime);
     if (_alertCtrl && _hasAlerts) _alertCtrl->CountTimer(elapsedTime);
     if (_dealOnHit && _dealOnHit->HasReactions()) _dealOnHit->CountTimer(elapsedTime);

@@ -19,6 +19,7 @@ void UnitList::AddToList(int ingameId, Unit* unit) {
     _units.push_back(unit);
     _animatorSteps.push_back(unit->GetAnimatorStep());
     _animWorks.push_back(unit->GetAnimWork());
+    _stepCounts.push_back(unit->GetStepCounts());
     // What the slot knew of a unit that stood there before is taken again.
     _spots.push_back({.flags = unit->GetFlag(), .id = id});
     _spotRefs.emplace_back();
@@ -47,15 +48,18 @@ void UnitList::RemoveFromList(Unit* unit) {
     const SpotRefs lastSpotRefs = _spotRefs.back();
     AnimatorStep* lastAnimatorStep = _animatorSteps.back();
     const UnitAnimWork* lastAnimWork = _animWorks.back();
+    UnitStepCounts* lastStepCounts = _stepCounts.back();
     _units.pop_back();
     _animatorSteps.pop_back();
     _animWorks.pop_back();
+    _stepCounts.pop_back();
     _spots.pop_back();
     _spotRefs.pop_back();
     if (last == unit) return;
     _units[id->recordId] = last;
     _animatorSteps[id->recordId] = lastAnimatorStep;
     _animWorks[id->recordId] = lastAnimWork;
+    _stepCounts[id->recordId] = lastStepCounts;
     _spots[id->recordId] = lastSpot;
     _spotRefs[id->recordId] = lastSpotRefs;
     last->GetId()->recordId = id->recordId;

@@ -22,6 +22,7 @@ namespace Ostrevan::Ingame::Model {
 
 class Unit;
 struct UnitAnimWork;
+struct UnitStepCounts;
 
 // Walks a list of pointers from its last slot down and skips the empty ones, for use in a range-based for.
 // The list may change under the walk: entries added are not visited, and after a visit that removed entries the
@@ -65,6 +66,8 @@ public:
     const std::vector<AnimatorStep*>& GetAnimatorSteps() const { return _animatorSteps; }
     // What the step's handling of the clips' events reads of each slot's unit before it opens the unit, as above.
     const std::vector<const UnitAnimWork*>& GetAnimWorks() const { return _animWorks; }
+    // The counts of steps of each slot's unit, which the step's count moves on in the order of the walk.
+    const std::vector<UnitStepCounts*>& GetStepCounts() const { return _stepCounts; }
 
     // Begins a life: the unit gets a new id.
     void AddToList(int ingameId, Unit* unit);
@@ -135,6 +138,7 @@ private:
     std::vector<Unit*> _units{nullptr};
     std::vector<AnimatorStep*> _animatorSteps{nullptr};  // Kept with the units' slots, as is the next.
     std::vector<const UnitAnimWork*> _animWorks{nullptr};
+    std::vector<UnitStepCounts*> _stepCounts{nullptr};
     std::deque<UnitId> _ids;  // One for every life so far: references to ended lives still read them.
     // One a slot. The flags and ids are kept as units join, change and leave; the rest is copied from the units when
     // first asked for after a unit joined, left or moved.

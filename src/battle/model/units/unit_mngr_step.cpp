@@ -54,7 +54,9 @@ void FetchAnimatorStepsAhead(const std::vector<AnimatorStep*>& steps, int index,
 void UnitMngr::CountTimer(float elapsedTime) {
     for (Team* team : LastToFirst(_teams)) {
         team->CountTimer(elapsedTime);
-        for (Unit* unit : LastToFirst(team->GetUnits())) unit->CountTimer(elapsedTime);
+        const std::vector<UnitStepCounts*>& counts = team->GetStepCounts();
+        for (auto walk = LastToFirst(team->GetUnits()); walk != std::default_sentinel; ++walk)
+            (*walk)->CountTimer(elapsedTime, *counts[walk.Index()]);
     }
 }
 
