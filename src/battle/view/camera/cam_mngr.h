@@ -218,6 +218,12 @@ private:
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
     // while he stays framed and what stood clear or on the screen stays so.
     FightFraming FrameArmyFights(const Vec3& base, const FightFraming& framing);
+    // `framing`, or, where the least step within the fight's own pull does not frame the army's fights from `at`, the
+    // least step towards `down`, at the least pull up to further back, for which `clear(at, pull)` and
+    // `leaderKept(at, pull)` hold.
+    template <typename Clear, typename Kept>
+    FightFraming FurtherStepForArmyFights(const FightFraming& framing, const Vec3& at, const Vec3& down,
+                                          const Clear& clear, const Kept& leaderKept) const;
     // Whether a viewport point, as the top of the leader's figure where he is framed higher than his usual highest,
     // stands under the top edge and out of the HUD's corners there.
     bool ClearOfTop(const Vec3& seen) const;
@@ -235,6 +241,9 @@ private:
         }
     };
     MovedView ViewMoved(float fromPull) const;
+    // The army's fights that `FrameArmyFights` keeps clear, with those about to begin behind the HUD in the picture
+    // from `at`, drawn back by `pull`.
+    const std::vector<Vec3>& FightsToFrame(const Vec3& at, const MovedView& moved, float pull);
     // Whether the glide from where the picture stands to `to`, drawn back by `pull`, brings a gold box still shut that
     // stands clear of the captions that show in under one of them, on the way or at its end.
     bool BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const;
@@ -319,7 +328,8 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
-    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
+    std::vector<Vec3> _fightsToFrame;  // the army's fights that it keeps clear, and those about to begin
+    std::vector<Vec3> _namedSpots;     // the crystals near the leader and their gates
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
