@@ -317,6 +317,7 @@ private:
     // another.
     Vec3 _fightGoal{0};
     bool _framingChange = false;
+    std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
 
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
@@ -328,8 +329,7 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
     std::vector<Rect> _captionRects;                       // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
-    std::vector<Vec3> _fightsToFrame;  // the army's fights that it keeps clear, and those about to begin
-    std::vector<Vec3> _namedSpots;     // the crystals near the leader and their gates
+    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
     std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
