@@ -203,6 +203,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.army.reserve(found.army.capacity());
     watched.farBoxes.reserve(found.farBoxes.capacity());
     watched.armyFights.reserve(found.armyFights.capacity());
+    watched.nearingFights.reserve(found.nearingFights.capacity());
     watched = found;
 }
 
@@ -253,6 +254,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.bossFight.reset();
     watched.farBossFight.reset();
     watched.armyFights.clear();
+    watched.nearingFights.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -275,6 +277,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.army, units);
     MakeRoomFor(watched.farBoxes, units);
     MakeRoomFor(watched.armyFights, units);
+    MakeRoomFor(watched.nearingFights, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -341,15 +344,22 @@ void ModelHandlerImpl::SearchNearLeader() {
     }
     // Each of the army engaged, and every foe engaged with him: the camera keeps every fight about the leader in
     // sight, and one a little way back would otherwise stand behind the cards while it frames the nearest.
-    // The margin covers the rounding of the distances, and the step by which the places lag the figures.
+    // The margin covers the rounding of the distances, and the step by which the places lag the figures. A foe a
+    // little further off, in his last strides at one of the army, is one of a fight about to begin, listed apart.
     constexpr float kFightsEngaged = kEngaged + 1;
+    constexpr float kFightsNearing = kEngaged + 2;
     for (const NearSide& side : sides) {
         bool engaged = false;
         for (const Vec3& foePos : nearFoes) {
             const Vec3 offset = foePos - side.pos;
-            if (std::abs(offset.x) > kFightsEngaged || std::abs(offset.z) > kFightsEngaged ||
-                LengthXZ(offset) > kFightsEngaged)
+            if (std::abs(offset.x) > kFightsNearing || std::abs(offset.z) > kFightsNearing) continue;
+            const float apart = LengthXZ(offset);
+            if (apart > kFightsNearing) continue;
+            if (apart > kFightsEngaged) {
+                watched.nearingFights.push_back(side.pos);
+                watched.nearingFights.push_back(foePos);
                 continue;
+            }
             if (!engaged) watched.armyFights.push_back(side.pos);
             engaged = true;
             watched.armyFights.push_back(foePos);

@@ -212,6 +212,12 @@ constexpr float kTrailStep = 8;
 constexpr float kCaptionGivesWay = 0.05f;
 constexpr float kCaptionFoeReach = 20;  // how near the leader a foe is one to whom a caption gives way
 constexpr float kBelowDeck = 0.08f;     // the strip along the bottom edge, below the cards, in screen heights
+// Where no least step within the fight's own pull clears the army's fights, the camera may draw back as far as this,
+// in metres, tried in so many pulls, and step down the screen by up to so many of the usual steps, tried in so many.
+constexpr float kArmyFightsPullMax = 14;
+constexpr int kArmyFightsPullSteps = 7;
+constexpr float kArmyFightsStepMost = 1.5f;
+constexpr int kArmyFightsShareSteps = 12;
 
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
@@ -1503,6 +1509,25 @@ bool CamMngr::ClearOfTop(const Vec3& seen) const {
     return !inCorner && !inLeaderCorner;
 }
 
+// The army's fights that the framing keeps clear: those begun, and one about to begin, whose foe is in his last strides
+// at one of the army, where either of them stands behind the HUD in the picture from `at`, as one trailing the leader
+// behind a card at the bottom edge: the camera is on its way as the blows begin to fall, not a moment after.
+const std::vector<Vec3>& CamMngr::FightsToFrame(const Vec3& at, const MovedView& moved, float pull) {
+    if (_watched.nearingFights.empty()) return _watched.armyFights;
+    _fightsToFrame = _watched.armyFights;
+    const auto hidden = [&](const Vec3& unit) {
+        return UnderControls(moved.Of(unit + Vec3(0, kFightMiddle, 0), at, pull), true);
+    };
+    for (size_t pair = 0; pair + 1 < _watched.nearingFights.size(); pair += 2) {
+        const Vec3& side = _watched.nearingFights[pair];
+        const Vec3& foe = _watched.nearingFights[pair + 1];
+        if (!hidden(side) && !hidden(foe)) continue;
+        _fightsToFrame.push_back(side);
+        _fightsToFrame.push_back(foe);
+    }
+    return _fightsToFrame;
+}
+
 // The framing keeps the army's fight nearest the leader clear, and another a little way back, as a knight's with a
 // turret while the nearest fights an imp, or the boss charging an archer who stands back, may stand behind the cards
 // and the drop of mana meanwhile. The least step down the screen that lifts them all out is taken, as for the army that
@@ -1517,10 +1542,11 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
         bossSides[bossCount++] = fight->boss;
         bossSides[bossCount++] = fight->side;
     }
-    if (_watched.armyFights.empty() && bossCount == 0) return framing;
     const MovedView moved = ViewMoved(_fightPull);
     CollectControls(moved.viewport);
     if (_controlRects.empty()) return framing;
+    const std::vector<Vec3>& armyFights = FightsToFrame(base + framing.lead, moved, framing.pull);
+    if (armyFights.empty() && bossCount == 0) return framing;
     const std::span<const Vec3> bossFights(bossSides.data(), bossCount);
     // A pull is never less than the framing's own.
     const auto seenOf = [&](const Vec3& unit, const Vec3& at, float pull) {
@@ -1578,7 +1604,7 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
         };
         return LeaderFramed(moved.Of(leader, to, pulled), kArmyFightsLeaderHighest) &&
                ClearOfTop(moved.Of(leader + Vec3(0, kLeaderFigureTop, 0), to, pulled)) && bossKept() &&
-               std::ranges::all_of(_watched.armyFights, kept) && std::ranges::all_of(bossFights, kept) &&
+               std::ranges::all_of(armyFights, kept) && std::ranges::all_of(bossFights, kept) &&
                std::ranges::all_of(_watched.army, kept) && std::ranges::all_of(_watched.foes, nearFoe) &&
                (!_watched.goldBox || kept(*_watched.goldBox));
     };
@@ -1586,9 +1612,8 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     // Away from the boss, the army that trails him is lifted with them where it can be, as the framing for the fight
     // passes over the step for it; where it cannot, the fights are lifted alone.
     const std::span<const Vec3> army(_watched.army);
-    for (const std::span<const Vec3> trailing :
-         {bossCount == 0 ? army : std::span<const Vec3>(), std::span<const Vec3>()}) {
-        const auto fightsClear = [&](const Vec3& to, float pull) {
+    const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
+        return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
             // by which it does.
             const auto clear = [&](const Vec3& unit) {
@@ -1596,15 +1621,50 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
                 return !UnderControls(seen, true) && !nearCaptions(seen);
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
-            return std::ranges::all_of(_watched.armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
+            return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
                    std::ranges::all_of(trailing, trailClear);
         };
+    };
+    for (const std::span<const Vec3> trailing :
+         {bossCount == 0 ? army : std::span<const Vec3>(), std::span<const Vec3>()}) {
+        const auto fightsClear = fightsClearOf(trailing);
         if (fightsClear(at, framing.pull)) return framing;
         // The least step down the screen, drawing back as well where the step alone would take him too high.
         const FightFraming step = StepTowards(at, down, fightsClear, leaderKept);
         const Vec3 to = at + step.lead;
         if (fightsClear(to, step.pull) && leaderKept(to, step.pull))
             return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    }
+    return FurtherStepForArmyFights(framing, at, down, fightsClearOf({}), leaderKept);
+}
+
+// The least step that clears the fights may not keep the rest, where a foe off the screen below comes up with it into
+// the captions' strip while a longer one would carry him past it, and no step within the fight's own pull may clear
+// them at all, as where one is left fighting at the bottom of the screen while the leader walks on up the way. The
+// camera then tries the steps down the screen in turn, up to a longer one than the usual, at each pull up to further
+// back than the usual, the nearest first, and takes the least of the first that clears them while the leader stays
+// framed and what stood clear stays so: the army is smaller then, but no fight of it is left behind the cards.
+template <typename Clear, typename Kept>
+CamMngr::FightFraming CamMngr::FurtherStepForArmyFights(const FightFraming& framing, const Vec3& at, const Vec3& down,
+                                                        const Clear& clear, const Kept& leaderKept) const {
+    const auto takes = [&](float share, float pull) {
+        return clear(at + down * share, pull) && leaderKept(at + down * share, pull);
+    };
+    for (int pullStep = 0; pullStep <= kArmyFightsPullSteps; ++pullStep) {
+        const float pull = kArmyFightsPullMax * static_cast<float>(pullStep) / kArmyFightsPullSteps;
+        if (pull < framing.pull && pullStep < kArmyFightsPullSteps) continue;
+        const float pulled = std::max(pull, framing.pull);
+        for (int shareStep = 0; shareStep <= kArmyFightsShareSteps; ++shareStep) {
+            const float share = kArmyFightsStepMost * static_cast<float>(shareStep) / kArmyFightsShareSteps;
+            if (!takes(share, pulled)) continue;
+            // The least share since the last one tried that still takes them.
+            float near = shareStep == 0 ? share : share - kArmyFightsStepMost / kArmyFightsShareSteps, far = share;
+            for (int step = 0; step < kLookSearchSteps && far > near; ++step) {
+                const float mid = (near + far) / 2;
+                (takes(mid, pulled) ? far : near) = mid;
+            }
+            return {framing.lead + down * far, pulled};
+        }
     }
     return framing;
 }

@@ -218,6 +218,12 @@ private:
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
     // while he stays framed and what stood clear or on the screen stays so.
     FightFraming FrameArmyFights(const Vec3& base, const FightFraming& framing);
+    // `framing`, or, where the least step within the fight's own pull does not frame the army's fights from `at`, the
+    // least step towards `down`, at the least pull up to further back, for which `clear(at, pull)` and
+    // `leaderKept(at, pull)` hold.
+    template <typename Clear, typename Kept>
+    FightFraming FurtherStepForArmyFights(const FightFraming& framing, const Vec3& at, const Vec3& down,
+                                          const Clear& clear, const Kept& leaderKept) const;
     // Whether a viewport point, as the top of the leader's figure where he is framed higher than his usual highest,
     // stands under the top edge and out of the HUD's corners there.
     bool ClearOfTop(const Vec3& seen) const;
@@ -235,6 +241,9 @@ private:
         }
     };
     MovedView ViewMoved(float fromPull) const;
+    // The army's fights that `FrameArmyFights` keeps clear, with those about to begin behind the HUD in the picture
+    // from `at`, drawn back by `pull`.
+    const std::vector<Vec3>& FightsToFrame(const Vec3& at, const MovedView& moved, float pull);
     // Whether the glide from where the picture stands to `to`, drawn back by `pull`, brings a gold box still shut that
     // stands clear of the captions that show in under one of them, on the way or at its end.
     bool BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const;
@@ -308,6 +317,7 @@ private:
     // another.
     Vec3 _fightGoal{0};
     bool _framingChange = false;
+    std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
 
     Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began

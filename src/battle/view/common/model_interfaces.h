@@ -39,6 +39,8 @@ struct Watched {
     // Every fight of the army near the leader, not the nearest alone: each of it who stands engaged with a foe, and
     // the foes engaged with him, each once for him; and the boss, with each of it who holds him.
     std::vector<Vec3> armyFights;
+    // And each of it with a foe in his last strides at him, in pairs: a fight about to begin.
+    std::vector<Vec3> nearingFights;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
