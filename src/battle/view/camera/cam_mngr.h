@@ -53,7 +53,8 @@ public:
     // Whether the leader, or the fight about him, stands under `rect` as the camera sees them now, by a margin: the
     // foes near enough him to come at him soon, as up from a ledge below, and those of his army who fight them, at
     // their feet and their middles, and the gold box that he goes to. `rect` is in fractions of the screen from its
-    // bottom left. Never in a defence battle.
+    // bottom left. Never in a defence battle. The leader is judged where he will stand a moment on, too, as the picture
+    // carries him across the screen, so that a band has faded out of his way by the time he comes under it.
     bool FightUnder(const Rect& rect) const;
     // Whether the boss stands on the screen, or near its edge, as the camera sees him now.
     bool BossInSight() const;
@@ -119,6 +120,8 @@ private:
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
     // Moves the step and the pull this frame towards `framing`.
     void StepFightFraming(const FightFraming& framing);
+    // Where the leader stands on the screen once the root has moved this frame, and how fast he crosses it.
+    void TrackLeaderOnScreen();
     // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
     // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
     template <typename ClearAt, typename Kept>
@@ -298,6 +301,8 @@ private:
     FightFraming _heldFight;                               // the framing of the army's last fight
     float _sinceArmyFight = kFloatMax;                     // since the army last fought
     Watched _watched;                                      // as the model tells it this frame
+    std::optional<Vec2> _leaderSeen;                       // where the leader stood on the screen last frame
+    Vec2 _leaderDrift{0};                                  // and how fast he crosses it, in screens a second
     std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
     std::vector<Rect> _deckRects;                          // and so are these
     std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
