@@ -387,6 +387,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
 void CamMngr::TrackLeaderOnScreen() {
     constexpr float kSmoothing = 0.05f;  // seconds, so that a shake or one uneven frame does not count as a glide
     const float delta = Time::DeltaTime();
+    _viewBefore = std::exchange(_viewNow, _cam ? std::optional(Camera::Viewport(*_cam)) : std::nullopt);
+    _viewDelta = delta;
     const Vec3 seen = _cam && _defaultTarget && _defaultTarget->IsActiveInTree()
                           ? Camera::Viewport(*_cam).Of(_defaultTarget->Position())
                           : Vec3(0);
@@ -1170,8 +1172,8 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     if (!_cam || !_defaultTarget || !_defaultTarget->IsActiveInTree() || (view && view->IsDefenseMode())) return false;
     const Camera::Viewport viewport(*_cam);
     const Vec2 margin(kMargin / std::max(_cam->aspect(), 1.0f), kMargin);
-    // A band takes a tenth of a second to fade out of the way: it meets the leader most of that ahead of him, and the
-    // margin meets him the rest of the way.
+    // A band takes a tenth of a second to fade out of the way: it meets the leader and the gold box most of that
+    // ahead of them, and the margin meets them the rest of the way.
     constexpr float kAhead = 0.08f;
     const auto seenUnder = [&](const Vec3& point, Vec2 shift = Vec2(0)) {
         const Vec3 seen = viewport.Of(point) + Vec3(shift, 0);
@@ -1183,7 +1185,14 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     };
     const Vec3 leader = _defaultTarget->Position();
     if (under(leader) || under(leader, _leaderDrift * kAhead)) return true;
-    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), seenUnder)) return true;
+    // A gold box stands still: it crosses the screen as fast as the picture carries it.
+    const auto boxUnder = [&](const Vec3& spot) {
+        if (seenUnder(spot)) return true;
+        if (!_viewBefore || _viewDelta <= 0) return false;
+        const Vec3 before = _viewBefore->Of(spot);
+        return before.z > 0 && seenUnder(spot, Vec2(viewport.Of(spot) - before) * (kAhead / _viewDelta));
+    };
+    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), boxUnder)) return true;
     const float reach = std::max(NearFoeReachOf(_cam->aspect()), kFoeReach);
     const auto near = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach; };
     if (std::ranges::any_of(_watched.foes, [&](const Vec3& foe) { return near(foe) && under(foe); })) return true;
