@@ -89,6 +89,8 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
     }
     if (fade) fade->Restart();
     _endTime = Time::SinceSceneLoad() + duration;
+    _readFor = 0;
+    _toRead = duration;
     _awayFor = 0;
     _clearFor = kClearBeforeBack;
     _fresh = true;
@@ -114,10 +116,13 @@ void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
     if (placed) _clearFor = kClearBeforeBack;
     _clearFor = fightUnder ? 0 : _clearFor + delta;
     const bool away = _clearFor < kClearBeforeBack && _awayFor < kLongestAway;
-    if (away && waits) {
+    // Once it has been read for as long as it was shown for, it is read: its time waits no longer, and it gives way
+    // for as long as the fight stays, rather than come back over the fight when it has waited the longest.
+    if (away && waits && _readFor < _toRead) {
         _awayFor += delta;
         _endTime += delta;
     }
+    if (_shown >= 1 && moving >= 1) _readFor += delta;
     // One that comes over a fight waits out of its way at once, rather than fading in and out again.
     const float step = std::exchange(_fresh, false) ? 1 : delta / kGiveWaySeconds;
     ShowFaded(away ? std::max(_shown - step, 0.0f) : std::min(_shown + step, 1.0f));

@@ -41,7 +41,8 @@ public:
     // fight and back in a little after the fight has left. With `waits`, as for the newest of a column, its time to be
     // read waits meanwhile, for so long; an older one that a later has followed is not held back past it. `moving` is
     // how much of it shows as its column moves from one row to another; `placed`, that the column has just come into
-    // a row that it found clear, where it shows again at once.
+    // a row that it found clear, where it shows again at once. Its time waits only until it has been read for as long
+    // as it was shown for.
     void GiveWay(bool fightUnder, bool waits, float moving = 1, bool placed = false);
     // Keeps the band in its own shape no wider than `room`, the text wrapping closer and the band's ends nearer it,
     // as where the stick and the buttons stand close beside its row on a narrow screen; 0 lifts the limit.
@@ -87,6 +88,8 @@ private:
     float _stripAlpha = -1;
     float _shown = 1;     // how much of it shows, as it gives way
     float _moving = 1;    // and as its column moves
+    float _readFor = 0;   // how long it has shown whole, to be read
+    float _toRead = 0;    // and how long it was shown for
     float _awayFor = 0;   // how long its time has waited for a fight under it
     float _clearFor = 0;  // and how long the fight has been clear of it since
     bool _fresh = false;  // shown, and not yet asked to give way

@@ -38,12 +38,13 @@ void ClearOfSwitches::OnLateUpdate() {
     if (_step == Vec2(0) && !Covers(named, _step) && !Covers(foes, _step)) return;
     const std::vector<Rect> fight = FightRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
+    const std::vector<Rect> messages = MessageRects();
     // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than the
-    // foes who come hidden, who are not in the fight yet, and that is worse than a gold box hidden, which the counters
-    // still count.
+    // foes who come hidden, who are not in the fight yet, and that is worse than a message hidden, which gives way
+    // and waits to be read, and that is worse than a gold box hidden, which the counters still count.
     const auto cost = [&](Vec2 step) {
-        return (Covers(fight, step) ? 8 : 0) + (Covers(named, step) ? 4 : 0) + (Covers(foes, step) ? 2 : 0) +
-               (Covers(boxes, step) ? 1 : 0);
+        return (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) + (Covers(foes, step) ? 4 : 0) +
+               (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
     };
     const int now = cost(_step);
     std::vector<Vec2> choices{Vec2(0)};
@@ -174,6 +175,17 @@ std::vector<Rect> ClearOfSwitches::BoxRects() const {
     std::vector<Vec3> spots;
     if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(true, spots);
     return RectsOf(spots, kBoxHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::MessageRects() const {
+    std::vector<Rect> rects;
+    UIMngr* ui = UIMngr::instance();
+    if (!ui) return rects;
+    ui->HudCaptionRects(rects);
+    // They come as shares of the screen.
+    const Rect screen = UiSpace::ScreenRect();
+    for (Rect& rect : rects) rect = {screen.min + rect.min * screen.Size(), screen.min + rect.max * screen.Size()};
+    return rects;
 }
 
 std::vector<Rect> ClearOfSwitches::FightRects() const {

@@ -12,15 +12,15 @@ namespace Ostrevan::Ingame::UI {
 // Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader
 // and the fight about him, and off the foes near enough to come at him, as those waiting beyond a shut gate. When a
 // named thing or such a foe stands under its own place, it moves to the one of its places, its own among them, that
-// covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else foes who come,
-// or else a named thing but not the fight, or else the fight alone; of places that cover as little, the one nearest a
-// named thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge, or beside
-// the fight lower on the screen, where the fight may come under it too, and then it moves on by the same measure. With
-// `rowEnds` it may also slide along its own row to either end, as far as the screen lets it stand whole that far in
-// from each edge, and no place takes it beyond them: on a wide screen the ends of the row stand over the ground beside
-// the fight, where no place of a narrow one reaches; and it may slide along the row of any of its places to stand over
-// or beside a named thing. So it moves only when it must, and stays put when no place covers less. Its own place is
-// above the fight, where the camera keeps it.
+// covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else a message above
+// the cards, or else foes who come, or else a named thing but not the fight, or else the fight alone; of places that
+// cover as little, the one nearest a named thing, so that it stands beside what it names. A place beside its own is
+// higher, at the HUD's edge, or beside the fight lower on the screen, where the fight may come under it too, and then
+// it moves on by the same measure. With `rowEnds` it may also slide along its own row to either end, as far as the
+// screen lets it stand whole that far in from each edge, and no place takes it beyond them: on a wide screen the ends
+// of the row stand over the ground beside the fight, where no place of a narrow one reaches; and it may slide along the
+// row of any of its places to stand over or beside a named thing. So it moves only when it must, and stays put when no
+// place covers less. Its own place is above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -44,6 +44,8 @@ private:
     std::vector<Rect> FoeRects() const;
     // Where the gold boxes are drawn.
     std::vector<Rect> BoxRects() const;
+    // Where the bands of the messages above the cards stand: a call-out that moves does not come over one.
+    std::vector<Rect> MessageRects() const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
     // How far its middle, so stepped, stands from the nearest of the named things.

@@ -400,6 +400,26 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         pos = MoveTowards(from, goal, settings.camSpeed * Time::DeltaTime());
     }
     _camRoot->SetPosition(pos + _camShakeOffset);
+    TrackLeaderOnScreen();
+}
+
+void CamMngr::TrackLeaderOnScreen() {
+    constexpr float kSmoothing = 0.05f;  // seconds, so that a shake or one uneven frame does not count as a glide
+    const float delta = Time::DeltaTime();
+    _viewBefore = std::exchange(_viewNow, _cam ? std::optional(Camera::Viewport(*_cam)) : std::nullopt);
+    _viewDelta = delta;
+    const Vec3 seen = _cam && _defaultTarget && _defaultTarget->IsActiveInTree()
+                          ? Camera::Viewport(*_cam).Of(_defaultTarget->Position())
+                          : Vec3(0);
+    if (seen.z <= 0) {
+        _leaderSeen.reset();
+        _leaderDrift = Vec2(0);
+        return;
+    }
+    const Vec2 now(seen);
+    if (_leaderSeen && delta > 0)
+        _leaderDrift = glm::mix(_leaderDrift, (now - *_leaderSeen) / delta, std::min(delta / kSmoothing, 1.0f));
+    _leaderSeen = now;
 }
 
 // The step and the pull go after the framing chosen: the further they have to go, the faster, so that one of the army
@@ -1180,17 +1200,27 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     if (!_cam || !_defaultTarget || !_defaultTarget->IsActiveInTree() || (view && view->IsDefenseMode())) return false;
     const Camera::Viewport viewport(*_cam);
     const Vec2 margin(kMargin / std::max(_cam->aspect(), 1.0f), kMargin);
-    const auto seenUnder = [&](const Vec3& point) {
-        const Vec3 seen = viewport.Of(point);
+    // A band takes a tenth of a second to fade out of the way: it meets the leader and the gold box most of that
+    // ahead of them, and the margin meets them the rest of the way.
+    constexpr float kAhead = 0.08f;
+    const auto seenUnder = [&](const Vec3& point, Vec2 shift = Vec2(0)) {
+        const Vec3 seen = viewport.Of(point) + Vec3(shift, 0);
         return seen.z > 0 && seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
                seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
     };
-    const auto under = [&](const Vec3& point) {
-        return seenUnder(point) || seenUnder(point + Vec3(0, kFightMiddle, 0));
+    const auto under = [&](const Vec3& point, Vec2 shift = Vec2(0)) {
+        return seenUnder(point, shift) || seenUnder(point + Vec3(0, kFightMiddle, 0), shift);
     };
     const Vec3 leader = _defaultTarget->Position();
-    if (under(leader)) return true;
-    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), seenUnder)) return true;
+    if (under(leader) || under(leader, _leaderDrift * kAhead)) return true;
+    // A gold box stands still: it crosses the screen as fast as the picture carries it.
+    const auto boxUnder = [&](const Vec3& spot) {
+        if (seenUnder(spot)) return true;
+        if (!_viewBefore || _viewDelta <= 0) return false;
+        const Vec3 before = _viewBefore->Of(spot);
+        return before.z > 0 && seenUnder(spot, Vec2(viewport.Of(spot) - before) * (kAhead / _viewDelta));
+    };
+    if (_watched.goldBox && std::ranges::any_of(BoxSpots(*_watched.goldBox), boxUnder)) return true;
     const float reach = std::max(NearFoeReachOf(_cam->aspect()), kFoeReach);
     const auto near = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach; };
     if (std::ranges::any_of(_watched.foes, [&](const Vec3& foe) { return near(foe) && under(foe); })) return true;

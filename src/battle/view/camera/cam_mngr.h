@@ -53,7 +53,9 @@ public:
     // Whether the leader, or the fight about him, stands under `rect` as the camera sees them now, by a margin: the
     // foes near enough him to come at him soon, as up from a ledge below, and those of his army who fight them, at
     // their feet and their middles, and the gold box that he goes to. `rect` is in fractions of the screen from its
-    // bottom left. Never in a defence battle.
+    // bottom left. Never in a defence battle. The leader and the gold box are judged where they will stand a moment on,
+    // too, as the picture carries them across the screen, so that a band has faded out of their way by the time they
+    // come under it.
     bool FightUnder(const Rect& rect) const;
     // Whether the boss stands on the screen, or near its edge, as the camera sees him now.
     bool BossInSight() const;
@@ -119,6 +121,9 @@ private:
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
     // Moves the step and the pull this frame towards `framing`.
     void StepFightFraming(const FightFraming& framing);
+    // Where the leader stands on the screen once the root has moved this frame, and how fast he crosses it; and how the
+    // camera saw the world the frame before, so that how fast the picture carries a thing across it is known.
+    void TrackLeaderOnScreen();
     // The step and the pull, of `found` and those that keep the leader framed by `leaderKept`, with which the lower of
     // the two in the army's fight stands highest on the screen, as far as `clearAt` keeps them clear.
     template <typename ClearAt, typename Kept>
@@ -320,17 +325,21 @@ private:
     std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
 
-    Vec3 _lookFightLead{0};                                // the step for the army's fight as the look at a place began
-    FightFraming _heldFight;                               // the framing of the army's last fight
-    float _sinceArmyFight = kFloatMax;                     // since the army last fought
-    Watched _watched;                                      // as the model tells it this frame
-    std::vector<Rect> _controlRects;                       // kept, so that a frame allocates nothing
-    std::vector<Rect> _deckRects;                          // and so are these
-    std::optional<Camera::Viewport::Side> _belowControls;  // where points may stand under them
-    std::vector<Rect> _captionRects;                       // the captions' bands that show now
-    std::vector<Vec3> _byBossFoes;                         // the foes kept clear in a fight with the boss
-    std::vector<Vec3> _namedSpots;                         // the crystals near the leader and their gates
-    std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
+    Vec3 _lookFightLead{0};             // the step for the army's fight as the look at a place began
+    FightFraming _heldFight;            // the framing of the army's last fight
+    float _sinceArmyFight = kFloatMax;  // since the army last fought
+    Watched _watched;                   // as the model tells it this frame
+    std::optional<Vec2> _leaderSeen;    // where the leader stood on the screen last frame
+    Vec2 _leaderDrift{0};               // and how fast he crosses it, in screens a second
+    std::optional<Camera::Viewport> _viewNow, _viewBefore;  // as the camera saw the world this frame and the last
+    float _viewDelta = 0;                                   // and the time between them
+    std::vector<Rect> _controlRects;                        // kept, so that a frame allocates nothing
+    std::vector<Rect> _deckRects;                           // and so are these
+    std::optional<Camera::Viewport::Side> _belowControls;   // where points may stand under them
+    std::vector<Rect> _captionRects;                        // the captions' bands that show now
+    std::vector<Vec3> _byBossFoes;                          // the foes kept clear in a fight with the boss
+    std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
+    std::optional<Camera::Viewport::Side> _belowCaptions;   // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;          // and under it
