@@ -202,6 +202,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.foes.reserve(found.foes.capacity());
     watched.army.reserve(found.army.capacity());
     watched.farBoxes.reserve(found.farBoxes.capacity());
+    watched.armyFights.reserve(found.armyFights.capacity());
     watched = found;
 }
 
@@ -221,15 +222,16 @@ void ModelHandlerImpl::SearchNearLeader() {
     constexpr float kArmyReach = 12;
     constexpr float kGoldBoxReach = 12;
     constexpr float kFarBoxReach = 64;  // as far up the way as the camera draws
-    // A foe within a few metres of one of the army is in a fight with him; only a foe this near the leader can be
-    // engaged with one of the army near enough to him, and the margin covers the rounding of the distances.
+    // A foe within a few metres of one of the army is in a fight with him.
     constexpr float kEngaged = 4;
     constexpr float kShared = 12;
-    constexpr float kFightFoeReach = kShared + kEngaged + 1;
     // One of the army a little further off is in the fight too where the foe whom he fights stands near enough the
     // leader to share his screen: the player sees that foe struck, and the fight would otherwise be dropped as the
     // leader walks on while the foe still stands beside him.
     constexpr float kFightSideReach = kShared + kEngaged;
+    // Only a foe this near the leader can be engaged with one of the army near enough to him, as each of the army's
+    // fights is watched; the margin covers the rounding of the distances.
+    constexpr float kFightFoeReach = kFightSideReach + kEngaged + 1;
     constexpr float kLeaderFoeReach = 7;  // one who comes at the leader, a little ahead of the fight
     // A boss is broad, and the army strikes him from further off; he strides and leaps into the fight from further
     // off still, and is watched from then on, so that the camera is there as he comes in. The one of the army who
@@ -250,6 +252,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.castle.reset();
     watched.bossFight.reset();
     watched.farBossFight.reset();
+    watched.armyFights.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -271,6 +274,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.foes, units);
     MakeRoomFor(watched.army, units);
     MakeRoomFor(watched.farBoxes, units);
+    MakeRoomFor(watched.armyFights, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -335,6 +339,22 @@ void ModelHandlerImpl::SearchNearLeader() {
             }
         }
     }
+    // Each of the army engaged, and every foe engaged with him: the camera keeps every fight about the leader in
+    // sight, and one a little way back would otherwise stand behind the cards while it frames the nearest.
+    // The margin covers the rounding of the distances, and the step by which the places lag the figures.
+    constexpr float kFightsEngaged = kEngaged + 1;
+    for (const NearSide& side : sides) {
+        bool engaged = false;
+        for (const Vec3& foePos : nearFoes) {
+            const Vec3 offset = foePos - side.pos;
+            if (std::abs(offset.x) > kFightsEngaged || std::abs(offset.z) > kFightsEngaged ||
+                LengthXZ(offset) > kFightsEngaged)
+                continue;
+            if (!engaged) watched.armyFights.push_back(side.pos);
+            engaged = true;
+            watched.armyFights.push_back(foePos);
+        }
+    }
     // The one of the army taken is the nearest the leader of those who are engaged, the first listed of equals: so
     // they are tried from the nearest on, and the first who is engaged ends the search.
     const auto farther = [](const NearSide& a, const NearSide& b) {
@@ -362,8 +382,16 @@ void ModelHandlerImpl::SearchNearLeader() {
     if (boss) {
         // The one of the army nearest him, the first listed of equals.
         float engaged = kBossEngaged, farEngaged = kBossEngaged;
+        bool bossHeld = false;
         for (const Vec3& sidePos : bossSides) {
             const float apart = LengthXZ(sidePos - *boss);
+            // Each who holds him, as an archer standing back while the knights are nearer him, is in the fight too; the
+            // margin covers the rounding of the distances.
+            if (apart < kBossEngaged + 1) {
+                if (!bossHeld) watched.armyFights.push_back(*boss);
+                bossHeld = true;
+                watched.armyFights.push_back(sidePos);
+            }
             if (LengthXZ(sidePos - leaderPos) >= kBossSideReach) {
                 if (apart < farEngaged) {
                     farEngaged = apart;

@@ -36,6 +36,9 @@ struct Watched {
     std::optional<BossFight> bossFight;
     // One whom only the army further off the leader fights, as an archer standing back in the ring below him.
     std::optional<BossFight> farBossFight;
+    // Every fight of the army near the leader, not the nearest alone: each of it who stands engaged with a foe, and
+    // the foes engaged with him, each once for him; and the boss, with each of it who holds him.
+    std::vector<Vec3> armyFights;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
