@@ -459,7 +459,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
             spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
         }
     }
-    // How far the fights stand beyond the sides, in widths, the worst of either side; and which side that is.
+    // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest.
     const auto beyond = [&](const Vec3& at, float pull) {
         float left = 0, rightOver = 0;
         for (const Vec3& spot : spots) {
@@ -470,9 +470,9 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
         }
         return std::pair{left, rightOver};
     };
+    // One behind the camera is no fight on the screen.
     const auto [leftNow, rightNow] = beyond(from, 0);
-    if (leftNow <= 0 && rightNow <= 0) return framing;
-    if (leftNow == kFloatMax) return framing;
+    if ((leftNow <= 0 && rightNow <= 0) || leftNow == kFloatMax) return framing;
     const auto over = [&](const Vec3& at, float pull) {
         const auto [left, rightOver] = beyond(at, pull);
         return std::max(left, 0.0f) + std::max(rightOver, 0.0f);
@@ -530,7 +530,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     float bestOver = over(from, 0);
     for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
         const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
-        if (framing.pull + pull > kFightPullMax + kSideSlack && pullStep > 0) break;
+        if (pullStep > 0 && framing.pull + pull > kFightPullMax) break;
         if (!leaderKept(from, pull)) continue;
         // The most step that keeps the rest as it was.
         float most = 0, far = 1;
@@ -552,9 +552,9 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
             }
             return {framing.lead + toward * far, framing.pull + pull};
         }
-        const float left = over(from + toward * most, pull);
-        if (left < bestOver) {
-            bestOver = left;
+        const float remaining = over(from + toward * most, pull);
+        if (remaining < bestOver) {
+            bestOver = remaining;
             best = {toward * most, pull};
         }
     }
