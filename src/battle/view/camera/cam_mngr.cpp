@@ -778,10 +778,14 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     };
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
     const std::array feet{boss + across, boss - across, boss + middle + across, boss + middle - across};
-    // His head over the top is the look up's to mend; across, it is judged as the rest of him.
+    // His head over the top is the look up's to mend, near enough for it; across, it is judged as the rest of him.
+    // Further off, on a 16:9 screen, the step in brings it under the top: a wider one shows the ledges below beside
+    // the cards, and the step would lift the foes waiting there in behind them.
+    const bool headLooked = dist <= kBossHeadReach || _cam->aspect() > kWideAspect + kAspectSlack;
     const auto clear = [&](const Vec3& at, float pull) {
         const Vec3 top = moved.Of(boss + head, at, framing.pull + pull);
-        return (top.y > 1 || clearSeen(top)) && std::ranges::all_of(feet, [&](const Vec3& spot) {
+        const bool headClear = top.y > 1 ? headLooked : clearSeen(top) && (headLooked || top.y <= 1 - kBossHeadMargin);
+        return headClear && std::ranges::all_of(feet, [&](const Vec3& spot) {
                    return clearSeen(moved.Of(spot, at, framing.pull + pull));
                });
     };
