@@ -1293,6 +1293,67 @@ std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const
     return bosses;
 }
 
+// The fights of the army about the leader that `expect-clear sides` judges: each of it within 16 m of him who stands
+// within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army strikes from further off, with that foe.
+// Where any of the two is drawn on the screen, both stand within its left and right edges wholly.
+void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera,
+                             const Vec2& screen) {
+    constexpr float kEngaged = 4;
+    constexpr float kBossEngaged = 10;
+    constexpr float kArmyReach = 16;
+    constexpr float kBossArmyReach = 24;
+    constexpr float kBossHalfWidth = 1;  // metres, either side of a boss's middle
+    std::vector<const Unit*> army, foes;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader || !Fights(*unit) || unit->GetUnitData()->IsGoldBox()) continue;
+            if (unit->IsMyTeam())
+                army.push_back(unit);
+            else if (unit->GetAllianceId() != leader.GetAllianceId())
+                foes.push_back(unit);
+        }
+    }
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    const Vec3 across = Normalized(FlatXZ(camera.node()->Right())) * kBossHalfWidth;
+    const auto pointsOf = [&](const Unit& unit) {
+        const Vec3 pos = unit.GetPhy()->GetRootPos();
+        std::vector<Vec3> points;
+        if (!unit.IsBoss()) {
+            for (const float up : {0.0f, 1.0f}) points.push_back(camera.WorldToScreenPoint(pos + Vec3(0, up, 0)));
+            return points;
+        }
+        const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
+        for (int quarter = 0; quarter <= 4; ++quarter)
+            for (const Vec3& side : {across, -across})
+                points.push_back(camera.WorldToScreenPoint(pos + side + Vec3(0, height * quarter / 4, 0)));
+        return points;
+    };
+    const auto drawn = [&](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= screen.x && seen.y >= 0 && seen.y <= screen.y;
+    };
+    const auto outside = [&](const Vec3& seen) { return seen.z <= 0 || seen.x < 0 || seen.x > screen.x; };
+    for (const Unit* side : army) {
+        const Vec3 sidePos = side->GetPhy()->GetRootPos();
+        const float dist = LengthXZ(sidePos - leaderPos);
+        if (dist > kBossArmyReach) continue;
+        for (const Unit* foe : foes) {
+            const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
+            if (apart > (foe->IsBoss() ? kBossEngaged : kEngaged) || (!foe->IsBoss() && dist > kArmyReach)) continue;
+            const std::vector<Vec3> sidePoints = pointsOf(*side), foePoints = pointsOf(*foe);
+            if (std::ranges::none_of(sidePoints, drawn) && std::ranges::none_of(foePoints, drawn)) continue;
+            for (const auto& [unit, points] : {std::pair{side, &sidePoints}, std::pair{foe, &foePoints}}) {
+                const auto cut = std::ranges::find_if(*points, outside);
+                if (cut == points->end()) continue;
+                throw DriveError(fmt::format(
+                    "the army's fight {:.0f} m off ({} against {}) is cut by the screen's "
+                    "side: {} at {:.0f} {:.0f}",
+                    dist, side->GetUnitData()->id, foe->GetUnitData()->id, unit->GetUnitData()->id, cut->x, cut->y));
+            }
+        }
+    }
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
@@ -1320,7 +1381,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
-         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false;
+         own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
+         sides = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1343,6 +1405,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"sighted", {&sighted}},
         {"castle", {&castle}},
         {"fights", {&fights}},
+        {"sides", {&sides}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1367,6 +1430,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const auto onScreen = [&](const Vec3& point) {
         return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
     };
+    // With `sides`, that alone: no fight of the army about the leader is cut by the screen's left or right edge while
+    // the camera follows him. Half a fight at the edge is one that the player does not see.
+    if (sides) {
+        const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+        if (!model->IsDefenseMode() && cam && cam->FollowsLeader())
+            ExpectFightsWithinSides(*model, *leader, *camera, screen);
+        return;
+    }
     // With `whole`, a boss is judged up to the top of his head, at every quarter of his height: a tall one whose head
     // stands under the clock or past the top edge is cut off, though his middle is clear. One far off is judged once he
     // is wholly on the screen, head and all; one in the fight always.

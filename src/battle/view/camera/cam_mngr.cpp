@@ -219,6 +219,14 @@ constexpr int kArmyFightsPullSteps = 7;
 constexpr float kArmyFightsStepMost = 1.5f;
 constexpr int kArmyFightsShareSteps = 12;
 
+// A fight of the army about the leader stands whole between the screen's sides, this far in from them, in screen
+// heights, at the feet and the top of each in it, a boss across his breadth up to his head. The camera steps across the
+// screen for it by at most this many metres.
+constexpr float kSidesMargin = 0.03f;
+constexpr float kSidesFigureTop = 1.2f;  // metres, the top of one of the army or a foe
+constexpr float kSidesStep = 10;
+constexpr float kSidesEdgeBand = 0.1f;  // of the width, in from a side, where one stands at the edge
+
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
     return aspect > 0 ? std::clamp((kWideAspect - aspect) / (kWideAspect - kNarrowAspect), 0.0f, 1.0f) : 0;
@@ -388,6 +396,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = FrameArmyFights(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
+    if (followed) framing = FrameFightsBySides(base, framing);
     framing = HoldArmyFight(framing, followed);
     StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
@@ -459,6 +468,136 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
     }
     const float pullWay = std::abs(framing.pull - _fightPull);
     _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * dt);
+}
+
+// A fight of the army a little way off the leader, as the boss's with the knights who ran on ahead of him, or the
+// goblins' on the slope with those who trail him, may stand beside him out at a side of the screen while the other
+// framings keep him near its middle, and be cut by its edge there: the picture steps across towards that side, and
+// draws back where a step alone cannot do it, until every fight about him stands whole between the sides. It goes no
+// further than keeps the leader framed and clear of the HUD, what stood clear of the controls, the cards and the
+// counters so, and a boss's head under the top where it was; where no framing within that shows the fights whole, the
+// one that leaves least of them beyond the sides is taken.
+CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightFraming& framing) {
+    if (_watched.armyFights.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    const Vec3 leader = _defaultTarget->Position();
+    const MovedView moved = ViewMoved(_fightPull);
+    const Vec3 from = base + framing.lead;
+    const float aspect = std::max(_cam->aspect(), 1.0f);
+    const float side = kSidesMargin / aspect;
+    const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
+    const bool bossThere = _boss && _boss->IsActiveInTree();
+    std::vector<Vec3>& spots = _sidesSpots;
+    spots.clear();
+    for (const Vec3& one : _watched.armyFights) {
+        if (bossThere && Length(FlatXZ(one - _boss->Position())) <= kByBossApart) {
+            for (const float height : {0.0f, kBossHead / 2, kBossHead})
+                for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
+                    spots.push_back(one + right * across + Vec3(0, height, 0));
+        } else {
+            spots.push_back(one);
+            spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
+        }
+    }
+    // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest.
+    const auto beyond = [&](const Vec3& at, float pull) {
+        float left = 0, rightOver = 0;
+        for (const Vec3& spot : spots) {
+            const Vec3 seen = moved.Of(spot, at, framing.pull + pull);
+            if (seen.z <= 0) return std::pair{kFloatMax, kFloatMax};
+            left = std::max(left, side - seen.x);
+            rightOver = std::max(rightOver, seen.x - (1 - side));
+        }
+        return std::pair{left, rightOver};
+    };
+    // One behind the camera is no fight on the screen.
+    const auto [leftNow, rightNow] = beyond(from, 0);
+    if ((leftNow <= 0 && rightNow <= 0) || leftNow == kFloatMax) return framing;
+    const auto over = [&](const Vec3& at, float pull) {
+        const auto [left, rightOver] = beyond(at, pull);
+        return std::max(left, 0.0f) + std::max(rightOver, 0.0f);
+    };
+    // What stands clear of the HUD now stays so: the leader, and each in the fights, at their middles, of the stick,
+    // the buttons, the cards and the blue bar and of the counters' corner and the leader's panel at the top; and the
+    // army and the foes about him that the other framings keep clear of the controls.
+    CollectControls(moved.viewport);
+    IBattleUi* ui = IBattleUi::instance();
+    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const Vec2 panel = ui ? ui->HudLeaderCornerSize().value_or(Vec2(0)) : Vec2(0);
+    const auto clearOfHud = [&](const Vec3& seen) {
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+        const bool inCorner = (1 - seen.x) * _cam->aspect() < corner.x && seen.y > 1 - corner.y;
+        const bool inPanel = seen.x * _cam->aspect() < panel.x && seen.y > 1 - panel.y;
+        return !inCorner && !inPanel && !UnderControls(seen, true);
+    };
+    std::vector<Vec3>& kept = _sidesKept;
+    kept.clear();
+    // One at the edge, half cut by it, is of the fight to be brought in, not of what stands clear.
+    for (const Vec3& one : _watched.armyFights) {
+        const Vec3 middle = one + Vec3(0, kFightMiddle, 0);
+        const Vec3 seen = moved.Of(middle, from, framing.pull);
+        if (seen.x >= kSidesEdgeBand && seen.x <= 1 - kSidesEdgeBand && clearOfHud(seen)) kept.push_back(middle);
+    }
+    const std::optional<Vec3> bossHead =
+        bossThere ? std::optional(_boss->Position() + Vec3(0, kBossHead, 0)) : std::nullopt;
+    const auto headIn = [&](const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(*bossHead, at, pull);
+        return seen.z > 0 && seen.y <= 1 - kBossHeadMargin;
+    };
+    const bool keepHead = bossHead && headIn(from, framing.pull);
+    const float foeReach = NearFoeReachOf(_cam->aspect());
+    const auto watchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                            moved.root - at + moved.Ahead(pull), foeReach);
+    };
+    const bool keepWatched = watchedClear(from, framing.pull);
+    const Vec3 leaderSeen = moved.Of(leader, from, framing.pull);
+    const float leaderHighest =
+        std::max(std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect())), leaderSeen.y);
+    const auto leaderKept = [&](const Vec3& at, float pull) {
+        const float pulled = framing.pull + pull;
+        const Vec3 feet = moved.Of(leader, at, pulled);
+        return LeaderFramed(feet, leaderHighest) && clearOfHud(feet) &&
+               clearOfHud(moved.Of(leader + Vec3(0, kFightMiddle, 0), at, pulled)) &&
+               std::ranges::all_of(kept,
+                                   [&](const Vec3& middle) { return clearOfHud(moved.Of(middle, at, pulled)); }) &&
+               (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled));
+    };
+    if (!leaderKept(from, 0)) return framing;
+    // Across towards the side that cuts the fights the more; where both do, only drawing back shows them whole.
+    const Vec3 toward = leftNow > 0 && rightNow > 0 ? kZero3 : right * (leftNow > rightNow ? -kSidesStep : kSidesStep);
+    FightFraming best{};
+    float bestOver = over(from, 0);
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
+        if (pullStep > 0 && framing.pull + pull > kFightPullMax) break;
+        if (!leaderKept(from, pull)) continue;
+        // The most step that keeps the rest as it was.
+        float most = 0, far = 1;
+        if (leaderKept(from + toward, pull)) {
+            most = 1;
+        } else {
+            for (int step = 0; step < kLookSearchSteps; ++step) {
+                const float mid = (most + far) / 2;
+                (leaderKept(from + toward * mid, pull) ? most : far) = mid;
+            }
+        }
+        // And the least within it that shows them whole.
+        if (over(from + toward * most, pull) <= 0) {
+            float near = 0;
+            far = most;
+            for (int step = 0; step < kLookSearchSteps; ++step) {
+                const float mid = (near + far) / 2;
+                (over(from + toward * mid, pull) <= 0 ? far : near) = mid;
+            }
+            return {framing.lead + toward * far, framing.pull + pull};
+        }
+        const float remaining = over(from + toward * most, pull);
+        if (remaining < bestOver) {
+            bestOver = remaining;
+            best = {toward * most, pull};
+        }
+    }
+    return {framing.lead + best.lead, framing.pull + best.pull};
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
@@ -691,10 +830,14 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     };
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
     const std::array feet{boss + across, boss - across, boss + middle + across, boss + middle - across};
-    // His head over the top is the look up's to mend; across, it is judged as the rest of him.
+    // His head over the top is the look up's to mend, near enough for it; across, it is judged as the rest of him.
+    // Further off, on a 16:9 screen, the step in brings it under the top: a wider one shows the ledges below beside
+    // the cards, and the step would lift the foes waiting there in behind them.
+    const bool headLooked = dist <= kBossHeadReach || _cam->aspect() > kWideAspect + kAspectSlack;
     const auto clear = [&](const Vec3& at, float pull) {
         const Vec3 top = moved.Of(boss + head, at, framing.pull + pull);
-        return (top.y > 1 || clearSeen(top)) && std::ranges::all_of(feet, [&](const Vec3& spot) {
+        const bool headClear = top.y > 1 ? headLooked : clearSeen(top) && (headLooked || top.y <= 1 - kBossHeadMargin);
+        return headClear && std::ranges::all_of(feet, [&](const Vec3& spot) {
                    return clearSeen(moved.Of(spot, at, framing.pull + pull));
                });
     };

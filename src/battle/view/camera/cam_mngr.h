@@ -139,6 +139,10 @@ private:
     // `framing`, or where it draws back as far as a fight's framing goes and the boss whom the army fights further
     // off is still cut off or under the HUD, one drawn back further.
     FightFraming DrawBackToFarBoss(const Vec3& base, const FightFraming& framing);
+    // `framing`, stepped across the screen, and drawn back where that is not enough, until every fight of the army
+    // about the leader stands whole between the screen's sides, as far as keeps him framed and what stood clear of the
+    // HUD so; as near that as it allows where it does not.
+    FightFraming FrameFightsBySides(const Vec3& base, const FightFraming& framing);
     // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
     // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
     // asks for one, or none clears them.
@@ -339,6 +343,8 @@ private:
     std::vector<Rect> _captionRects;                        // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                          // the foes kept clear in a fight with the boss
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
+    std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
+    std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
     std::optional<Camera::Viewport::Side> _belowCaptions;   // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
