@@ -1634,6 +1634,27 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
     }
 }
 
+// With `panels`, in place of the named things, the call-outs that point at things are judged against the rest of the
+// HUD, where each comes to rest: they stand clear of the counters, the leader's panel, the stick at rest, the buttons,
+// the cards and the blue bar. One that moves aside for what it names must not land on the leader's health instead.
+void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& callOuts) {
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const auto rested = [](const HudRect& part) {
+        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+    };
+    for (const HudRect& callOut : callOuts) {
+        if (!callOut.node->GetComponent<Ingame::UI::ClearOfSwitches>()) continue;
+        for (const HudRect& part : hud) {
+            const Vec2 common = Intersection(rested(part), rested(callOut)).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", callOut.node->Path(),
+                                             part.node->Path(), common.x, common.y));
+        }
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1642,7 +1663,8 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
 // it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
-// call-outs.
+// call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
+// things.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1653,20 +1675,23 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool captions = false;
     bool inSight = false;
     bool near = false;
+    bool panels = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "hud" && !inSight)
             inSight = true;
         else if (word == "near" && !near)
             near = true;
+        else if (word == "panels" && !panels && !captions)
+            panels = true;
         else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
             foes = true;
-        else if (word == "captions" && !captions)
+        else if (word == "captions" && !captions && !panels)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes, captions, hud or near after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud, near or panels after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -1681,6 +1706,10 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
+    if (panels) {
+        ExpectCallOutsOffHud(hud, callOuts);
+        return;
+    }
     if (captions) {
         std::vector<HudRect> bands = hud;
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });

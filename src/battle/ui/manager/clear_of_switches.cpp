@@ -35,7 +35,8 @@ void ClearOfSwitches::OnEnable() {
 void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> named = NamedRects();
     const std::vector<Rect> foes = FoeRects();
-    if (_step == Vec2(0) && !Covers(named, _step) && !Covers(foes, _step)) return;
+    const bool overHud = Covers(HudRects(), _step);
+    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step)) return;
     const std::vector<Rect> fight = FightRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than the
@@ -50,7 +51,8 @@ void ClearOfSwitches::OnLateUpdate() {
     for (const Vec2& place : places) choices.push_back(WithinRow(place));
     for (const Vec2& end : RowEndSteps()) choices.push_back(end);
     for (const Vec2& beside : BesideSteps(named)) choices.push_back(beside);
-    if (now == 0) {
+    KeepOffHud(choices);
+    if (now == 0 && !overHud) {
         // Clear where it stands, it comes back from far off what it names, as from the end of its row where it slid
         // while the fight passed, to a place as clear nearer it.
         const float screen = UiSpace::ScreenRect().Size().y;
@@ -70,7 +72,8 @@ void ClearOfSwitches::OnLateUpdate() {
     }
     // Of the places that cover least, the one nearest what it names, so that the words stand beside it rather than
     // across the screen from it.
-    int least = now;
+    // Over the HUD, any place is better than where it stands.
+    int least = overHud ? std::numeric_limits<int>::max() : now;
     float nearest = 0;
     Vec2 best = _step;
     for (const Vec2& choice : choices) {
@@ -174,6 +177,34 @@ std::vector<Rect> ClearOfSwitches::BoxRects() const {
     std::vector<Vec3> spots;
     if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(true, spots);
     return RectsOf(spots, kBoxHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::HudRects() const {
+    std::vector<Rect> rects;
+    UIMngr* ui = UIMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!ui || size.x <= 0 || size.y <= 0) return rects;
+    // The corners come as screen heights from the top corners, the rest as shares of the screen.
+    if (const std::optional<Vec2> leader = ui->HudLeaderCornerSize())
+        rects.push_back(
+            {{screen.min.x, screen.max.y - leader->y * size.y}, {screen.min.x + leader->x * size.y, screen.max.y}});
+    if (const std::optional<Vec2> counters = ui->HudCornerSize())
+        rects.push_back({screen.max - *counters * size.y, screen.max});
+    std::vector<Rect> shares;
+    ui->HudControlRects(shares);
+    for (const Rect& share : shares) rects.push_back({screen.min + share.min * size, screen.min + share.max * size});
+    ui->HudDeckRects(shares);
+    for (const Rect& share : shares) rects.push_back({screen.min + share.min * size, screen.min + share.max * size});
+    return rects;
+}
+
+void ClearOfSwitches::KeepOffHud(std::vector<Vec2>& choices) const {
+    const std::vector<Rect> hud = HudRects();
+    std::vector<Vec2> clear = choices;
+    std::erase_if(clear, [&](Vec2 step) { return Covers(hud, step); });
+    // With no place clear of it, as on a screen too small for any, it takes what it has.
+    if (!clear.empty()) choices = std::move(clear);
 }
 
 std::vector<Rect> ClearOfSwitches::FightRects() const {

@@ -44,6 +44,10 @@ private:
     std::vector<Rect> FoeRects() const;
     // Where the gold boxes are drawn.
     std::vector<Rect> BoxRects() const;
+    // Where the HUD's own parts stand: the leader's panel, the counters, the controls, the cards and the blue bar.
+    std::vector<Rect> HudRects() const;
+    // Leaves out the places that would stand it over those parts, unless every one would.
+    void KeepOffHud(std::vector<Vec2>& choices) const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
     // How far its middle, so stepped, stands from the nearest of the named things.
