@@ -295,6 +295,9 @@ private:
     // him to move.
     void UpdateSigns();
     void UpdateBlockedWay();
+    // Whether a message shows that tells why the leader, standing at `at`, is held: at a gate still shut, or its
+    // crystal.
+    bool WayShutTold(Vec3 at);
     void HoldOpeningCaption();
     // The messages and captions over the cards give way to the fight that stands under them.
     void GiveWayToFight();

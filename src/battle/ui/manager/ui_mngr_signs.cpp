@@ -58,6 +58,8 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
     const std::string shown = MessageText(localId, defaultText);
     for (const SupersedingMsg& superseding : supersedingMsgs)
         if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));
+    if (localId != 0 && std::ranges::find(wayShutMsgs, localId) != wayShutMsgs.end())
+        msgMngr->TakeAway(MessageText(blockedWayMsg.localId, blockedWayMsg.text));
     if (!_openingDone && !shown.empty() && duration >= 0) {
         _openingDone = true;
         _openingCaption = shown;
@@ -81,7 +83,18 @@ void UIMngr::UpdateBlockedWay() {
     // A leader held by a foe's spell, under his timer, is not blocked by the ground.
     const bool walks = pushed && leader && leader->IsActiveInTree() && !_leaderDown && !IsShown(ccTimer.get());
     if (!_heldStick.Update(Time::SinceSceneLoad(), walks ? std::optional(leader->Position()) : std::nullopt)) return;
+    if (WayShutTold(leader->Position())) return;
     ShowNotice(blockedWayMsg);
+}
+
+bool UIMngr::WayShutTold(Vec3 at) {
+    constexpr float kAtGate = 6;  // metres from a gate or a crystal, about as far as the army stands about him there
+    if (!msgMngr || wayShutMsgs.empty()) return false;
+    _switchSpots.clear();
+    CollectSwitchSpots(false, _switchSpots);
+    const auto near = [&](const Vec3& spot) { return LengthXZ(spot - at) <= kAtGate; };
+    if (std::ranges::none_of(_switchSpots, near)) return false;
+    return std::ranges::any_of(wayShutMsgs, [&](int localId) { return msgMngr->Shows(MessageText(localId, {})); });
 }
 
 // Until the player first moves or acts, within reason, the first caption is renewed; it leaves a little after he
