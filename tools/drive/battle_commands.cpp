@@ -1743,6 +1743,34 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// The messages above the cards, where each comes to rest, stand clear of one another and of every other part of the
+// HUD that is drawn: the defence's word on placing a card, the call-outs, the controls and the counters. Two words
+// drawn over each other read as neither; one that gives way, faded out, is not drawn.
+void ExpectMessagesApart(Driver& driver, const Arguments&) {
+    if (driver.FindNodes("BattleUI/IngameRoot").empty()) throw DriveError("there is no battle");
+    const std::vector<HudRect> hud = HudRects(driver);
+    const auto rested = [](const HudRect& part) {
+        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+    };
+    // The message that a part belongs to: the column's child that holds it.
+    const auto messageOf = [](const Node& node) -> const Node* {
+        for (const Node* at = &node; at && at->Parent(); at = at->Parent())
+            if (at->Parent()->Parent() && at->Parent()->Parent()->Name() == kCaptions) return at;
+        return nullptr;
+    };
+    for (const HudRect& band : hud) {
+        const Node* message = messageOf(*band.node);
+        if (!message) continue;
+        for (const HudRect& other : hud) {
+            if (messageOf(*other.node) == message) continue;
+            const Vec2 common = Intersection(rested(band), rested(other)).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", band.node->Path(),
+                                             other.node->Path(), common.x, common.y));
+        }
+    }
+}
+
 // The leader's figure, his feet and the top of his head, stands within the screen's safe frame: at least SHARE of its
 // width and height (a tenth by default) in from each side, where a player sees him whole and clear of the counters
 // along the edges.
@@ -1911,6 +1939,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
+    driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);

@@ -9,6 +9,7 @@
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
+#include "battle/ui/input/touch_pad.h"
 #include "battle/ui/manager/ui_mngr.h"
 
 #include <algorithm>
@@ -87,6 +88,16 @@ void UIMngr::UpdateBlockedWay() {
     ShowNotice(blockedWayMsg);
 }
 
+void UIMngr::AddPlacingWords(std::vector<Rect>& rects) {
+    const TouchPad* pad = defenseInputMngr ? defenseInputMngr->GetTouchPad() : nullptr;
+    const Node* placing = pad && pad->_summoner ? pad->_summoner->node() : nullptr;
+    if (!placing || !placing->IsActiveInTree()) return;
+    // What it places by covers the screen, to take the touch anywhere: the words are what it draws.
+    for (int index = 0; index < placing->ChildCount(); ++index)
+        if (const Node* part = placing->Child(index); part && part->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *part)) rects.push_back(*own);
+}
+
 bool UIMngr::WayShutTold(Vec3 at) {
     constexpr float kAtGate = 6;  // metres from a gate or a crystal, about as far as the army stands about him there
     if (!msgMngr || wayShutMsgs.empty()) return false;
@@ -126,6 +137,7 @@ void UIMngr::GiveWayToFight() {
     // So does the lever's button, which comes up beside the fight while the leader stands on a crystal.
     if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
+    AddPlacingWords(callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
