@@ -1634,6 +1634,31 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
     }
 }
 
+// With `marked`, while the call-out that names the switches shows, each switch still to be pressed that stands on the
+// screen, 2 m or more from the leader, has the sign over it: one shown part of the HUD drawn within a tenth of the
+// screen's height above its top. The words may stand by the gate, far from the crystal that they bid him stand on.
+void ExpectSwitchMarked(Driver& driver, ModelHandlerImpl& model, const Camera& camera, float height) {
+    constexpr float kOnIt = 2;
+    constexpr float kNear = 0.1f;
+    if (driver.FindNodes("Hints/Switch").empty()) return;
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    std::vector<Vec3> spots;
+    model.CollectPressSpots(spots);
+    const Vec2 screen(Screen::width(), Screen::height());
+    std::vector<Vec2> marks;
+    for (const Node* sign : driver.FindNodes("SwitchMark")) marks.push_back(UiSpace::ToPixel(Vec2(sign->Position())));
+    for (const Vec3& spot : spots) {
+        if (leader && LengthXZ(spot - leader->GetPhy()->GetRootPos()) < kOnIt) continue;
+        const Vec3 top = camera.WorldToScreenPoint(spot + Vec3(0, height, 0));
+        if (top.z <= 0 || top.x < 0 || top.x > screen.x || top.y < 0 || top.y > screen.y) continue;
+        const bool over = std::ranges::any_of(
+            marks, [&](const Vec2& at) { return at.y >= top.y && glm::distance(at, Vec2(top)) <= screen.y * kNear; });
+        if (!over)
+            throw DriveError(fmt::format("the switch at {:.1f} {:.1f}, drawn at {:.0f} {:.0f}, has no sign over it",
+                                         spot.x, spot.z, top.x, top.y));
+    }
+}
+
 // With `panels`, in place of the named things, the call-outs that point at things are judged against the rest of the
 // HUD, where each comes to rest: they stand clear of the counters, the leader's panel, the stick at rest, the buttons,
 // the cards and the blue bar. One that moves aside for what it names must not land on the leader's health instead.
@@ -1676,6 +1701,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool inSight = false;
     bool near = false;
     bool panels = false;
+    bool marked = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "hud" && !inSight)
@@ -1684,6 +1710,8 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
             near = true;
         else if (word == "panels" && !panels && !captions)
             panels = true;
+        else if (word == "marked" && !marked)
+            marked = true;
         else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
@@ -1691,7 +1719,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
         else if (word == "captions" && !captions && !panels)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes, captions, hud, near or panels after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud, near, panels or marked after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -1706,6 +1734,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
+    if (marked) ExpectSwitchMarked(driver, *model, *camera, height);
     if (panels) {
         ExpectCallOutsOffHud(hud, callOuts);
         return;

@@ -32,7 +32,12 @@ void ClearOfSwitches::OnEnable() {
     OnLateUpdate();
 }
 
+void ClearOfSwitches::OnDisable() {
+    if (mark) mark->SetActive(false);
+}
+
 void ClearOfSwitches::OnLateUpdate() {
+    MarkSwitch();
     const std::vector<Rect> named = NamedRects();
     const std::vector<Rect> foes = FoeRects();
     const bool overHud = Covers(HudRects(), _step);
@@ -164,6 +169,35 @@ Vec2 ClearOfSwitches::WithinRow(Vec2 step) const {
 void ClearOfSwitches::StepTo(Vec2 step) {
     node()->SetLocalPosition(node()->LocalPosition() + Vec3(step - _step, 0));
     _step = step;
+}
+
+void ClearOfSwitches::MarkSwitch() {
+    // Metres above what it names, so that the sign stands over the switch's top and hides none of it.
+    constexpr float kAbove = 0.3f;
+    constexpr float kOnIt = 2;  // metres: a leader so near the switch stands on it, and needs no sign
+    if (!mark) return;
+    UIMngr* ui = UIMngr::instance();
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    _pressSpots.clear();
+    if (ui) ui->CollectPressSpots(_pressSpots);
+    const Rect screen = UiSpace::ScreenRect();
+    std::optional<Vec2> shown;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& spot : _pressSpots) {
+        const float away = leader ? LengthXZ(spot - leader->Position()) : 0;
+        if (leader && away <= kOnIt) return mark->SetActive(false);
+        const Vec3 at = View::WorldToScreenPos(spot + Vec3(0, height + kAbove, 0));
+        if (at.z <= 0) continue;
+        const Vec2 hud(View::ScreenToHudPos(at));
+        if (hud.x < screen.min.x || hud.x > screen.max.x || hud.y < screen.min.y || hud.y > screen.max.y) continue;
+        if (away < nearest) {
+            nearest = away;
+            shown = hud;
+        }
+    }
+    mark->SetActive(shown.has_value());
+    if (shown) mark->SetPosition(Vec3(*shown, mark->Position().z));
 }
 
 std::vector<Rect> ClearOfSwitches::NamedRects() const {

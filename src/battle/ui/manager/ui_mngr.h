@@ -125,6 +125,7 @@ public:
     void ClearCardSummonTutorial();
     bool IsAiUpdateOn();
     void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
+    void CollectPressSpots(std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;
