@@ -1800,6 +1800,52 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
     }
 }
 
+// With `marked`, while the call-out that names the switches shows, each switch still to be pressed that stands on the
+// screen, 2 m or more from the leader, has the sign over it: one shown part of the HUD drawn within a tenth of the
+// screen's height above its top. The words may stand by the gate, far from the crystal that they bid him stand on.
+void ExpectSwitchMarked(Driver& driver, ModelHandlerImpl& model, const Camera& camera, float height) {
+    constexpr float kOnIt = 2;
+    constexpr float kNear = 0.1f;
+    if (driver.FindNodes("Hints/Switch").empty()) return;
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    std::vector<Vec3> spots;
+    model.CollectPressSpots(spots);
+    const Vec2 screen(Screen::width(), Screen::height());
+    std::vector<Vec2> marks;
+    for (const Node* sign : driver.FindNodes("SwitchMark")) marks.push_back(UiSpace::ToPixel(Vec2(sign->Position())));
+    for (const Vec3& spot : spots) {
+        if (leader && LengthXZ(spot - leader->GetPhy()->GetRootPos()) < kOnIt) continue;
+        const Vec3 top = camera.WorldToScreenPoint(spot + Vec3(0, height, 0));
+        if (top.z <= 0 || top.x < 0 || top.x > screen.x || top.y < 0 || top.y > screen.y) continue;
+        const bool over = std::ranges::any_of(
+            marks, [&](const Vec2& at) { return at.y >= top.y && glm::distance(at, Vec2(top)) <= screen.y * kNear; });
+        if (!over)
+            throw DriveError(fmt::format("the switch at {:.1f} {:.1f}, drawn at {:.0f} {:.0f}, has no sign over it",
+                                         spot.x, spot.z, top.x, top.y));
+    }
+}
+
+// With `panels`, in place of the named things, the call-outs that point at things are judged against the rest of the
+// HUD, where each comes to rest: they stand clear of the counters, the leader's panel, the stick at rest, the buttons,
+// the cards and the blue bar. One that moves aside for what it names must not land on the leader's health instead.
+void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& callOuts) {
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const auto rested = [](const HudRect& part) {
+        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+    };
+    for (const HudRect& callOut : callOuts) {
+        if (!callOut.node->GetComponent<Ingame::UI::ClearOfSwitches>()) continue;
+        for (const HudRect& part : hud) {
+            const Vec2 common = Intersection(rested(part), rested(callOut)).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", callOut.node->Path(),
+                                             part.node->Path(), common.x, common.y));
+        }
+    }
+}
+
 // The switches still to be pressed, as the crystal, and what they open, as its gate, stand clear of the battle's
 // call-outs: the one that names them must not hide them. Each is judged at its feet, its middle and at HEIGHT metres
 // (1.5 by default), wherever it is on the screen. With `boxes` after HEIGHT, the gold boxes still shut are judged so.
@@ -1808,7 +1854,8 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
 // it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
-// call-outs.
+// call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
+// things.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1819,20 +1866,26 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool captions = false;
     bool inSight = false;
     bool near = false;
+    bool panels = false;
+    bool marked = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "hud" && !inSight)
             inSight = true;
         else if (word == "near" && !near)
             near = true;
+        else if (word == "panels" && !panels && !captions)
+            panels = true;
+        else if (word == "marked" && !marked)
+            marked = true;
         else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
             foes = true;
-        else if (word == "captions" && !captions)
+        else if (word == "captions" && !captions && !panels)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes, captions, hud or near after the height");
+            throw DriveError("expected the words boxes, foes, captions, hud, near, panels or marked after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -1847,6 +1900,11 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
+    if (marked) ExpectSwitchMarked(driver, *model, *camera, height);
+    if (panels) {
+        ExpectCallOutsOffHud(hud, callOuts);
+        return;
+    }
     if (captions) {
         std::vector<HudRect> bands = hud;
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
@@ -1876,6 +1934,34 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
                 throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
                                              spot.x, spot.z, node->Path(), seen.x, seen.y));
             }
+        }
+    }
+}
+
+// The messages above the cards, where each comes to rest, stand clear of one another and of every other part of the
+// HUD that is drawn: the defence's word on placing a card, the call-outs, the controls and the counters. Two words
+// drawn over each other read as neither; one that gives way, faded out, is not drawn.
+void ExpectMessagesApart(Driver& driver, const Arguments&) {
+    if (driver.FindNodes("BattleUI/IngameRoot").empty()) throw DriveError("there is no battle");
+    const std::vector<HudRect> hud = HudRects(driver);
+    const auto rested = [](const HudRect& part) {
+        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+    };
+    // The message that a part belongs to: the column's child that holds it.
+    const auto messageOf = [](const Node& node) -> const Node* {
+        for (const Node* at = &node; at && at->Parent(); at = at->Parent())
+            if (at->Parent()->Parent() && at->Parent()->Parent()->Name() == kCaptions) return at;
+        return nullptr;
+    };
+    for (const HudRect& band : hud) {
+        const Node* message = messageOf(*band.node);
+        if (!message) continue;
+        for (const HudRect& other : hud) {
+            if (messageOf(*other.node) == message) continue;
+            const Vec2 common = Intersection(rested(band), rested(other)).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", band.node->Path(),
+                                             other.node->Path(), common.x, common.y));
         }
     }
 }
@@ -2048,6 +2134,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
+    driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);

@@ -122,6 +122,7 @@ public:
     void UserFollow(bool onOff) override;
     bool HasMyBoss() override;
     void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
+    void CollectPressSpots(std::vector<Vec3>& spots) override;
     void Withdraw() override;
     void ReviveLeader() override;
     bool CanShowIngameSetting() override;

@@ -144,6 +144,10 @@ void ModelHandlerImpl::CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spo
     _mngrs->switchMngr.CollectSpots(goldBoxes, spots);
 }
 
+void ModelHandlerImpl::CollectPressSpots(std::vector<Vec3>& spots) {
+    _mngrs->switchMngr.CollectPressSpots(spots);
+}
+
 bool ModelHandlerImpl::IsDefenseMode() {
     return _isDefenseMode;
 }

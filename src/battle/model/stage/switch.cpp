@@ -179,6 +179,12 @@ void SwitchMngr::CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const {
     }
 }
 
+void SwitchMngr::CollectPressSpots(std::vector<Vec3>& spots) const {
+    for (const Switch* item : _list)
+        if (!item->IsGoldBox())
+            if (const std::optional<Vec3> spot = item->GetSpot()) spots.push_back(*spot);
+}
+
 void SwitchMngr::KillGoldBoxs(int worldMask) {
     RecycleIf(_list, _pool, [worldMask](const Switch& item) { return item.IsGoldBox(worldMask); });
 }

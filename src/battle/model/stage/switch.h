@@ -66,6 +66,8 @@ public:
     void KillGoldBoxs(int worldMask);
     // Where the gold boxes, or the other switches, that can still be pressed stand, and what those switches open.
     void CollectSpots(bool goldBoxes, std::vector<Vec3>& spots) const;
+    // Where the switches that can still be pressed stand, but the gold boxes, without what they open.
+    void CollectPressSpots(std::vector<Vec3>& spots) const;
 
 private:
     LinkedList<Switch> _list;

@@ -71,6 +71,15 @@ bool TimedMsgMngr::Renew(std::string_view text, float duration) {
     return false;
 }
 
+bool TimedMsgMngr::Shows(std::string_view text) const {
+    if (!_aliveMsgsRoot || text.empty()) return false;
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+        const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        if (msg && msg->label && msg->label->text() == text) return true;
+    }
+    return false;
+}
+
 void TimedMsgMngr::TakeAway(std::string_view text) {
     if (!_aliveMsgsRoot || text.empty()) return;
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {

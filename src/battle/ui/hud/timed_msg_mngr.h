@@ -23,6 +23,8 @@ public:
     void ShowOnce(std::string_view text, float duration);
     // Keeps a shown message with this text for at least `duration` more; false when none is shown.
     bool Renew(std::string_view text, float duration);
+    // Whether a message with this text is shown.
+    bool Shows(std::string_view text) const;
     // Hides a shown message with this text, such as one that a later message has made untrue.
     void TakeAway(std::string_view text);
     // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.

@@ -32,10 +32,16 @@ void ClearOfSwitches::OnEnable() {
     OnLateUpdate();
 }
 
+void ClearOfSwitches::OnDisable() {
+    if (mark) mark->SetActive(false);
+}
+
 void ClearOfSwitches::OnLateUpdate() {
+    MarkSwitch();
     const std::vector<Rect> named = NamedRects();
     const std::vector<Rect> foes = FoeRects();
-    if (_step == Vec2(0) && !Covers(named, _step) && !Covers(foes, _step)) return;
+    const bool overHud = Covers(HudRects(), _step);
+    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step)) return;
     const std::vector<Rect> fight = FightRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     const std::vector<Rect> messages = MessageRects();
@@ -51,7 +57,8 @@ void ClearOfSwitches::OnLateUpdate() {
     for (const Vec2& place : places) choices.push_back(WithinRow(place));
     for (const Vec2& end : RowEndSteps()) choices.push_back(end);
     for (const Vec2& beside : BesideSteps(named)) choices.push_back(beside);
-    if (now == 0) {
+    KeepOffHud(choices);
+    if (now == 0 && !overHud) {
         // Clear where it stands, it comes back from far off what it names, as from the end of its row where it slid
         // while the fight passed, to a place as clear nearer it.
         const float screen = UiSpace::ScreenRect().Size().y;
@@ -71,7 +78,8 @@ void ClearOfSwitches::OnLateUpdate() {
     }
     // Of the places that cover least, the one nearest what it names, so that the words stand beside it rather than
     // across the screen from it.
-    int least = now;
+    // Over the HUD, any place is better than where it stands.
+    int least = overHud ? std::numeric_limits<int>::max() : now;
     float nearest = 0;
     Vec2 best = _step;
     for (const Vec2& choice : choices) {
@@ -164,6 +172,35 @@ void ClearOfSwitches::StepTo(Vec2 step) {
     _step = step;
 }
 
+void ClearOfSwitches::MarkSwitch() {
+    // Metres above what it names, so that the sign stands over the switch's top and hides none of it.
+    constexpr float kAbove = 0.3f;
+    constexpr float kOnIt = 2;  // metres: a leader so near the switch stands on it, and needs no sign
+    if (!mark) return;
+    UIMngr* ui = UIMngr::instance();
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    _pressSpots.clear();
+    if (ui) ui->CollectPressSpots(_pressSpots);
+    const Rect screen = UiSpace::ScreenRect();
+    std::optional<Vec2> shown;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& spot : _pressSpots) {
+        const float away = leader ? LengthXZ(spot - leader->Position()) : 0;
+        if (leader && away <= kOnIt) return mark->SetActive(false);
+        const Vec3 at = View::WorldToScreenPos(spot + Vec3(0, height + kAbove, 0));
+        if (at.z <= 0) continue;
+        const Vec2 hud(View::ScreenToHudPos(at));
+        if (hud.x < screen.min.x || hud.x > screen.max.x || hud.y < screen.min.y || hud.y > screen.max.y) continue;
+        if (away < nearest) {
+            nearest = away;
+            shown = hud;
+        }
+    }
+    mark->SetActive(shown.has_value());
+    if (shown) mark->SetPosition(Vec3(*shown, mark->Position().z));
+}
+
 std::vector<Rect> ClearOfSwitches::NamedRects() const {
     std::vector<Vec3> spots;
     if (UIMngr* ui = UIMngr::instance()) ui->CollectSwitchSpots(goldBoxes, spots);
@@ -186,6 +223,34 @@ std::vector<Rect> ClearOfSwitches::MessageRects() const {
     const Rect screen = UiSpace::ScreenRect();
     for (Rect& rect : rects) rect = {screen.min + rect.min * screen.Size(), screen.min + rect.max * screen.Size()};
     return rects;
+}
+
+std::vector<Rect> ClearOfSwitches::HudRects() const {
+    std::vector<Rect> rects;
+    UIMngr* ui = UIMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!ui || size.x <= 0 || size.y <= 0) return rects;
+    // The corners come as screen heights from the top corners, the rest as shares of the screen.
+    if (const std::optional<Vec2> leader = ui->HudLeaderCornerSize())
+        rects.push_back(
+            {{screen.min.x, screen.max.y - leader->y * size.y}, {screen.min.x + leader->x * size.y, screen.max.y}});
+    if (const std::optional<Vec2> counters = ui->HudCornerSize())
+        rects.push_back({screen.max - *counters * size.y, screen.max});
+    std::vector<Rect> shares;
+    ui->HudControlRects(shares);
+    for (const Rect& share : shares) rects.push_back({screen.min + share.min * size, screen.min + share.max * size});
+    ui->HudDeckRects(shares);
+    for (const Rect& share : shares) rects.push_back({screen.min + share.min * size, screen.min + share.max * size});
+    return rects;
+}
+
+void ClearOfSwitches::KeepOffHud(std::vector<Vec2>& choices) const {
+    const std::vector<Rect> hud = HudRects();
+    std::vector<Vec2> clear = choices;
+    std::erase_if(clear, [&](Vec2 step) { return Covers(hud, step); });
+    // With no place clear of it, as on a screen too small for any, it takes what it has.
+    if (!clear.empty()) choices = std::move(clear);
 }
 
 std::vector<Rect> ClearOfSwitches::FightRects() const {

@@ -29,10 +29,14 @@ public:
     float margin = 70;           // kept around them, in its parent's units
     std::vector<float> rowEnds;  // none, or how far in from the left and the right edge the ends of its row stand
     bool clearOfBoxes = false;   // keeps off the gold boxes too, which it does not name, as it keeps off a named thing
-    OSV_FIELDS(goldBoxes, places, height, margin, rowEnds, clearOfBoxes)
+    // A sign that it keeps over the switch that it names while it shows, as the crystal to stand on, wherever the two
+    // stand on the screen: the words may stand by the gate, or at the end of their row, far from the switch.
+    Handle<Node> mark;
+    OSV_FIELDS(goldBoxes, places, height, margin, rowEnds, clearOfBoxes, Optional(mark))
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
@@ -46,6 +50,10 @@ private:
     std::vector<Rect> BoxRects() const;
     // Where the bands of the messages above the cards stand: a call-out that moves does not come over one.
     std::vector<Rect> MessageRects() const;
+    // Where the HUD's own parts stand: the leader's panel, the counters, the controls, the cards and the blue bar.
+    std::vector<Rect> HudRects() const;
+    // Leaves out the places that would stand it over those parts, unless every one would.
+    void KeepOffHud(std::vector<Vec2>& choices) const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;
     bool Covers(const std::vector<Rect>& named, Vec2 step) const;
     // How far its middle, so stepped, stands from the nearest of the named things.
@@ -64,9 +72,13 @@ private:
     std::optional<Vec2> MiddleAt(Vec2 step) const;
     // Steps rather than places, since its anchor shifts it too.
     void StepTo(Vec2 step);
+    // Stands the mark over the nearest switch still to be pressed on the screen, but one that the leader stands on, or
+    // hides it.
+    void MarkSwitch();
 
     Vec2 _step{};                    // from its own place to where it stands
     mutable View::Watched _watched;  // asked for again each frame, its room kept
+    std::vector<Vec3> _pressSpots;   // and so are the switches
 };
 
 }  // namespace Ostrevan::Ingame::UI

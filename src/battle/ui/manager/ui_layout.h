@@ -113,6 +113,10 @@ struct UILayout {
     // A card refused for its price, or for its recharge, says which; a held stick that walks the leader nowhere, why.
     TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f}, blockedWayMsg{true, 1.5f};
     std::vector<SupersedingMsg> supersedingMsgs;
+    // Messages that tell why a way is shut, as the word that a gate is shut: while one shows and the leader stands at
+    // the gate, or at the crystal that opens it, the blocked sign would say nothing more, and wrongly bids him steer
+    // around; one that comes takes the sign away.
+    std::vector<int> wayShutMsgs;
 
     // The leader.
     Handle<Node> leaderTopRoot, leaderBottomRoot;
@@ -203,7 +207,7 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs)
+               supersedingMsgs, Optional(wayShutMsgs))
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -125,6 +125,7 @@ public:
     void ClearCardSummonTutorial();
     bool IsAiUpdateOn();
     void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
+    void CollectPressSpots(std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;
@@ -295,6 +296,12 @@ private:
     // him to move.
     void UpdateSigns();
     void UpdateBlockedWay();
+    // Whether a message shows that tells why the leader, standing at `at`, is held: at a gate still shut, or its
+    // crystal.
+    bool WayShutTold(Vec3 at);
+    // Where the words that say how a defence battle's card is placed stand, while it is being placed: they stand in
+    // the messages' row, and a message keeps off them as off a call-out. Added to `rects`.
+    void AddPlacingWords(std::vector<Rect>& rects);
     void HoldOpeningCaption();
     // The messages and captions over the cards give way to the fight that stands under them.
     void GiveWayToFight();

@@ -233,6 +233,10 @@ void UIMngr::CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) {
     if (_iModel) _iModel->CollectSwitchSpots(goldBoxes, spots);
 }
 
+void UIMngr::CollectPressSpots(std::vector<Vec3>& spots) {
+    if (_iModel) _iModel->CollectPressSpots(spots);
+}
+
 void UIMngr::PlayAttackPressedFx() {
     if (attack) attack->PlayPressedFx();
 }

@@ -9,6 +9,7 @@
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
+#include "battle/ui/input/touch_pad.h"
 #include "battle/ui/manager/ui_mngr.h"
 
 #include <algorithm>
@@ -58,6 +59,8 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
     const std::string shown = MessageText(localId, defaultText);
     for (const SupersedingMsg& superseding : supersedingMsgs)
         if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));
+    if (localId != 0 && std::ranges::find(wayShutMsgs, localId) != wayShutMsgs.end())
+        msgMngr->TakeAway(MessageText(blockedWayMsg.localId, blockedWayMsg.text));
     if (!_openingDone && !shown.empty() && duration >= 0) {
         _openingDone = true;
         _openingCaption = shown;
@@ -81,7 +84,28 @@ void UIMngr::UpdateBlockedWay() {
     // A leader held by a foe's spell, under his timer, is not blocked by the ground.
     const bool walks = pushed && leader && leader->IsActiveInTree() && !_leaderDown && !IsShown(ccTimer.get());
     if (!_heldStick.Update(Time::SinceSceneLoad(), walks ? std::optional(leader->Position()) : std::nullopt)) return;
+    if (WayShutTold(leader->Position())) return;
     ShowNotice(blockedWayMsg);
+}
+
+void UIMngr::AddPlacingWords(std::vector<Rect>& rects) {
+    const TouchPad* pad = defenseInputMngr ? defenseInputMngr->GetTouchPad() : nullptr;
+    const Node* placing = pad && pad->_summoner ? pad->_summoner->node() : nullptr;
+    if (!placing || !placing->IsActiveInTree()) return;
+    // What it places by covers the screen, to take the touch anywhere: the words are what it draws.
+    for (int index = 0; index < placing->ChildCount(); ++index)
+        if (const Node* part = placing->Child(index); part && part->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *part)) rects.push_back(*own);
+}
+
+bool UIMngr::WayShutTold(Vec3 at) {
+    constexpr float kAtGate = 6;  // metres from a gate or a crystal, about as far as the army stands about him there
+    if (!msgMngr || wayShutMsgs.empty()) return false;
+    _switchSpots.clear();
+    CollectSwitchSpots(false, _switchSpots);
+    const auto near = [&](const Vec3& spot) { return LengthXZ(spot - at) <= kAtGate; };
+    if (std::ranges::none_of(_switchSpots, near)) return false;
+    return std::ranges::any_of(wayShutMsgs, [&](int localId) { return msgMngr->Shows(MessageText(localId, {})); });
 }
 
 // Until the player first moves or acts, within reason, the first caption is renewed; it leaves a little after he
@@ -113,6 +137,7 @@ void UIMngr::GiveWayToFight() {
     // So does the lever's button, which comes up beside the fight while the leader stands on a crystal.
     if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
+    AddPlacingWords(callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the

@@ -58,6 +58,8 @@ public:
     // Where the switches that can still be pressed stand, as a gate's crystal, and what they open, or with `goldBoxes`
     // the gold boxes still shut; added to `spots`.
     virtual void CollectSwitchSpots(bool /*goldBoxes*/, std::vector<Vec3>& /*spots*/) {}
+    // And where those switches, but the gold boxes, stand themselves, without what they open.
+    virtual void CollectPressSpots(std::vector<Vec3>& /*spots*/) {}
     // Where the cards and the blue bar that pays for them are drawn, in the same fractions. `rects` is cleared first.
     virtual void HudDeckRects(std::vector<Rect>& rects) = 0;
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the

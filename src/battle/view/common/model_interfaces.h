@@ -103,6 +103,8 @@ public:
     // Where the gold boxes, or the other switches, that can still be pressed stand, and what those switches open, for
     // the call-outs that name them.
     virtual void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) = 0;
+    // Where those switches, but the gold boxes, stand themselves, without what they open.
+    virtual void CollectPressSpots(std::vector<Vec3>& /*spots*/) {}
     virtual void Withdraw() = 0;
     virtual void ReviveLeader() = 0;
     virtual bool CanShowIngameSetting() = 0;
