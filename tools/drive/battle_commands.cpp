@@ -987,21 +987,28 @@ struct Framed {
     std::string_view hud = {};  // the part of the HUD that he is judged against, as "Status"; all of it where empty
 };
 
-// One of the army who fights a turret near the leader, and the turret: a fight the player watches as any other.
-std::vector<Framed> FindTurretFights(const ModelHandlerImpl& model, const Unit& leader) {
-    constexpr float kEngaged = 4;  // metres between a turret and the one who strikes it
-    constexpr float kShared = 12;  // how far from the leader a fight shares his screen
-    std::vector<const Unit*> army, turrets;
+// The player's army that fights, less the leader, and the foes of the leader that `isFoe` takes, in the teams' order.
+template <class IsFoe>
+void SortFighters(const ModelHandlerImpl& model, const Unit& leader, IsFoe isFoe, std::vector<const Unit*>& army,
+                  std::vector<const Unit*>& foes) {
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
             if (!unit || unit == &leader) continue;
             if (unit->IsMyTeam() && Fights(*unit))
                 army.push_back(unit);
-            else if (!unit->IsMyTeam() && unit->GetAllianceId() != leader.GetAllianceId() && IsTurret(*unit))
-                turrets.push_back(unit);
+            else if (!unit->IsMyTeam() && unit->GetAllianceId() != leader.GetAllianceId() && isFoe(*unit))
+                foes.push_back(unit);
         }
     }
+}
+
+// One of the army who fights a turret near the leader, and the turret: a fight the player watches as any other.
+std::vector<Framed> FindTurretFights(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kEngaged = 4;  // metres between a turret and the one who strikes it
+    constexpr float kShared = 12;  // how far from the leader a fight shares his screen
+    std::vector<const Unit*> army, turrets;
+    SortFighters(model, leader, IsTurret, army, turrets);
     // The one of the army nearest the leader who strikes a turret, as with the army's fight with any foe.
     const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
     float nearest = kShared;
@@ -1208,17 +1215,10 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     if (!cam || !cam->FollowsLeader()) return found;
     std::vector<const Unit*> army, foes;
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == &leader) continue;
-            if (unit->IsMyTeam() && Fights(*unit))
-                army.push_back(unit);
-            else if (!unit->IsMyTeam() && unit->GetAllianceId() != leader.GetAllianceId() &&
-                     (Fights(*unit) || IsTurret(*unit)) && !unit->GetUnitData()->IsGoldBox())
-                foes.push_back(unit);
-        }
-    }
+    SortFighters(
+        model, leader,
+        [](const Unit& unit) { return (Fights(unit) || IsTurret(unit)) && !unit.GetUnitData()->IsGoldBox(); }, army,
+        foes);
     const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
     for (const Unit* side : army) {
         const Vec3 sidePos = side->GetPhy()->GetRootPos();

@@ -47,6 +47,24 @@ protected:
         bar->frontBar = Make<ProgressBar>();
         return bar;
     }
+
+    // A message column laid out as the battle's: a wide band with room for its text, and a narrow, tall shape.
+    static TimedMsgMngr* MakeMessageColumn() {
+        auto* column = Make<TimedMsgMngr>();
+        auto* pattern = Make<TimedMsg>(column->node(), false);
+        pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+        pattern->label->SetSize({680, 60});
+        pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+        pattern->strip->SetSize({860, 60});
+        pattern->stripMargin = 90;
+        pattern->narrowSize = {270, 150};
+        pattern->narrowMargin = {36, 14};
+        column->_timedMsg = pattern;
+        column->_highLift = 580;
+        column->_sideMargins = {340, 400};
+        column->_middleMargins = {40, 160};
+        return column;
+    }
 };
 
 TEST_F(HudWidgets, AHeadBarEndsWithItsUnitEvenWhenTheUnitsSlotIsGone) {
@@ -289,19 +307,7 @@ TEST_F(HudWidgets, AMessagesBandFitsItsText) {
 // On a narrow screen the band of its own row ends short of the stick and the buttons, the text wrapping closer within
 // it; on a wide one it has its own width back.
 TEST_F(HudWidgets, AMessagesBandKeepsBetweenTheControlsOfItsRow) {
-    auto* column = Make<TimedMsgMngr>();
-    auto* pattern = Make<TimedMsg>(column->node(), false);
-    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
-    pattern->label->SetSize({680, 60});
-    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-    pattern->strip->SetSize({860, 60});
-    pattern->stripMargin = 90;
-    pattern->narrowSize = {270, 150};
-    pattern->narrowMargin = {36, 14};
-    column->_timedMsg = pattern;
-    column->_highLift = 580;
-    column->_sideMargins = {340, 400};
-    column->_middleMargins = {40, 160};
+    auto* column = MakeMessageColumn();
     column->_rowMargins = {330, 390};
     column->ShowMessage(std::string(400, 'W'), 5);
     const auto clear = [](const Node&, Vec2) { return false; };
@@ -412,20 +418,8 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
 // it takes its own shape back with its row. A place that the fight comes under is left within a moment, not held.
 TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     const auto makeColumn = [&] {
-        auto* column = Make<TimedMsgMngr>();
-        auto* pattern = Make<TimedMsg>(column->node(), false);
-        pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
-        pattern->label->SetSize({680, 60});
-        pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-        pattern->strip->SetSize({860, 60});
-        pattern->stripMargin = 90;
-        pattern->narrowSize = {270, 150};
-        pattern->narrowMargin = {36, 14};
-        column->_timedMsg = pattern;
+        auto* column = MakeMessageColumn();
         column->_maxCount = 2;
-        column->_highLift = 580;
-        column->_sideMargins = {340, 400};
-        column->_middleMargins = {40, 160};
         column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
         return column;
     };
