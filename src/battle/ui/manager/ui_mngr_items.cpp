@@ -67,7 +67,19 @@ std::optional<Vec2> UIMngr::HudCornerSize() {
 std::optional<Vec2> UIMngr::HudLeaderCornerSize() {
     const Node* panel = leaderTopRoot ? leaderTopRoot.get() : leaderHpBar ? leaderHpBar->node() : nullptr;
     if (!panel) return std::nullopt;
-    const std::optional<Rect> bounds = RelativeBounds(nullptr, *panel, false);
+    // The alarm of low health glows around the whole screen's edge and hides nothing: the corner is the panel's own.
+    const Node* alarm = leaderHpWarning ? leaderHpWarning->node() : nullptr;
+    std::optional<Rect> bounds;
+    const auto include = [&bounds](const Node& node) {
+        if (const std::optional<Rect> part = RelativeBounds(nullptr, node, false))
+            bounds = bounds ? Rect{glm::min(bounds->min, part->min), glm::max(bounds->max, part->max)} : *part;
+    };
+    if (alarm && alarm->Parent() == panel) {
+        for (int index = 0; index < panel->ChildCount(); ++index)
+            if (const Node* part = panel->Child(index); part && part != alarm) include(*part);
+    } else {
+        include(*panel);
+    }
     const Rect screen = UiSpace::ScreenRect();
     const float height = screen.Size().y;
     if (!bounds || height <= 0) return std::nullopt;

@@ -498,11 +498,14 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
             spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
         }
     }
-    // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest.
+    // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest. The picture steps
+    // across faster than it draws back: where the framing draws back further than it stands, the step comes first, and
+    // is measured at the pull it stands at, so that the fights are not cut on the way back.
+    const float sidesPull = std::min(framing.pull, _fightPull);
     const auto beyond = [&](const Vec3& at, float pull) {
         float left = 0, rightOver = 0;
         for (const Vec3& spot : spots) {
-            const Vec3 seen = moved.Of(spot, at, framing.pull + pull);
+            const Vec3 seen = moved.Of(spot, at, sidesPull + pull);
             if (seen.z <= 0) return std::pair{kFloatMax, kFloatMax};
             left = std::max(left, side - seen.x);
             rightOver = std::max(rightOver, seen.x - (1 - side));
