@@ -1711,6 +1711,16 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// `what`, at `spot` and seen at `seen` on the screen, stands under none of `rects`.
+void ExpectSpotClear(std::string_view what, const Vec3& spot, const Vec3& seen, const std::vector<HudRect>& rects) {
+    for (const auto& [rect, node, own, slide] : rects) {
+        const Vec2 point = Vec2(seen) - slide;
+        if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y) continue;
+        throw DriveError(fmt::format("{}, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}", what, spot.x, spot.z,
+                                     node->Path(), seen.x, seen.y));
+    }
+}
+
 // No foe drawn on the screen stands under a call-out that points at a thing in the world, at his feet or his middle.
 // The lessons' hints stand where they stand, over the controls that they teach.
 void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std::vector<HudRect> callOuts) {
@@ -1724,13 +1734,7 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
             for (const float up : {0.0f, kMiddle}) {
                 const Vec3 seen = camera.WorldToScreenPoint(pos + Vec3(0, up, 0));
                 if (seen.z <= 0) continue;
-                for (const auto& [rect, node, own, slide] : callOuts) {
-                    const Vec2 point = Vec2(seen) - slide;
-                    if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
-                        continue;
-                    throw DriveError(fmt::format("a foe, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}", pos.x,
-                                                 pos.z, node->Path(), seen.x, seen.y));
-                }
+                ExpectSpotClear("a foe", pos, seen, callOuts);
             }
         }
     }
@@ -1764,13 +1768,7 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
                     fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
                                 "screen at {:.0f} {:.0f}",
                                 spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
-            for (const auto& [rect, node, own, slide] : hud) {
-                const Vec2 point = Vec2(seen) - slide;
-                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
-                    continue;
-                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
-                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
-            }
+            ExpectSpotClear("what a switch names", spot, seen, hud);
         }
     }
 }
@@ -1927,13 +1925,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
         for (const float up : {0.0f, height / 2, height}) {
             const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, up, 0));
             if (seen.z <= 0) continue;
-            for (const auto& [rect, node, own, slide] : callOuts) {
-                const Vec2 point = Vec2(seen) - slide;
-                if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
-                    continue;
-                throw DriveError(fmt::format("what a switch names, at {:.1f} {:.1f}, stands under {} at {:.0f} {:.0f}",
-                                             spot.x, spot.z, node->Path(), seen.x, seen.y));
-            }
+            ExpectSpotClear("what a switch names", spot, seen, callOuts);
         }
     }
 }

@@ -250,6 +250,23 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
+// From a share at which `holds` is true towards one at which it is not, the last share at which it still is, to
+// within `kLookSearchSteps` halvings.
+template <typename Holds>
+float LastHolding(float holding, float failing, const Holds& holds) {
+    for (int step = 0; step < kLookSearchSteps; ++step) {
+        const float mid = (holding + failing) / 2;
+        (holds(mid) ? holding : failing) = mid;
+    }
+    return holding;
+}
+
+// The longest share of a step, none to all of it, along which `kept` still holds.
+template <typename Kept>
+float LongestKept(const Kept& kept) {
+    return kept(1.0f) ? 1.0f : LastHolding(0.0f, 1.0f, kept);
+}
+
 // The least share of a step for the far foes with which `clear(share)` holds, none where none does. As a rule the full
 // step is tried first and the least found between it and none. With `partial`, where the full step does not clear
 // them, the shares short of it are tried in turn, nearest first, and so is a share as short the other way, as far as
@@ -272,11 +289,7 @@ std::optional<float> LeastFarStep(const Clear& clear, bool partial) {
         if (!found) return std::nullopt;
         far = *found;
     }
-    for (int step = 0; step < kLookSearchSteps; ++step) {
-        const float mid = (near + far) / 2;
-        (clear(mid) ? far : near) = mid;
-    }
-    return far;
+    return LastHolding(far, near, clear);
 }
 
 }  // namespace
@@ -575,24 +588,12 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
         if (pullStep > 0 && framing.pull + pull > kFightPullMax) break;
         if (!leaderKept(from, pull)) continue;
         // The most step that keeps the rest as it was.
-        float most = 0, far = 1;
-        if (leaderKept(from + toward, pull)) {
-            most = 1;
-        } else {
-            for (int step = 0; step < kLookSearchSteps; ++step) {
-                const float mid = (most + far) / 2;
-                (leaderKept(from + toward * mid, pull) ? most : far) = mid;
-            }
-        }
+        const float most = LongestKept([&](float part) { return leaderKept(from + toward * part, pull); });
         // And the least within it that shows them whole.
         if (over(from + toward * most, pull) <= 0) {
-            float near = 0;
-            far = most;
-            for (int step = 0; step < kLookSearchSteps; ++step) {
-                const float mid = (near + far) / 2;
-                (over(from + toward * mid, pull) <= 0 ? far : near) = mid;
-            }
-            return {framing.lead + toward * far, framing.pull + pull};
+            const float least =
+                LastHolding(most, 0.0f, [&](float part) { return over(from + toward * part, pull) <= 0; });
+            return {framing.lead + toward * least, framing.pull + pull};
         }
         const float remaining = over(from + toward * most, pull);
         if (remaining < bestOver) {
@@ -749,15 +750,7 @@ CamMngr::FightFraming CamMngr::HighestFight(const Vec3& base, const Vec3& toward
         const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
         if (!leaderKept(base, pull)) continue;
         // The most step that keeps the leader framed.
-        float kept = 0, far = 1;
-        if (leaderKept(base + toward, pull)) {
-            kept = 1;
-        } else {
-            for (int step = 0; step < kLookSearchSteps; ++step) {
-                const float mid = (kept + far) / 2;
-                (leaderKept(base + toward * mid, pull) ? kept : far) = mid;
-            }
-        }
+        const float kept = LongestKept([&](float part) { return leaderKept(base + toward * part, pull); });
         const float reached = height(base + toward * kept, pull);
         if (reached <= bestHeight) continue;
         best = {toward * kept, pull};
@@ -1289,17 +1282,9 @@ CamMngr::FightFraming CamMngr::StepTowards(const Vec3& base, const Vec3& toward,
         const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
         if (!clear(base + toward, pull)) continue;
         // The least step that clears them, and the most that keeps the leader framed.
-        float near = 0, far = 1;
-        for (int step = 0; step < kLookSearchSteps; ++step) {
-            const float mid = (near + far) / 2;
-            (clear(base + toward * mid, pull) ? far : near) = mid;
-        }
+        const float far = LastHolding(1.0f, 0.0f, [&](float part) { return clear(base + toward * part, pull); });
         if (leaderKept(base + toward * far, pull)) return {toward * far, pull};
-        float kept = 0;
-        for (int step = 0; step < kLookSearchSteps; ++step) {
-            const float mid = (kept + far) / 2;
-            (leaderKept(base + toward * mid, pull) ? kept : far) = mid;
-        }
+        const float kept = LastHolding(0.0f, far, [&](float part) { return leaderKept(base + toward * part, pull); });
         best = {toward * kept, pull};
     }
     return best;
@@ -1642,11 +1627,7 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         if (pullStep > 0 && pull == framing.pull) continue;
         const auto cleared = [&](float part) { return armyClear(at + down * part, pull); };
         if (!cleared(1)) continue;
-        float near = 0, far = 1;
-        for (int step = 0; step < kLookSearchSteps; ++step) {
-            const float mid = (near + far) / 2;
-            (cleared(mid) ? far : near) = mid;
-        }
+        const float far = LastHolding(1.0f, 0.0f, cleared);
         const Vec3 to = at + down * far;
         // He may stand as high as for the army's fights, where the top of his figure stays clear of the top.
         const bool leaderFramed = LeaderFramed(moved.Of(leader, to, pull), kArmyFightsLeaderHighest) &&
@@ -1881,12 +1862,7 @@ Vec3 CamMngr::KeepLeaderInSight(const Vec3& sight) {
     // there: from the leader himself it would drop the fight under the captions, the blue bar and the cards.
     const Vec3 fightFrom = leader + _lookFightLead;
     const Vec3 from = _lookFightLead != kZero3 && !clear(leader) && clear(fightFrom) ? fightFrom : leader;
-    float near = 0, far = 1;
-    for (int step = 0; step < kLookSearchSteps; ++step) {
-        const float mid = (near + far) / 2;
-        (clear(Lerp(from, sight, mid)) ? near : far) = mid;
-    }
-    return Lerp(from, sight, near);
+    return Lerp(from, sight, LastHolding(0.0f, 1.0f, [&](float part) { return clear(Lerp(from, sight, part)); }));
 }
 
 // A boss who comes into sight on the right would enter under the counters and the log at the right edge. While the
