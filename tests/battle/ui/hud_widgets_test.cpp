@@ -421,7 +421,7 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     const auto makeColumn = [&] {
         auto* column = MakeMessageColumn();
         column->_maxCount = 2;
-        column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
+        column->ShowMessage("Not yet: the card is recharging. Wait a moment.", 30);
         return column;
     };
     // Where the rows between are clear of it, the fight stands under the wide band only in its own row and the high

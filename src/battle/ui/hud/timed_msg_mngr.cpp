@@ -16,9 +16,9 @@ constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the oth
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
 // The rows between its own and the high one, by how far up to the high row they stand.
 constexpr std::array kMiddleRows{2.0f / 3, 1.0f / 3};
-// How much of the screen's width a band at its very edge may take, clear of the leader in the middle and of the fight
-// about him.
-constexpr float kEdgeShare = 0.36f;
+// How much of the screen's width a band at its very edge may take: a wider one reaches in over the fight about the
+// leader, and gives way to it as often as one in the rows between.
+constexpr float kEdgeShare = 0.3f;
 
 }  // namespace
 
