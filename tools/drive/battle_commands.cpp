@@ -1740,6 +1740,26 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
     }
 }
 
+// No boss drawn on the screen, waiting in his ring or fighting, stands under any call-out, at any point of his figure:
+// one over the boss hides what the player goes to meet.
+void ExpectBossClearOf(const ModelHandlerImpl& model, const Camera& camera, const std::vector<HudRect>& callOuts) {
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit->IsMyTeam() || !unit->IsBoss() || !Fights(*unit)) continue;
+            for (const Vec2& at : DrawnPoints(*unit, camera)) {
+                for (const auto& [rect, node, own, slide] : callOuts) {
+                    const Vec2 point = at - slide;
+                    if (point.x < rect.min.x || point.x > rect.max.x || point.y < rect.min.y || point.y > rect.max.y)
+                        continue;
+                    throw DriveError(
+                        fmt::format("the boss, drawn at {:.0f} {:.0f}, stands under {}", at.x, at.y, node->Path()));
+                }
+            }
+        }
+    }
+}
+
 // With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
 // it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
 // the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
@@ -1853,7 +1873,7 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
 // it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
 // call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
-// things.
+// things. With `boss`, every boss drawn on the screen stands clear of all the call-outs, his whole figure.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -1866,6 +1886,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool near = false;
     bool panels = false;
     bool marked = false;
+    bool boss = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "hud" && !inSight)
@@ -1876,6 +1897,8 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
             panels = true;
         else if (word == "marked" && !marked)
             marked = true;
+        else if (word == "boss" && !boss)
+            boss = true;
         else if (word == "boxes" && !goldBoxes && !foes && !captions)
             goldBoxes = true;
         else if (word == "foes" && !foes && !captions)
@@ -1883,7 +1906,8 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
         else if (word == "captions" && !captions && !panels)
             captions = true;
         else
-            throw DriveError("expected the words boxes, foes, captions, hud, near, panels or marked after the height");
+            throw DriveError(
+                "expected the words boxes, foes, captions, hud, near, panels, marked or boss after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -1897,6 +1921,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
+    if (boss) ExpectBossClearOf(*model, *camera, callOuts);
     if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
     if (marked) ExpectSwitchMarked(driver, *model, *camera, height);
     if (panels) {

@@ -184,6 +184,16 @@ void ExpectLines(Driver& driver, const Arguments& args) {
     if (shown != args.Rest(1)) throw DriveError(fmt::format("its lines are \"{}\"", shown));
 }
 
+// A label is laid out in at most MOST lines, whatever they read: a short message that has the room stays on one.
+void ExpectLineCount(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    const int most = args.Int(1);
+    const std::string lines = ShownLines(*label);
+    const int count = label->printedText().empty() ? 0 : 1 + static_cast<int>(std::ranges::count(lines, '|'));
+    if (count > most) throw DriveError(fmt::format("it is laid out in {} lines: \"{}\"", count, lines));
+}
+
 // Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other.
 void ExpectApart(Driver& driver, const Arguments& args) {
     const auto bounds = [&](const std::string& name) {
@@ -391,6 +401,7 @@ void AddWidgetCommands(Driver& commands) {
     });
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
+    commands.AddCommand("expect-line-count", ExpectLineCount);
     commands.AddCommand("expect-apart", ExpectApart);
     commands.AddCommand("expect-above", ExpectAbove);
     // How many shown nodes end in NAME, such as the lines of a column of messages; with a text, only those whose

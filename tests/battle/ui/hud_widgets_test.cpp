@@ -414,13 +414,14 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
 }
 
 // A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape
-// at the very edge of the screen, which the fight comes to seldom, before it tries the rows between in its own shape;
-// it takes its own shape back with its row. A place that the fight comes under is left within a moment, not held.
+// at the very edge of the screen, which the fight comes to seldom, in two lines where the screen is wide enough for
+// them, before it tries the rows between in its own shape; it takes its own shape back with its row. A place that the
+// fight comes under is left within a moment, not held.
 TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     const auto makeColumn = [&] {
         auto* column = MakeMessageColumn();
         column->_maxCount = 2;
-        column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
+        column->ShowMessage("Not yet: the card is recharging. Wait a moment.", 30);
         return column;
     };
     // Where the rows between are clear of it, the fight stands under the wide band only in its own row and the high
@@ -430,7 +431,8 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
             column->GiveWay(
                 [&](const Node& band, Vec2 shift) {
-                    if (band.GetComponent<Sprite>()->localSize().x <= 400) return narrowUnder;
+                    // Both shapes at the edge are narrower than the band in its own.
+                    if (band.GetComponent<Sprite>()->localSize().x < 700) return narrowUnder;
                     const float lift = band.Parent()->Parent()->LocalPosition().y + shift.y;
                     return betweenClear ? lift < 100 || lift > 500 : wideUnder;
                 },
@@ -439,14 +441,17 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
         }
     };
 
-    // At 16:9 the rows between are clear, yet the edge comes first; once the fight comes there, the message soon moves
-    // into a row between, in its own shape.
+    // At 16:9 the rows between are clear, yet the edge comes first, where the screen has room for the text in two lines
+    // rather than a column of short ones; once the fight comes there, the message soon moves into a row between, in
+    // its own shape.
     betweenClear = true;
     TimedMsgMngr* wide = makeColumn();
     play(wide, 960, 0.1f);
     const Label* wideLabel = wide->node()->GetComponentsInChildren<Label>().at(0);
-    EXPECT_EQ(wideLabel->localSize(), Vec2(270, 150));
-    EXPECT_LT(wide->At().x, -600);
+    EXPECT_GT(wideLabel->localSize().x, 270);
+    EXPECT_LT(wideLabel->localSize().x, 680);
+    EXPECT_EQ(wideLabel->layout().lineCount, 2);
+    EXPECT_LT(wide->At().x, -500);
     narrowUnder = true;
     play(wide, 960, 1);
     EXPECT_EQ(wideLabel->localSize(), Vec2(680, 60));

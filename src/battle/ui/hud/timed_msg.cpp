@@ -34,6 +34,7 @@ void TimedMsg::SetText(std::string_view text) {
     SetNarrow(false);
     label->SetText(text);
     FitStrip();
+    MeasureTwoLines();
 }
 
 void TimedMsg::FitStrip() {
@@ -41,7 +42,8 @@ void TimedMsg::FitStrip() {
     if (_stripWidest <= 0) _stripWidest = strip->localSize().x;
     if (_narrow) {
         const Vec2 printed = label->printedSize();
-        strip->SetSize(glm::min(printed, narrowSize) + 2.0f * narrowMargin);
+        const Vec2 box(_narrowAcross > 0 ? _narrowAcross : narrowSize.x, narrowSize.y);
+        strip->SetSize(glm::min(printed, box) + 2.0f * narrowMargin);
         return;
     }
     if (_labelWidest <= 0) _labelWidest = label->localSize().x;
@@ -61,16 +63,40 @@ void TimedMsg::FitWithin(float room) {
     if (!_narrow) FitStrip();
 }
 
-void TimedMsg::SetNarrow(bool narrow) {
-    if (!label || !strip || narrowSize.x <= 0 || narrowSize.y <= 0 || narrow == _narrow) return;
+void TimedMsg::SetNarrow(bool narrow, float across) {
+    if (!narrow) across = 0;
+    if (!label || !strip || narrowSize.x <= 0 || narrowSize.y <= 0 || (narrow == _narrow && across == _narrowAcross))
+        return;
     if (!_narrow) {
         _labelSize = label->localSize();
         _stripSize = strip->localSize();
     }
     _narrow = narrow;
-    label->SetSize(narrow ? narrowSize : _labelSize);
+    _narrowAcross = across;
+    label->SetSize(narrow ? Vec2(across > 0 ? across : narrowSize.x, narrowSize.y) : _labelSize);
     if (!narrow) strip->SetSize(_stripSize);
     FitStrip();
+}
+
+void TimedMsg::MeasureTwoLines() {
+    constexpr float kStep = 1.06f;  // words do not break evenly: from half of the text laid in one line, a little wider
+    _twoLineWidth = 0;
+    if (!label || _narrow || narrowSize.x <= 0 || narrowSize.y <= 0) return;
+    float across = 0;
+    for (const TextLayout::Glyph& glyph : label->layout().glyphs) across += glyph.advance;
+    const Vec2 own = label->localSize();
+    for (across = std::max(across / 2, narrowSize.x); across < _labelWidest; across *= kStep) {
+        label->SetSize({across, narrowSize.y});
+        if (label->layout().lineCount <= 2) {
+            _twoLineWidth = across;
+            break;
+        }
+    }
+    label->SetSize(own);
+}
+
+float TimedMsg::TwoLineWidth() const {
+    return _twoLineWidth > narrowSize.x ? _twoLineWidth : 0;
 }
 
 float TimedMsg::NarrowRise() const {

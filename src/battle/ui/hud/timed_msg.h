@@ -47,12 +47,18 @@ public:
     // Keeps the band in its own shape no wider than `room`, the text wrapping closer and the band's ends nearer it,
     // as where the stick and the buttons stand close beside its row on a narrow screen; 0 lifts the limit.
     void FitWithin(float room);
-    // Takes the narrow shape, or the band's own; none where it has no narrow shape.
-    void SetNarrow(bool narrow);
+    // Takes the narrow shape, or the band's own; none where it has no narrow shape. With `across`, the text wraps into
+    // that width in place of the narrow shape's own, as where the edge has room for the text in two lines.
+    void SetNarrow(bool narrow, float across = 0);
     // The band's width in its own shape, whichever it has now.
     float WideWidth() const { return _wideWidth; }
-    // The band's width in the narrow shape, where it has one, or 0.
-    float NarrowWidth() const { return narrowSize.x > 0 ? narrowSize.x + 2 * narrowMargin.x : 0; }
+    // The band's width in the narrow shape, where it has one, or 0; with `across`, where its text wraps into that.
+    float NarrowWidth(float across = 0) const {
+        return narrowSize.x > 0 ? (across > 0 ? across : narrowSize.x) + 2 * narrowMargin.x : 0;
+    }
+    // How wide the text wraps into two lines, about, in the narrow shape's height: wider than the narrow shape's own,
+    // and narrower than its own shape's. 0 where it has no such width, as a text that one or two narrow lines hold.
+    float TwoLineWidth() const;
     // How much higher the narrow band's middle stands than its own, so that both have their foot on one line.
     float NarrowRise() const;
 
@@ -74,17 +80,20 @@ private:
     void OnUpdate() override;
     void Slide(Vec3 from, Vec3 to, float duration);
     void FitStrip();
+    void MeasureTwoLines();
 
     void ShowFaded(float shown);
 
     float _stripWidest = 0;  // the band's width as made
     Vec2 _stripSize{0};      // and its size and the text's, as made
     Vec2 _labelSize{0};
-    float _labelWidest = 0;  // the text's width as made
-    float _room = 0;         // the most that the band may take across, or none
+    float _labelWidest = 0;   // the text's width as made
+    float _twoLineWidth = 0;  // the least that the text wraps into in two lines, in the narrow shape's height
+    float _room = 0;          // the most that the band may take across, or none
     float _wideWidth = 0;
     bool _narrow = false;
-    float _labelAlpha = -1;  // and the text's and the band's own alphas, once known
+    float _narrowAcross = 0;  // the width that the text wraps into in the narrow shape, where not the shape's own
+    float _labelAlpha = -1;   // and the text's and the band's own alphas, once known
     float _stripAlpha = -1;
     float _shown = 1;     // how much of it shows, as it gives way
     float _moving = 1;    // and as its column moves

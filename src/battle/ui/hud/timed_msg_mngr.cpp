@@ -16,6 +16,9 @@ constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the oth
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
 // The rows between its own and the high one, by how far up to the high row they stand.
 constexpr std::array kMiddleRows{2.0f / 3, 1.0f / 3};
+// How much of the screen's width a band at its very edge may take: a wider one reaches in over the fight about the
+// leader, and gives way to it as often as one in the rows between.
+constexpr float kEdgeShare = 0.3f;
 
 }  // namespace
 
@@ -35,7 +38,8 @@ void TimedMsgMngr::ResetMngr() {
     _moved = 1;
     _heldFor = _underFor = 0;
     MoveTo(Vec2(0));
-    SetNarrow(_narrow = false);
+    _shaped = 0;
+    ShapeFor(0);
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
@@ -133,24 +137,39 @@ const std::vector<Vec2>& TimedMsgMngr::Places(float halfWidth) {
     for (const float share : kMiddleRows)
         for (const float across : {middleLeft, middleRight})
             if (std::abs(across) > 1) _places.emplace_back(across, _highLift * share - stacked);
-    _firstNarrow = _places.size();
+    _firstNarrow = _firstNarrowest = _places.size();
+    _twoLine = 0;
     // A band at the side of the middle reaches in towards the leader, over the fight about him, and on a narrow
     // screen over the middle itself; a lone message wraps into a narrow, tall band at the very edge instead, where
     // the fight comes seldom.
     const TimedMsg* lone = count == 1 ? _aliveMsgsRoot->Child(0)->GetComponent<TimedMsg>() : nullptr;
     const float narrow = lone ? lone->NarrowWidth() : 0;
     if (narrow <= 0 || narrow >= widest) return _places;
-    const float narrowLeft = std::min(-halfWidth + _middleMargins.x + narrow / 2 - middle, 0.0f);
-    const float narrowRight = std::max(halfWidth - _middleMargins.y - narrow / 2 - middle, 0.0f);
     const float rise = lone->NarrowRise();
-    for (const float share : kMiddleRows)
-        for (const float across : {narrowLeft, narrowRight}) _places.emplace_back(across, _highLift * share + rise);
+    const auto atEdges = [&](float band) {
+        const float narrowLeft = std::min(-halfWidth + _middleMargins.x + band / 2 - middle, 0.0f);
+        const float narrowRight = std::max(halfWidth - _middleMargins.y - band / 2 - middle, 0.0f);
+        for (const float share : kMiddleRows)
+            for (const float across : {narrowLeft, narrowRight}) _places.emplace_back(across, _highLift * share + rise);
+    };
+    // Where the edge has the room, the text first wraps into two lines there, which read more easily than a column
+    // of short ones; on a narrow screen the leader stands too near the edge for them.
+    _twoLine = lone->TwoLineWidth();
+    const float twoLineBand = lone->NarrowWidth(_twoLine);
+    if (_twoLine > 0 && twoLineBand < widest && twoLineBand <= 2 * halfWidth * kEdgeShare)
+        atEdges(twoLineBand);
+    else
+        _twoLine = 0;
+    _firstNarrowest = _places.size();
+    atEdges(narrow);
     return _places;
 }
 
-void TimedMsgMngr::SetNarrow(bool narrow) {
+void TimedMsgMngr::ShapeFor(size_t place) {
+    const bool narrow = place >= _firstNarrow;
+    const float across = narrow && place < _firstNarrowest ? _twoLine : 0;
     for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index)
-        if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->SetNarrow(narrow);
+        if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->SetNarrow(narrow, across);
 }
 
 void TimedMsgMngr::MoveTo(Vec2 at) {
@@ -172,7 +191,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         _place = 0;
         _moved = 1;
         _underFor = 0;
-        _narrow = false;
+        _shaped = 0;
         MoveTo(Vec2(0));
         return;
     }
@@ -186,7 +205,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     const std::vector<Vec2>& places = Places(halfWidth);
     // A place is tried in its own shape; the column shows in the one it stands in.
     const auto underAt = [&](size_t place) {
-        SetNarrow(place >= _firstNarrow);
+        ShapeFor(place);
         for (int index = 0; index < count; ++index)
             if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] - _at)) return true;
         return false;
@@ -226,15 +245,16 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         _moved = std::min(_moved + delta / kMoveSeconds, 1.0f);
         placed = placed && _moved >= 0.5f;
         if (_moved >= 0.5f) {
-            _narrow = _place >= _firstNarrow;
+            _shaped = _place;
             MoveTo(into + Vec2(0, kDropIn * 2 * (1 - _moved)));
         }
         shown = std::abs(1 - 2 * _moved);
     } else {
-        _narrow = _place >= _firstNarrow;
+        _shaped = _place;
         MoveTo(into);
     }
-    SetNarrow(_narrow);
+    if (_shaped >= places.size()) _shaped = 0;
+    ShapeFor(_shaped);
     bool under = false;
     for (int index = 0; index < count; ++index) {
         Node* at = _aliveMsgsRoot->Child(index);

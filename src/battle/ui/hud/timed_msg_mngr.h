@@ -59,10 +59,12 @@ private:
     void OnCreate() override { Init(); }
     Vec3 GetNextStartPos() const;
     // Where the column stands in each place, from its own: the first is its own row. Those from `_firstNarrow` on
-    // take the narrow shape.
+    // take the narrow shape, those before `_firstNarrowest` wrapping into two lines.
     const std::vector<Vec2>& Places(float halfWidth);
     void MoveTo(Vec2 at);
-    void SetNarrow(bool narrow);
+    // Each shown message takes the shape of `place`: its own, or the narrow one, or for a lone message at the edge
+    // where it has room, two lines.
+    void ShapeFor(size_t place);
     // Each shown band fits between the stick and the buttons, where it stands in its own row.
     void FitRow(float halfWidth);
 
@@ -78,7 +80,9 @@ private:
     std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
     size_t _firstMiddle = 0;        // the first of the rows between its own and the high one
     size_t _firstNarrow = 0;
-    bool _narrow = false;  // whether the column shows in the narrow shape
+    size_t _firstNarrowest = 0;  // and from this on, the narrow shape's own width; before it, two lines
+    float _twoLine = 0;          // the width of those two lines
+    size_t _shaped = 0;          // the place whose shape the column shows in
 };
 
 }  // namespace Ostrevan::Ingame::UI

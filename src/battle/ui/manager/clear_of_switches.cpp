@@ -16,6 +16,8 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kFigureHeight = 1.5f;  // metres, for the leader and those who fight about him
+constexpr float kBossHeight = 4;       // metres, to the top of a tall boss's head
+constexpr float kBossHalfWidth = 2;    // and from his middle to either side of him
 // A call-out clear where it stands that is further than this from what it names, in screen heights, comes back to a
 // clear place nearer it, by at least the second.
 constexpr float kFarOff = 0.5f;
@@ -40,14 +42,16 @@ void ClearOfSwitches::OnLateUpdate() {
     MarkSwitch();
     const std::vector<Rect> named = NamedRects();
     const std::vector<Rect> foes = FoeRects();
+    const std::vector<Rect> boss = BossRects();
     const bool overHud = Covers(HudRects(), _step);
-    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step)) return;
-    const std::vector<Rect> fight = FightRects();
+    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step) && !Covers(boss, _step)) return;
+    std::vector<Rect> fight = FightRects();
+    fight.insert(fight.end(), boss.begin(), boss.end());
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     const std::vector<Rect> messages = MessageRects();
-    // The fight hidden is worse than a named thing hidden, which the words still point to, and that is worse than the
-    // foes who come hidden, who are not in the fight yet, and that is worse than a message hidden, which gives way
-    // and waits to be read, and that is worse than a gold box hidden, which the counters still count.
+    // The fight hidden, or the boss, is worse than a named thing hidden, which the words still point to, and that is
+    // worse than the foes who come hidden, who are not in the fight yet, and that is worse than a message hidden, which
+    // gives way and waits to be read, and that is worse than a gold box hidden, which the counters still count.
     const auto cost = [&](Vec2 step) {
         return (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) + (Covers(foes, step) ? 4 : 0) +
                (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
@@ -271,6 +275,22 @@ std::vector<Rect> ClearOfSwitches::FoeRects() const {
     if (!view) return {};
     view->FindWatched(_watched);
     return RectsOf(_watched.foes, kFigureHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::BossRects() const {
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* boss = cam ? cam->Boss() : nullptr;
+    if (!boss) return {};
+    // He is broad: the corners of the box he stands in, at his feet and at his head.
+    const Vec3 at = boss->Position();
+    std::vector<Rect> rects;
+    for (const float x : {-kBossHalfWidth, kBossHalfWidth})
+        for (const float z : {-kBossHalfWidth, kBossHalfWidth})
+            for (const Rect& rect : RectsOf({at + Vec3(x, 0, z)}, kBossHeight)) rects.push_back(rect);
+    if (rects.empty()) return rects;
+    Rect whole = rects.front();
+    for (const Rect& rect : rects) whole = {glm::min(whole.min, rect.min), glm::max(whole.max, rect.max)};
+    return {whole};
 }
 
 std::vector<Rect> ClearOfSwitches::RectsOf(const std::vector<Vec3>& spots, float tall) const {

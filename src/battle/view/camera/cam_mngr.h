@@ -59,6 +59,8 @@ public:
     bool FightUnder(const Rect& rect) const;
     // Whether the boss stands on the screen, or near its edge, as the camera sees him now.
     bool BossInSight() const;
+    // The boss of the stage, while there is one, waiting in his ring or fighting.
+    const Node* Boss() const { return _boss && _boss->IsActiveInTree() ? _boss.get() : nullptr; }
     void SetBoss(Node* boss) {
         _boss = boss;
         _bossGround.reset();
