@@ -197,10 +197,10 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
         _timeLabel->SetTextId(kTimeLeftOfLimitText,
                               {GoalScore(inTime, MinutesAndSeconds(restTime)), MinutesAndSeconds(timeLimit)});
     }
-    // The time kept from before is measured by the time this battle took, not by the time it had left.
+    // A star kept from before says what this battle did in the goal's own measure, the time it had left, won or lost.
     if (_timeEarnedNote) {
         _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);
-        if (hasTimeStar && !inTime) _timeEarnedNote->Localize({bossKill ? MinutesAndSeconds(playTime) : "--:--"});
+        if (hasTimeStar && !inTime) _timeEarnedNote->Localize({MinutesAndSeconds(restTime)});
     }
     ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), starTime, timeLimit);
 }
