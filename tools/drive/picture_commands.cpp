@@ -8,8 +8,11 @@
 
 #include "drive/driver.h"
 #include "engine/base/json.h"
+#include "engine/math/shapes.h"
+#include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 
 namespace Ostrevan::Driving {
 namespace {
@@ -45,6 +48,21 @@ void ExpectDrawnOver(Driver& driver, const Arguments& arguments) {
                                  last->node()->Name(), DrawnAt(last).second));
 }
 
+// Once nothing covers the battle, every camera that draws the battlefield looks down on the ground in the middle of
+// the picture: one that stands below the map, as where the units wait before they are placed, shows an empty sky with
+// only their rings and bars over it.
+void ExpectGroundInSight(Driver& driver, const Arguments&) {
+    if (!driver.FindNodes("Loading").empty()) return;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->clear != Camera::Clear::Sky || camera->targetTexture) continue;
+        const Node& node = *camera->node();
+        const Vec3 at = node.Position();
+        if (Ray{at, node.Rotation() * kForward}.HitPlane(kZero3, kUp) && at.y > 0) continue;
+        throw DriveError(fmt::format("{} stands at ({:.1f}, {:.1f}, {:.1f}) and does not look down on the ground",
+                                     node.Name(), at.x, at.y, at.z));
+    }
+}
+
 }  // namespace
 
 // Opened only when asked for, so that a script without pictures needs no graphics driver.
@@ -62,6 +80,7 @@ void AddPictureCommands(Driver& driver) {
         if (!DriveOffscreen().Capture().SavePng(file)) throw DriveError("cannot write " + file);
     });
     driver.AddCommand("expect-drawn-over", ExpectDrawnOver);
+    driver.AddCommand("expect-ground-in-sight", ExpectGroundInSight);
     driver.AddCommand("stats", [](Driver& driver, const Arguments&) {
         const DrawStats stats = DriveOffscreen().Measure();
         driver.Print(Json::Object({{"drawCalls", stats.drawCalls},

@@ -21,6 +21,7 @@
 #include "battle/ui/panels/sprinter_set.h"
 #include "battle/ui/results/ingame_result_v2.h"
 #include "battle/ui/results/revival_popup.h"
+#include "battle/view/camera/cam_mngr.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
@@ -185,13 +186,27 @@ void UIMngr::ClearParticles() {
     if (_particle) _particle->ClearAllParticles();
 }
 
+// The loading screen stays over the battle's first frames until the camera has the map in sight: the leader is
+// placed a step or two after the battle begins, and until then the camera would follow him from below the map. A frame
+// lasts as long as the machine makes it, so such a frame can show for seconds.
+Task UIMngr::HideLoadingOnceOnMap() {
+    constexpr int kMostFrames = 30;  // a leader who is never placed does not hold the battle behind it
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        co_await NextFrame();
+        const View::CamMngr* cam = View::CamMngr::instance();
+        if (!cam || !cam->FollowsFromBelowMap()) break;
+    }
+    if (IOutgameShell* shell = IOutgameShell::instance) shell->ShowLoading(false);
+}
+
 void UIMngr::LoadIngameUI(bool hideStageStarter) {
     ClearParticles();
     if (IOutgameShell* shell = IOutgameShell::instance) {
         shell->ShowSetting(false);
         shell->ShowOutgame(false);
-        shell->ShowLoading(false);
     }
+    _loadingOff.Stop();
+    _loadingOff = StartStep(HideLoadingOnceOnMap());
     // Off first, so that a sequence which was cut short begins again.
     SetActive(stageStarter, false);
     SetActive(pullSwitch, false);
@@ -212,6 +227,7 @@ void UIMngr::LoadIngameUI(bool hideStageStarter) {
 }
 
 void UIMngr::LoadOutgame(bool skipUnloadStage, bool win, bool skipLoadingOff) {
+    _loadingOff.Stop();
     ClearParticles();
     if (!DataMngr::instance()) return SceneMngr::LoadRootScene(false);
 

@@ -284,6 +284,7 @@ private:
     void OnApplicationQuit() override;
 
     Task DelayedLogin();
+    Task HideLoadingOnceOnMap();
     void WireControls();
     void WireSkillButtons();
     void WireScreens();
@@ -340,7 +341,7 @@ private:
     View::IViewToUi* _iView = nullptr;
     int _battleNumber = 0;
 
-    StepHandle _bossSkill, _wave, _eventTargeting;
+    StepHandle _bossSkill, _wave, _eventTargeting, _loadingOff;
     const void* _target = nullptr;
     bool _blockInput = true;
     bool _stickMoving = false;  // The move stick has begun a move and not ended it.

@@ -197,19 +197,20 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
         _timeLabel->SetTextId(kTimeLeftOfLimitText,
                               {GoalScore(inTime, MinutesAndSeconds(restTime)), MinutesAndSeconds(timeLimit)});
     }
-    // The time kept from before is measured by the time this battle took, not by the time it had left.
+    // A star kept from before says what this battle did in the goal's own measure, the time it had left, won or lost.
     if (_timeEarnedNote) {
         _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);
-        if (hasTimeStar && !inTime) _timeEarnedNote->Localize({bossKill ? MinutesAndSeconds(playTime) : "--:--"});
+        if (hasTimeStar && !inTime) _timeEarnedNote->Localize({MinutesAndSeconds(restTime)});
     }
-    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), bossKill, playTime, starTime);
+    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), starTime, timeLimit);
 }
 
-// Only a won battle is measured against the star time.
-void IngameResultV2::ShowStarTimeNote(bool shown, bool won, int playTime, int starTime) {
+// The note says what the time star asks in the goal's own terms, the time left of the same limit, so that a won
+// battle's number can be held against it, and a lost one reads as short of the win it asks for.
+void IngameResultV2::ShowStarTimeNote(bool shown, int starTime, int timeLimit) {
     if (!_starTimeNote) return;
     _starTimeNote->node()->SetActive(shown);
-    if (shown) _starTimeNote->Localize({MinutesAndSeconds(starTime), won ? MinutesAndSeconds(playTime) : "--:--"});
+    if (shown) _starTimeNote->Localize({MinutesAndSeconds(timeLimit - starTime)});
 }
 
 void IngameResultV2::ShowStars(int flag) {

@@ -90,7 +90,7 @@ private:
     void ShowRewards(bool checkEvent);
     void ShowFx(bool win, bool applyDayOfWeekEvent);
     void ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime, int timeLimit);
-    void ShowStarTimeNote(bool shown, bool won, int playTime, int starTime);
+    void ShowStarTimeNote(bool shown, int starTime, int timeLimit);
     void ShowStars(int flag);
     void ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes);
     void ShowPointChange(int value);

@@ -2275,6 +2275,12 @@ std::optional<Vec3> CamMngr::LookPoint() const {
     return _tempTarget && _lookAge >= kLookSettle ? std::optional(_targetPos) : std::nullopt;
 }
 
+bool CamMngr::FollowsFromBelowMap() const {
+    constexpr float kBelowMap = -25;  // the waiting units stand 50 m down, the ground of every map near 0
+    const Node* target = _tempTarget ? _tempTarget : _defaultTarget;
+    return (target && target->Position().y < kBelowMap) || (_camRoot && _camRoot->Position().y < kBelowMap);
+}
+
 void CamMngr::InitTargetPos() {
     _hasTargetPos = false;
     _defaultTarget = _tempTarget = _boss = nullptr;

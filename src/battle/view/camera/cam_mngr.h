@@ -48,6 +48,10 @@ public:
     // The place that the camera looks at for a while, away from the leader, once it has come to it; none while it
     // follows him or is on its way there.
     std::optional<Vec3> LookPoint() const;
+    // Whether the camera is, or is about to be, below the map with what it follows: a side's units wait there until
+    // they are placed, and the leader is placed a step or two after the battle begins. The picture from there is an
+    // empty sky with only his ring and bar.
+    bool FollowsFromBelowMap() const;
     // Whether the camera follows the leader, and looks at no place away from him, nor is on its way to one.
     bool FollowsLeader() const { return !_tempTarget; }
     // Whether the leader, or the fight about him, stands under `rect` as the camera sees them now, by a margin: the
