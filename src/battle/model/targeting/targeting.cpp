@@ -12,7 +12,7 @@ void Targeting::SetUnit(Unit& unit, LinkedListNodePool<CandidateList>& candidate
     _candidateRoom = &candidateRoom;
     _detectArcs.resize(unit.GetUnitData()->detectArcs.size());
     _excludedDetectArcs.resize(_detectArcs.size());
-    _badDetectArcs = !_detectArcs.empty();
+    _hasDetectArcs = _badDetectArcs = !_detectArcs.empty();
     unit.SetTargeting(this);
 }
 
@@ -21,7 +21,7 @@ void Targeting::SetSkillTargetingData(const Setting::SkillData* skillData) {
 }
 
 void Targeting::CountTimer(float) {
-    _badDetectArcs = !_detectArcs.empty();
+    _badDetectArcs = _hasDetectArcs;
     ClearCandidates();
     ClearTeammates();
 }

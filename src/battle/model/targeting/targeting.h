@@ -136,6 +136,29 @@ private:
     bool CanKeepLastValidTargetEnemy();
     bool CanReach(Unit& unit) const;
     Candidate* GetClosestEnemy();
+    // What the step's count clears, and a search sets again, ahead of the rest: a large army's targetings are out of
+    // the cache by the time the count comes to them, and the clear then reads as few lines as it can.
+    // This step's enemies; null while there are none.
+    CandidateList* _candidates = nullptr;
+    // This step's teammates, the most wounded first; null while there are none.
+    CandidateList* _teammates = nullptr;
+    Candidate* _moveTarget = nullptr;
+    Candidate* _closestEnemy = nullptr;
+    DistExtreme _dist;
+    DistExtreme _distLeaderOrBoss;
+    DistExtreme _distTeammates;
+    DistExtreme _distTeammateLeaderOrBoss;
+    bool _hasDetectArcs = false;
+    bool _badDetectArcs = false;
+    bool _hasPrimaryCandidates = false;
+    bool _candidatesSortedByDist = false;
+    bool _badCandidates = true;
+    bool _hasIgnoredCandidates = false;
+    bool _badMoveTarget = true;
+    bool _badClosestEnemy = true;
+    bool _badTeammates = true;
+    bool _hasIgnoredTeammates = false;
+
     LinkedListNodePool<CandidateList>* _candidatePool = nullptr;
     CandidateList::Room* _candidateRoom = nullptr;
     Unit* _owner = nullptr;
@@ -143,30 +166,10 @@ private:
 
     std::vector<GeoMath::Arc> _detectArcs;
     std::vector<GeoMath::Arc> _excludedDetectArcs;
-    bool _badDetectArcs = false;
 
-    // This step's enemies; null while there are none.
-    CandidateList* _candidates = nullptr;
-    DistExtreme _dist;
-    DistExtreme _distLeaderOrBoss;
-    bool _hasPrimaryCandidates = false;
-    bool _candidatesSortedByDist = false;
-    bool _badCandidates = true;
-    bool _hasIgnoredCandidates = false;
-    Candidate* _moveTarget = nullptr;
-    bool _badMoveTarget = true;
-    Candidate* _closestEnemy = nullptr;
-    bool _badClosestEnemy = true;
-
-    // This step's teammates, the most wounded first; null while there are none.
-    CandidateList* _teammates = nullptr;
-    // The lists behind the two, from the battle's pool.
+    // The lists behind the two above, from the battle's pool.
     CandidateList* _ownCandidates = nullptr;
     CandidateList* _ownTeammates = nullptr;
-    DistExtreme _distTeammates;
-    DistExtreme _distTeammateLeaderOrBoss;
-    bool _badTeammates = true;
-    bool _hasIgnoredTeammates = false;
 };
 
 }  // namespace Ostrevan::Ingame::Model
