@@ -39,7 +39,8 @@ float DrawList::Yielding(const Vec3& center, float half) const {
     float kept = 1;
     for (const ClearArea& area : _clearAreas) {
         const Vec2 off = glm::max(glm::max(area.rect.min - at, at - area.rect.max), Vec2(0));
-        const float out = std::min(Length(off) / reach, 1.0f);
+        // Faint while any of its inner half crosses the figure, and whole only once it stands clear of it.
+        const float out = Clamp01(Length(off) / reach * 2 - 1);
         kept = std::min(kept, area.faint + (1 - area.faint) * out * out * (3 - 2 * out));
     }
     return kept;
