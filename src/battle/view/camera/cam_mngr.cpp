@@ -491,9 +491,16 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
 // counters so, and a boss's head under the top where it was; where no framing within that shows the fights whole, the
 // one that leaves least of them beyond the sides is taken.
 CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightFraming& framing) {
-    if (_watched.armyFights.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    if ((_watched.armyFights.empty() && _watched.shotFights.empty()) || !_defaultTarget ||
+        !_defaultTarget->IsActiveInTree())
+        return framing;
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
+    // An archer shooting from further off is of the fight too, and so is his mark.
+    const auto eachFighter = [&](const auto& visit) {
+        for (const Vec3& one : _watched.armyFights) visit(one);
+        for (const Vec3& one : _watched.shotFights) visit(one);
+    };
     const Vec3 from = base + framing.lead;
     const float aspect = std::max(_cam->aspect(), 1.0f);
     const float side = kSidesMargin / aspect;
@@ -501,7 +508,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     const bool bossThere = _boss && _boss->IsActiveInTree();
     std::vector<Vec3>& spots = _sidesSpots;
     spots.clear();
-    for (const Vec3& one : _watched.armyFights) {
+    eachFighter([&](const Vec3& one) {
         if (bossThere && Length(FlatXZ(one - _boss->Position())) <= kByBossApart) {
             for (const float height : {0.0f, kBossHead / 2, kBossHead})
                 for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
@@ -510,7 +517,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
             spots.push_back(one);
             spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
         }
-    }
+    });
     // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest. The picture steps
     // across faster than it draws back: where the framing draws back further than it stands, the step comes first, and
     // is measured at the pull it stands at, so that the fights are not cut on the way back.
@@ -548,11 +555,11 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     std::vector<Vec3>& kept = _sidesKept;
     kept.clear();
     // One at the edge, half cut by it, is of the fight to be brought in, not of what stands clear.
-    for (const Vec3& one : _watched.armyFights) {
+    eachFighter([&](const Vec3& one) {
         const Vec3 middle = one + Vec3(0, kFightMiddle, 0);
         const Vec3 seen = moved.Of(middle, from, framing.pull);
         if (seen.x >= kSidesEdgeBand && seen.x <= 1 - kSidesEdgeBand && clearOfHud(seen)) kept.push_back(middle);
-    }
+    });
     const std::optional<Vec3> bossHead =
         bossThere ? std::optional(_boss->Position() + Vec3(0, kBossHead, 0)) : std::nullopt;
     const auto headIn = [&](const Vec3& at, float pull) {
