@@ -1295,9 +1295,9 @@ std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const
 }
 
 // The fights of the army about the leader that `expect-clear sides` judges: each of it within 16 m of him who stands
-// within 4 m of a foe, or shoots at one from as far as an archer's shot goes, or within 24 m of him and 10 m of a boss,
-// whom the army strikes from further off, with that foe. Where any of the two is drawn on the screen, both stand within
-// its left and right edges wholly.
+// within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army strikes from further off, with that foe.
+// Where any of the two is drawn on the screen, both stand within its left and right edges wholly. So does one of it who
+// shoots at his foe from as far as an archer's shot goes, himself: the foe may stand further off the screen.
 void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera,
                              const Vec2& screen) {
     constexpr float kEngaged = 4;
@@ -1343,11 +1343,12 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
             const Ingame::Model::SkillSummary* skills = side->GetSkillSummary();
-            const bool shoots = skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe &&
-                                apart <= kShotReach;
-            if ((apart > (foe->IsBoss() ? kBossEngaged : kEngaged) && !shoots) || (!foe->IsBoss() && dist > kArmyReach))
-                continue;
-            const std::vector<Vec3> sidePoints = pointsOf(*side), foePoints = pointsOf(*foe);
+            const bool shoots =
+                skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe && apart <= kShotReach;
+            const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
+            if ((!engaged && !shoots) || (!foe->IsBoss() && dist > kArmyReach)) continue;
+            const std::vector<Vec3> sidePoints = pointsOf(*side),
+                                    foePoints = engaged ? pointsOf(*foe) : std::vector<Vec3>{};
             if (std::ranges::none_of(sidePoints, drawn) && std::ranges::none_of(foePoints, drawn)) continue;
             for (const auto& [unit, points] : {std::pair{side, &sidePoints}, std::pair{foe, &foePoints}}) {
                 const auto cut = std::ranges::find_if(*points, outside);
