@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/model/model_handler_impl.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
@@ -1295,11 +1296,13 @@ std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const
 
 // The fights of the army about the leader that `expect-clear sides` judges: each of it within 16 m of him who stands
 // within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army strikes from further off, with that foe.
-// Where any of the two is drawn on the screen, both stand within its left and right edges wholly.
+// Where any of the two is drawn on the screen, both stand within its left and right edges wholly. So does one of it who
+// shoots at his foe from as far as an archer's shot goes, himself: the foe may stand further off the screen.
 void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera,
                              const Vec2& screen) {
     constexpr float kEngaged = 4;
     constexpr float kBossEngaged = 10;
+    constexpr float kShotReach = 8;  // metres from which one of the army shoots at the foe he has taken on
     constexpr float kArmyReach = 16;
     constexpr float kBossArmyReach = 24;
     constexpr float kBossHalfWidth = 1;  // metres, either side of a boss's middle
@@ -1339,8 +1342,13 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
         if (dist > kBossArmyReach) continue;
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
-            if (apart > (foe->IsBoss() ? kBossEngaged : kEngaged) || (!foe->IsBoss() && dist > kArmyReach)) continue;
-            const std::vector<Vec3> sidePoints = pointsOf(*side), foePoints = pointsOf(*foe);
+            const Ingame::Model::SkillSummary* skills = side->GetSkillSummary();
+            const bool shoots =
+                skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe && apart <= kShotReach;
+            const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
+            if ((!engaged && !shoots) || (!foe->IsBoss() && dist > kArmyReach)) continue;
+            const std::vector<Vec3> sidePoints = pointsOf(*side),
+                                    foePoints = engaged ? pointsOf(*foe) : std::vector<Vec3>{};
             if (std::ranges::none_of(sidePoints, drawn) && std::ranges::none_of(foePoints, drawn)) continue;
             for (const auto& [unit, points] : {std::pair{side, &sidePoints}, std::pair{foe, &foePoints}}) {
                 const auto cut = std::ranges::find_if(*points, outside);

@@ -6,6 +6,7 @@
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/model_mngrs.h"
+#include "battle/model/units/skill_summary.h"
 #include "battle/model/units/team.h"
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
@@ -185,6 +186,25 @@ bool FightsBack(const Unit& unit, const UnitFlag& flags) {
     return flags.IsOn(UnitFlag::Inborn_Obstacle) && !flags.IsOn(kNoFighter) && unit.GetUnitData()->atk > 0;
 }
 
+// One of the army who shoots at the foe he has taken on from further off than a fight counts, as an archer does, is
+// listed: he stands apart from the knights, and may be the one of the fight at the screen's side. The margin covers
+// the rounding of the distances; a boss is struck from further off and is watched apart.
+void AddShooter(const Unit& side, const Vec3& sidePos, int leaderAlliance, std::vector<Vec3>& shooters) {
+    constexpr float kEngaged = 4 + 1;
+    constexpr float kShotReach = 8;  // an archer's shot, and a margin
+    const SkillSummary* skills = side.GetSkillSummary();
+    const Unit* foe = side.GetTarget();
+    if (!skills || skills->minNormalAtkDistEnd <= kEngaged || !foe || foe->IsMyTeam() ||
+        foe->GetAllianceId() == leaderAlliance || foe->IsBoss() || foe->GetUnitData()->IsGoldBox())
+        return;
+    if (foe->IsFlagOn(UnitFlag::State_Die) || foe->GetStat()->GetHp() <= 0) return;
+    if (foe->IsFlagOn(kProps) && !FightsBack(*foe, foe->GetFlag())) return;
+    const Vec3 foePos = foe->GetPhy()->GetRootPos();
+    const float apart = LengthXZ(foePos - sidePos);
+    if (apart <= kEngaged || apart > kShotReach) return;
+    shooters.push_back(sidePos);
+}
+
 }  // namespace
 
 ModelHandlerImpl::FoundFor ModelHandlerImpl::AskedNow() {
@@ -208,6 +228,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.farBoxes.reserve(found.farBoxes.capacity());
     watched.armyFights.reserve(found.armyFights.capacity());
     watched.nearingFights.reserve(found.nearingFights.capacity());
+    watched.shooters.reserve(found.shooters.capacity());
     watched = found;
 }
 
@@ -259,6 +280,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.farBossFight.reset();
     watched.armyFights.clear();
     watched.nearingFights.clear();
+    watched.shooters.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -282,6 +304,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.farBoxes, units);
     MakeRoomFor(watched.armyFights, units);
     MakeRoomFor(watched.nearingFights, units);
+    MakeRoomFor(watched.shooters, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -320,6 +343,7 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (inFight && shaped) {
                     if (mine) {
                         sides.push_back({dist, static_cast<int>(sides.size()), pos});
+                        AddShooter(*unit, pos, leaderAlliance, watched.shooters);
                     } else if (foe) {
                         nearFoes.push_back(pos);
                         if (dist <= closest) {

@@ -491,17 +491,33 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
 // counters so, and a boss's head under the top where it was; where no framing within that shows the fights whole, the
 // one that leaves least of them beyond the sides is taken.
 CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightFraming& framing) {
-    if (_watched.armyFights.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    if ((_watched.armyFights.empty() && _watched.shooters.empty()) || !_defaultTarget ||
+        !_defaultTarget->IsActiveInTree())
+        return framing;
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
     const Vec3 from = base + framing.lead;
+    CollectControls(moved.viewport);
+    // An archer shooting from further off is of the fight too, where the foes further off that he may shoot at, as on a
+    // ledge below, stand clear of the controls and the cards, and so long as they stay so.
+    const auto farWatchedClear = [&](const Vec3& at, float pull) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                            moved.root - at + moved.Ahead(pull), kFarFoeReach);
+    };
+    const bool withShots = !_watched.shooters.empty() && farWatchedClear(from, framing.pull);
+    if (_watched.armyFights.empty() && !withShots) return framing;
+    const auto eachFighter = [&](const auto& visit) {
+        for (const Vec3& one : _watched.armyFights) visit(one);
+        if (withShots)
+            for (const Vec3& one : _watched.shooters) visit(one);
+    };
     const float aspect = std::max(_cam->aspect(), 1.0f);
     const float side = kSidesMargin / aspect;
     const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
     const bool bossThere = _boss && _boss->IsActiveInTree();
     std::vector<Vec3>& spots = _sidesSpots;
     spots.clear();
-    for (const Vec3& one : _watched.armyFights) {
+    eachFighter([&](const Vec3& one) {
         if (bossThere && Length(FlatXZ(one - _boss->Position())) <= kByBossApart) {
             for (const float height : {0.0f, kBossHead / 2, kBossHead})
                 for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
@@ -510,7 +526,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
             spots.push_back(one);
             spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
         }
-    }
+    });
     // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest. The picture steps
     // across faster than it draws back: where the framing draws back further than it stands, the step comes first, and
     // is measured at the pull it stands at, so that the fights are not cut on the way back.
@@ -535,7 +551,6 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     // What stands clear of the HUD now stays so: the leader, and each in the fights, at their middles, of the stick,
     // the buttons, the cards and the blue bar and of the counters' corner and the leader's panel at the top; and the
     // army and the foes about him that the other framings keep clear of the controls.
-    CollectControls(moved.viewport);
     IBattleUi* ui = IBattleUi::instance();
     const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     const Vec2 panel = ui ? ui->HudLeaderCornerSize().value_or(Vec2(0)) : Vec2(0);
@@ -548,11 +563,11 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     std::vector<Vec3>& kept = _sidesKept;
     kept.clear();
     // One at the edge, half cut by it, is of the fight to be brought in, not of what stands clear.
-    for (const Vec3& one : _watched.armyFights) {
+    eachFighter([&](const Vec3& one) {
         const Vec3 middle = one + Vec3(0, kFightMiddle, 0);
         const Vec3 seen = moved.Of(middle, from, framing.pull);
         if (seen.x >= kSidesEdgeBand && seen.x <= 1 - kSidesEdgeBand && clearOfHud(seen)) kept.push_back(middle);
-    }
+    });
     const std::optional<Vec3> bossHead =
         bossThere ? std::optional(_boss->Position() + Vec3(0, kBossHead, 0)) : std::nullopt;
     const auto headIn = [&](const Vec3& at, float pull) {
@@ -576,7 +591,8 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                clearOfHud(moved.Of(leader + Vec3(0, kFightMiddle, 0), at, pulled)) &&
                std::ranges::all_of(kept,
                                    [&](const Vec3& middle) { return clearOfHud(moved.Of(middle, at, pulled)); }) &&
-               (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled));
+               (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled)) &&
+               (!withShots || farWatchedClear(at, pulled));
     };
     if (!leaderKept(from, 0)) return framing;
     // Across towards the side that cuts the fights the more; where both do, only drawing back shows them whole.

@@ -41,6 +41,8 @@ struct Watched {
     std::vector<Vec3> armyFights;
     // And each of it with a foe in his last strides at him, in pairs: a fight about to begin.
     std::vector<Vec3> nearingFights;
+    // And each of it who shoots at the foe he has taken on from further off than the fights count, as an archer.
+    std::vector<Vec3> shooters;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
