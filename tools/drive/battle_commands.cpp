@@ -716,6 +716,76 @@ std::optional<float> HiddenGilded(const Image& clean, const Image& alone, const 
     return static_cast<float>(gilded) / static_cast<float>(hidden);
 }
 
+// Of the leader's figure, the share that the picture shows in colours the crowd round him hardly wears, so that the eye
+// picks him out of it: of the pixels of his figure, those that he still changes and whose colour, near enough, less
+// than a thirtieth of the pixels round him share (those outside his figure within half his height of it). A leader
+// hidden, or seen through the others in their own blue, does not stand out.
+struct StandOut {
+    float all;
+    float edge;  // of the pixels along the edge of his shape, where it meets what is not his
+    std::optional<float> hidden;
+};
+
+StandOut StandingOut(const Image& shown, const Image& withoutHim, const Image& bare, const Image& alone,
+                     const std::vector<bool>& figure) {
+    constexpr int kLevels = 16, kStep = 256 / kLevels;
+    constexpr float kShared = 1.0f / 30;
+    int left = shown.width, right = -1, top = shown.height, bottom = -1, his = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (figure[static_cast<std::size_t>(y) * shown.width + x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                ++his;
+            }
+    if (his == 0) return {0, 0, std::nullopt};
+    const int margin = (bottom - top + 1) / 2;
+    std::vector<int> round(kLevels * kLevels * kLevels);
+    int around = 0;
+    const auto bin = [&](std::size_t at, int dr, int dg, int db) {
+        const int r = shown.pixels[at] / kStep + dr, g = shown.pixels[at + 1] / kStep + dg,
+                  b = shown.pixels[at + 2] / kStep + db;
+        if (std::min({r, g, b}) < 0 || std::max({r, g, b}) >= kLevels) return -1;
+        return (r * kLevels + g) * kLevels + b;
+    };
+    for (int y = std::max(0, top - margin); y <= std::min(shown.height - 1, bottom + margin); ++y)
+        for (int x = std::max(0, left - margin); x <= std::min(shown.width - 1, right + margin); ++x) {
+            const std::size_t pixel = static_cast<std::size_t>(y) * shown.width + x;
+            if (figure[pixel]) continue;
+            ++round[bin(pixel * 4, 0, 0, 0)];
+            ++around;
+        }
+    constexpr int kHidden = 40, kFewestHidden = 200;
+    const auto onEdge = [&](std::size_t pixel) {
+        const int x = static_cast<int>(pixel % shown.width), y = static_cast<int>(pixel / shown.width);
+        return x == 0 || y == 0 || x == shown.width - 1 || y == shown.height - 1 || !figure[pixel - 1] ||
+               !figure[pixel + 1] || !figure[pixel - shown.width] || !figure[pixel + shown.width];
+    };
+    int apart = 0, hidden = 0, hiddenApart = 0, edge = 0, edgeApart = 0;
+    for (std::size_t pixel = 0; pixel < figure.size(); ++pixel) {
+        if (!figure[pixel] || Difference(shown, withoutHim, pixel * 4) <= kNoise) continue;
+        int near = 0;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dg = -1; dg <= 1; ++dg)
+                for (int db = -1; db <= 1; ++db)
+                    if (const int at = bin(pixel * 4, dr, dg, db); at >= 0) near += round[at];
+        const bool rare = static_cast<float>(near) < kShared * static_cast<float>(around);
+        if (rare) ++apart;
+        if (onEdge(pixel)) {
+            ++edge;
+            if (rare) ++edgeApart;
+        }
+        if (Difference(bare, alone, pixel * 4) > kHidden) {
+            ++hidden;
+            if (rare) ++hiddenApart;
+        }
+    }
+    StandOut result{static_cast<float>(apart) / static_cast<float>(his),
+                    edge > 0 ? static_cast<float>(edgeApart) / static_cast<float>(edge) : 0, std::nullopt};
+    if (hidden >= kFewestHidden) result.hidden = static_cast<float>(hiddenApart) / static_cast<float>(hidden);
+    return result;
+}
+
 // How much of the leader the picture shows, from 0 to 1: of the pixels that his figures change with every other unit,
 // the effects (his own too) and the numbers out of sight, those that he still changes in the picture as it is; how
 // much of him the flashes of effects that are not his own and the numbers cover; and how much of his hidden shape
@@ -726,6 +796,7 @@ struct Sight {
     float seen;
     float covered;
     std::optional<float> gilded;
+    StandOut standingOut;
 };
 
 std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& leader, Image& shown) {
@@ -764,7 +835,8 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
     return Sight{static_cast<float>(Changed(shown, withoutHim, figure)) / static_cast<float>(changed),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim, figure), HiddenGilded(bare, alone, figure)};
+                 Covered(shown, withoutHim, clean, cleanWithoutHim, figure), HiddenGilded(bare, alone, figure),
+                 StandingOut(shown, withoutHim, bare, alone, figure)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
@@ -772,10 +844,13 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
 // floating numbers must never cover more than a quarter of him (or COVER of him), so that the eye finds him at a glance
 // in the thickest fight. With `standing` the player stands by, as one who has walked into the thick of it and watches.
 // Where a unit hides him, his shape must still be seen; with `apart` it must also stand apart from the gold of hits,
-// rings and the boss's mace, no more than a quarter of it in that gold. Prints the least share of him seen, the most
+// rings and the boss's mace, no more than a quarter of it in that gold. With `standout` he must read apart from the
+// crowd round him: at least three tenths of his figure, of his shape where others hide him, and half the edge of his
+// shape, in colours that the picture round him hardly shows. Prints the least share of him seen, the most
 // covered and the most of his hidden shape in gold, how many seconds in, and how often he was judged; FILE, when given,
 // is the picture in which he was seen least, FILE with "-covered" before its extension the one in which he was covered
-// most, and with "-hidden" the one in which his hidden shape was most in gold.
+// most, and with "-hidden" the one in which his hidden shape was most in gold; with "-blended", "-hidden-blended" and
+// "-edge-blended" the ones in which he, his hidden shape and the edge of his shape stood out least.
 void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     // Seconds between pictures: a flash lasts a fraction of a second, and one who stands in the thick of the fight
     // is judged more often.
@@ -783,7 +858,7 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     FightOptions options;
     options.seconds = arguments.Float(0);
     std::size_t count = arguments.Count();
-    bool apart = false;
+    bool apart = false, standOut = false;
     for (bool more = true; more && count > 1;) {
         more = false;
         if (arguments.Text(count - 1) == "standing") {
@@ -793,17 +868,24 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
         } else if (arguments.Text(count - 1) == "apart") {
             apart = true;
             more = true;
+        } else if (arguments.Text(count - 1) == "standout") {
+            standOut = true;
+            more = true;
         }
         if (more) --count;
     }
-    constexpr float kGilded = 0.25f;  // of his hidden shape, at most, in the gold of hits
+    constexpr float kGilded = 0.25f;      // of his hidden shape, at most, in the gold of hits
+    constexpr float kStandingOut = 0.3f;  // of his figure, at least, in colours apart from the crowd's
+    constexpr float kEdgeApart = 0.5f;    // of the edge of his shape, at least, in colours apart from the crowd's
     const float share = count > 1 ? arguments.Float(1) : 0.5f;
     const float cover = count > 2 ? arguments.Float(2) : 0.25f;
     const std::string file = count > 3 ? arguments.Text(3) : "";
     float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
     int judged = 0, under = 0, over = 0, hiddenJudged = 0, lost = 0;
-    float mostGilded = 0, mostGildedAt = 0;
-    Image worst, worstCovered, worstGilded;
+    float mostGilded = 0, mostGildedAt = 0, leastApart = 1, leastApartAt = 0, leastHiddenApart = 1,
+          leastHiddenApartAt = 0, leastEdgeApart = 1, leastEdgeApartAt = 0;
+    int blended = 0, hiddenStandingJudged = 0, hiddenBlended = 0, edgeBlended = 0;
+    Image worst, worstCovered, worstGilded, worstApart, worstHiddenApart, worstEdgeApart;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
         watched += Time::RealDeltaTime();
@@ -823,6 +905,28 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                 mostGilded = std::max(mostGilded, *sight->gilded);
                 mostGildedAt = watched;
                 worstGilded = shown;
+            }
+        }
+        const StandOut& standing = sight->standingOut;
+        if (standing.all < kStandingOut) ++blended;
+        if (standing.all < leastApart || worstApart.pixels.empty()) {
+            leastApart = std::min(leastApart, standing.all);
+            leastApartAt = watched;
+            worstApart = shown;
+        }
+        if (standing.edge < kEdgeApart) ++edgeBlended;
+        if (standing.edge < leastEdgeApart || worstEdgeApart.pixels.empty()) {
+            leastEdgeApart = std::min(leastEdgeApart, standing.edge);
+            leastEdgeApartAt = watched;
+            worstEdgeApart = shown;
+        }
+        if (standing.hidden) {
+            ++hiddenStandingJudged;
+            if (*standing.hidden < kStandingOut) ++hiddenBlended;
+            if (*standing.hidden < leastHiddenApart || worstHiddenApart.pixels.empty()) {
+                leastHiddenApart = std::min(leastHiddenApart, *standing.hidden);
+                leastHiddenApartAt = watched;
+                worstHiddenApart = shown;
             }
         }
         if (sight->covered > most || worstCovered.pixels.empty()) {
@@ -846,15 +950,28 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                                {"over", over},
                                {"hiddenJudged", hiddenJudged},
                                {"mostGilded", mostGilded},
-                               {"mostGildedAt", mostGildedAt}})
+                               {"mostGildedAt", mostGildedAt},
+                               {"leastStandingOut", leastApart},
+                               {"leastStandingOutAt", leastApartAt},
+                               {"blended", blended},
+                               {"leastHiddenStandingOut", leastHiddenApart},
+                               {"leastHiddenStandingOutAt", leastHiddenApartAt},
+                               {"hiddenStandingJudged", hiddenStandingJudged},
+                               {"hiddenBlended", hiddenBlended},
+                               {"leastEdgeStandingOut", leastEdgeApart},
+                               {"leastEdgeStandingOutAt", leastEdgeApartAt},
+                               {"edgeBlended", edgeBlended}})
                      .Dump());
     if (!file.empty()) {
         const std::size_t dot = file.rfind('.');
         const auto tagged = [&](const std::string& tag) {
             return dot == std::string::npos ? file + tag : file.substr(0, dot) + tag + file.substr(dot);
         };
-        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, tagged("-covered")},
-                                            std::pair{&worstGilded, tagged("-hidden")}})
+        for (const auto& [picture, name] :
+             {std::pair{&worst, file}, std::pair{&worstCovered, tagged("-covered")},
+              std::pair{&worstGilded, tagged("-hidden")}, std::pair{&worstApart, tagged("-blended")},
+              std::pair{&worstHiddenApart, tagged("-hidden-blended")},
+              std::pair{&worstEdgeApart, tagged("-edge-blended")}})
             if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
     }
     if (judged == 0) throw DriveError("the leader was never wholly on the screen");
@@ -864,6 +981,21 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     if (over > 0)
         throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the leader in {} of {} pictures",
                                      100 * most, over, judged));
+    if (standOut && blended > 0)
+        throw DriveError(
+            fmt::format("the leader stood out from the crowd round him by no more than {:.0f}% of his "
+                        "figure in {} of {} pictures",
+                        100 * leastApart, blended, judged));
+    if (standOut && edgeBlended > 0)
+        throw DriveError(
+            fmt::format("the edge of the leader's shape stood apart from the crowd round him by no more than "
+                        "{:.0f}% in {} of {} pictures",
+                        100 * leastEdgeApart, edgeBlended, judged));
+    if (standOut && hiddenBlended > 0)
+        throw DriveError(
+            fmt::format("where others hid the leader, his shape stood out from the crowd round him by no "
+                        "more than {:.0f}% in {} of {} pictures",
+                        100 * leastHiddenApart, hiddenBlended, hiddenStandingJudged));
     if (apart && hiddenJudged == 0) throw DriveError("the leader was never behind another unit");
     if (apart && lost > 0)
         throw DriveError(

@@ -81,7 +81,8 @@ DrawList::Draw& DrawList::AddDraw(Draw::Kind kind, const Material& material, con
                                                                      : -distance,
                                     .tint = material.color,
                                     .onTop = material.onTop,
-                                    .behind = material.behind && kind == Draw::Kind::Solid});
+                                    .behind = material.behind && kind == Draw::Kind::Solid,
+                                    .outline = material.outline && kind == Draw::Kind::Solid});
 }
 
 DrawList::Draw& DrawList::AddSolid(Mesh& mesh, const Material& material, std::span<const Mat4> bonesToWorld,

@@ -58,6 +58,7 @@ public:
         bool isFigure = false;
         bool onTop = false;
         bool behind = false;
+        bool outline = false;
     };
 
     // A figure kept clear of the effects that yield, where the eye sees it.

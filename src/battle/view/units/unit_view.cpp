@@ -78,9 +78,12 @@ namespace {
 // The player's leader is drawn after the rest of the solid world, and just before him his figure once more, only where
 // something nearer hides him: a flat bright cyan, so that he is never lost in a crowd. Not the gold of his ring: the
 // flashes of blows, the rings under units and the boss's weapons are gold too, and a gold shape among them is not read.
+// Where he is seen, a rim of the same cyan rings his shape, so that among a score of figures, or before a foe in his
+// own warm colours, the eye finds him at once and reads him as one with the shape it follows through the crowd.
 constexpr int kBehindQueue = Material::kSolidQueue + 1;
 constexpr int kLeaderQueue = Material::kSolidQueue + 2;
 constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
+constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
 
 void SeeThroughOthers(SkinnedMeshRenderer& figure) {
     if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
@@ -88,6 +91,8 @@ void SeeThroughOthers(SkinnedMeshRenderer& figure) {
     figure.material.SetRenderQueue(kLeaderQueue);
     figure.overlays.push_back(
         {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
+    figure.overlays.push_back(
+        {.color = kOutlineTint, .queue = kBehindQueue, .outline = true, .name = "leader outline"});
 }
 
 }  // namespace

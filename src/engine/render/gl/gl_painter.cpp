@@ -68,8 +68,10 @@ GlPainter::~GlPainter() {
 bool GlPainter::BuildPrograms(bool softShadows, std::string& error) {
     // A silhouette is drawn as if this many metres nearer the eye, so that it shows through what stands well in front
     // of its figure, and not through the ground that a foot dips into.
-    constexpr std::string_view kSolid = "const float nearer = 0.0;";
-    constexpr std::string_view kSilhouetteMargin = "const float nearer = 0.3;";
+    constexpr std::string_view kSolid = "const float nearer = 0.0; const float grow = 0.0;";
+    constexpr std::string_view kSilhouetteMargin = "const float nearer = 0.3; const float grow = 0.0;";
+    // An outline's width, of the figure's distance from the eye: some four pixels in a picture 768 high.
+    constexpr std::string_view kOutlineWidth = "const float nearer = 0.0; const float grow = 0.004;";
     const auto toon = [&](int figure) {
         return fmt::format("{} const float figure = {}.0; const bool softShadows = {};", kSolid, figure, softShadows);
     };
@@ -80,6 +82,7 @@ bool GlPainter::BuildPrograms(bool softShadows, std::string& error) {
            _figure.Build(Shaders::kToon, toon(1), error) &&
            _shadow.Build(Shaders::kShadow, std::string(kSolid), error) &&
            _silhouette.Build(Shaders::kSilhouette, std::string(kSilhouetteMargin), error) &&
+           _outline.Build(Shaders::kOutline, std::string(kOutlineWidth), error) &&
            _effect.Build(Shaders::kEffect, "", error);
 }
 
@@ -115,7 +118,15 @@ void GlPainter::Paint(const DrawList& list, bool skyBehind) {
         const bool hides = draw.kind == DrawList::Draw::Kind::Solid && draw.tint.a >= 1;
         if (!hides && std::exchange(skyBehind, false)) PaintSky();
         switch (draw.kind) {
-            case DrawList::Draw::Kind::Solid: draw.behind ? PaintBehind(list, draw) : PaintSolid(list, draw); break;
+            case DrawList::Draw::Kind::Solid:
+                if (draw.outline) {
+                    PaintOutline(list, draw);
+                } else if (draw.behind) {
+                    PaintBehind(list, draw);
+                } else {
+                    PaintSolid(list, draw);
+                }
+                break;
             case DrawList::Draw::Kind::Effect: PaintEffect(list, draw); break;
             case DrawList::Draw::Kind::Flat: PaintFlat(*draw.batch); break;
         }
@@ -151,6 +162,17 @@ void GlPainter::PaintBehind(const DrawList& list, const DrawList::Draw& draw) {
     glUniform4f(_silhouette.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
     Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
     glDepthFunc(GL_LEQUAL);
+}
+
+void GlPainter::PaintOutline(const DrawList& list, const DrawList::Draw& draw) {
+    Switch(_outline, true, true);
+    if (draw.tint.a < 1) glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glCullFace(GL_FRONT);
+    glUniform4fv(_outline.bones, draw.count, &list.boneRows()[draw.first].x);
+    glUniform4f(_outline.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+    glCullFace(GL_BACK);
 }
 
 void GlPainter::PaintEffect(const DrawList& list, const DrawList::Draw& draw) {

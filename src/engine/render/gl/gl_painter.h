@@ -30,12 +30,13 @@ private:
     void Switch(const GlProgram& program, bool testsDepth, bool isSolid);
     void PaintSolid(const DrawList& list, const DrawList::Draw& draw);
     void PaintBehind(const DrawList& list, const DrawList::Draw& draw);
+    void PaintOutline(const DrawList& list, const DrawList::Draw& draw);
     void PaintEffect(const DrawList& list, const DrawList::Draw& draw);
     void PaintFlat(Batch2D& batch);
     void Call(const GlGeometry& geometry, std::size_t first, std::size_t count);
 
     const GlResources& _resources;
-    GlProgram _sky, _scenery, _figure, _shadow, _silhouette, _effect;
+    GlProgram _sky, _scenery, _figure, _shadow, _silhouette, _outline, _effect;
     std::array<GlProgram, Batch2D::kTextureSlots> _flat;  // by the last texture slot in use
     GlGeometry _effects;
     GlTexture _grain;

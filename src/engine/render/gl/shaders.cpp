@@ -41,9 +41,14 @@ void main() {
     albedo = inColor.rgb;
     finish = inFinish.yzw;
     inShadowMap = (worldToShadow * vec4(position + (normal + toSun.xyz) * toSun.w, 1.0)).xyz * 0.5 + 0.5;
-    // Brought `nearer` metres towards the eye, which only a silhouette is.
+    // Brought `nearer` metres towards the eye, which only a silhouette is, and swollen by `grow` of its distance, which
+    // only an outline is: away from its bone rather than along its normal, so that the faces of a hard edge, which meet
+    // there with normals apart, stay joined.
     vec3 toEye = normalize(mix(-forward.xyz, eye.xyz - position, eye.w));
-    gl_Position = worldToClip * vec4(position + toEye * nearer, 1.0);
+    vec3 fromBone = position - vec3(x.w, y.w, z.w);
+    vec3 swell = dot(fromBone, fromBone) > 1e-8 ? normalize(fromBone) : normal;
+    float far = mix(1.0, length(eye.xyz - position), eye.w);
+    gl_Position = worldToClip * vec4(position + toEye * nearer + swell * grow * far, 1.0);
 }
 )";
 
@@ -109,6 +114,12 @@ void main() {
     float edge = 1.0 - abs(dot(normalize(normal), toEye));
     result = vec4(Saturated(tint.rgb, forward.w), 1.0) * tint.a * mix(0.6, 1.0, edge * edge);
 }
+)"};
+
+// A figure's outline: the back of its swollen shape, in its tint alone, drawn before the figure covers the middle.
+const Source kOutline{kSolidVertex, R"(
+uniform vec4 tint;
+void main() { result = vec4(Saturated(tint.rgb, forward.w), 1.0) * tint.a; }
 )"};
 
 const Source kEffect{R"(

@@ -24,6 +24,6 @@ struct Source {
 // Every fragment shader answers a colour that is multiplied by its alpha, so that one blend mode covers and adds.
 extern const char* const kCommon;
 extern const char* const kCommonFragment;
-extern const Source kSky, kToon, kShadow, kSilhouette, kEffect, kFlat;
+extern const Source kSky, kToon, kShadow, kSilhouette, kOutline, kEffect, kFlat;
 
 }  // namespace Ostrevan::inline Engine::Shaders
