@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/huge_pages.h"
+
 namespace Ostrevan::inline Tool {
 
 // Owns objects made one after another in blocks of memory, each at an address that holds until the store goes.
@@ -16,6 +18,10 @@ namespace Ostrevan::inline Tool {
 // processor fetches ahead, not as lines scattered over the heap. The objects are destroyed in the order they were
 // made. The store may be destroyed where the type is only declared, as long as it was complete where objects were
 // made.
+//
+// A block of at least kHugeFrom bytes is taken on huge pages and filled to their end, so that a walk over an army
+// of large objects needs a few page translations, not one for nearly each object. Only stores of large objects
+// get there, after their first few dozen; a small battle's memory stays as it was.
 template <class T>
 class BlockStore {
 public:
@@ -24,7 +30,12 @@ public:
     BlockStore& operator=(const BlockStore&) = delete;
     ~BlockStore() {
         for (T* item : _items) _destroy(item);
-        for (std::byte* block : _blocks) ::operator delete(block, _align);
+        for (const Block& block : _blocks) {
+            if (block.huge)
+                HugePages::Free(block.at, block.bytes);
+            else
+                ::operator delete(block.at, _align);
+        }
     }
 
     // Leaves room for this many objects in all, in one block, so that making them allocates nothing more. The list of
@@ -39,7 +50,7 @@ public:
         if (_blockUsed == _blockSize) StartBlock(std::clamp(_items.size(), kFirstBlock, kLargestBlock));
         _items.push_back(nullptr);
         try {
-            _items.back() = new (_blocks.back() + _blockUsed * sizeof(T)) T(std::forward<Args>(args)...);
+            _items.back() = new (_blocks.back().at + _blockUsed * sizeof(T)) T(std::forward<Args>(args)...);
         } catch (...) {
             _items.pop_back();
             throw;
@@ -55,16 +66,37 @@ public:
 private:
     static constexpr size_t kFirstBlock = 8;
     static constexpr size_t kLargestBlock = 128;
+    static constexpr size_t kHugeFrom = size_t{64} << 10;
+
+    struct Block {
+        std::byte* at = nullptr;
+        size_t bytes = 0;
+        bool huge = false;
+    };
 
     void StartBlock(size_t count) {
         _align = std::align_val_t{std::max(alignof(T), alignof(std::max_align_t))};
-        _blocks.push_back(nullptr);
-        _blocks.back() = static_cast<std::byte*>(::operator new(count * sizeof(T), _align));
+        _blocks.emplace_back();
+        Block& block = _blocks.back();
+        block.bytes = count * sizeof(T);
+        try {
+            if (block.bytes >= kHugeFrom) {
+                block.bytes = HugePages::RoundUp(block.bytes);
+                block.at = static_cast<std::byte*>(HugePages::Allocate(block.bytes));
+                block.huge = true;
+                count = block.bytes / sizeof(T);
+            } else {
+                block.at = static_cast<std::byte*>(::operator new(block.bytes, _align));
+            }
+        } catch (...) {
+            _blocks.pop_back();
+            throw;
+        }
         _blockSize = count;
         _blockUsed = 0;
     }
 
-    std::vector<std::byte*> _blocks;
+    std::vector<Block> _blocks;
     size_t _blockSize = 0;
     size_t _blockUsed = 0;
     std::align_val_t _align{alignof(std::max_align_t)};

@@ -8,21 +8,26 @@
 namespace Ostrevan {
 namespace {
 
-struct Tracked {
-    Tracked(int id, std::vector<int>* destroyed) : id(id), destroyed(destroyed) {}
-    ~Tracked() { destroyed->push_back(id); }
-    Tracked(const Tracked&) = delete;
-    Tracked& operator=(const Tracked&) = delete;
+template <size_t kPayload>
+struct TrackedOf {
+    TrackedOf(int id, std::vector<int>* destroyed) : id(id), destroyed(destroyed) {}
+    ~TrackedOf() { destroyed->push_back(id); }
+    TrackedOf(const TrackedOf&) = delete;
+    TrackedOf& operator=(const TrackedOf&) = delete;
 
     int id;
     std::vector<int>* destroyed;
-    alignas(32) char payload[40]{};
+    alignas(32) char payload[kPayload]{};
 };
+
+using Tracked = TrackedOf<40>;
+// Large enough that its later blocks are taken on huge pages, and not a divisor of their size.
+using LargeTracked = TrackedOf<1240>;
 
 // Objects made later never move the earlier ones; within a block each stands right after the one made before it,
 // aligned as its type asks; and the store destroys each once, in the order they were made.
-TEST(BlockStore, KeepsObjectsInPlaceSideBySideAndDestroysThemInOrder) {
-    constexpr int kCount = 300;  // Several blocks.
+template <class Tracked, int kCount>
+void ExpectKeepsObjectsInPlaceSideBySideAndDestroysThemInOrder() {
     std::vector<int> destroyed;
     std::vector<Tracked*> made;
     {
@@ -33,6 +38,7 @@ TEST(BlockStore, KeepsObjectsInPlaceSideBySideAndDestroysThemInOrder) {
         int besidePrevious = 0;
         for (int id = 0; id < kCount; ++id) {
             EXPECT_EQ(made[id]->id, id);
+            EXPECT_EQ(made[id]->payload[sizeof(made[id]->payload) - 1], 0);
             EXPECT_EQ(reinterpret_cast<uintptr_t>(made[id]) % alignof(Tracked), 0u);
             besidePrevious += id > 0 && made[id] == made[id - 1] + 1;
         }
@@ -43,6 +49,26 @@ TEST(BlockStore, KeepsObjectsInPlaceSideBySideAndDestroysThemInOrder) {
     std::vector<int> expected(kCount);
     for (int id = 0; id < kCount; ++id) expected[id] = id;
     EXPECT_EQ(destroyed, expected);
+}
+
+TEST(BlockStore, KeepsObjectsInPlaceSideBySideAndDestroysThemInOrder) {
+    ExpectKeepsObjectsInPlaceSideBySideAndDestroysThemInOrder<Tracked, 300>();        // Several blocks.
+    ExpectKeepsObjectsInPlaceSideBySideAndDestroysThemInOrder<LargeTracked, 3000>();  // Huge blocks too.
+}
+
+// A huge block starts on a huge page's boundary and all of its bytes can be written.
+TEST(HugePages, GivesAlignedWholePages) {
+    for (size_t bytes : {size_t{1}, HugePages::kSize, HugePages::kSize + 1}) {
+        auto* block = static_cast<unsigned char*>(HugePages::Allocate(bytes));
+        const size_t size = HugePages::RoundUp(bytes);
+        EXPECT_EQ(size % HugePages::kSize, 0u);
+        EXPECT_GE(size, bytes);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % HugePages::kSize, 0u);
+        block[0] = 1;
+        block[size - 1] = 2;
+        EXPECT_EQ(block[0] + block[size - 1], 3);
+        HugePages::Free(block, bytes);
+    }
 }
 
 // What a pool reserves is made in one run, so that a walk over the pool's objects reads memory in order.

@@ -1,0 +1,48 @@
+#include "engine/platform/huge_pages.h"
+
+#include <cstdint>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace Ostrevan::inline Engine::HugePages {
+
+#if defined(__linux__)
+
+// The mapping is taken a huge page longer than asked and trimmed to the aligned part, since mmap aligns only to
+// small pages. Its pages are zeroed and committed only when first touched.
+void* Allocate(size_t bytes) {
+    const size_t size = RoundUp(bytes);
+    const size_t mapped = size + kSize;
+    void* at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    auto* start = static_cast<std::byte*>(at);
+    const auto address = reinterpret_cast<uintptr_t>(start);
+    auto* aligned = start + (kSize - address % kSize) % kSize;
+    if (aligned > start) munmap(start, static_cast<size_t>(aligned - start));
+    std::byte* end = aligned + size;
+    if (end < start + mapped) munmap(end, static_cast<size_t>(start + mapped - end));
+    // Only advice: a kernel without huge pages, or with them switched off, refuses it and the block stays as it is.
+    madvise(aligned, size, MADV_HUGEPAGE);
+    return aligned;
+}
+
+void Free(void* block, size_t bytes) {
+    if (block) munmap(block, RoundUp(bytes));
+}
+
+#else
+
+void* Allocate(size_t bytes) {
+    return ::operator new (RoundUp(bytes), std::align_val_t{kSize});
+}
+
+void Free(void* block, size_t) {
+    ::operator delete (block, std::align_val_t{kSize});
+}
+
+#endif
+
+}  // namespace Ostrevan::inline Engine::HugePages
