@@ -1519,10 +1519,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
     constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
     constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
+    constexpr float kCrownAbove = 0.9f;    // metres over the leader's head, where his bar and crown are drawn
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, figure = false;
+         sides = false, head = false, figure = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1546,6 +1547,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"castle", {&castle}},
         {"fights", {&fights}},
         {"sides", {&sides}},
+        {"head", {&head}},
         {"figure", {&figure}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
@@ -1589,6 +1591,9 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
             heights = {0, height / 4, height / 2, height * 3 / 4, height};
         }
+        // With `head`, the leader up to his bar and crown over his head as well: a crown under a counter is a leader
+        // half hid.
+        if (head && !byMiddle && &unit == leader) heights.push_back(unit.GetUnitData()->bodyHeight + kCrownAbove);
         std::vector<Vec3> points;
         for (const float height : heights) points.push_back(camera->WorldToScreenPoint(pos + Vec3(0, height, 0)));
         return points;

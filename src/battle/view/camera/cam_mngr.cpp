@@ -49,6 +49,8 @@ constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
 constexpr float kNamedReach = 18;
 constexpr float kNamedMiddle = 0.75f;
 constexpr float kNamedSide = 0.04f;
+// The height over the leader's feet of his bar and crown, which the step towards them keeps out of the counters too.
+constexpr float kNamedLeaderCrown = 3;
 constexpr float kHudCornerHold = 0.1f;
 constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
@@ -1253,9 +1255,21 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const FightSpots fight =
         OwnFightClear(true, [&](const Vec3& spot) { return !fightUnder(spot, from, framing.pull); });
     const float leaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
+    // The leader's place wins over the crystal's: a step that would bring him, up to his crown, under the counters or
+    // his own panel is not taken, and the picture draws back instead.
+    const auto leaderClear = [&](const Vec3& at, float pull) {
+        for (const float up : {0.0f, kFightMiddle, kNamedLeaderCrown}) {
+            const Vec3 seen = moved.Of(leader + Vec3(0, up, 0), at, pulled(pull));
+            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+            if (inCorner || inPanel) return false;
+        }
+        return true;
+    };
+    const bool leaderWasClear = leaderClear(from, framing.pull);
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
-               (!wasClear || watchedClear(at, pull)) &&
+               (!leaderWasClear || leaderClear(at, pull)) && (!wasClear || watchedClear(at, pull)) &&
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };

@@ -158,9 +158,7 @@ void GlPainter::PaintBehind(const DrawList& list, const DrawList::Draw& draw) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
-    glUniform4fv(_silhouette.bones, draw.count, &list.boneRows()[draw.first].x);
-    glUniform4f(_silhouette.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+    PaintTinted(_silhouette, list, draw);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -169,10 +167,14 @@ void GlPainter::PaintOutline(const DrawList& list, const DrawList::Draw& draw) {
     if (draw.tint.a < 1) glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glCullFace(GL_FRONT);
-    glUniform4fv(_outline.bones, draw.count, &list.boneRows()[draw.first].x);
-    glUniform4f(_outline.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
+    PaintTinted(_outline, list, draw);
     glCullFace(GL_BACK);
+}
+
+void GlPainter::PaintTinted(const GlProgram& program, const DrawList& list, const DrawList::Draw& draw) {
+    glUniform4fv(program.bones, draw.count, &list.boneRows()[draw.first].x);
+    glUniform4f(program.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+    Call(GlResources::Of(*draw.mesh), 0, draw.mesh->indices.size());
 }
 
 void GlPainter::PaintEffect(const DrawList& list, const DrawList::Draw& draw) {

@@ -31,6 +31,8 @@ private:
     void PaintSolid(const DrawList& list, const DrawList::Draw& draw);
     void PaintBehind(const DrawList& list, const DrawList::Draw& draw);
     void PaintOutline(const DrawList& list, const DrawList::Draw& draw);
+    // Draws a skinned figure in one colour with the program and the state already set.
+    void PaintTinted(const GlProgram& program, const DrawList& list, const DrawList::Draw& draw);
     void PaintEffect(const DrawList& list, const DrawList::Draw& draw);
     void PaintFlat(Batch2D& batch);
     void Call(const GlGeometry& geometry, std::size_t first, std::size_t count);
