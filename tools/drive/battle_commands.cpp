@@ -1906,14 +1906,15 @@ void ExpectBossClearOf(const ModelHandlerImpl& model, const Camera& camera, cons
 }
 
 // With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
-// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
-// the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
-// crystal that opens it, and the gate from the crystal.
+// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and a metre either side of
+// them across the screen, and clear of the counters, the leader's panel, the stick at rest, the buttons and the cards:
+// a player who has come up to a shut gate sees the crystal that opens it whole, and the gate from the crystal.
 void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Camera& camera,
                         const std::vector<Vec3>& spots) {
     constexpr float kReach = 18;
     constexpr float kAt = 6;
     constexpr float kMiddle = 0.75f;
+    constexpr float kHalfWidth = 1;
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
     if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
@@ -1926,14 +1927,17 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
     const Vec2 screen(Screen::width(), Screen::height());
     for (const Vec3& spot : spots) {
         if (LengthXZ(spot - leaderPos) > kReach) continue;
-        for (const float up : {0.0f, kMiddle}) {
-            const Vec3 seen = camera.WorldToScreenPoint(spot + Vec3(0, up, 0));
-            if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
-                throw DriveError(
-                    fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
-                                "screen at {:.0f} {:.0f}",
-                                spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
-            ExpectSpotClear("what a switch names", spot, seen, hud);
+        const Vec3 across = Normalized(FlatXZ(camera.node()->Right())) * kHalfWidth;
+        for (const Vec3& point : {spot, spot - across, spot + across}) {
+            for (const float up : {0.0f, kMiddle}) {
+                const Vec3 seen = camera.WorldToScreenPoint(point + Vec3(0, up, 0));
+                if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
+                    throw DriveError(
+                        fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
+                                    "screen at {:.0f} {:.0f}",
+                                    spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
+                if (point == spot) ExpectSpotClear("what a switch names", spot, seen, hud);
+            }
         }
     }
 }
