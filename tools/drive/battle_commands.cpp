@@ -1909,6 +1909,30 @@ void ExpectFoesClearOf(const ModelHandlerImpl& model, const Camera& camera, std:
     }
 }
 
+// With `army`, every one of the player's side within 12 m of the leader, the leader too, stands clear of the call-outs
+// that point at things, at his feet and his middle: the army idle about him at a shut gate is his to see.
+void ExpectArmyClearOf(const ModelHandlerImpl& model, const Camera& camera, std::vector<HudRect> callOuts) {
+    constexpr float kReach = 12;
+    constexpr float kMiddle = 0.75f;
+    std::erase_if(callOuts, [](const HudRect& hud) { return !hud.node->GetComponent<Ingame::UI::ClearOfSwitches>(); });
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    if (!leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->IsMyTeam() || !Fights(*unit) || unit->GetUnitData()->IsGoldBox()) continue;
+            const Vec3 pos = unit->GetPhy()->GetRootPos();
+            if (LengthXZ(pos - leaderPos) > kReach) continue;
+            for (const float up : {0.0f, kMiddle}) {
+                const Vec3 seen = camera.WorldToScreenPoint(pos + Vec3(0, up, 0));
+                if (seen.z <= 0) continue;
+                ExpectSpotClear("one of the army", pos, seen, callOuts);
+            }
+        }
+    }
+}
+
 // No boss drawn on the screen, waiting in his ring or fighting, stands under any call-out, at any point of his figure:
 // one over the boss hides what the player goes to meet.
 void ExpectBossClearOf(const ModelHandlerImpl& model, const Camera& camera, const std::vector<HudRect>& callOuts) {
@@ -1930,14 +1954,15 @@ void ExpectBossClearOf(const ModelHandlerImpl& model, const Camera& camera, cons
 }
 
 // With `hud`, while the camera follows the leader and he stands within 6 m of a switch still to be pressed or of what
-// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and clear of the counters,
-// the leader's panel, the stick at rest, the buttons and the cards: a player who has come up to a shut gate sees the
-// crystal that opens it, and the gate from the crystal.
+// it opens, those within 18 m of him stand on the screen, at their feet and their middle, and a metre either side of
+// them across the screen, and clear of the counters, the leader's panel, the stick at rest, the buttons and the cards:
+// a player who has come up to a shut gate sees the crystal that opens it whole, and the gate from the crystal.
 void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Camera& camera,
                         const std::vector<Vec3>& spots) {
     constexpr float kReach = 18;
     constexpr float kAt = 6;
     constexpr float kMiddle = 0.75f;
+    constexpr float kHalfWidth = 1;
     const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
     const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
     if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
@@ -1950,14 +1975,17 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
     const Vec2 screen(Screen::width(), Screen::height());
     for (const Vec3& spot : spots) {
         if (LengthXZ(spot - leaderPos) > kReach) continue;
-        for (const float up : {0.0f, kMiddle}) {
-            const Vec3 seen = camera.WorldToScreenPoint(spot + Vec3(0, up, 0));
-            if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
-                throw DriveError(
-                    fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
-                                "screen at {:.0f} {:.0f}",
-                                spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
-            ExpectSpotClear("what a switch names", spot, seen, hud);
+        const Vec3 across = Normalized(FlatXZ(camera.node()->Right())) * kHalfWidth;
+        for (const Vec3& point : {spot, spot - across, spot + across}) {
+            for (const float up : {0.0f, kMiddle}) {
+                const Vec3 seen = camera.WorldToScreenPoint(point + Vec3(0, up, 0));
+                if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y < 0 || seen.y > screen.y)
+                    throw DriveError(
+                        fmt::format("what a switch names, at {:.1f} {:.1f}, {:.0f} m from the leader, is off the "
+                                    "screen at {:.0f} {:.0f}",
+                                    spot.x, spot.z, LengthXZ(spot - leaderPos), seen.x, seen.y));
+                if (point == spot) ExpectSpotClear("what a switch names", spot, seen, hud);
+            }
         }
     }
 }
@@ -2056,9 +2084,12 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool panels = false;
     bool marked = false;
     bool boss = false;
+    bool army = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
-        if (word == "hud" && !inSight)
+        if (word == "army" && !army)
+            army = true;
+        else if (word == "hud" && !inSight)
             inSight = true;
         else if (word == "near" && !near)
             near = true;
@@ -2076,7 +2107,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
             captions = true;
         else
             throw DriveError(
-                "expected the words boxes, foes, captions, hud, near, panels, marked or boss after the height");
+                "expected the words boxes, foes, captions, hud, near, panels, marked, boss or army after the height");
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);
@@ -2091,6 +2122,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (boss) ExpectBossClearOf(*model, *camera, callOuts);
+    if (army) ExpectArmyClearOf(*model, *camera, callOuts);
     if (near) ExpectCallOutsNear(*camera, callOuts, spots, goldBoxes);
     if (marked) ExpectSwitchMarked(driver, *model, *camera, height);
     if (panels) {

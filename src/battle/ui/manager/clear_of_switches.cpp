@@ -44,8 +44,10 @@ void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> foes = FoeRects();
     const std::vector<Rect> boss = BossRects();
     const bool overHud = Covers(HudRects(), _step);
-    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step) && !Covers(boss, _step)) return;
     std::vector<Rect> fight = FightRects();
+    if (_step == Vec2(0) && !overHud && !Covers(named, _step) && !Covers(foes, _step) && !Covers(boss, _step) &&
+        !Covers(fight, _step))
+        return;
     fight.insert(fight.end(), boss.begin(), boss.end());
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     const std::vector<Rect> messages = MessageRects();
@@ -267,6 +269,8 @@ std::vector<Rect> ClearOfSwitches::FightRects() const {
         if (fight->leaderFoe) spots.push_back(*fight->leaderFoe);
         if (fight->armyFights) spots.insert(spots.end(), {fight->side, fight->foe});
     }
+    // And the army about him, as `FoeRects` found it this frame: idle at a shut gate, it is what he leads.
+    spots.insert(spots.end(), _watched.army.begin(), _watched.army.end());
     return RectsOf(spots, kFigureHeight);
 }
 

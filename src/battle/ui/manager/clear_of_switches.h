@@ -9,18 +9,19 @@
 
 namespace Ostrevan::Ingame::UI {
 
-// Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader
-// and the fight about him, and off the foes near enough to come at him, as those waiting beyond a shut gate. When a
-// named thing or such a foe, or the boss, stands under its own place, it moves to the one of its places, its own among
-// them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that it does not name, or else a
-// message above the cards, or else foes who come, or else a named thing but not the fight, or else the fight or the
-// boss alone; of places that cover as little, the one nearest a named thing, so that it stands beside what it names. A
-// place beside its own is higher, at the HUD's edge, or beside the fight lower on the screen, where the fight may come
-// under it too, and then it moves on by the same measure. With `rowEnds` it may also slide along its own row to either
-// end, as far as the screen lets it stand whole that far in from each edge, and no place takes it beyond them: on a
-// wide screen the ends of the row stand over the ground beside the fight, where no place of a narrow one reaches; and
-// it may slide along the row of any of its places to stand over or beside a named thing. So it moves only when it must,
-// and stays put when no place covers less. Its own place is above the fight, where the camera keeps it.
+// Keeps a call-out off the gold boxes, or the other switches and what they open, that it speaks of, and off the leader,
+// his army and the fight about him, and off the foes near enough to come at him, as those waiting beyond a shut gate.
+// When a named thing or such a foe, the boss, or the leader or his army, stands under its own place, it moves to the
+// one of its places, its own among them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that
+// it does not name, or else a message above the cards, or else foes who come, or else a named thing but not the fight,
+// or else the fight or the boss alone; of places that cover as little, the one nearest a named thing, so that it stands
+// beside what it names. A place beside its own is higher, at the HUD's edge, or beside the fight lower on the screen,
+// where the fight may come under it too, and then it moves on by the same measure. With `rowEnds` it may also slide
+// along its own row to either end, as far as the screen lets it stand whole that far in from each edge, and no place
+// takes it beyond them: on a wide screen the ends of the row stand over the ground beside the fight, where no place of
+// a narrow one reaches; and it may slide along the row of any of its places to stand over or beside a named thing. So
+// it moves only when it must, and stays put when no place covers less. Its own place is above the fight, where the
+// camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -42,7 +43,8 @@ protected:
 private:
     // Where the named things are drawn, in the HUD's world.
     std::vector<Rect> NamedRects() const;
-    // Where the leader, the foe who comes at him and the army's fight nearest him are drawn.
+    // Where the leader, the foe who comes at him, the army's fight nearest him and the army about him are drawn; after
+    // `FoeRects`, which asks where they stand.
     std::vector<Rect> FightRects() const;
     // Where the foes who come at the leader are drawn, those waiting beyond a gate too.
     std::vector<Rect> FoeRects() const;

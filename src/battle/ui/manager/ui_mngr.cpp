@@ -130,6 +130,7 @@ void UIMngr::Init() {
 void UIMngr::Reset() {
     ++_battleNumber;
     _movedYet = _openingDone = _leaderDown = false;
+    _wayShutSaid = 0;
     _openingCaption.clear();
     _callOutsAfterStart.clear();
     _lastCard = -1;

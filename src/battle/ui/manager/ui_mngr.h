@@ -298,7 +298,7 @@ private:
     void UpdateSigns();
     void UpdateBlockedWay();
     // Whether a message shows that tells why the leader, standing at `at`, is held: at a gate still shut, or its
-    // crystal.
+    // crystal. Where the one that the stage gave has gone, it is shown again.
     bool WayShutTold(Vec3 at);
     // Where the words that say how a defence battle's card is placed stand, while it is being placed: they stand in
     // the messages' row, and a message keeps off them as off a call-out. Added to `rects`.
@@ -363,6 +363,7 @@ private:
     std::vector<EventTween*> _callOutTweens;
     std::vector<Rect> _callOutRects;
     std::vector<Vec3> _switchSpots;
+    int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;
     bool _openingDone = false;

@@ -59,8 +59,10 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
     const std::string shown = MessageText(localId, defaultText);
     for (const SupersedingMsg& superseding : supersedingMsgs)
         if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));
-    if (localId != 0 && std::ranges::find(wayShutMsgs, localId) != wayShutMsgs.end())
+    if (localId != 0 && std::ranges::find(wayShutMsgs, localId) != wayShutMsgs.end()) {
         msgMngr->TakeAway(MessageText(blockedWayMsg.localId, blockedWayMsg.text));
+        _wayShutSaid = localId;
+    }
     if (!_openingDone && !shown.empty() && duration >= 0) {
         _openingDone = true;
         _openingCaption = shown;
@@ -105,7 +107,15 @@ bool UIMngr::WayShutTold(Vec3 at) {
     CollectSwitchSpots(false, _switchSpots);
     const auto near = [&](const Vec3& spot) { return LengthXZ(spot - at) <= kAtGate; };
     if (std::ranges::none_of(_switchSpots, near)) return false;
-    return std::ranges::any_of(wayShutMsgs, [&](int localId) { return msgMngr->Shows(MessageText(localId, {})); });
+    if (std::ranges::any_of(wayShutMsgs, [&](int localId) { return msgMngr->Shows(MessageText(localId, {})); }))
+        return true;
+    // A player still pushing at the gate once its word has gone needs it again: the blocked sign would bid him steer
+    // around a gate that no way round opens, and say nothing of the crystal.
+    if (_wayShutSaid == 0) return false;
+    const std::string text = MessageText(_wayShutSaid, {});
+    if (text.empty()) return false;
+    msgMngr->ShowOnce(text, ReadingSeconds(text));
+    return true;
 }
 
 // Until the player first moves or acts, within reason, the first caption is renewed; it leaves a little after he

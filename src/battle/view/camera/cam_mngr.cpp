@@ -49,6 +49,8 @@ constexpr float kHudCornerMargin = 0.05f;  // how far out of it he is framed
 constexpr float kNamedReach = 18;
 constexpr float kNamedMiddle = 0.75f;
 constexpr float kNamedSide = 0.04f;
+// How far either side of its middle, across the screen, the crystal's rock stands: it is kept whole on the screen.
+constexpr float kNamedHalfWidth = 1;
 // The height over the leader's feet of his bar and crown, which the step towards them keeps out of the counters too.
 constexpr float kNamedLeaderCrown = 3;
 constexpr float kHudCornerHold = 0.1f;
@@ -1229,14 +1231,17 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const Vec2 corner = ui->HudCornerSize().value_or(kHudCornerSize);
     const Vec2 panel = ui->HudLeaderCornerSize().value_or(Vec2(0));
     const float side = kNamedSide / std::max(aspect, 1.0f);
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kNamedHalfWidth;
     const auto namedClear = [&](const Vec3& at, float pull) {
-        for (const float up : {0.0f, kNamedMiddle}) {
-            const Vec3 seen = moved.Of(named + Vec3(0, up, 0), at, pulled(pull));
-            if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < kNamedSide || seen.y > 1 - kNamedSide)
-                return false;
-            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
-            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
-            if (inCorner || inPanel || UnderControls(seen, true)) return false;
+        for (const Vec3& point : {named, named - across, named + across}) {
+            for (const float up : {0.0f, kNamedMiddle}) {
+                const Vec3 seen = moved.Of(point + Vec3(0, up, 0), at, pulled(pull));
+                if (seen.z <= 0 || seen.x < side || seen.x > 1 - side || seen.y < kNamedSide || seen.y > 1 - kNamedSide)
+                    return false;
+                const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+                const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+                if (inCorner || inPanel || UnderControls(seen, true)) return false;
+            }
         }
         return true;
     };
@@ -1273,8 +1278,24 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
-    const FightFraming step = StepTowards(from, FlatXZ(named - leader), namedClear, leaderKept);
-    if (!namedClear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
+    const auto found = [&](const FightFraming& step) {
+        return namedClear(from + step.lead, step.pull) && leaderKept(from + step.lead, step.pull);
+    };
+    const Vec3 toward = FlatXZ(named - leader);
+    FightFraming step = StepTowards(from, toward, namedClear, leaderKept);
+    // A crystal that no step within a fight's pull brings whole onto the screen, as one up a side path behind the
+    // leader at its gate on a narrow screen, is sought by drawing back as far again; not in a fight, which so wide a
+    // swing of the picture would lose.
+    const FightSpots fights = OwnFightClear(true, [](const Vec3&) { return true; });
+    const bool inFight = std::ranges::any_of(fights, [](const std::optional<Vec3>& spot) { return spot.has_value(); });
+    if (!found(step) && !inFight) {
+        const auto further = [](const auto& test) {
+            return [&test](const Vec3& at, float pull) { return test(at, pull + kFightPullMax); };
+        };
+        step = StepTowards(from, toward, further(namedClear), further(leaderKept));
+        step.pull += kFightPullMax;
+    }
+    if (!found(step)) return framing;
     return {framing.lead + step.lead, pulled(step.pull)};
 }
 
