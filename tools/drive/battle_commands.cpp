@@ -1523,7 +1523,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false;
+         sides = false, head = false, figure = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1548,6 +1548,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"fights", {&fights}},
         {"sides", {&sides}},
         {"head", {&head}},
+        {"figure", {&figure}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1649,7 +1650,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // `kSightReach` while it follows the leader.
     constexpr float kSightReach = 50;
     const Ingame::View::CamMngr* followed = Ingame::View::CamMngr::instance();
-    const std::vector<const Unit*> bossesFought = sighted && !model->IsDefenseMode()
+    const std::vector<const Unit*> bossesFought = (sighted || figure) && !model->IsDefenseMode()
                                                       ? FindBossesFighting(*model, *leader, kFarArmyReach)
                                                       : std::vector<const Unit*>{};
     const auto waitingBoss = [&](const Unit& boss) {
@@ -1834,6 +1835,29 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         const auto [share, worst] = hiddenShare(DrawnPoints(*leader, *camera), kDefensePanel);
         if (share > kCastleHidden)
             throw DriveError(fmt::format("the castle is drawn {:.0f}% under {}", 100 * share, worst->node->Path()));
+    }
+    // With `figure`, a boss who waits in sight while the camera follows the leader stands clear of the counters and
+    // the portrait at the top by all that he draws, his crown, his staff and his sides as well as his middle: no more
+    // than a share of the points through his figure, which takes in the air about him, stands under them. One coming in
+    // at an edge, less than half of whom is drawn, is the edge's to judge.
+    constexpr float kWaitingHidden = 0.05f;
+    constexpr float kWaitingDrawn = 0.5f;
+    if (figure && !model->IsDefenseMode()) {
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* unit : team->GetUnits()) {
+                if (!unit || !unit->IsBoss() || !Fights(*unit) || !waitingBoss(*unit)) continue;
+                const std::vector<Vec2> drawnAt = DrawnPoints(*unit, *camera);
+                const size_t all = DrawnPoints(*unit, *camera, true).size();
+                if (drawnAt.empty() || static_cast<float>(drawnAt.size()) < kWaitingDrawn * static_cast<float>(all))
+                    continue;
+                const auto [share, worst] = hiddenShare(drawnAt, kTopOfHud);
+                if (share > kWaitingHidden)
+                    throw DriveError(fmt::format("the boss waiting {:.0f} m off is drawn {:.0f}% under {}",
+                                                 LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos), 100 * share,
+                                                 worst->node->Path()));
+            }
+        }
     }
     if (!bossSeen || model->IsDefenseMode()) return;
     // With `boss`, a boss in a fight, with the leader or his army, is seen, wherever the leader walks meanwhile: at

@@ -1957,7 +1957,8 @@ std::optional<CamMngr::CornerSight> CamMngr::SightInCorner(const Vec3& pos, cons
     return sight;
 }
 
-std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float foeReach, bool foesInSight) const {
+std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float foeReach, bool foesInSight,
+                                                         bool bossComingIn) const {
     std::optional<CornerSight> deepest;
     const auto depth = [](const CornerSight& sight) { return std::max(sight.left, sight.below); };
     const auto take = [&](const std::optional<CornerSight>& sight) {
@@ -1985,7 +1986,11 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
         const Vec3 seen = viewport.Of(_boss->Position() + Vec3(0, framed, 0));
         const bool inSight = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
         const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
-        const float weight = inSight ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
+        // With `bossComingIn`, on a screen narrower than 16:9, one about to come in at the side at the corner's
+        // height, within sight's reach, is framed in full already.
+        const bool comingIn = bossComingIn && NarrowingOf(aspect) > 0 && seen.z > 0 && seen.x > 1 &&
+                              seen.x <= kSideComing && seen.y >= 0 && seen.y <= 1 && dist <= kBossSightReach;
+        const float weight = inSight || comingIn ? 1 : 1 - InverseLerp(kBossLeadFar, kBossLeadOff, dist);
         if (weight > 0) take(SightInCorner(_boss->Position(), seen, corner, aspect, maxLead * weight));
         // A tall one near the leader, whose middle stands clear, may still reach up under the counters with his head,
         // where it is in sight: one above the top is left to the look up for his head.
@@ -2068,13 +2073,45 @@ float CamMngr::CornerPull(float pulled) const {
 // A boss in sight who stands in the corner, nearer its lower edge than its left, is brought down under it: the camera
 // looks a little higher, which the leader, framed well above the cards, has room for.
 float CamMngr::CornerTilt(float tilted) const {
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, 0);
-    if (!sight || !sight->onScreen) return 0;
+    // On a screen narrower than 16:9 it looks up already for one about to come in at the side: begun once he is in
+    // sight, at its pace, it would leave his crown and staff under the counters and the kill log until it caught up.
+    // Looking up brings him in lower, where turning would swing him up into the corner.
+    const bool narrow = NarrowingOf(_cam->aspect()) > 0;
+    const std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, 0, false, narrow);
+    if (!sight || (!sight->onScreen && !(narrow && !sight->aboveTop))) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
-    if (sight->below > 0 || sight->left > 0) return std::clamp(tilted, 0.0f, sight->reach);
-    if (-sight->below > -sight->left) return std::clamp(tilted, 0.0f, sight->reach);
-    // Looking up by the camera's field of view moves what it sees down by the screen's height.
-    return std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
+    float tilt = 0;
+    if (sight->below > 0 || sight->left > 0 || -sight->below > -sight->left) {
+        tilt = std::clamp(tilted, 0.0f, sight->reach);
+    } else {
+        // Looking up by the camera's field of view moves what it sees down by the screen's height.
+        tilt = std::clamp(tilted - sight->below * _cam->fieldOfView, 0.0f, sight->reach);
+    }
+    return narrow ? std::min(tilt, FoesKeptTilt(tilted, tilt)) : tilt;
+}
+
+// Looking up takes what stands low on the screen lower still: on a screen narrower than 16:9, where the foes about the
+// leader stand nearer the buttons and the cards, the most of a look up to `wanted` that leaves them as clear of them as
+// they are. A look that grows takes none who stands clear under them; one that holds, none who would stand clear
+// without it.
+float CamMngr::FoesKeptTilt(float tilted, float wanted) const {
+    if (wanted <= 0 || !_defaultTarget || _controlRects.empty()) return wanted;
+    const Camera::Viewport viewport(*_cam);
+    const float reach = NearFoeReachOf(_cam->aspect());
+    const bool grows = wanted > tilted;
+    const float least = grows ? tilted : 0;
+    float kept = wanted;
+    for (const Vec3& foe : _watched.foes) {
+        if (Length(FlatXZ(foe - _targetPos)) > reach) continue;
+        const Vec3 seen = viewport.Of(foe + Vec3(0, kFightMiddle, 0));
+        // Where he stands with the look up at `tilt`.
+        const auto seenAt = [&](float tilt) { return seen - Vec3(0, (tilt - tilted) / _cam->fieldOfView, 0); };
+        const Vec3 from = seenAt(least);
+        if (seen.z <= 0 || from.x < 0 || from.x > 1 || from.y < 0 || from.y > 1 || UnderControls(from, true)) continue;
+        const auto clearAt = [&](float tilt) { return !UnderControls(seenAt(tilt), true); };
+        if (!clearAt(kept)) kept = LastHolding(least, kept, clearAt);
+    }
+    return kept;
 }
 
 float CamMngr::HeadTilt(float tilted) const {

@@ -182,6 +182,9 @@ private:
     float CornerPull(float pulled) const;
     // How far, in degrees, the camera should look up for them; `tilted` is how far it does.
     float CornerTilt(float tilted) const;
+    // The most of a look up from `tilted` to `wanted` that keeps the foes about the leader as clear of the controls and
+    // the cards as they stand.
+    float FoesKeptTilt(float tilted, float wanted) const;
     // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
     // edge; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
@@ -217,8 +220,9 @@ private:
                                              float reach) const;
     // The one that stands deepest in the corner, of the boss and the foes watched, with how far the camera may go for
     // the boss and for a foe; with `foesInSight`, of the foes only those in sight, not those still to come in over the
-    // top.
-    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false) const;
+    // top; with `bossComingIn`, on a screen narrower than 16:9, the boss about to come in at the side counted in full.
+    std::optional<CornerSight> SeeInCorner(float maxLead, float foeReach, bool foesInSight = false,
+                                           bool bossComingIn = false) const;
     // A step and a pull that keep the army about the leader clear of the stick and the buttons, and the foes near him
     // and the gold box that he goes to clear of them and of the cards and the blue bar too, while he stays framed and
     // `fightKept(at, pull)` holds; on a 4:3 or 21:9 screen, a further step down the screen for the foes a little
