@@ -171,6 +171,7 @@ void UIMngr::Reset() {
 }
 
 void UIMngr::HideScreens() {
+    ShowBattleHud();
     _timeUp = false;
     _revivals = 0;
     SetActive(starTimeRoot, false);
