@@ -375,10 +375,11 @@ private:
     // The clock ran out and ended the leader; the revival offer that follows says so.
     bool _timeUp = false;
     int _revivals = 0;           // Each gives the time star as much more time as it puts on the clock.
-    std::vector<Handle<Node>> _hudHidden;  // what the result took away, to come back with a revival
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;
     Outgame::Mode _outgameMode = Outgame::Mode::None;
+    // What the result took away, to come back with a revival.
+    std::vector<Handle<Node>> _hudHidden;
 };
 
 }  // namespace Ostrevan::Ingame::UI
