@@ -113,6 +113,7 @@ public:
     void PauseClock() override;
     void ResumeClock() override;
     float GetPlayTime() override;
+    float GetBossRoomTime() override;
     void UserMove(const Vec3& moveDir) override;
     void UserMoveStart() override;
     void UserMoveEnd() override;

@@ -51,6 +51,10 @@ float ModelHandlerImpl::GetPlayTime() {
     return _mngrs->playTime.GetPlayTime();
 }
 
+float ModelHandlerImpl::GetBossRoomTime() {
+    return _mngrs->playTime.GetBossRoomTime();
+}
+
 bool ModelHandlerImpl::IsTimeOver() const {
     return _mngrs->playTime.IsTimeOver();
 }

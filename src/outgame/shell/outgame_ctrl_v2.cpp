@@ -1,5 +1,7 @@
 #include "outgame/shell/outgame_ctrl_v2.h"
 
+#include <algorithm>
+
 #include "engine/platform/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/time.h"
@@ -88,6 +90,12 @@ void OutgameCtrlV2::InitHub() {
         .showRequesting = Bind(this, &Self::ShowRequesting),
         .hideDialog = Bind(this, &Self::HideDialog),
         .onStageLoadFailed = Bind(this, &Self::OnStageLoadFailed),
+        .isBusy =
+            [self] {
+                return self && (self->_lock || std::ranges::any_of(self->_priorityModeCtrls, [](const auto& overlay) {
+                                    return overlay && overlay->IsOn();
+                                }));
+            },
     });
     _outgameUI->SetOnUserDataLoaded(Bind(this, &Self::OnUserDataLoaded));
 }

@@ -65,9 +65,20 @@ void OutgameUI::ShowOutgame(bool onOff) {
     // A flight that a lobby click set off, as the click began a battle, would cross the battle's opening: what was
     // on its way lands now, so the counters are whole when the screens come back.
     if (!onOff && _rewardParticles) _rewardParticles->ClearAllParticles();
+    _announcing.Stop();
     if (!onOff) return;
     UpdateUser(false);
-    if (DataMngr* data = DataMngr::instance()) data->CheckWithStageLevel();
+    _announcing = StartStep(AnnounceWhenFree());
+}
+
+Task OutgameUI::AnnounceWhenFree() {
+    for (void (DataMngr::*check)() : {&DataMngr::CheckAppReveiw, &DataMngr::CheckNewPlayModeOpened}) {
+        // A frame first, for what opens with the screens, as the welcome gift.
+        do {
+            co_await NextFrame();
+        } while (_args.isBusy && _args.isBusy());
+        if (DataMngr* data = DataMngr::instance()) (data->*check)();
+    }
 }
 
 void OutgameUI::ShowPanel(Panel* panel, bool onOff) {

@@ -41,6 +41,8 @@ public:
         std::function<void(Key*)> showRequesting;
         std::function<void(Type, Key*)> hideDialog;
         Callback onStageLoadFailed;
+        // Something is open over the screens, or a request is out.
+        std::function<bool()> isBusy;
     };
 
     static OutgameUI* instance() { return dynamic_cast<OutgameUI*>(IOutgameHub::instance.get()); }
@@ -167,6 +169,9 @@ private:
     void OnDisable() override { _energyRefresh.Stop(); }
     void OnDestroy() override;
     Task RefreshEnergy();
+    // The screens' own notices, as the ask for a review and the word of a mode just opened, come one at a time, each
+    // once nothing else is open over the screens: not over the welcome gift, the daily panel or one another.
+    Task AnnounceWhenFree();
 
     Digits GoldDigits() const;
     Digits GemDigits() const;
@@ -183,6 +188,7 @@ private:
     Callback _onUserDataLoaded;
     bool _initd = false;
     StepHandle _energyRefresh;
+    StepHandle _announcing;
     Handle<SceneMngr> _scenes;  // Which holds this hub.
 };
 

@@ -154,7 +154,9 @@ private:
     void AddLifeAndDeath() {
         AnimState& die = AddState("Die", _unit.die);
         if (_unit.role == Role::Boss) AddEvent(die, 1, "ShowWinResult");
-        // A leader lies where he fell until a revival takes him away.
+        // A leader lies where he fell until a revival takes him away. The waves wait for him meanwhile, as the offer to
+        // revive him does, and a revival lets them go on.
+        if (_unit.role == Role::Leader) AddEvent(die, 0, "NoMoreSummon");
         AddEvent(die, 1, _unit.role == Role::Leader ? "ShowDefeatResult" : "DieEnd");
         _graph.anyState.push_back({.to = "Die", .when = {"Die"}});
 

@@ -30,7 +30,7 @@ void PlayTime::SetTimeLimit(float timeLimit) {
 }
 
 void PlayTime::StartTimer() {
-    _playTime = _resvdTime = 0;
+    _playTime = _resvdTime = _bossRoomTime = 0;
     _hasResvdTime = _isPaused = _timeOver = false;
     _onCount = true;
     InitRestTime();
@@ -46,6 +46,7 @@ void PlayTime::AddTime(float sec) {
 void PlayTime::SetBossRoomTimeLimit(float timeLimit) {
     if (timeLimit <= 0 || _timeOver) return;
     _hasRestTime = true;
+    _bossRoomTime += timeLimit;
     AddTime(timeLimit);
 }
 

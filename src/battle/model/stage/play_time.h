@@ -25,6 +25,8 @@ public:
     void AddTime(float sec);
     // Adds to the time left, and starts a limit where there was none.
     void SetBossRoomTimeLimit(float timeLimit);
+    // What the boss room's own limit has added to the time left since the start.
+    float GetBossRoomTime() const { return _bossRoomTime; }
     void CountTimer(float elapsedTime);
 
     void ResvTimeAll();
@@ -46,6 +48,7 @@ private:
     float _timeLimit = 0;
     bool _hasTimeLimit = false;
     bool _timeOver = false;
+    float _bossRoomTime = 0;
     View::IClock* _view = nullptr;
 };
 

@@ -105,6 +105,8 @@ struct UILayout {
     Handle<IngamePopup> destroyBldgPopup;
     Handle<IngameResultV2> resultSingleReward, resultSingleNoReward, resultMulti, resultTower, resultSprint;
     Handle<Node> timeOver, ingameDeckRoot, cannotWyvelSkillFx;
+    // The parts of the HUD that the result takes away, with the call-outs and the defence's panel.
+    std::vector<Handle<Node>> battleHud;
 
     TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, emptyCardSlotMsg{true, 2.5f};
     TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
@@ -207,7 +209,7 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs, Optional(wayShutMsgs))
+               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud))
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -172,6 +172,7 @@ void UIMngr::Reset() {
 }
 
 void UIMngr::HideScreens() {
+    ShowBattleHud();
     _timeUp = false;
     _revivals = 0;
     SetActive(starTimeRoot, false);

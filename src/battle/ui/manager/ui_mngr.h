@@ -233,6 +233,10 @@ public:
     void ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes, int revivedCount,
                     bool canRevive, bool isGoldLimited, int pointChange) override;
     void HideResult() override;
+    // The battle's HUD, its counters, messages and call-outs leave as one when the result shows, and a revival brings
+    // back what was shown.
+    void HideBattleHud();
+    void ShowBattleHud();
     void ClearResultWaitOnExit();
     void ReviveLeader();
     void ReviveResponse(bool success);
@@ -375,6 +379,8 @@ private:
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;
     Outgame::Mode _outgameMode = Outgame::Mode::None;
+    // What the result took away, to come back with a revival.
+    std::vector<Handle<Node>> _hudHidden;
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -1,12 +1,15 @@
 // The result, revival and the settings.
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/ui/hud/clock.h"
+#include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
@@ -116,7 +119,10 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     const int extraTime = kSecondsPerRevive * revivedCount;
     const int playTime = _iModel ? ToInt(_iModel->GetPlayTime()) : 0;
     const int starTime = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime) + extraTime;
-    const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime;
+    // The time left is counted from all that the clock was given, the boss room's own time with the rest, so that it
+    // reads as the clock did at the end; the star asks for as much less time played as ever.
+    const int bossRoomTime = _iModel ? ToInt(_iModel->GetBossRoomTime() + 0.5f) : 0;
+    const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime + bossRoomTime;
     const int boxMax = static_cast<int>(boxOpenTimes.size());
     const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
     // The screen's own revive button spends an item, and without one would do nothing.
@@ -149,6 +155,7 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     // Or a battle given up during its opening would start behind the result.
     SetActive(stageStarter, false);
     InputOnOff(false, true);
+    HideBattleHud();
     if (win) {
         for (int index = 0; index < std::ssize(_elemetals); ++index) ElementalUpdate(index, 0);
         return;
@@ -163,6 +170,7 @@ void UIMngr::HideResult() {
     if (_iView) _iView->ResumeMusic();
     SelectStartUI(kReviveStart);
     LoadIngameUI(false);
+    ShowBattleHud();
     InputOnOff(true, true);
     ShowLeaderUI(true);
     if (_bossUIWasOn) {
@@ -171,6 +179,27 @@ void UIMngr::HideResult() {
         HideBossUI();
     }
     if (auto* cam = View::CamMngr::instance()) cam->ClearBlackOut();
+}
+
+void UIMngr::HideBattleHud() {
+    const auto hide = [this](Node* part) {
+        if (!part || !part->IsActive()) return;
+        part->SetActive(false);
+        _hudHidden.emplace_back(part);
+    };
+    for (const Handle<Node>& part : battleHud) hide(part.get());
+    for (const Handle<EventTween>& callOut : eventUis) hide(callOut ? callOut->node() : nullptr);
+    // A message of the battle says nothing of its result, and one left over would come back with a revival.
+    if (msgMngr) msgMngr->ResetMngr();
+    // The defence's panel stays on, as the battle is told to be a defence by it, and is faded out instead.
+    if (auto* panel = defenseInputMngr ? defenseInputMngr->node()->GetComponent<Panel>() : nullptr) panel->SetAlpha(0);
+}
+
+void UIMngr::ShowBattleHud() {
+    for (const Handle<Node>& part : std::exchange(_hudHidden, {})) {
+        if (part) part->SetActive(true);
+    }
+    if (auto* panel = defenseInputMngr ? defenseInputMngr->node()->GetComponent<Panel>() : nullptr) panel->SetAlpha(1);
 }
 
 void UIMngr::ClearResultWaitOnExit() {

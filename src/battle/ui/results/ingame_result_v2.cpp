@@ -190,8 +190,7 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
     ShowGoal(_starTimeToggle, nullptr, nullptr, hasTimeStar, inTime, {});
-    // The number is what the battle's time limit had left, which the clock at the end need not show, as the boss's
-    // time sets it anew: the line names the limit it is counted from.
+    // The number is what the clock had left at the end, and the line names all the time that it was given.
     if (_timeLabel && hasTimeStar && !inTime) _timeLabel->SetTextId(kWinInTimeText);
     if (_timeLabel && !(hasTimeStar && !inTime)) {
         _timeLabel->SetTextId(kTimeLeftOfLimitText,

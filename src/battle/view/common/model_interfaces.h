@@ -92,6 +92,8 @@ public:
     virtual void PauseClock() = 0;
     virtual void ResumeClock() = 0;
     virtual float GetPlayTime() = 0;
+    // The time that the boss room's own limit added to the clock, which the result counts the time left from.
+    virtual float GetBossRoomTime() { return 0; }
 
     virtual void UserMove(const Vec3& moveDir) = 0;
     virtual void UserMoveStart() = 0;
