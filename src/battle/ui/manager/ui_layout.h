@@ -105,6 +105,8 @@ struct UILayout {
     Handle<IngamePopup> destroyBldgPopup;
     Handle<IngameResultV2> resultSingleReward, resultSingleNoReward, resultMulti, resultTower, resultSprint;
     Handle<Node> timeOver, ingameDeckRoot, cannotWyvelSkillFx;
+    Handle<Node> leaderFell;
+    Handle<Label> bossRage;
 
     TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, emptyCardSlotMsg{true, 2.5f};
     TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
@@ -207,7 +209,7 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs, Optional(wayShutMsgs))
+               supersedingMsgs, Optional(wayShutMsgs), Optional(leaderFell), Optional(bossRage))
 };
 
 }  // namespace Ostrevan::Ingame::UI

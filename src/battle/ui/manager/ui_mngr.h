@@ -209,6 +209,8 @@ public:
         _timeUp = true;
         SetActive(timeOver, true);
     }
+    void ShowLeaderFell() override { SetActive(leaderFell, true); }
+    void ShowBossRage(float seconds) override;
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
     void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
@@ -341,7 +343,7 @@ private:
     View::IViewToUi* _iView = nullptr;
     int _battleNumber = 0;
 
-    StepHandle _bossSkill, _wave, _eventTargeting, _loadingOff;
+    StepHandle _bossSkill, _bossRage, _wave, _eventTargeting, _loadingOff;
     const void* _target = nullptr;
     bool _blockInput = true;
     bool _stickMoving = false;  // The move stick has begun a move and not ended it.
