@@ -271,6 +271,10 @@ void ViewHandlerImpl::ShowTimeOver() {
     if (ui()) ui()->ShowTimeOver();
 }
 
+void ViewHandlerImpl::ShowPullSwitchIcon(bool goldBox) {
+    if (ui()) ui()->ShowPullSwitchIcon(goldBox);
+}
+
 void ViewHandlerImpl::ShowLeaderFell() {
     if (ui()) ui()->ShowLeaderFell();
 }

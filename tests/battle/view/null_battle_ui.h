@@ -96,6 +96,7 @@ public:
     void ShowWave(const std::string&) override {}
     void ShowTimeOver() override {}
     void ShowLeaderFell() override {}
+    void ShowPullSwitchIcon(bool) override {}
     void ShowBossRage(float) override {}
     bool ShowDestroyBldgPopup(std::function<void()>, std::function<void()>) override { return {}; }
     void PlayAttackPressedFx() override {}

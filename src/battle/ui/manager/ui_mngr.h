@@ -128,6 +128,7 @@ public:
     void CollectPressSpots(std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
+    void ShowPullSwitchIcon(bool goldBox) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;
     // The Wyvel's skill, then the cards.
     const std::vector<Handle<UI::SkillButton>>& skills() const { return _skills; }

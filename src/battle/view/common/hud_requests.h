@@ -92,6 +92,8 @@ public:
     virtual bool ShowDestroyBldgPopup(std::function<void()> onClickYes, std::function<void()> onClickNo) = 0;
     virtual void PlayAttackPressedFx() = 0;
     virtual void ShowPullSwitchButton(bool onOff, const void* key) = 0;
+    // The button opens a gold box as it pulls a lever, and shows which of them is in reach.
+    virtual void ShowPullSwitchIcon(bool goldBox) = 0;
 
 protected:
     ~IHudRequests() = default;
