@@ -183,6 +183,9 @@ public:
                              bool alive) override;
     void ShowWave(const std::string& waveSprite) override;
     void ShowTimeOver() override;
+    void ShowLeaderFell() override;
+    void ShowPullSwitchIcon(bool goldBox) override;
+    void ShowBossRage(float seconds) override;
     bool ShowDestroyBldgPopup(std::function<void()> onClickYes, std::function<void()> onClickNo) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;

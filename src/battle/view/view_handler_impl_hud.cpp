@@ -271,6 +271,18 @@ void ViewHandlerImpl::ShowTimeOver() {
     if (ui()) ui()->ShowTimeOver();
 }
 
+void ViewHandlerImpl::ShowPullSwitchIcon(bool goldBox) {
+    if (ui()) ui()->ShowPullSwitchIcon(goldBox);
+}
+
+void ViewHandlerImpl::ShowLeaderFell() {
+    if (ui()) ui()->ShowLeaderFell();
+}
+
+void ViewHandlerImpl::ShowBossRage(float seconds) {
+    if (ui()) ui()->ShowBossRage(seconds);
+}
+
 bool ViewHandlerImpl::ShowDestroyBldgPopup(std::function<void()> onClickYes, std::function<void()> onClickNo) {
     return ui() && ui()->ShowDestroyBldgPopup(std::move(onClickYes), std::move(onClickNo));
 }

@@ -95,6 +95,9 @@ public:
     void SetSprinterProgress(int, bool, int, bool, bool, float, float, bool) override {}
     void ShowWave(const std::string&) override {}
     void ShowTimeOver() override {}
+    void ShowLeaderFell() override {}
+    void ShowPullSwitchIcon(bool) override {}
+    void ShowBossRage(float) override {}
     bool ShowDestroyBldgPopup(std::function<void()>, std::function<void()>) override { return {}; }
     void PlayAttackPressedFx() override {}
     void ShowPullSwitchButton(bool, const void*) override {}

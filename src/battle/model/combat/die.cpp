@@ -122,6 +122,8 @@ void Die::ReportToBattle(Unit& unit) const {
             // Nobody comes back from a fall, and the health he fell with is no more his: his panel empties, as the
             // bar over his head does, or it would show him whole while the battle is lost.
             unit.GetView()->ShowUiHp(0, 0);
+            View::IViewHandler* view = View::ViewHandler::instance();
+            if (view && unit.IsMyLeader()) view->ShowLeaderFell();
         } else {
             model.PauseClock();
             View::IViewHandler* view = View::ViewHandler::instance();

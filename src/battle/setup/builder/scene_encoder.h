@@ -65,6 +65,7 @@ private:
     void DoDecode(IngameMaker* ingameMaker) const;
     Nodes InstantiateObjs(Node& mapRoot) const;
     Node* InstantiateObj(const ObjInfo& info, Node& parent) const;
+    Node* InstantiateWall(const ObjInfo& info, Node& parent) const;
 
     // All are indexed by id.
     std::vector<ObjInfo> _objInfos;

@@ -1,4 +1,6 @@
 // The reading half of the stage codec.
+#include <cmath>
+
 #include "battle/setup/builder/ingame_maker.h"
 #include "battle/setup/builder/scene_encoder.h"
 #include "battle/setup/records/map_data.h"
@@ -124,10 +126,29 @@ SceneEncoder::Nodes SceneEncoder::InstantiateObjs(Node& mapRoot) const {
 
 Node* SceneEncoder::InstantiateObj(const ObjInfo& info, Node& parent) const {
     if (info.objType == ObjType::None) return Node::Create(info.name, &parent);
+    if (info.objType == ObjType::BossRoomWallFx) return InstantiateWall(info, parent);
     if (info.objType != ObjType::Custom) return Instantiate(SharedPrefab(info.objType), &parent);
     Node* kept = NodeAt(_customObjs, info.customId);
     if (kept) kept->SetParent(&parent);
     return kept;
+}
+
+// The wall's template is one block of a door, and the wall is stretched to the door's width in blocks. Stretched
+// whole, its bars would widen into slabs and its glow into streaks, so a wider door is laid with one piece a block,
+// each shrunk back by as much as the wall is stretched.
+Node* SceneEncoder::InstantiateWall(const ObjInfo& info, Node& parent) const {
+    Node* piece = SharedPrefab(info.objType);
+    const int blocks = ToInt(std::round(info.localScale.x));
+    if (!piece || blocks <= 1) return Instantiate(piece, &parent);
+
+    Node* wall = Node::Create(info.name, &parent);
+    for (int block = 0; block < blocks; ++block) {
+        Node* copy = Instantiate(piece, wall);
+        // The template spans one block, from -1 to 1 across, before the wall's stretch.
+        copy->SetLocalPosition(Vec3(-1 + (2 * block + 1) / static_cast<float>(blocks), 0, 0));
+        copy->SetLocalScale(Vec3(1 / static_cast<float>(blocks), 1, 1));
+    }
+    return wall;
 }
 
 }  // namespace Ostrevan::Ingame::Control

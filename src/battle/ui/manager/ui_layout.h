@@ -107,6 +107,8 @@ struct UILayout {
     Handle<Node> timeOver, ingameDeckRoot, cannotWyvelSkillFx;
     // The parts of the HUD that the result takes away, with the call-outs and the defence's panel.
     std::vector<Handle<Node>> battleHud;
+    Handle<Node> leaderFell;
+    Handle<Label> bossRage;
 
     TimedNotice cannotWyvelSkillMsg{true, 2.5f}, cannotSummonCardMsg{true, 2.5f}, emptyCardSlotMsg{true, 2.5f};
     TimedNotice noWyvelMsg{true, 2.5f}, bossPowerUpMsg{true, 2.5f};
@@ -209,7 +211,8 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud))
+               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell),
+               Optional(bossRage))
 };
 
 }  // namespace Ostrevan::Ingame::UI

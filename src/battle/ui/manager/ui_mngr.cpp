@@ -177,6 +177,7 @@ void UIMngr::HideScreens() {
     _revivals = 0;
     SetActive(starTimeRoot, false);
     for (Node* part : {timeOver, ingameDeckRoot, cannotWyvelSkillFx, ingameSettingRoot}) SetActive(part, false);
+    SetActive(leaderFell, false);
     for (IngameResultV2* result : results()) SetActive(result, false);
     SetActive(revivalPopup, false);
     SetActive(destroyBldgPopup, false);

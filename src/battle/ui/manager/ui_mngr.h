@@ -128,6 +128,7 @@ public:
     void CollectPressSpots(std::vector<Vec3>& spots) override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
+    void ShowPullSwitchIcon(bool goldBox) override;
     View::IDefenseInputMngr* GetDefenseInputMngr() override;
     // The Wyvel's skill, then the cards.
     const std::vector<Handle<UI::SkillButton>>& skills() const { return _skills; }
@@ -209,6 +210,8 @@ public:
         _timeUp = true;
         SetActive(timeOver, true);
     }
+    void ShowLeaderFell() override { SetActive(leaderFell, true); }
+    void ShowBossRage(float seconds) override;
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
     void ShowMessage_CannotWyvelSkill() override { ShowNotice(cannotWyvelSkillMsg); }
@@ -345,7 +348,7 @@ private:
     View::IViewToUi* _iView = nullptr;
     int _battleNumber = 0;
 
-    StepHandle _bossSkill, _wave, _eventTargeting, _loadingOff;
+    StepHandle _bossSkill, _bossRage, _wave, _eventTargeting, _loadingOff;
     const void* _target = nullptr;
     bool _blockInput = true;
     bool _stickMoving = false;  // The move stick has begun a move and not ended it.

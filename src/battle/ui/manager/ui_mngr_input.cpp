@@ -11,6 +11,7 @@
 #include "core/shared_obj_on_off_ctrl.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr char kFollowOnSprite[] = "follow On";
 constexpr char kFollowOffSprite[] = "bt_follow_off";
+constexpr char kPullSwitchLeverSprite[] = "ico_lever";
+constexpr char kPullSwitchBoxSprite[] = "ico_chest_gold";
 
 }  // namespace
 
@@ -243,6 +246,12 @@ void UIMngr::PlayAttackPressedFx() {
 
 void UIMngr::ShowPullSwitchButton(bool onOff, const void* key) {
     if (_pullSwitchOnOffCtrl) _pullSwitchOnOffCtrl->Show(onOff, key);
+}
+
+void UIMngr::ShowPullSwitchIcon(bool goldBox) {
+    Node* icon = pullSwitch ? pullSwitch->node()->Find("Icon") : nullptr;
+    if (Sprite* sprite = icon ? icon->GetComponent<Sprite>() : nullptr)
+        sprite->SetSpriteName(goldBox ? kPullSwitchBoxSprite : kPullSwitchLeverSprite);
 }
 
 View::IDefenseInputMngr* UIMngr::GetDefenseInputMngr() {

@@ -1,4 +1,6 @@
 // The panels of the leader and the boss, and the skill buttons.
+#include <cmath>
+
 #include "battle/ui/hud/bonus_buff.h"
 #include "battle/ui/hud/boss_hp_bar.h"
 #include "battle/ui/hud/hud_util.h"
@@ -7,6 +9,7 @@
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/panels/sprinter_set.h"
+#include "core/text/db_local.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 
@@ -17,11 +20,27 @@ using Setting::ImpactType;
 namespace {
 
 constexpr float kBossSkillTime = 1;
+constexpr int kBossRageText = 23091;
 
 Task BossSkill(Handle<Label> banner) {
     SetActive(banner, true);
     co_await Seconds(kBossSkillTime);
     SetActive(banner, false);
+}
+
+// The rage holds the boss up on his last point of health, so his bar says so, and how long it lasts.
+Task BossRage(Handle<Label> sign, float seconds) {
+    const std::string format = DbLocal::instance()->GetStr(kBossRageText);
+    SetActive(sign, true);
+    for (float rest = seconds; rest > 0;) {
+        const float shown = std::ceil(rest);
+        SetText(sign, FormatText(format, ToInt(shown)));
+        // Until the number drops by one.
+        const float step = rest - (shown - 1);
+        co_await Seconds(step);
+        rest -= step;
+    }
+    SetActive(sign, false);
 }
 
 }  // namespace
@@ -125,6 +144,8 @@ void UIMngr::ShowBossUI(const std::vector<std::string>& hpBarSprites, float hpBa
 }
 
 void UIMngr::HideBossUI() {
+    _bossRage.Stop();
+    SetActive(bossRage, false);
     // They stay armed, so that the panel makes its entrance again.
     RestartAll(_bossRootTweens);
     SetActive(bossRoot, false);
@@ -151,6 +172,11 @@ void UIMngr::ElementalUpdate(int index, float ratio) {
     if (!bossElemetalGrid || index < 0) return;
     if (index >= std::ssize(_elemetals)) return Log::Error("Elemental index in bigger than ui size.");
     if (Cooldown* gauge = _elemetals[index]) gauge->SetCool(ratio);
+}
+
+void UIMngr::ShowBossRage(float seconds) {
+    _bossRage.Stop();
+    _bossRage = StartStep(BossRage(bossRage, seconds));
 }
 
 void UIMngr::ShowBossSkill(const std::string& skillName) {

@@ -85,9 +85,15 @@ public:
                                      float playTime, bool alive) = 0;
     virtual void ShowWave(const std::string& waveSprite) = 0;
     virtual void ShowTimeOver() = 0;
+    // The leader went down a hole: nobody rises from a fall.
+    virtual void ShowLeaderFell() = 0;
+    // The boss fights on in a rage on his last point of health, for the seconds given.
+    virtual void ShowBossRage(float seconds) = 0;
     virtual bool ShowDestroyBldgPopup(std::function<void()> onClickYes, std::function<void()> onClickNo) = 0;
     virtual void PlayAttackPressedFx() = 0;
     virtual void ShowPullSwitchButton(bool onOff, const void* key) = 0;
+    // The button opens a gold box as it pulls a lever, and shows which of them is in reach.
+    virtual void ShowPullSwitchIcon(bool goldBox) = 0;
 
 protected:
     ~IHudRequests() = default;

@@ -1,4 +1,5 @@
 // The unit view's effects and sounds.
+#include "battle/view/common/view_handler.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/sound/ingame_sound_ctrl.h"
 #include "battle/view/units/unit_view.h"
@@ -58,6 +59,8 @@ void UnitView::StartReviveFxSound() {
 void UnitView::StartBerserkerFxSound() {
     StartFx(_unitViewData->berserkerFxs, -GetTrForward(), false);
     StartSound(&_unitViewData->berserkerSound);
+    IViewHandler* view = ViewHandler::instance();
+    if (view && _parts.IsMyBoss()) view->ShowBossRage(_unitViewData->unitData.berserkerTime);
 }
 
 void UnitView::ClearFxs() {

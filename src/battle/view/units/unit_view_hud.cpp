@@ -107,7 +107,10 @@ void UnitView::RotateDetectRange(float angle) {
 
 void UnitView::DetectSwitch(bool onOff) {
     SetActive(_unitViewData->switchViewData.detectedFx, onOff);
-    if (IViewHandler* view = ViewHandler::instance()) view->ShowPullSwitchButton(onOff, this);
+    IViewHandler* view = ViewHandler::instance();
+    if (!view) return;
+    if (onOff) view->ShowPullSwitchIcon(_unitViewData->unitData.IsGoldBox());
+    view->ShowPullSwitchButton(onOff, this);
 }
 
 void UnitView::ActivateSwitch(bool onOff) {
