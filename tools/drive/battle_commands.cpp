@@ -1338,9 +1338,13 @@ std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& lead
 // within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 10 m of a boss, as an archer
 // whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at rest, the buttons,
 // the cards and the blue bar with its drop of mana. A second fight a little way back, left behind the drop while the
-// camera frames the nearest, is one that the player does not see.
+// camera frames the nearest, is one that the player does not see. With `drawnAbove` and `below`, which tell whether a
+// unit is drawn on the screen in part and whether he stands in part below its bottom edge, a fight of which either is
+// drawn and either stands below fails: it is cut by the edge under the cards.
 std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
-                                   const std::function<bool(const Unit&)>& wholly) {
+                                   const std::function<bool(const Unit&)>& wholly,
+                                   const std::function<bool(const Unit&)>& drawnAbove = {},
+                                   const std::function<bool(const Unit&)>& below = {}) {
     constexpr float kEngaged = 4;       // metres between a foe and the one who fights him
     constexpr float kBossEngaged = 10;  // and a boss, who is broad and charges in from further off
     constexpr float kArmyReach = 16;    // how far from the leader his army fights with him
@@ -1356,11 +1360,17 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
     for (const Unit* side : army) {
         const Vec3 sidePos = side->GetPhy()->GetRootPos();
         const float dist = LengthXZ(sidePos - leaderPos);
-        if (dist > kArmyReach || !wholly(*side)) continue;
+        if (dist > kArmyReach) continue;
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
             const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
-            if (!engaged || !wholly(*foe)) continue;
+            if (engaged && drawnAbove && (drawnAbove(*side) || drawnAbove(*foe)))
+                for (const Unit* unit : {side, foe})
+                    if (below(*unit))
+                        throw DriveError(fmt::format(
+                            "the army's fight {:.0f} m off ({} against {}) is cut by the screen's bottom edge: {}",
+                            dist, side->GetUnitData()->id, foe->GetUnitData()->id, unit->GetUnitData()->id));
+            if (!engaged || !wholly(*side) || !wholly(*foe)) continue;
             found.push_back({side, "one of the army's fights", true, kBottomOfHud});
             found.push_back({foe, "one of the army's fights", true, kBottomOfHud});
         }
@@ -1537,7 +1547,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false, shooters = false;
+         sides = false, head = false, shooters = false, bottom = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1562,6 +1572,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"fights", {&fights}},
         {"sides", {&sides}},
         {"shooters", {&sides, &shooters}},
+        {"bottom", {&fights, &bottom}},
         {"head", {&head}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
@@ -1711,7 +1722,19 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (turrets && !model->IsDefenseMode())
         for (const Framed& side : FindTurretFights(*model, *leader)) framed.push_back(side);
     // With `fights`, the army's fights about the leader alone, each of them, whatever else stands where.
-    if (fights) framed = model->IsDefenseMode() ? std::vector<Framed>{} : FindArmyFights(*model, *leader, wholly);
+    // With `bottom`, whether one is drawn in part, at his feet or his top, and whether either stands below the bottom
+    // edge, within the screen's sides.
+    using Judge = std::function<bool(const Unit&)>;
+    const Judge drawnAbove = [&](const Unit& unit) { return std::ranges::any_of(pointsOf(unit, false), onScreen); };
+    const Judge below = [&](const Unit& unit) {
+        return std::ranges::any_of(pointsOf(unit, false), [&](const Vec3& point) {
+            return point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y < 0;
+        });
+    };
+    if (fights)
+        framed = model->IsDefenseMode()
+                     ? std::vector<Framed>{}
+                     : FindArmyFights(*model, *leader, wholly, bottom ? drawnAbove : Judge{}, bottom ? below : Judge{});
     if (own && !model->IsDefenseMode()) {
         constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
         const auto atBottomEdge = [&](const Unit& unit) {

@@ -1804,10 +1804,12 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
         return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
-            // by which it does.
+            // by which it does; and so is one below the bottom edge, as a knight's with a turret in the wall under
+            // the ledge, with his bar under the cards.
             const auto clear = [&](const Vec3& unit) {
                 const Vec3 seen = seenOf(unit, to, pull);
-                return !UnderControls(seen, true) && !nearCaptions(seen);
+                const bool below = seen.z > 0 && seen.y < 0 && seen.x >= 0 && seen.x <= 1;
+                return !below && !UnderControls(seen, true) && !nearCaptions(seen);
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
