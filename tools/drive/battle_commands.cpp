@@ -1338,9 +1338,13 @@ std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& lead
 // within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 10 m of a boss, as an archer
 // whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at rest, the buttons,
 // the cards and the blue bar with its drop of mana. A second fight a little way back, left behind the drop while the
-// camera frames the nearest, is one that the player does not see.
+// camera frames the nearest, is one that the player does not see. With `drawnAbove` and `below`, which tell whether a
+// unit is drawn on the screen in part and whether he stands in part below its bottom edge, a fight of which either is
+// drawn and either stands below fails: it is cut by the edge under the cards.
 std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
-                                   const std::function<bool(const Unit&)>& wholly) {
+                                   const std::function<bool(const Unit&)>& wholly,
+                                   const std::function<bool(const Unit&)>& drawnAbove = {},
+                                   const std::function<bool(const Unit&)>& below = {}) {
     constexpr float kEngaged = 4;       // metres between a foe and the one who fights him
     constexpr float kBossEngaged = 10;  // and a boss, who is broad and charges in from further off
     constexpr float kArmyReach = 16;    // how far from the leader his army fights with him
@@ -1356,11 +1360,17 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
     for (const Unit* side : army) {
         const Vec3 sidePos = side->GetPhy()->GetRootPos();
         const float dist = LengthXZ(sidePos - leaderPos);
-        if (dist > kArmyReach || !wholly(*side)) continue;
+        if (dist > kArmyReach) continue;
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
             const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
-            if (!engaged || !wholly(*foe)) continue;
+            if (engaged && drawnAbove && (drawnAbove(*side) || drawnAbove(*foe)))
+                for (const Unit* unit : {side, foe})
+                    if (below(*unit))
+                        throw DriveError(fmt::format(
+                            "the army's fight {:.0f} m off ({} against {}) is cut by the screen's bottom edge: {}",
+                            dist, side->GetUnitData()->id, foe->GetUnitData()->id, unit->GetUnitData()->id));
+            if (!engaged || !wholly(*side) || !wholly(*foe)) continue;
             found.push_back({side, "one of the army's fights", true, kBottomOfHud});
             found.push_back({foe, "one of the army's fights", true, kBottomOfHud});
         }
@@ -1429,15 +1439,19 @@ std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const
 // The fights of the army about the leader that `expect-clear sides` judges: each of it within 16 m of him who stands
 // within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army strikes from further off, with that foe.
 // Where any of the two is drawn on the screen, both stand within its left and right edges wholly. So does one of it who
-// shoots at his foe from as far as an archer's shot goes, himself: the foe may stand further off the screen.
+// shoots at his foe from as far as an archer's shot goes, himself: the foe may stand further off the screen. With
+// `shooters`, so does one who shoots at a boss from as far as his own shot reaches the boss's edge, and each of the
+// army is judged as wide as his ring and his figure, at his feet and his top.
 void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera,
-                             const Vec2& screen) {
+                             const Vec2& screen, bool shooters) {
     constexpr float kEngaged = 4;
     constexpr float kBossEngaged = 10;
-    constexpr float kShotReach = 8;  // metres from which one of the army shoots at the foe he has taken on
+    constexpr float kShotReach = 8;   // metres from which one of the army shoots at the foe he has taken on
+    constexpr float kShotMargin = 1;  // metres past his reach and the boss's girth, as the places lag the figures
     constexpr float kArmyReach = 16;
     constexpr float kBossArmyReach = 24;
-    constexpr float kBossHalfWidth = 1;  // metres, either side of a boss's middle
+    constexpr float kBossHalfWidth = 1;       // metres, either side of a boss's middle
+    constexpr float kFigureHalfWidth = 0.6f;  // metres, either side of one of the army, his ring and his figure
     std::vector<const Unit*> army, foes;
     for (const Team* team : model.GetTeams()) {
         if (!team) continue;
@@ -1455,7 +1469,13 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
         const Vec3 pos = unit.GetPhy()->GetRootPos();
         std::vector<Vec3> points;
         if (!unit.IsBoss()) {
-            for (const float up : {0.0f, 1.0f}) points.push_back(camera.WorldToScreenPoint(pos + Vec3(0, up, 0)));
+            for (const float up : {0.0f, 1.0f}) {
+                points.push_back(camera.WorldToScreenPoint(pos + Vec3(0, up, 0)));
+                if (!shooters || !unit.IsMyTeam()) continue;
+                for (const float side : {-kFigureHalfWidth, kFigureHalfWidth})
+                    points.push_back(
+                        camera.WorldToScreenPoint(pos + across * (side / kBossHalfWidth) + Vec3(0, up, 0)));
+            }
             return points;
         }
         const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
@@ -1475,8 +1495,12 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
         for (const Unit* foe : foes) {
             const float apart = LengthXZ(foe->GetPhy()->GetRootPos() - sidePos);
             const Ingame::Model::SkillSummary* skills = side->GetSkillSummary();
+            // With `shooters`, one who shoots at the boss too, from as far as his shot reaches the boss's edge.
+            const float shotReach = shooters && foe->IsBoss() && skills
+                                        ? skills->minNormalAtkDistEnd + foe->GetUnitData()->bodyRadius + kShotMargin
+                                        : kShotReach;
             const bool shoots =
-                skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe && apart <= kShotReach;
+                skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe && apart <= shotReach;
             const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
             if ((!engaged && !shoots) || (!foe->IsBoss() && dist > kArmyReach)) continue;
             const std::vector<Vec3> sidePoints = pointsOf(*side),
@@ -1523,7 +1547,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false, figure = false;
+         sides = false, head = false, figure = false, shooters = false, bottom = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1547,6 +1571,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"castle", {&castle}},
         {"fights", {&fights}},
         {"sides", {&sides}},
+        {"shooters", {&sides, &shooters}},
+        {"bottom", {&fights, &bottom}},
         {"head", {&head}},
         {"figure", {&figure}},
     };
@@ -1578,7 +1604,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (sides) {
         const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
         if (!model->IsDefenseMode() && cam && cam->FollowsLeader())
-            ExpectFightsWithinSides(*model, *leader, *camera, screen);
+            ExpectFightsWithinSides(*model, *leader, *camera, screen, shooters);
         return;
     }
     // With `whole`, a boss is judged up to the top of his head, at every quarter of his height: a tall one whose head
@@ -1697,7 +1723,19 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (turrets && !model->IsDefenseMode())
         for (const Framed& side : FindTurretFights(*model, *leader)) framed.push_back(side);
     // With `fights`, the army's fights about the leader alone, each of them, whatever else stands where.
-    if (fights) framed = model->IsDefenseMode() ? std::vector<Framed>{} : FindArmyFights(*model, *leader, wholly);
+    // With `bottom`, whether one is drawn in part, at his feet or his top, and whether either stands below the bottom
+    // edge, within the screen's sides.
+    using Judge = std::function<bool(const Unit&)>;
+    const Judge drawnAbove = [&](const Unit& unit) { return std::ranges::any_of(pointsOf(unit, false), onScreen); };
+    const Judge below = [&](const Unit& unit) {
+        return std::ranges::any_of(pointsOf(unit, false), [&](const Vec3& point) {
+            return point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y < 0;
+        });
+    };
+    if (fights)
+        framed = model->IsDefenseMode()
+                     ? std::vector<Framed>{}
+                     : FindArmyFights(*model, *leader, wholly, bottom ? drawnAbove : Judge{}, bottom ? below : Judge{});
     if (own && !model->IsDefenseMode()) {
         constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
         const auto atBottomEdge = [&](const Unit& unit) {

@@ -192,20 +192,24 @@ bool FightsBack(const Unit& unit, const UnitFlag& flags) {
 
 // One of the army who shoots at the foe he has taken on from further off than a fight counts, as an archer does, is
 // listed: he stands apart from the knights, and may be the one of the fight at the screen's side. The margin covers
-// the rounding of the distances; a boss is struck from further off and is watched apart.
+// the rounding of the distances. A boss is broad and is shot at from as far as the shot reaches his edge: the archers
+// who stand back from the knights about him are of his fight too.
 void AddShooter(const Unit& side, const Vec3& sidePos, int leaderAlliance, std::vector<Vec3>& shooters) {
     constexpr float kEngaged = 4 + 1;
-    constexpr float kShotReach = 8;  // an archer's shot, and a margin
+    constexpr float kShotReach = 8;   // an archer's shot, and a margin
+    constexpr float kShotMargin = 1;  // past the shot and the boss's girth
     const SkillSummary* skills = side.GetSkillSummary();
     const Unit* foe = side.GetTarget();
     if (!skills || skills->minNormalAtkDistEnd <= kEngaged || !foe || foe->IsMyTeam() ||
-        foe->GetAllianceId() == leaderAlliance || foe->IsBoss() || foe->GetUnitData()->IsGoldBox())
+        foe->GetAllianceId() == leaderAlliance || foe->GetUnitData()->IsGoldBox())
         return;
     if (foe->IsFlagOn(UnitFlag::State_Die) || foe->GetStat()->GetHp() <= 0) return;
     if (foe->IsFlagOn(kProps) && !FightsBack(*foe, foe->GetFlag())) return;
     const Vec3 foePos = foe->GetPhy()->GetRootPos();
     const float apart = LengthXZ(foePos - sidePos);
-    if (apart <= kEngaged || apart > kShotReach) return;
+    const float reach =
+        foe->IsBoss() ? skills->minNormalAtkDistEnd + foe->GetUnitData()->bodyRadius + kShotMargin : kShotReach;
+    if (apart <= kEngaged || apart > reach) return;
     shooters.push_back(sidePos);
 }
 

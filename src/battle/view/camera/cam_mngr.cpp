@@ -224,10 +224,11 @@ constexpr float kArmyFightsStepMost = 1.5f;
 constexpr int kArmyFightsShareSteps = 12;
 
 // A fight of the army about the leader stands whole between the screen's sides, this far in from them, in screen
-// heights, at the feet and the top of each in it, a boss across his breadth up to his head. The camera steps across the
-// screen for it by at most this many metres.
+// heights, at the feet and the top of each in it across his ring, a boss across his breadth up to his head. The camera
+// steps across the screen for it by at most this many metres.
 constexpr float kSidesMargin = 0.03f;
-constexpr float kSidesFigureTop = 1.2f;  // metres, the top of one of the army or a foe
+constexpr float kSidesFigureTop = 1.2f;        // metres, the top of one of the army or a foe
+constexpr float kSidesFigureHalfWidth = 0.6f;  // metres, either side of his middle: his ring, and his figure above it
 constexpr float kSidesStep = 10;
 constexpr float kSidesEdgeBand = 0.1f;  // of the width, in from a side, where one stands at the edge
 
@@ -527,8 +528,9 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                 for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
                     spots.push_back(one + right * across + Vec3(0, height, 0));
         } else {
-            spots.push_back(one);
-            spots.push_back(one + Vec3(0, kSidesFigureTop, 0));
+            for (const float height : {0.0f, kSidesFigureTop})
+                for (const float across : {-kSidesFigureHalfWidth, kSidesFigureHalfWidth})
+                    spots.push_back(one + right * across + Vec3(0, height, 0));
         }
     });
     // How far the fights stand beyond the left side and beyond the right, in widths, at the furthest. The picture steps
@@ -1823,10 +1825,12 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
         return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
-            // by which it does.
+            // by which it does; and so is one below the bottom edge, as a knight's with a turret in the wall under
+            // the ledge, with his bar under the cards.
             const auto clear = [&](const Vec3& unit) {
                 const Vec3 seen = seenOf(unit, to, pull);
-                return !UnderControls(seen, true) && !nearCaptions(seen);
+                const bool below = seen.z > 0 && seen.y < 0 && seen.x >= 0 && seen.x <= 1;
+                return !below && !UnderControls(seen, true) && !nearCaptions(seen);
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
