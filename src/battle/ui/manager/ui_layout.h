@@ -211,8 +211,7 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell),
-               Optional(bossRage))
+               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell), Optional(bossRage))
 };
 
 }  // namespace Ostrevan::Ingame::UI
