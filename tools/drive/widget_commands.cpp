@@ -194,6 +194,18 @@ void ExpectLineCount(Driver& driver, const Arguments& args) {
     if (count > most) throw DriveError(fmt::format("it is laid out in {} lines: \"{}\"", count, lines));
 }
 
+// A label laid out in more than one line leaves no word alone on its last: the lines share the words out.
+void ExpectNoLoneWord(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    const std::string lines = ShownLines(*label);
+    const size_t lastBreak = lines.rfind('|');
+    if (lastBreak == std::string::npos) return;
+    const std::string_view last = Trim(std::string_view(lines).substr(lastBreak + 1));
+    if (last.find(' ') == std::string_view::npos)
+        throw DriveError(fmt::format("its last line is one word alone: \"{}\"", lines));
+}
+
 // Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other.
 void ExpectApart(Driver& driver, const Arguments& args) {
     const auto bounds = [&](const std::string& name) {
@@ -402,6 +414,7 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-line-count", ExpectLineCount);
+    commands.AddCommand("expect-no-lone-word", ExpectNoLoneWord);
     commands.AddCommand("expect-apart", ExpectApart);
     commands.AddCommand("expect-above", ExpectAbove);
     // How many shown nodes end in NAME, such as the lines of a column of messages; with a text, only those whose

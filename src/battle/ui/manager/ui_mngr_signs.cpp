@@ -5,6 +5,7 @@
 
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
@@ -31,6 +32,14 @@ constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts 
 constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
 constexpr float kBoxHeight = 1;            // and a gold box
 constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
+
+// Where each part that `root` shows stands, as each counter of a row of them with its caption.
+void AddShownParts(const Node* root, std::vector<Rect>& rects) {
+    if (!root || !root->IsActiveInTree()) return;
+    for (int index = 0; index < root->ChildCount(); ++index)
+        if (const Node* part = root->Child(index); part && part->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *part)) rects.push_back(*own);
+}
 
 // How long a caption takes to read, by its length.
 float ReadingSeconds(std::string_view text) {
@@ -138,6 +147,9 @@ void UIMngr::GiveWayToFight() {
     if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
     AddPlacingWords(callOuts);
+    // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
+    AddShownParts(killLog ? killLog->node()->Parent() : nullptr, callOuts);
+    AddShownParts(leaderTopRoot.get(), callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
