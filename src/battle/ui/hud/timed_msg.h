@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -81,6 +83,9 @@ private:
     void Slide(Vec3 from, Vec3 to, float duration);
     void FitStrip();
     void MeasureTwoLines();
+    // The width, no more than `across`, that the text wraps into in as few lines as there, each about as long as the
+    // others: its last line is no word alone where the lines could share the words out.
+    float Balanced(float across);
 
     void ShowFaded(float shown);
 
@@ -88,6 +93,8 @@ private:
     Vec2 _stripSize{0};      // and its size and the text's, as made
     Vec2 _labelSize{0};
     float _labelWidest = 0;   // the text's width as made
+    static constexpr size_t kBalancedKept = 4;
+    std::vector<std::pair<float, float>> _balanced;  // the widths found for the text, by the width that it may take
     float _twoLineWidth = 0;  // the least that the text wraps into in two lines, in the narrow shape's height
     float _room = 0;          // the most that the band may take across, or none
     float _wideWidth = 0;
