@@ -62,8 +62,9 @@ void TimedMsg::FitStrip() {
 float TimedMsg::Balanced(float across) {
     constexpr int kSteps = 8;       // of halving the span, to within a few units
     constexpr float kSlack = 1.5f;  // units, that rounding does not wrap the found width once more
+    const Vec2 box(across, label->localSize().y);
     for (const auto& [limit, width] : _balanced)
-        if (limit == across) return width;
+        if (limit == box) return width;
     label->SetWidth(across);
     const int lines = label->layout().lineCount;
     const float fontSize = label->layout().fontSize;
@@ -81,7 +82,7 @@ float TimedMsg::Balanced(float across) {
         fits = std::min(fits + kSlack, across);
     }
     if (_balanced.size() >= kBalancedKept) _balanced.erase(_balanced.begin());
-    _balanced.emplace_back(across, fits);
+    _balanced.emplace_back(box, fits);
     return fits;
 }
 
