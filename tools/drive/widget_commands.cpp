@@ -218,8 +218,7 @@ void ExpectUnlike(Driver& driver, const Arguments& args) {
         const Label* label = node->GetComponentInChildren<Label>();
         if (!label || !label->IsEnabled() || label->printedText().empty()) continue;
         const std::string text(label->printedText());
-        if (std::ranges::find(seen, text) != seen.end())
-            throw DriveError(fmt::format("\"{}\" is shown twice", text));
+        if (std::ranges::find(seen, text) != seen.end()) throw DriveError(fmt::format("\"{}\" is shown twice", text));
         seen.push_back(text);
     }
 }

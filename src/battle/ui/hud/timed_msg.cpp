@@ -52,8 +52,8 @@ void TimedMsg::FitStrip() {
     const bool cramped = _room > 0 && _room < _stripWidest;
     const float widest = cramped ? _room : _stripWidest;
     // Short of room, the text wraps within the band, whose ends keep the narrow shape's margin from it.
-    label->SetWidth(Balanced(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x))
-                                     : _labelWidest));
+    label->SetWidth(
+        Balanced(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x)) : _labelWidest));
     const float printed = label->printedSize().x;
     _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, widest) : widest;
     strip->SetWidth(_wideWidth);

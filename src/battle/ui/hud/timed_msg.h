@@ -94,7 +94,7 @@ private:
     float _stripWidest = 0;  // the band's width as made
     Vec2 _stripSize{0};      // and its size and the text's, as made
     Vec2 _labelSize{0};
-    float _labelWidest = 0;   // the text's width as made
+    float _labelWidest = 0;  // the text's width as made
     static constexpr size_t kBalancedKept = 4;
     std::vector<std::pair<Vec2, float>> _balanced;  // the widths found for the text, by the box that it may take
     float _twoLineWidth = 0;  // the least that the text wraps into in two lines, in the narrow shape's height
