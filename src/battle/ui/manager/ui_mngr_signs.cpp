@@ -33,19 +33,14 @@ constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a ga
 constexpr float kBoxHeight = 1;            // and a gold box
 constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
 
-// Where each part that `root` shows stands, as each counter of a row of them with its caption; what `within` shows,
-// part by part, in place of its whole, as a log's counters without the lines that come and go under them.
-void AddShownParts(const Node* root, std::vector<Rect>& rects, const Node* within = nullptr) {
+// Where each part that `root` shows stands, by `pad` about it, as each counter of a row of them with its caption, and
+// the log's lines.
+void AddShownParts(const Node* root, Vec2 pad, std::vector<Rect>& rects) {
     if (!root || !root->IsActiveInTree()) return;
-    for (int index = 0; index < root->ChildCount(); ++index) {
-        const Node* part = root->Child(index);
-        if (!part || !part->IsActiveInTree()) continue;
-        if (part == within) {
-            AddShownParts(part, rects);
-            continue;
-        }
-        if (const std::optional<Rect> own = RelativeBounds(nullptr, *part)) rects.push_back(*own);
-    }
+    for (int index = 0; index < root->ChildCount(); ++index)
+        if (const Node* part = root->Child(index); part && part->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *part))
+                rects.push_back({own->min - pad, own->max + pad});
 }
 
 // How long a caption takes to read, by its length.
@@ -155,12 +150,11 @@ void UIMngr::GiveWayToFight() {
     if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
         if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
     AddPlacingWords(callOuts);
-    // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
-    const Node* log = killLog ? killLog->node() : nullptr;
-    AddShownParts(log ? log->Parent() : nullptr, callOuts, log);
-    AddShownParts(leaderTopRoot.get(), callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
+    // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
+    AddShownParts(killLog ? killLog->node()->Parent() : nullptr, Vec2(kNamedMargin) * Vec2(scale), callOuts);
+    AddShownParts(leaderTopRoot.get(), Vec2(kNamedMargin) * Vec2(scale), callOuts);
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
     // gold boxes still shut, which the leader goes to: a message must not hide what it points to, nor where he goes.
     const Vec2 pad = Vec2(kNamedMargin) * Vec2(scale);
