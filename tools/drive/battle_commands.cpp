@@ -2194,12 +2194,49 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// With `units`, no unit drawn on the screen, of either side, stands under the band of a message that shows at half its
+// own strength or more, at any point of its figure: a message over the army or a foe hides the fight.
+void ExpectMessagesOffUnits(const std::vector<HudRect>& hud) {
+    constexpr float kShows = 0.5f;  // of the text's alpha, which is whole as the message stands
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    if (!model || !camera) throw DriveError("there is no battle");
+    std::vector<HudRect> bands;
+    for (const HudRect& part : hud) {
+        const Node* message = part.node->Parent();
+        const auto* msg = message ? message->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
+        if (!msg || !msg->strip || msg->strip->node() != part.node) continue;
+        if (msg->label && msg->label->alpha() < kShows) continue;
+        bands.push_back(part);
+    }
+    for (const Team* team : model->GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !Fights(*unit)) continue;
+            for (const Vec2& at : DrawnPoints(*unit, *camera)) {
+                for (const HudRect& band : bands) {
+                    const Vec2 point = at - band.slide;
+                    if (point.x < band.rect.min.x || point.x > band.rect.max.x || point.y < band.rect.min.y ||
+                        point.y > band.rect.max.y)
+                        continue;
+                    throw DriveError(fmt::format("{} ({}), drawn at {:.0f} {:.0f}, stands under {}",
+                                                 unit->IsMyTeam() ? "one of the army" : "a foe",
+                                                 unit->GetUnitData()->id, at.x, at.y, band.node->Path()));
+                }
+            }
+        }
+    }
+}
+
 // The messages above the cards, where each comes to rest, stand clear of one another and of every other part of the
 // HUD that is drawn: the defence's word on placing a card, the call-outs, the controls and the counters. Two words
 // drawn over each other read as neither; one that gives way, faded out, is not drawn.
-void ExpectMessagesApart(Driver& driver, const Arguments&) {
+void ExpectMessagesApart(Driver& driver, const Arguments& arguments) {
     if (driver.FindNodes("BattleUI/IngameRoot").empty()) throw DriveError("there is no battle");
+    if (arguments.Count() > 1 || (arguments.Count() == 1 && arguments.Text(0) != "units"))
+        throw DriveError("expected the word units or nothing");
     const std::vector<HudRect> hud = HudRects(driver);
+    if (arguments.Count() == 1) ExpectMessagesOffUnits(hud);
     const auto rested = [](const HudRect& part) {
         return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
     };

@@ -1,5 +1,9 @@
 #include "drive/widget_commands.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "drive/driver.h"
@@ -192,6 +196,31 @@ void ExpectLineCount(Driver& driver, const Arguments& args) {
     const std::string lines = ShownLines(*label);
     const int count = label->printedText().empty() ? 0 : 1 + static_cast<int>(std::ranges::count(lines, '|'));
     if (count > most) throw DriveError(fmt::format("it is laid out in {} lines: \"{}\"", count, lines));
+}
+
+// A label laid out in more than one line leaves no word alone on its last: the lines share the words out.
+void ExpectNoLoneWord(Driver& driver, const Arguments& args) {
+    const Label* label = driver.FindNode(args.Text(0)).GetComponentInChildren<Label>();
+    if (!label || !label->IsEnabled()) throw DriveError(fmt::format("{} shows no label", args.Text(0)));
+    const std::string lines = ShownLines(*label);
+    const size_t lastBreak = lines.rfind('|');
+    if (lastBreak == std::string::npos) return;
+    const std::string_view last = Trim(std::string_view(lines).substr(lastBreak + 1));
+    if (last.find(' ') == std::string_view::npos)
+        throw DriveError(fmt::format("its last line is one word alone: \"{}\"", lines));
+}
+
+// The shown nodes ending in NAME, as the lines of a column of messages, each read otherwise: no text is shown twice at
+// once.
+void ExpectUnlike(Driver& driver, const Arguments& args) {
+    std::vector<std::string> seen;
+    for (const Node* node : driver.FindNodes(args.Text(0))) {
+        const Label* label = node->GetComponentInChildren<Label>();
+        if (!label || !label->IsEnabled() || label->printedText().empty()) continue;
+        const std::string text(label->printedText());
+        if (std::ranges::find(seen, text) != seen.end()) throw DriveError(fmt::format("\"{}\" is shown twice", text));
+        seen.push_back(text);
+    }
 }
 
 // Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other.
@@ -402,6 +431,8 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-sum", ExpectSum);
     commands.AddCommand("expect-lines", ExpectLines);
     commands.AddCommand("expect-line-count", ExpectLineCount);
+    commands.AddCommand("expect-no-lone-word", ExpectNoLoneWord);
+    commands.AddCommand("expect-unlike", ExpectUnlike);
     commands.AddCommand("expect-apart", ExpectApart);
     commands.AddCommand("expect-above", ExpectAbove);
     // How many shown nodes end in NAME, such as the lines of a column of messages; with a text, only those whose

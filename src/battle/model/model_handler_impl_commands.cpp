@@ -237,6 +237,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.armyFights.reserve(found.armyFights.capacity());
     watched.nearingFights.reserve(found.nearingFights.capacity());
     watched.shooters.reserve(found.shooters.capacity());
+    watched.figures.reserve(found.figures.capacity());
     watched = found;
 }
 
@@ -289,6 +290,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.armyFights.clear();
     watched.nearingFights.clear();
     watched.shooters.clear();
+    watched.figures.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -313,6 +315,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.armyFights, units);
     MakeRoomFor(watched.nearingFights, units);
     MakeRoomFor(watched.shooters, units);
+    MakeRoomFor(watched.figures, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -339,6 +342,7 @@ void ModelHandlerImpl::SearchNearLeader() {
                 };
                 const bool isGoldBox = spotRefs[slot].goldBox;
                 if (dist < kFarBoxReach && isGoldBox && lives()) watched.farBoxes.push_back(pos);
+                if (!isGoldBox && !spot.flags.IsOn(kProps) && lives()) watched.figures.push_back(pos);
                 // Farther than any of the others reaches.
                 if (dist >= kWatchedFoeReach) continue;
                 const bool mine = spot.flags.IsOn(UnitFlag::Inborn_MyTeam);

@@ -310,7 +310,7 @@ TEST_F(HudWidgets, AMessagesBandKeepsBetweenTheControlsOfItsRow) {
     auto* column = MakeMessageColumn();
     column->_rowMargins = {330, 390};
     column->ShowMessage(std::string(400, 'W'), 5);
-    const auto clear = [](const Node&, Vec2) { return false; };
+    const auto clear = [](const Node&, Vec2, bool) { return false; };
     const Sprite* strip = column->node()->GetComponentsInChildren<Sprite>().at(0);
     const Label* text = column->node()->GetComponentsInChildren<Label>().at(0);
 
@@ -336,7 +336,7 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     bool fightUnder = true;
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            column->GiveWay([&](const Node&, Vec2) { return fightUnder; }, 960);
+            column->GiveWay([&](const Node&, Vec2, bool) { return fightUnder; }, 960);
             RunFrames();
         }
     };
@@ -380,7 +380,7 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
             column->GiveWay(
-                [&](const Node& band, Vec2 shift) {
+                [&](const Node& band, Vec2 shift, bool) {
                     const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
                     return high ? highUnder : lowUnder;
                 },
@@ -430,9 +430,9 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     const auto play = [&](TimedMsgMngr* column, float halfWidth, float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
             column->GiveWay(
-                [&](const Node& band, Vec2 shift) {
-                    // Both shapes at the edge are narrower than the band in its own.
-                    if (band.GetComponent<Sprite>()->localSize().x < 700) return narrowUnder;
+                [&](const Node& band, Vec2 shift, bool) {
+                    // Both shapes at the edge are taller than the band in its own.
+                    if (band.GetComponent<Sprite>()->localSize().y > 60) return narrowUnder;
                     const float lift = band.Parent()->Parent()->LocalPosition().y + shift.y;
                     return betweenClear ? lift < 100 || lift > 500 : wideUnder;
                 },
@@ -487,7 +487,11 @@ TEST_F(HudWidgets, ALoneMessageTakesItsNarrowShapeAtTheEdgeOfTheScreen) {
     column->ShowMessage("The gate is shut. Its glowing crystal stands at the end of the side path.", 30);
     play(column, 720, 0.1f);
     EXPECT_LT(column->At().x, -400);
-    EXPECT_EQ(column->node()->GetComponentsInChildren<Label>().at(0)->localSize(), Vec2(270, 150));
+    // Its lines share the words out, within the narrow shape.
+    const Vec2 narrowed = column->node()->GetComponentsInChildren<Label>().at(0)->localSize();
+    EXPECT_LE(narrowed.x, 270);
+    EXPECT_GT(narrowed.x, 200);
+    EXPECT_FLOAT_EQ(narrowed.y, 150);
 }
 
 TEST_F(HudWidgets, ACallOutRestartsItsTimeAndMayLeaveWithoutItsEvent) {

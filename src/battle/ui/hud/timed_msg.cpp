@@ -32,6 +32,7 @@ void TimedMsg::SetText(std::string_view text) {
     if (!label) return;
     // A new text takes the band's own shape first; its column gives it the narrow one where it stands in that.
     SetNarrow(false);
+    _balanced.clear();
     label->SetText(text);
     FitStrip();
     MeasureTwoLines();
@@ -41,8 +42,9 @@ void TimedMsg::FitStrip() {
     if (!strip) return;
     if (_stripWidest <= 0) _stripWidest = strip->localSize().x;
     if (_narrow) {
-        const Vec2 printed = label->printedSize();
         const Vec2 box(_narrowAcross > 0 ? _narrowAcross : narrowSize.x, narrowSize.y);
+        label->SetWidth(Balanced(box.x));
+        const Vec2 printed = label->printedSize();
         strip->SetSize(glm::min(printed, box) + 2.0f * narrowMargin);
         return;
     }
@@ -50,11 +52,38 @@ void TimedMsg::FitStrip() {
     const bool cramped = _room > 0 && _room < _stripWidest;
     const float widest = cramped ? _room : _stripWidest;
     // Short of room, the text wraps within the band, whose ends keep the narrow shape's margin from it.
-    label->SetWidth(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x))
-                            : _labelWidest);
+    label->SetWidth(
+        Balanced(cramped ? std::min(_labelWidest, widest - 2 * std::min(stripMargin, narrowMargin.x)) : _labelWidest));
     const float printed = label->printedSize().x;
     _wideWidth = printed > 0 ? std::min(printed + 2 * stripMargin, widest) : widest;
     strip->SetWidth(_wideWidth);
+}
+
+float TimedMsg::Balanced(float across) {
+    constexpr int kSteps = 8;       // of halving the span, to within a few units
+    constexpr float kSlack = 1.5f;  // units, that rounding does not wrap the found width once more
+    const Vec2 box(across, label->localSize().y);
+    for (const auto& [limit, width] : _balanced)
+        if (limit == box) return width;
+    label->SetWidth(across);
+    const int lines = label->layout().lineCount;
+    const float fontSize = label->layout().fontSize;
+    float fits = across;
+    if (lines >= 2 && !label->layout().overflows) {
+        // The text, longer than `lines - 1` of `across`, takes more lines in this.
+        float tooNarrow = across * (lines - 1) / lines / 2;
+        for (int step = 0; step < kSteps; ++step) {
+            const float tried = (tooNarrow + fits) / 2;
+            label->SetWidth(tried);
+            // A text that shrinks to keep to its lines does not fit them.
+            const TextLayout& laid = label->layout();
+            (laid.lineCount <= lines && laid.fontSize >= fontSize && !laid.overflows ? fits : tooNarrow) = tried;
+        }
+        fits = std::min(fits + kSlack, across);
+    }
+    if (_balanced.size() >= kBalancedKept) _balanced.erase(_balanced.begin());
+    _balanced.emplace_back(box, fits);
+    return fits;
 }
 
 void TimedMsg::FitWithin(float room) {

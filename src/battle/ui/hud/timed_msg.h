@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -50,6 +52,8 @@ public:
     // Takes the narrow shape, or the band's own; none where it has no narrow shape. With `across`, the text wraps into
     // that width in place of the narrow shape's own, as where the edge has room for the text in two lines.
     void SetNarrow(bool narrow, float across = 0);
+    // How much of it shows, from 0 as it has given way to the fight, or faded out as its column moves, to 1.
+    float Shown() const { return _shown * _moving; }
     // The band's width in its own shape, whichever it has now.
     float WideWidth() const { return _wideWidth; }
     // The band's width in the narrow shape, where it has one, or 0; with `across`, where its text wraps into that.
@@ -81,13 +85,18 @@ private:
     void Slide(Vec3 from, Vec3 to, float duration);
     void FitStrip();
     void MeasureTwoLines();
+    // The width, no more than `across`, that the text wraps into in as few lines as there, each about as long as the
+    // others: its last line is no word alone where the lines could share the words out.
+    float Balanced(float across);
 
     void ShowFaded(float shown);
 
     float _stripWidest = 0;  // the band's width as made
     Vec2 _stripSize{0};      // and its size and the text's, as made
     Vec2 _labelSize{0};
-    float _labelWidest = 0;   // the text's width as made
+    float _labelWidest = 0;  // the text's width as made
+    static constexpr size_t kBalancedKept = 4;
+    std::vector<std::pair<Vec2, float>> _balanced;  // the widths found for the text, by the box that it may take
     float _twoLineWidth = 0;  // the least that the text wraps into in two lines, in the narrow shape's height
     float _room = 0;          // the most that the band may take across, or none
     float _wideWidth = 0;

@@ -98,7 +98,7 @@ void TimedMsgMngr::ShownBands(std::vector<const Node*>& bands) const {
     for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
         const Node* shown = _aliveMsgsRoot->Child(index);
         const TimedMsg* msg = shown ? shown->GetComponent<TimedMsg>() : nullptr;
-        if (msg) bands.push_back(msg->strip ? msg->strip->node() : shown);
+        if (msg && msg->Shown() > 0) bands.push_back(msg->strip ? msg->strip->node() : shown);
     }
 }
 
@@ -181,7 +181,8 @@ void TimedMsgMngr::MoveTo(Vec2 at) {
 // to a place that the fight stands clear of, its own row first, and holds it for a while. A new message alone takes
 // the first clear place at once. The move fades out of the old place and drops into the new, so that the column never
 // crosses the fight.
-void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth) {
+void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder,
+                           float halfWidth) {
     if (!_aliveMsgsRoot) return;
     const int count = _aliveMsgsRoot->ChildCount();
     const Node* newest = _aliveMsgsRoot->Child(count - 1);
@@ -207,7 +208,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     const auto underAt = [&](size_t place) {
         ShapeFor(place);
         for (int index = 0; index < count; ++index)
-            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] - _at)) return true;
+            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] - _at, true)) return true;
         return false;
     };
     if (_place >= places.size()) _place = 0;
@@ -259,7 +260,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     for (int index = 0; index < count; ++index) {
         Node* at = _aliveMsgsRoot->Child(index);
         TimedMsg* msg = at->GetComponent<TimedMsg>();
-        const bool bandUnder = fightUnder(bandOf(*at), Vec2(0));
+        const bool bandUnder = fightUnder(bandOf(*at), Vec2(0), false);
         under = under || bandUnder;
         if (msg) msg->GiveWay(bandUnder, index == count - 1, shown, placed);
     }

@@ -27,7 +27,8 @@ public:
     bool Shows(std::string_view text) const;
     // Hides a shown message with this text, such as one that a later message has made untrue.
     void TakeAway(std::string_view text);
-    // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first.
+    // The shown messages' bands, where they have one, or the messages themselves. `bands` is cleared first. A message
+    // that has given way to the fight, faded out, hides nothing, and is left out.
     void ShownBands(std::vector<const Node*>& bands) const;
     // Where `fightUnder(band, shift)` tells that the fight stands under a shown message's band, were the column shifted
     // by `shift` more, the column moves to another place that the fight leaves clear: its own row at either side, the
@@ -36,7 +37,8 @@ public:
     // at the very edge of the rows between, in its narrow shape.
     // A place that the fight stays under is left sooner than one held clear.
     // `halfWidth` is half the screen's width in the column's own units.
-    void GiveWay(const std::function<bool(const Node& band, Vec2 shift)>& fightUnder, float halfWidth);
+    // `placing` tells that a place is being tried, rather than the band's own judged where it stands.
+    void GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder, float halfWidth);
     // Where the column stands now, from its own row.
     Vec2 At() const { return _at; }
     Handle<TimedMsg> _timedMsg;

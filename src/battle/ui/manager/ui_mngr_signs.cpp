@@ -5,6 +5,7 @@
 
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/joystick.h"
@@ -31,6 +32,16 @@ constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts 
 constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
 constexpr float kBoxHeight = 1;            // and a gold box
 constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
+
+// Where each part that `root` shows stands, by `pad` about it, as each counter of a row of them with its caption, and
+// the log's lines.
+void AddShownParts(const Node* root, Vec2 pad, std::vector<Rect>& rects) {
+    if (!root || !root->IsActiveInTree()) return;
+    for (int index = 0; index < root->ChildCount(); ++index)
+        if (const Node* part = root->Child(index); part && part->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *part))
+                rects.push_back({own->min - pad, own->max + pad});
+}
 
 // How long a caption takes to read, by its length.
 float ReadingSeconds(std::string_view text) {
@@ -129,7 +140,8 @@ void UIMngr::HoldOpeningCaption() {
 }
 
 // A foe about to strike, or one of the army in a fight, behind a band is a fight that the player does not see: the
-// band fades out of its way until it has passed, and its time to be read waits for it.
+// band fades out of its way until it has passed, and its time to be read waits for it. So is any other unit under it,
+// of either side: a band over the army or a foe hides the fight as well.
 void UIMngr::GiveWayToFight() {
     const View::CamMngr* cam = View::CamMngr::instance();
     const Rect screen = UiSpace::ScreenRect();
@@ -150,6 +162,9 @@ void UIMngr::GiveWayToFight() {
     AddPlacingWords(callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
+    // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
+    AddShownParts(killLog ? killLog->node()->Parent() : nullptr, Vec2(kNamedMargin) * Vec2(scale), callOuts);
+    AddShownParts(leaderTopRoot.get(), Vec2(kNamedMargin) * Vec2(scale), callOuts);
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
     // gold boxes still shut, which the leader goes to: a message must not hide what it points to, nor where he goes.
     const Vec2 pad = Vec2(kNamedMargin) * Vec2(scale);
@@ -171,10 +186,11 @@ void UIMngr::GiveWayToFight() {
         Rect screen;
         Vec2 size;
         Vec3 scale;
-    } seen{cam, screen, size, scale};
+        bool defense;
+    } seen{cam, screen, size, scale, IsShown(defenseInputMngr)};
     msgMngr->GiveWay(
-        [this, &seen](const Node& band, Vec2 shift) {
-            const auto& [cam, screen, size, scale] = seen;
+        [this, &seen](const Node& band, Vec2 shift, bool placing) {
+            const auto& [cam, screen, size, scale, defense] = seen;
             const std::vector<Rect>& callOuts = _callOutRects;
             std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
             if (!bounds) return false;
@@ -186,7 +202,12 @@ void UIMngr::GiveWayToFight() {
                 const Vec2 common = Intersection(callOut, moved).Size();
                 return common.x > 0 && common.y > 0;
             });
-            return overCallOut || cam->FightUnder({(moved.min - screen.min) / size, (moved.max - screen.min) / size});
+            const Rect seenIn{(moved.min - screen.min) / size, (moved.max - screen.min) / size};
+            if (overCallOut || cam->FightUnder(seenIn)) return true;
+            // Any other unit under a band makes it fade out of the way where it stands. Only in a defence battle, whose
+            // camera the player pans, does the column move for them: elsewhere the camera keeps the fight about the
+            // leader clear of the bands, and a column that moved for every unit would lead it about.
+            return (defense || !placing) && cam->UnitsUnder(seenIn);
         },
         size.x / 2 / scale.x);
 }

@@ -1415,6 +1415,33 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     });
 }
 
+bool CamMngr::UnitsUnder(const Rect& rect) const {
+    constexpr float kFigureTall = 2.0f;  // metres, the top of a unit over its feet, its weapon held high
+    constexpr float kFigureWide = 0.6f;  // of its height on the screen, its ring and its weapon with it
+    constexpr float kRingReach = 0.8f;   // metres from its feet, its ring and its shield
+    constexpr float kMargin = 0.01f;     // of the screen's height
+    if (!_cam) return false;
+    const Camera::Viewport viewport(*_cam);
+    const float aspect = std::max(_cam->aspect(), 1e-3f);
+    // The near edge of the ring stands lower on the screen than the feet, and the top of a long figure's far end, as a
+    // beast's, higher than the top over them.
+    const Vec3 near = -Normalized(FlatXZ(_cam->node()->Forward())) * kRingReach;
+    const auto under = [&](const Vec3& feet) {
+        Vec3 low = viewport.Of(feet + near);
+        const Vec3 high = viewport.Of(feet - near + Vec3(0, kFigureTall, 0));
+        if (low.z <= 0 || high.z <= 0) return false;
+        low.x = viewport.Of(feet).x;
+        const float halfWide = std::abs(high.y - low.y) * kFigureWide / 2 / aspect;
+        return std::max(low.x, high.x) + halfWide >= rect.min.x - kMargin / aspect &&
+               std::min(low.x, high.x) - halfWide <= rect.max.x + kMargin / aspect &&
+               std::max(low.y, high.y) >= rect.min.y - kMargin && std::min(low.y, high.y) <= rect.max.y + kMargin;
+    };
+    if (_defaultTarget && _defaultTarget->IsActiveInTree() && under(_defaultTarget->Position())) return true;
+    for (const std::vector<Vec3>* units : {&_watched.figures, &_watched.army, &_watched.waveFoes})
+        if (std::ranges::any_of(*units, under)) return true;
+    return false;
+}
+
 bool CamMngr::BossInSight() const {
     constexpr float kTall = 3;      // metres up a boss, about his head
     constexpr float kNear = 0.15f;  // of the screen beyond its edge, where he is about to come into sight

@@ -61,6 +61,9 @@ public:
     // too, as the picture carries them across the screen, so that a band has faded out of their way by the time they
     // come under it.
     bool FightUnder(const Rect& rect) const;
+    // Whether any unit of either side, the leader too, as far off as the camera draws, stands under `rect` at some
+    // point of its figure, from the near edge of its ring to its head. In the same fractions as `FightUnder`.
+    bool UnitsUnder(const Rect& rect) const;
     // Whether the boss stands on the screen, or near its edge, as the camera sees him now.
     bool BossInSight() const;
     // The boss of the stage, while there is one, waiting in his ring or fighting.

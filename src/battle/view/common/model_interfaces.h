@@ -43,6 +43,9 @@ struct Watched {
     std::vector<Vec3> nearingFights;
     // And each of it who shoots at the foe he has taken on from further off than the fights count, as an archer.
     std::vector<Vec3> shooters;
+    // Every unit of either side as far off as the camera draws, not the props nor the leader: the messages keep clear
+    // of them all, and not of the fight about the leader alone.
+    std::vector<Vec3> figures;
     // In a defence battle, where the squads of the player's barracks come out.
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
