@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 #include <vector>
@@ -76,6 +77,8 @@ private:
 
     void StartBlock(size_t count) {
         _align = std::align_val_t{std::max(alignof(T), alignof(std::max_align_t))};
+        // So many that their bytes wrap around would get a block far too small for them.
+        if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
         _blocks.emplace_back();
         Block& block = _blocks.back();
         block.bytes = count * sizeof(T);

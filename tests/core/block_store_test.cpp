@@ -82,5 +82,35 @@ TEST(BlockStore, MakesWhatWasReservedInOneRun) {
     EXPECT_EQ(first->id, 0);
 }
 
+// Only the first bytes of these are ever written, so that a few of them fit in a test's memory.
+template <size_t kBytes>
+struct Vast {
+    explicit Vast(int id) : id(id) {}
+    int id;
+    std::byte rest[kBytes];
+};
+
+// Asking for more than memory holds throws and leaves the store as it was, with its objects and the room it had; that
+// includes a count whose bytes wrap around to a small number.
+TEST(BlockStore, ReservingMoreThanMemoryThrowsAndLeavesTheStoreAsItWas) {
+    BlockStore<Vast<(size_t{1} << 50)>> impossible;
+    for (size_t count : {size_t{1} << 14, (size_t{1} << 13) + 1}) {
+        EXPECT_THROW(impossible.Reserve(count), std::bad_alloc) << count;
+        EXPECT_EQ(impossible.size(), 0u);
+    }
+
+    BlockStore<Vast<(size_t{64} << 20)>> store;
+    auto* first = store.Make(1);
+    EXPECT_THROW(store.Reserve(size_t{1} << 22), std::bad_alloc);
+    EXPECT_EQ(store.size(), 1u);
+    EXPECT_EQ(store.Make(2), first + 1);
+    EXPECT_EQ(first->id, 1);
+}
+
+TEST(HugePages, RefusesABlockWhoseRoundingWouldWrapAround) {
+    for (size_t bytes : {SIZE_MAX, SIZE_MAX - HugePages::kSize})
+        EXPECT_THROW(HugePages::Allocate(bytes), std::bad_alloc);
+}
+
 }  // namespace
 }  // namespace Ostrevan

@@ -8,12 +8,19 @@
 #endif
 
 namespace Ostrevan::inline Engine::HugePages {
+namespace {
+
+// Beyond this, rounding up to whole pages, with the page more that alignment takes, would wrap around to a small size.
+constexpr size_t kLargest = SIZE_MAX - 2 * kSize;
+
+}  // namespace
 
 #if defined(__linux__)
 
 // The mapping is taken a huge page longer than asked and trimmed to the aligned part, since mmap aligns only to
 // small pages. Its pages are zeroed and committed only when first touched.
 void* Allocate(size_t bytes) {
+    if (bytes > kLargest) throw std::bad_alloc();
     const size_t size = RoundUp(bytes);
     const size_t mapped = size + kSize;
     void* at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -36,6 +43,7 @@ void Free(void* block, size_t bytes) {
 #else
 
 void* Allocate(size_t bytes) {
+    if (bytes > kLargest) throw std::bad_alloc();
     return ::operator new (RoundUp(bytes), std::align_val_t{kSize});
 }
 
