@@ -177,6 +177,9 @@ constexpr float kFarFoeReach = 24;
 constexpr float kFarFoeStep = 10;    // metres, the most that the step may take
 constexpr float kFarFoePullMax = 4;  // metres, the most that it may draw back besides, within the army's own most
 constexpr int kFarFoePullSteps = 2;
+// The glide back from a step is judged for the foes as far off as both ends of it keep clear, tried nearer by so much
+// at a time, down to the near foes' reach.
+constexpr float kFarFoeReachStep = 2;
 // On a screen wider than 16:9 the full step may be too much: the ledge below shows beside the cards, and the foes
 // waiting there stand in a line down the screen, so that a step that lifts one out from behind the cards brings the
 // next up under them, and those on the lowest ledge under the stick. A share of it is taken there, or a step as short
@@ -332,6 +335,7 @@ void CamMngr::Reset() {
     _lookPull = 0;
     _fightLead = kZero3;
     _fightPull = 0;
+    _glideGoal = {};
     _lookFightLead = kZero3;
     _sinceArmyFight = kFloatMax;
 
@@ -416,6 +420,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed) framing = DrawBackToFarBoss(base, framing);
     if (followed) framing = FrameFightsBySides(base, framing);
     framing = HoldArmyFight(framing, followed);
+    if (followed) framing = KeepGlideClear(base, framing);
+    _glideGoal = framing;
     StepFightFraming(framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
@@ -1652,6 +1658,43 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     if (wider) {
         const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kFarFoeStep;
         if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
+    }
+    return framing;
+}
+
+CamMngr::FightFraming CamMngr::KeepGlideClear(const Vec3& base, const FightFraming& framing) {
+    const FightFraming held = _glideGoal;
+    if (framing.lead != kZero3 || framing.pull != 0 || (held.lead == kZero3 && held.pull == 0)) return framing;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree()) return framing;
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return framing;
+    const auto clearWithin = [&](float foeReach) {
+        return [&, foeReach](const Vec3& at, float pull) {
+            return std::ranges::none_of(_watched.army,
+                                        [&](const Vec3& side) {
+                                            return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull),
+                                                                 true);
+                                        }) &&
+                   WatchedClear([&](const Vec3& point) { return moved.Of(point, at, pull); },
+                                moved.root - at + moved.Ahead(pull), foeReach);
+        };
+    };
+    // Judged for the foes as far off as the step and the picture without it both keep clear.
+    const float nearReach = NearFoeReachOf(_cam->aspect());
+    const Vec3 from = base + _fightLead;
+    for (float foeReach = std::max(kFarFoeReach, nearReach); foeReach >= nearReach; foeReach -= kFarFoeReachStep) {
+        const auto clear = clearWithin(foeReach);
+        const bool heldClear = clear(base + held.lead, held.pull);
+        const bool baseClear = clear(base, 0);
+        // Where the step would leave some under them whom the picture without it shows clear, it is given up.
+        if (baseClear && !heldClear) return framing;
+        if (!baseClear || !heldClear) continue;
+        for (int part = 1; part < kBoxGlideParts; ++part) {
+            const float share = static_cast<float>(part) / kBoxGlideParts;
+            if (!clear(Lerp(from, base, share), std::lerp(_fightPull, 0.0f, share))) return held;
+        }
+        return framing;
     }
     return framing;
 }

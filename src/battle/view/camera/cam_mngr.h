@@ -236,6 +236,10 @@ private:
     // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
     FightFraming FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept);
+    // The framing that the camera last glided to, kept where `framing` would give up every step and the glide back
+    // would take the army, the gold box that he goes to or the foes near him in under the controls or the cards on
+    // the way, while it keeps them clear still.
+    FightFraming KeepGlideClear(const Vec3& base, const FightFraming& framing);
     // `framing`, with the least step down the screen that lifts every fight of the army about the leader, not the
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
     // while he stays framed and what stood clear or on the screen stays so.
@@ -341,6 +345,7 @@ private:
     bool _framingChange = false;
     std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
+    FightFraming _glideGoal;           // the framing that the camera glides to, as the last frame found it
 
     Vec3 _lookFightLead{0};             // the step for the army's fight as the look at a place began
     FightFraming _heldFight;            // the framing of the army's last fight
