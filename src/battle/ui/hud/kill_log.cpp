@@ -28,9 +28,8 @@ void KillLog::ShowBattleUnitCounts(int myTeamCount, int monsterCount) {
     if (_monsterBattleUnitCounter) _monsterBattleUnitCounter->CountTo(monsterCount);
 }
 
-// Two that fall close together are told once, for longer: the counters tell how many stand.
 void KillLog::AddKillLog(bool isMonster) {
-    ShowOnce(isMonster ? _monsterKilledMsg : _myTeamKilledMsg, _logDuration);
+    ShowMessage(isMonster ? _monsterKilledMsg : _myTeamKilledMsg, _logDuration);
 }
 
 }  // namespace Ostrevan::Ingame::UI
