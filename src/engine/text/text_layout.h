@@ -20,6 +20,8 @@ struct TextBox {
     Vec2 spacing{0};  // Extra room between characters and between lines, at the full font size.
     float align = 0;  // 0 left, 0.5 centre, 1 right.
     bool colorCodes = true;
+
+    bool operator==(const TextBox&) const = default;
 };
 
 // A text broken into lines, with every glyph placed. Positions are measured from the top left corner of the block

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
 
@@ -20,7 +22,7 @@ std::string Label::printedText() const {
 }
 
 const TextLayout& Label::layout() const {
-    if (_layoutLanguage == Font::languageVersion()) return _layout;
+    if (_layoutLanguage == Font::languageVersion()) return _layouts.front().layout;
     TextBox box;
     box.fontSize = static_cast<float>(_fontSize);
     box.minFontSize = box.fontSize * _shrinkTo;
@@ -31,9 +33,26 @@ const TextLayout& Label::layout() const {
     box.align = PivotPoint(pivot()).x;
     box.colorCodes = _colorCodes;
     const bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldAndItalic;
-    _layoutLanguage = Font::languageVersion();
-    _layout.Remake(_text, Font::Get(_font, bold), box);
-    return _layout;
+    const int language = Font::languageVersion();
+    _layoutLanguage = language;
+    const auto kept = std::ranges::find_if(_layouts, [&](const LaidText& laid) {
+        return laid.language == language && laid.box == box && laid.bold == bold && laid.text == _text &&
+               laid.font == _font;
+    });
+    if (kept != _layouts.end()) {
+        std::rotate(_layouts.begin(), kept, kept + 1);
+        return _layouts.front().layout;
+    }
+    // The oldest gives its room to the new one.
+    std::rotate(_layouts.begin(), _layouts.end() - 1, _layouts.end());
+    LaidText& laid = _layouts.front();
+    laid.layout.Remake(_text, Font::Get(_font, bold), box);
+    laid.text = _text;
+    laid.font = _font;
+    laid.bold = bold;
+    laid.box = box;
+    laid.language = language;
+    return laid.layout;
 }
 
 Vec2 Label::textOrigin() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,15 @@
 #include "engine/ui/widget.h"
 
 namespace Ostrevan::inline Engine {
+
+// A text's layout, with what it was made of.
+struct LaidText {
+    TextLayout layout;
+    std::string text, font;
+    bool bold = false;
+    TextBox box;
+    std::optional<int> language;
+};
 
 // Draws a text, aligned to the widget's pivot. With a width the text wraps; when it exceeds the height or the most
 // lines allowed it shrinks, and at the smallest size it is cut short with an ellipsis. A length left at 0 follows the
@@ -81,8 +91,12 @@ private:
     Color _effectColor = Color::FromRgb(0x16132b);
     Vec2 _effectDistance;
 
-    mutable TextLayout _layout;
+    static constexpr size_t kLayoutsKept = 4;
+
     mutable std::optional<int> _layoutLanguage;  // None while the layout is stale.
+    // The layout in use first, then those before it, kept: a label that goes back and forth between a few shapes, as
+    // a message trying its places, lays out each of them once.
+    mutable std::array<LaidText, kLayoutsKept> _layouts;
     mutable int _builtLanguage = 0;
 };
 
