@@ -173,7 +173,7 @@ void UIMngr::Reset() {
 
 void UIMngr::HideScreens() {
     ShowBattleHud();
-    _timeUp = false;
+    _timeUp = _leaderFell = _gaveUp = false;
     _revivals = 0;
     SetActive(starTimeRoot, false);
     for (Node* part : {timeOver, ingameDeckRoot, cannotWyvelSkillFx, ingameSettingRoot}) SetActive(part, false);

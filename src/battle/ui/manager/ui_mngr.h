@@ -210,7 +210,10 @@ public:
         _timeUp = true;
         SetActive(timeOver, true);
     }
-    void ShowLeaderFell() override { SetActive(leaderFell, true); }
+    void ShowLeaderFell() override {
+        _leaderFell = true;
+        SetActive(leaderFell, true);
+    }
     void ShowBossRage(float seconds) override;
     bool ShowDestroyBldgPopup(Action onClickYes, Action onClickNo) override;
     void ShowMessage(int localId, const std::string& defaultText, float duration) override;
@@ -376,8 +379,10 @@ private:
     bool _openingDone = false;
 
     bool _win = false;
-    // The clock ran out and ended the leader; the revival offer that follows says so.
+    // The clock ran out and ended the leader; the revival offer that follows says so, and so does the result.
     bool _timeUp = false;
+    bool _leaderFell = false;    // He went down a hole, and the result says so.
+    bool _gaveUp = false;        // The player left the battle.
     int _revivals = 0;           // Each gives the time star as much more time as it puts on the clock.
     bool _titleSkipped = false;  // The game began with a battle, so the outgame is still to be started.
     bool _testMaxLevel = false;

@@ -34,12 +34,14 @@ void UIMngr::Withdraw() {
         if (!shell) return SprintWithdraw();
         shell->ShowSprintExit(ForThisBattle(&UIMngr::SprintWithdraw), stay);
     } else if (_iModel) {
+        _gaveUp = true;
         _iModel->Withdraw();
     }
 }
 
 void UIMngr::SprintWithdraw() {
     SetActive(ingameSettingRoot, false);
+    _gaveUp = true;
     if (_iModel) _iModel->Withdraw();
 }
 

@@ -98,11 +98,7 @@ bool UIMngr::ShowRevivalPopup(int playTime, bool withAd, bool withGem, Action re
     revivalPopup->ShowCause(_timeUp                           ? Cause::TimeUp
                             : IsShown(defenseInputMngr.get()) ? Cause::CastleFallen
                                                               : Cause::Fallen);
-    if (!revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler)))
-        return false;
-    // A revival puts time back on the clock, so a later fall is the leader's own.
-    _timeUp = false;
-    return true;
+    return revivalPopup->Show(playTime, withAd, withGem, std::move(revivalYesHandler), std::move(revivalNoHandler));
 }
 
 void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::vector<int>& boxOpenTimes,
@@ -127,8 +123,17 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
     // The screen's own revive button spends an item, and without one would do nothing.
     canRevive = canRevive && CurrentUser() && CurrentUser()->revival > 0;
+    using Loss = IngameResultV2::Loss;
+    // A defence battle's leader is its castle.
+    const Loss loss = _leaderFell                       ? Loss::Fell
+                      : _timeUp                         ? Loss::TimeUp
+                      : _gaveUp                         ? Loss::GaveUp
+                      : !_leaderDown                    ? Loss::Unknown
+                      : IsShown(defenseInputMngr.get()) ? Loss::CastleFallen
+                                                        : Loss::Fallen;
     const auto show = [&](IngameResultV2* screen, auto fill, const auto&... rest) {
         if (screen) (screen->*fill)(win, playTime, starTime, timeLimit, boxCount, boxMax, rest...);
+        if (screen && !win) screen->ShowLoss(loss);
         SetActive(screen, true);
     };
     switch (scenes->GetUiType()) {
@@ -166,6 +171,8 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
 }
 
 void UIMngr::HideResult() {
+    // The leader has risen, with time put back on the clock: a later loss is a cause of its own.
+    _timeUp = _leaderFell = _gaveUp = false;
     ShowClock(true);
     if (_iView) _iView->ResumeMusic();
     SelectStartUI(kReviveStart);

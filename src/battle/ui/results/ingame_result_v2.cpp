@@ -107,6 +107,7 @@ void IngameResultV2::ShowSprintResult(bool win, int playTime, int starTime, int 
 
 void IngameResultV2::Show(const Outcome& outcome) {
     _showDefeatGuide = outcome.withDefeatGuide;
+    SetActive(_defeatGuideSpot, !_showDefeatGuide);
     if (outcome.inLeague) HideStageName();
     outcome.inLeague ? ShowUser() : HideUser();
 
@@ -130,6 +131,23 @@ void IngameResultV2::Show(const Outcome& outcome) {
                  data && data->CanPlayRewardAdUp());
     EnableButtons(true);
     node()->SetActive(true);
+}
+
+void IngameResultV2::ShowLoss(Loss loss) {
+    const auto textOf = [loss](const std::vector<int>& texts) {
+        const auto index = static_cast<size_t>(loss);
+        return index < texts.size() ? texts[index] : 0;
+    };
+    if (_lossLabel) {
+        const int text = textOf(_lossTexts);
+        _lossLabel->node()->SetActive(text > 0);
+        if (text > 0) _lossLabel->SetTextId(text);
+    }
+    if (_lossTipLabel) {
+        if (_plainTip <= 0) _plainTip = _lossTipLabel->GetLocalId();
+        const int tip = textOf(_lossTips);
+        if (const int shown = tip > 0 ? tip : _plainTip; shown > 0) _lossTipLabel->SetTextId(shown);
+    }
 }
 
 std::string IngameResultV2::GetNumberChangeStr(int change) {

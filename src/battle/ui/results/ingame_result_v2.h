@@ -51,6 +51,12 @@ public:
                           bool isGoldLimited, int pointChange);
     void ShowNextStar();
 
+    // What lost a battle, as far as the battle UI knows it.
+    enum class Loss { Unknown, Fallen, Fell, TimeUp, CastleFallen, GaveUp };
+    // On a defeat, says what lost the battle and what to do about it, where the template has the lines for it. Where
+    // the cause is not known, only the advice shows, in its own words.
+    void ShowLoss(Loss loss);
+
     // Makes the buttons work again after what one of them asked for has failed.
     void ClearWaitOnExit() { _onExit = false; }
     Node* GetActiveOkButton() const;
@@ -76,7 +82,9 @@ public:
                Optional(_pointChange), _pointUpColor, _pointDownColor, Optional(_buttonGrid), Optional(_exitButton),
                Optional(_retryButton), Optional(_reviveButton), Optional(_nextStageButton), Optional(_rewardAdUpButton),
                Optional(_rewardAdFreeButton), Optional(_buttonTween), Optional(_defeatCardButton),
-               Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton))
+               Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton),
+               Optional(_lossLabel), Optional(_lossTipLabel), Optional(_lossTexts), Optional(_lossTips),
+               Optional(_defeatGuideSpot))
     OSV_METHODS(ShowNextStar)
 
 private:
@@ -125,6 +133,12 @@ private:
     Handle<Button> _exitButton, _retryButton, _reviveButton, _nextStageButton, _rewardAdUpButton, _rewardAdFreeButton;
     Handle<Tween> _buttonTween;
     Handle<Button> _defeatCardButton, _defeatItemButton, _defeatComposeButton, _defeatShopButton;
+    // The line that says what lost the battle, and the advice under it. Their texts by `Loss`; a cause without a text
+    // of its own hides the line, and leaves the advice that the template gives.
+    Handle<QelLocalization> _lossLabel, _lossTipLabel;
+    std::vector<int> _lossTexts, _lossTips;
+    int _plainTip = 0;
+    Handle<Node> _defeatGuideSpot;  // What stands where the defeat guide comes, hidden where it is to come.
 
     Action _quitHandler, _retryHandler, _reviveHandler, _nextStageHandler;
     Action _quitToCardHandler, _quitToItemHandler, _quitToComposeHandler, _quitToShopHandler;
