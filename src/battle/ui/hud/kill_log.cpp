@@ -28,8 +28,10 @@ void KillLog::ShowBattleUnitCounts(int myTeamCount, int monsterCount) {
     if (_monsterBattleUnitCounter) _monsterBattleUnitCounter->CountTo(monsterCount);
 }
 
+// Two that fall close together are told once, by the newer line: the counters tell how many stand. The column keeps
+// the older line's row, as the camera keeps the corner clear of the rows that the column fills.
 void KillLog::AddKillLog(bool isMonster) {
-    ShowMessage(isMonster ? _monsterKilledMsg : _myTeamKilledMsg, _logDuration);
+    ShowAfresh(isMonster ? _monsterKilledMsg : _myTeamKilledMsg, _logDuration);
 }
 
 }  // namespace Ostrevan::Ingame::UI

@@ -67,6 +67,18 @@ void TimedMsgMngr::ShowOnce(std::string_view text, float duration) {
     if (!Renew(text, duration)) ShowMessage(text, duration);
 }
 
+void TimedMsgMngr::ShowAfresh(std::string_view text, float duration) {
+    if (duration < 0 || !_timedMsg || text.empty()) return;
+    if (_aliveMsgsRoot) {
+        for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+            TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+            // Its band, where it has one, keeps its size with the row.
+            if (msg && msg->label && msg->label->text() == text) msg->label->SetText({});
+        }
+    }
+    ShowMessage(text, duration);
+}
+
 bool TimedMsgMngr::Renew(std::string_view text, float duration) {
     if (duration < 0 || !_aliveMsgsRoot) return false;
     for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {

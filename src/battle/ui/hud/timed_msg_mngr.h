@@ -21,6 +21,10 @@ public:
     // A notice that may come again while it is shown, such as a refusal: a shown message with the same text stays
     // longer instead of a copy joining the column.
     void ShowOnce(std::string_view text, float duration);
+    // A report that may come again while it is shown, as a fall in a fight: it joins the column as a new message,
+    // and a shown copy gives its words up to it, keeping its row empty until its time is over. The same words never
+    // stand twice, and the column keeps the rows, and the times, that it would have with both.
+    void ShowAfresh(std::string_view text, float duration);
     // Keeps a shown message with this text for at least `duration` more; false when none is shown.
     bool Renew(std::string_view text, float duration);
     // Whether a message with this text is shown.
