@@ -17,6 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+// The blue of the title's sky, which the window shows from the moment that it opens: the game starts, and the first
+// frame sends every picture of the title to the graphics, which takes a good second where drawing is done in software.
+constexpr Color kFirstPicture = Color::FromRgb(0x4F7FE0);
 
 int Refuse(std::string_view reason) {
     fmt::print(stderr, "{}\n", reason);
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
     if (!window) return Refuse(error);
     const std::unique_ptr<Graphics> graphics = Graphics::Create(Graphics::Quality::ForSpeed, error);
     if (!graphics) return Refuse(error);
+    graphics->Fill(kFirstPicture);
+    window->Present();
 
     Game game;
     if (const std::optional<std::string> failure = game.Start(options)) return Refuse(*failure);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,17 @@ protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<Graphics> graphics;
 };
+
+// What the window shows while the first frame is being drawn: the colour, in every corner, and never the black of a
+// window that nothing has been drawn in.
+TEST_F(WindowTest, ShowsAFillBeforeTheFirstFrame) {
+    graphics->Fill(Color::FromRgb(0x4F7FE0, 0.5f));
+    for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {0, 359}, {639, 359}, {320, 180}}) {
+        std::uint8_t pixel[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_EQ(std::vector<int>(pixel, pixel + 3), (std::vector<int>{0x4F, 0x7F, 0xE0})) << x << " " << y;
+    }
+}
 
 TEST_F(WindowTest, TakesRealMouseKeysTextAndResizing) {
     EXPECT_EQ(Screen::width(), 640);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/math.h"
 #include "engine/render/image.h"
 
 namespace Ostrevan::inline Engine {
@@ -28,6 +29,9 @@ public:
     virtual DrawStats Draw() = 0;
     // Draws them into a picture, leaving the window as it is.
     virtual DrawStats Capture(Image& picture) = 0;
+    // Fills the window with one colour, as a picture to show while the first frame, which sends every texture it
+    // draws to the graphics, is still to come.
+    virtual void Fill(const Color& color) = 0;
 };
 
 }  // namespace Ostrevan::inline Engine

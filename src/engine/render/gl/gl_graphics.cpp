@@ -63,6 +63,11 @@ public:
         return stats;
     }
 
+    void Fill(const Color& color) override {
+        BeginDrawing(nullptr);
+        Clear(GL_COLOR_BUFFER_BIT, color.WithAlpha(1));
+    }
+
 private:
     const GlTarget& Canvas() {
         if (!_canvas || _canvas->width != Screen::width() || _canvas->height != Screen::height()) {
