@@ -1889,18 +1889,32 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
                (!_watched.goldBox || kept(*_watched.goldBox));
     };
     const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
+    const Vec3 now = base + _fightLead;
+    const auto shownNow = [&](const Vec3& unit) {
+        return std::ranges::all_of(std::array{0.0f, kSidesFigureTop}, [&](float up) {
+            const Vec3 point = moved.Of(unit + Vec3(0, up, 0), now, _fightPull);
+            return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+        });
+    };
     // Away from the boss, the army that trails him is lifted with them where it can be, as the framing for the fight
     // passes over the step for it; where it cannot, the fights are lifted alone.
     const std::span<const Vec3> army(_watched.army);
     const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
         return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
-            // by which it does; and so is one below the bottom edge, as a knight's with a turret in the wall under
-            // the ledge, with his bar under the cards.
+            // by which it does; and so is one below the bottom edge at his feet or his top, as a knight's with a
+            // turret in the wall under the ledge, with his bar under the cards. One wholly on the screen as the
+            // camera stands now stays so: a framing that would take him out past a corner cuts him by the bottom
+            // edge on the glide there.
             const auto clear = [&](const Vec3& unit) {
                 const Vec3 seen = seenOf(unit, to, pull);
-                const bool below = seen.z > 0 && seen.y < 0 && seen.x >= 0 && seen.x <= 1;
-                return !below && !UnderControls(seen, true) && !nearCaptions(seen);
+                const bool shown = shownNow(unit);
+                for (const float up : {0.0f, kSidesFigureTop}) {
+                    const Vec3 point = moved.Of(unit + Vec3(0, up, 0), to, std::max(pull, framing.pull));
+                    const bool across = point.z > 0 && point.x >= 0 && point.x <= 1;
+                    if (shown ? !across || point.y < 0 : across && point.y < 0) return false;
+                }
+                return !UnderControls(seen, true) && !nearCaptions(seen);
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
