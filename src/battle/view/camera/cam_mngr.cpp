@@ -217,8 +217,9 @@ constexpr float kTrailStep = 8;
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
-constexpr float kCaptionFoeReach = 20;  // how near the leader a foe is one to whom a caption gives way
-constexpr float kBelowDeck = 0.08f;     // the strip along the bottom edge, below the cards, in screen heights
+constexpr float kCaptionFoeReach = 20;      // how near the leader a foe is one to whom a caption gives way
+constexpr float kBelowDeck = 0.08f;         // the strip along the bottom edge, below the cards, in screen heights
+constexpr float kFightAboveBottom = 0.03f;  // how far above the bottom edge the army's fight is lifted, likewise
 // Where no least step within the fight's own pull clears the army's fights, the camera may draw back as far as this,
 // in metres, tried in so many pulls, and step down the screen by up to so many of the usual steps, tried in so many.
 constexpr float kArmyFightsPullMax = 14;
@@ -1902,17 +1903,17 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
         return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
-            // by which it does; and so is one below the bottom edge at his feet or his top, as a knight's with a
-            // turret in the wall under the ledge, with his bar under the cards. One wholly on the screen as the
-            // camera stands now stays so: a framing that would take him out past a corner cuts him by the bottom
-            // edge on the glide there.
+            // by which it does; and so is one below the bottom edge at his feet or his top, or just above it, as a
+            // knight's with a turret in the wall under the ledge, with his bar under the cards. One wholly on the
+            // screen as the camera stands now is not taken below it, past a corner as well: the glide there cuts him
+            // by the bottom edge on the way.
             const auto clear = [&](const Vec3& unit) {
                 const Vec3 seen = seenOf(unit, to, pull);
                 const bool shown = shownNow(unit);
                 for (const float up : {0.0f, kSidesFigureTop}) {
                     const Vec3 point = moved.Of(unit + Vec3(0, up, 0), to, std::max(pull, framing.pull));
-                    const bool across = point.z > 0 && point.x >= 0 && point.x <= 1;
-                    if (shown ? !across || point.y < 0 : across && point.y < 0) return false;
+                    if (point.z > 0 && point.y < kFightAboveBottom && (shown || (point.x >= 0 && point.x <= 1)))
+                        return false;
                 }
                 return !UnderControls(seen, true) && !nearCaptions(seen);
             };
