@@ -401,7 +401,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (_tempTarget)
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
-        fightFraming = FrameDefenseBoxesAtEdge(base, FrameDefense(base));
+        fightFraming = FrameDefenseWavesAtEdge(base, FrameDefenseBoxesAtEdge(base, FrameDefense(base)));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
