@@ -44,7 +44,7 @@ constexpr float kEdgeBoxHalfWidth = 0.65f;  // metres, as the camera sees it: th
 constexpr float kEdgeBoxHalfDepth = 0.5f;
 constexpr float kEdgeBoxTop = 0.95f;
 
-// The waves come in at the field's edges, and on a screen narrower than 16:9 the place where one comes in may stand
+// The waves come in at the field's edges, and on a narrow screen, as a 4:3 one, the place where one comes in may stand
 // beyond the screen's side, so that its enemies walk in cut by it. The camera draws back, which brings them nearer the
 // middle, and steps across towards that side, by as little as takes each enemy at the side, or this far beyond it in
 // screen widths on his way in, wholly onto the screen, and keeps those wholly on it so, no further than this beyond
@@ -106,7 +106,8 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
         }
         return count;
     };
-    // The castle, at its middle and its sides, and its army, stand no more under the defence's buttons than they did.
+    // The castle, at its middle and its sides, its army and the gold boxes stand no more under the defence's buttons
+    // than they did.
     const Vec2 rectMargin(margin, kDefenseMargin);
     const Vec3 castle = _watched.castle.value_or(_defaultTarget ? _defaultTarget->Position() : base);
     const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
