@@ -1547,7 +1547,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false, figure = false, shooters = false, bottom = false;
+         sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1575,6 +1575,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"bottom", {&fights, &bottom}},
         {"head", {&head}},
         {"figure", {&figure}},
+        {"waves", {&waves}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1863,6 +1864,30 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                         fmt::format("a gold box ({}) is cut by the screen's side, {:.0f}% off it about "
                                     "{:.0f} {:.0f}",
                                     box->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
+                                    drawnAt[drawnAt.size() / 2].y));
+            }
+        }
+    }
+    // With `waves`, in a defence battle, no enemy of a wave is cut by the screen's side as he comes in at the field's
+    // edge: judged as a gold box is, he stands wholly on the screen or out of it, to a quarter of his figure.
+    if (waves && model->IsDefenseMode()) {
+        for (const Team* team : model->GetTeams()) {
+            if (!team) continue;
+            for (const Unit* foe : team->GetUnits()) {
+                if (!foe || foe->IsMyTeam() || foe->GetAllianceId() == leader->GetAllianceId() || !Fights(*foe) ||
+                    foe->GetUnitData()->IsGoldBox())
+                    continue;
+                std::vector<Vec2> drawnAt = DrawnPoints(*foe, *camera, true);
+                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
+                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
+                const float share = drawnAt.empty() ? 0
+                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
+                                                          static_cast<float>(drawnAt.size());
+                if (share > kBoxHidden && share < 1 - kBoxHidden)
+                    throw DriveError(
+                        fmt::format("an enemy of a wave ({}) is cut by the screen's side, {:.0f}% off "
+                                    "it about {:.0f} {:.0f}",
+                                    foe->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
                                     drawnAt[drawnAt.size() / 2].y));
             }
         }

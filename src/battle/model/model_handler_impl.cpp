@@ -59,6 +59,7 @@ Team* ModelHandlerImpl::MakeTeam(int worldMask, int allianceId, int teamId, Team
 
 void ModelHandlerImpl::AttachDefenseWaveSpawner(Team* team, const Setting::ISpawnData* spawnData) {
     _mngrs->spawnerMngr.MakeCtrl(team, spawnData);
+    _waveSpawnData = spawnData;
 }
 
 Task ModelHandlerImpl::InitMapMngrAsync(int worldMask, std::vector<Handle<Setting::MapData>> mapDataArr,

@@ -555,6 +555,8 @@ private:
     void FindNearLeader();
     void SearchNearLeader();
     void SearchDefenders(const Unit& castle);
+    // Where the waves of a defence battle come in.
+    const Setting::ISpawnData* _waveSpawnData = nullptr;
 };
 
 }  // namespace Ostrevan::Ingame::Model

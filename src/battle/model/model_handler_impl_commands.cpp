@@ -283,6 +283,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.farBoxes.clear();
     watched.posts.clear();
     watched.waveFoes.clear();
+    watched.waveGates.clear();
     watched.fieldBoxes.clear();
     watched.castle.reset();
     watched.bossFight.reset();
@@ -464,6 +465,18 @@ void ModelHandlerImpl::SearchNearLeader() {
 void ModelHandlerImpl::SearchDefenders(const Unit& castle) {
     View::Watched& watched = _nearLeader.watched;
     watched.castle = castle.GetPhy()->GetRootPos();
+    // The corners of each place where a wave comes in, on the ground.
+    if (_waveSpawnData) {
+        for (const Handle<Node>& place : _waveSpawnData->GetSpawnPosTrs()) {
+            if (!place) continue;
+            const Vec3 area = place->WorldScale() / 2.0f;
+            for (const float x : {-area.x, area.x})
+                for (const float z : {-area.z, area.z})
+                    if (const Vec3 corner = place->Position() + Vec3(x, 0, z);
+                        std::ranges::find(watched.waveGates, corner) == watched.waveGates.end())
+                        watched.waveGates.push_back(corner);
+        }
+    }
     for (const Team* team : GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {

@@ -217,8 +217,9 @@ constexpr float kTrailStep = 8;
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
-constexpr float kCaptionFoeReach = 20;  // how near the leader a foe is one to whom a caption gives way
-constexpr float kBelowDeck = 0.08f;     // the strip along the bottom edge, below the cards, in screen heights
+constexpr float kCaptionFoeReach = 20;      // how near the leader a foe is one to whom a caption gives way
+constexpr float kBelowDeck = 0.08f;         // the strip along the bottom edge, below the cards, in screen heights
+constexpr float kFightAboveBottom = 0.03f;  // how far above the bottom edge the army's fight is lifted, likewise
 // Where no least step within the fight's own pull clears the army's fights, the camera may draw back as far as this,
 // in metres, tried in so many pulls, and step down the screen by up to so many of the usual steps, tried in so many.
 constexpr float kArmyFightsPullMax = 14;
@@ -400,7 +401,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (_tempTarget)
         fightFraming = FightFraming{};
     else if (view && view->IsDefenseMode())
-        fightFraming = FrameDefenseBoxesAtEdge(base, FrameDefense(base));
+        fightFraming = FrameDefenseWavesAtEdge(base, FrameDefenseBoxesAtEdge(base, FrameDefense(base)));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
     FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
@@ -1889,18 +1890,32 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
                (!_watched.goldBox || kept(*_watched.goldBox));
     };
     const Vec3 down = -Normalized(FlatXZ(moved.forward)) * kTrailStep;
+    const Vec3 now = base + _fightLead;
+    const auto shownNow = [&](const Vec3& unit) {
+        return std::ranges::all_of(std::array{0.0f, kSidesFigureTop}, [&](float up) {
+            const Vec3 point = moved.Of(unit + Vec3(0, up, 0), now, _fightPull);
+            return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+        });
+    };
     // Away from the boss, the army that trails him is lifted with them where it can be, as the framing for the fight
     // passes over the step for it; where it cannot, the fights are lifted alone.
     const std::span<const Vec3> army(_watched.army);
     const auto fightsClearOf = [&](std::span<const Vec3> trailing) {
         return [&, trailing](const Vec3& to, float pull) {
             // A fight under a caption that shows is hidden too, and the caption would give way to it, by the margin
-            // by which it does; and so is one below the bottom edge, as a knight's with a turret in the wall under
-            // the ledge, with his bar under the cards.
+            // by which it does; and so is one below the bottom edge at his feet or his top, or just above it, as a
+            // knight's with a turret in the wall under the ledge, with his bar under the cards. One wholly on the
+            // screen as the camera stands now is not taken below it, past a corner as well: the glide there cuts him
+            // by the bottom edge on the way.
             const auto clear = [&](const Vec3& unit) {
                 const Vec3 seen = seenOf(unit, to, pull);
-                const bool below = seen.z > 0 && seen.y < 0 && seen.x >= 0 && seen.x <= 1;
-                return !below && !UnderControls(seen, true) && !nearCaptions(seen);
+                const bool shown = shownNow(unit);
+                for (const float up : {0.0f, kSidesFigureTop}) {
+                    const Vec3 point = moved.Of(unit + Vec3(0, up, 0), to, std::max(pull, framing.pull));
+                    if (point.z > 0 && point.y < kFightAboveBottom && (shown || (point.x >= 0 && point.x <= 1)))
+                        return false;
+                }
+                return !UnderControls(seen, true) && !nearCaptions(seen);
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&

@@ -173,6 +173,8 @@ private:
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
     std::optional<FightFraming> FrameDefenseBoxesAtEdge(const Vec3& base, const std::optional<FightFraming>& framing);
+    // The defence's framing, drawn back where it leaves an enemy of a wave cut by the screen's side as he comes in.
+    std::optional<FightFraming> FrameDefenseWavesAtEdge(const Vec3& base, const std::optional<FightFraming>& framing);
     Vec3 BossLead(const Vec3& targetPos) const;
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
@@ -344,6 +346,7 @@ private:
     Vec3 _fightGoal{0};
     bool _framingChange = false;
     std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
+    std::vector<Vec3> _edgeFoes;       // in a defence battle, the enemies and the places of the waves at a side
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
     FightFraming _glideGoal;           // the framing that the camera glides to, as the last frame found it
 

@@ -44,7 +44,113 @@ constexpr float kEdgeBoxHalfWidth = 0.65f;  // metres, as the camera sees it: th
 constexpr float kEdgeBoxHalfDepth = 0.5f;
 constexpr float kEdgeBoxTop = 0.95f;
 
+// The waves come in at the field's edges, and on a narrow screen, as a 4:3 one, the place where one comes in may stand
+// beyond the screen's side, so that its enemies walk in cut by it. The camera draws back, which brings them nearer the
+// middle, and steps across towards that side, by as little as takes each enemy at the side, or this far beyond it in
+// screen widths on his way in, wholly onto the screen, and keeps those wholly on it so, no further than this beyond
+// the framing's own pull and step, and no further than keeps the castle, its army and the gold boxes as clear of the
+// defence's buttons as they stood, and the boxes whole on the screen or out of it as the enemies are. An enemy is
+// judged across the box about his figure, at his feet and his top. So is each corner of the place where a wave comes
+// in, before any of it has: a framing that waits for the first of them to stand cut would come too late for him.
+constexpr float kEdgeFoeReach = 0.15f;
+constexpr float kEdgeFoePullMax = 8;  // metres
+constexpr int kEdgeFoePullSteps = 8;
+constexpr float kEdgeFoeLeadMax = 6;  // metres
+constexpr int kEdgeFoeLeadSteps = 6;
+constexpr float kEdgeFoeHalfWidth = 0.6f;  // metres
+constexpr float kEdgeFoeTop = 1.2f;
+
 }  // namespace
+
+std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3& base,
+                                                                      const std::optional<FightFraming>& framing) {
+    IBattleUi* ui = IBattleUi::instance();
+    const IDefenseInputMngr* panel = ui ? ui->GetDefenseInputMngr() : nullptr;
+    // Under a finger, and where the player's own pan left the view, the map holds still as he left it.
+    if (!framing || (_watched.waveFoes.empty() && _watched.waveGates.empty()) || !panel || panel->Handled() ||
+        _defenseLetBe >= 0)
+        return framing;
+    std::vector<Vec3>& judged = _edgeFoes;
+    judged = _watched.waveFoes;
+    judged.insert(judged.end(), _watched.waveGates.begin(), _watched.waveGates.end());
+    judged.insert(judged.end(), _watched.fieldBoxes.begin(), _watched.fieldBoxes.end());
+    const MovedView moved = ViewMoved(_fightPull);
+    const float margin = kDefenseMargin / std::max(_cam->aspect(), 1.0f);
+    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right())) * kEdgeFoeHalfWidth;
+    // How an enemy stands across the screen: wholly in by the margin, out of sight, cut by a side, or out of sight
+    // on his way in, near a side. One above or below the screen is the top's or the bottom's to judge.
+    enum class Drawn { whole, out, cut, nearing };
+    const auto drawnAt = [&](const Vec3& foe, const Vec3& root, float pull) {
+        bool in = false, whole = true, near = false, upright = true;
+        for (const float across : {-1.0f, 1.0f}) {
+            for (const float up : {0.0f, kEdgeFoeTop}) {
+                const Vec3 seen = moved.Of(foe + side * across + Vec3(0, up, 0), root, pull);
+                upright = upright && seen.z > 0 && seen.y >= 0 && seen.y <= 1;
+                in = in || (seen.z > 0 && seen.x >= 0 && seen.x <= 1);
+                whole = whole && seen.z > 0 && seen.x >= margin && seen.x <= 1 - margin;
+                near = near || (seen.z > 0 && seen.x >= -kEdgeFoeReach && seen.x <= 1 + kEdgeFoeReach);
+            }
+        }
+        if (!upright) return Drawn::out;
+        return whole ? Drawn::whole : in ? Drawn::cut : near ? Drawn::nearing : Drawn::out;
+    };
+    const Vec3 now = base + _fightLead;
+    std::vector<Drawn> drawnNow;
+    for (const Vec3& foe : judged) drawnNow.push_back(drawnAt(foe, now, _fightPull));
+    // One wholly in now stays so, one cut or near a side comes wholly in, and one out of sight stays out or comes in.
+    const auto cutCount = [&](const Vec3& lead, float pull) {
+        int count = 0;
+        for (size_t index = 0; index < drawnNow.size(); ++index) {
+            const Drawn drawn = drawnAt(judged[index], base + lead, pull);
+            count += drawn == Drawn::cut || (drawnNow[index] != Drawn::out && drawn != Drawn::whole);
+        }
+        return count;
+    };
+    // The castle, at its middle and its sides, its army and the gold boxes stand no more under the defence's buttons
+    // than they did.
+    const Vec2 rectMargin(margin, kDefenseMargin);
+    const Vec3 castle = _watched.castle.value_or(_defaultTarget ? _defaultTarget->Position() : base);
+    const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
+    const auto underCount = [&](const Vec3& lead, float pull) {
+        const auto under = [&](const Vec3& point) {
+            const Vec3 seen = moved.Of(point, base + lead, pull);
+            return seen.z > 0 && std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
+                       return seen.x >= rect.min.x - rectMargin.x && seen.x <= rect.max.x + rectMargin.x &&
+                              seen.y >= rect.min.y - rectMargin.y && seen.y <= rect.max.y + rectMargin.y;
+                   });
+        };
+        int count = 0;
+        for (const float across : {-1.0f, 0.0f, 1.0f})
+            for (const float up : kCastleHeights) count += under(castle + castleSide * across + Vec3(0, up, 0));
+        for (const std::vector<Vec3>* units : {&_watched.army, &_watched.posts})
+            for (const Vec3& unit : *units) count += under(unit + Vec3(0, kDefenseMiddle, 0));
+        for (const Vec3& box : _watched.fieldBoxes)
+            for (const Vec3& spot : BoxSpots(box)) count += under(spot);
+        return count;
+    };
+    // Across towards the side that the most of those to be taken in stand at.
+    float sides = 0;
+    for (size_t index = 0; index < drawnNow.size(); ++index) {
+        if (drawnNow[index] != Drawn::cut && drawnNow[index] != Drawn::nearing) continue;
+        sides += moved.Of(judged[index], now, _fightPull).x > 0.5f ? 1.0f : -1.0f;
+    }
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * (sides >= 0 ? kEdgeFoeLeadMax : -kEdgeFoeLeadMax);
+    const int underAtFraming = underCount(framing->lead, framing->pull);
+    int fewest = cutCount(framing->lead, framing->pull);
+    FightFraming found = *framing;
+    // The least pull, and at it the least step across, that leaves the fewest cut.
+    for (int pullStep = 0; pullStep <= kEdgeFoePullSteps && fewest > 0; ++pullStep) {
+        const float pull = framing->pull + kEdgeFoePullMax * static_cast<float>(pullStep) / kEdgeFoePullSteps;
+        for (int leadStep = pullStep == 0 ? 1 : 0; leadStep <= kEdgeFoeLeadSteps && fewest > 0; ++leadStep) {
+            const Vec3 lead = framing->lead + across * (static_cast<float>(leadStep) / kEdgeFoeLeadSteps);
+            const int count = cutCount(lead, pull);
+            if (count >= fewest || underCount(lead, pull) > underAtFraming) continue;
+            fewest = count;
+            found = {lead, pull};
+        }
+    }
+    return found;
+}
 
 std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseBoxesAtEdge(const Vec3& base,
                                                                       const std::optional<FightFraming>& framing) {

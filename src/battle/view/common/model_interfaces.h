@@ -50,6 +50,8 @@ struct Watched {
     std::vector<Vec3> posts;
     // And the enemies on the field, wherever they stand: the waves come in at its edges.
     std::vector<Vec3> waveFoes;
+    // And the corners of the places at those edges where the waves come in.
+    std::vector<Vec3> waveGates;
     // And the gold boxes on the field not yet opened, which the hero goes to on his own.
     std::vector<Vec3> fieldBoxes;
     // And where the castle stands: the camera looks at a place ahead of it, which the player pans.
