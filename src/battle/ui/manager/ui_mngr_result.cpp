@@ -133,7 +133,7 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
                                                         : Loss::Fallen;
     const auto show = [&](IngameResultV2* screen, auto fill, const auto&... rest) {
         if (screen) (screen->*fill)(win, playTime, starTime, timeLimit, boxCount, boxMax, rest...);
-        if (screen && !win) screen->ShowLoss(loss);
+        if (screen) screen->ShowLoss(win ? Loss::Unknown : loss);
         SetActive(screen, true);
     };
     switch (scenes->GetUiType()) {

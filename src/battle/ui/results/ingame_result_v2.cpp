@@ -142,6 +142,7 @@ void IngameResultV2::ShowLoss(Loss loss) {
         const int text = textOf(_lossTexts);
         _lossLabel->node()->SetActive(text > 0);
         if (text > 0) _lossLabel->SetTextId(text);
+        SetActive(_lossCovers, text <= 0);
     }
     if (_lossTipLabel) {
         if (_plainTip <= 0) _plainTip = _lossTipLabel->GetLocalId();

@@ -54,7 +54,7 @@ public:
     // What lost a battle, as far as the battle UI knows it.
     enum class Loss { Unknown, Fallen, Fell, TimeUp, CastleFallen, GaveUp };
     // On a defeat, says what lost the battle and what to do about it, where the template has the lines for it. Where
-    // the cause is not known, only the advice shows, in its own words.
+    // the cause is not known, only the advice shows, in its own words; and so it is again after a win.
     void ShowLoss(Loss loss);
 
     // Makes the buttons work again after what one of them asked for has failed.
@@ -84,7 +84,7 @@ public:
                Optional(_rewardAdFreeButton), Optional(_buttonTween), Optional(_defeatCardButton),
                Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton),
                Optional(_lossLabel), Optional(_lossTipLabel), Optional(_lossTexts), Optional(_lossTips),
-               Optional(_defeatGuideSpot))
+               Optional(_defeatGuideSpot), Optional(_lossCovers))
     OSV_METHODS(ShowNextStar)
 
 private:
@@ -139,6 +139,7 @@ private:
     std::vector<int> _lossTexts, _lossTips;
     int _plainTip = 0;
     Handle<Node> _defeatGuideSpot;  // What stands where the defeat guide comes, hidden where it is to come.
+    Handle<Node> _lossCovers;       // What the line that says what lost the battle stands in place of, while it shows.
 
     Action _quitHandler, _retryHandler, _reviveHandler, _nextStageHandler;
     Action _quitToCardHandler, _quitToItemHandler, _quitToComposeHandler, _quitToShopHandler;
