@@ -52,13 +52,13 @@ void ClearOfSwitches::OnLateUpdate() {
     const std::vector<Rect> leader = LeaderRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     const std::vector<Rect> messages = MessageRects();
-    // The leader hidden is worse than anything else: the player steers him. The rest of the fight hidden, or the
-    // boss, is worse than a named thing hidden, which the words still point to, and that is
-    // worse than the foes who come hidden, who are not in the fight yet, and that is worse than a message hidden, which
-    // gives way and waits to be read, and that is worse than a gold box hidden, which the counters still count.
+    // The leader hidden is worse than anything else: the player steers him. The rest of the fight hidden, or the boss,
+    // is worse than a named thing hidden, which the words still point to, and that is worse than the foes who come
+    // hidden, who are not in the fight yet, and that is worse than a message hidden, which gives way and waits to be
+    // read, and that is worse than a gold box hidden, which the counters still count.
     const auto cost = [&](Vec2 step) {
-        return (Covers(leader, step) ? 32 : 0) + (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) + (Covers(foes, step) ? 4 : 0) +
-               (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
+        return (Covers(leader, step) ? 32 : 0) + (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) +
+               (Covers(foes, step) ? 4 : 0) + (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
     };
     const int now = cost(_step);
     std::vector<Vec2> choices{Vec2(0)};
