@@ -364,6 +364,33 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     EXPECT_TRUE(texts().empty());
 }
 
+// A word renewed while the fight stays under it shows over the fight once it has waited the longest, that it is read at
+// all; once read there, it gives way again for as long as the fight stays.
+TEST_F(HudWidgets, AMessageBackAfterWaitingTheLongestGivesWayOnceRead) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    column->_timedMsg = pattern;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->Renew("word", 1);
+            column->GiveWay([](const Node&, Vec2, bool) { return true; }, 960);
+            RunFrames();
+        }
+    };
+    const auto text = [&] { return column->node()->GetComponentInChildren<Label>(); };
+
+    column->ShowMessage("word", 1);
+    play(14.5f);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_FLOAT_EQ(text()->alpha(), 0);
+    play(1);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+    play(1);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_FLOAT_EQ(text()->alpha(), 0);
+}
+
 // Where the fight stands under a message's own row alone, the column moves to the high row rather than fade: a message
 // that comes alone takes it at once, and one that the fight comes under later fades out of its row and into the other.
 // Where the fight stands under every place, it gives way as before.

@@ -170,10 +170,12 @@ void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
     const float delta = Time::DeltaTime();
     if (placed) _clearFor = kClearBeforeBack;
     _clearFor = fightUnder ? 0 : _clearFor + delta;
-    const bool away = _clearFor < kClearBeforeBack && _awayFor < kLongestAway;
     // Once it has been read for as long as it was shown for, it is read: its time waits no longer, and it gives way
-    // for as long as the fight stays, rather than come back over the fight when it has waited the longest.
-    if (away && waits && _readFor < _toRead) {
+    // for as long as the fight stays, rather than come back over the fight when it has waited the longest. So does one
+    // that came back after waiting the longest, once it has been read there, as a word renewed while it shows.
+    const bool read = _readFor >= _toRead;
+    const bool away = _clearFor < kClearBeforeBack && (_awayFor < kLongestAway || read);
+    if (away && waits && !read) {
         _awayFor += delta;
         _endTime += delta;
     }

@@ -49,14 +49,16 @@ void ClearOfSwitches::OnLateUpdate() {
         !Covers(fight, _step))
         return;
     fight.insert(fight.end(), boss.begin(), boss.end());
+    const std::vector<Rect> leader = LeaderRects();
     const std::vector<Rect> boxes = clearOfBoxes ? BoxRects() : std::vector<Rect>{};
     const std::vector<Rect> messages = MessageRects();
-    // The fight hidden, or the boss, is worse than a named thing hidden, which the words still point to, and that is
-    // worse than the foes who come hidden, who are not in the fight yet, and that is worse than a message hidden, which
-    // gives way and waits to be read, and that is worse than a gold box hidden, which the counters still count.
+    // The leader hidden is worse than anything else: the player steers him. The rest of the fight hidden, or the boss,
+    // is worse than a named thing hidden, which the words still point to, and that is worse than the foes who come
+    // hidden, who are not in the fight yet, and that is worse than a message hidden, which gives way and waits to be
+    // read, and that is worse than a gold box hidden, which the counters still count.
     const auto cost = [&](Vec2 step) {
-        return (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) + (Covers(foes, step) ? 4 : 0) +
-               (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
+        return (Covers(leader, step) ? 32 : 0) + (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) +
+               (Covers(foes, step) ? 4 : 0) + (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
     };
     const int now = cost(_step);
     std::vector<Vec2> choices{Vec2(0)};
@@ -272,6 +274,13 @@ std::vector<Rect> ClearOfSwitches::FightRects() const {
     // And the army about him, as `FoeRects` found it this frame: idle at a shut gate, it is what he leads.
     spots.insert(spots.end(), _watched.army.begin(), _watched.army.end());
     return RectsOf(spots, kFigureHeight);
+}
+
+std::vector<Rect> ClearOfSwitches::LeaderRects() const {
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    if (!leader || !leader->IsActiveInTree()) return {};
+    return RectsOf({leader->Position()}, kFigureHeight);
 }
 
 std::vector<Rect> ClearOfSwitches::FoeRects() const {

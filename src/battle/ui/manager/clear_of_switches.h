@@ -14,14 +14,14 @@ namespace Ostrevan::Ingame::UI {
 // When a named thing or such a foe, the boss, or the leader or his army, stands under its own place, it moves to the
 // one of its places, its own among them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that
 // it does not name, or else a message above the cards, or else foes who come, or else a named thing but not the fight,
-// or else the fight or the boss alone; of places that cover as little, the one nearest a named thing, so that it stands
-// beside what it names. A place beside its own is higher, at the HUD's edge, or beside the fight lower on the screen,
-// where the fight may come under it too, and then it moves on by the same measure. With `rowEnds` it may also slide
-// along its own row to either end, as far as the screen lets it stand whole that far in from each edge, and no place
-// takes it beyond them: on a wide screen the ends of the row stand over the ground beside the fight, where no place of
-// a narrow one reaches; and it may slide along the row of any of its places to stand over or beside a named thing. So
-// it moves only when it must, and stays put when no place covers less. Its own place is above the fight, where the
-// camera keeps it.
+// or else the fight or the boss alone, and the leader himself last of all; of places that cover as little, the one
+// nearest a named thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge,
+// or beside the fight lower on the screen, where the fight may come under it too, and then it moves on by the same
+// measure. With `rowEnds` it may also slide along its own row to either end, as far as the screen lets it stand whole
+// that far in from each edge, and no place takes it beyond them: on a wide screen the ends of the row stand over the
+// ground beside the fight, where no place of a narrow one reaches; and it may slide along the row of any of its places
+// to stand over or beside a named thing. So it moves only when it must, and stays put when no place covers less. Its
+// own place is above the fight, where the camera keeps it.
 class ClearOfSwitches : public Component {
 public:
     bool goldBoxes = false;
@@ -46,6 +46,8 @@ private:
     // Where the leader, the foe who comes at him, the army's fight nearest him and the army about him are drawn; after
     // `FoeRects`, which asks where they stand.
     std::vector<Rect> FightRects() const;
+    // Where the leader alone is drawn: of the fight, he is the one that a call-out must hide least.
+    std::vector<Rect> LeaderRects() const;
     // Where the foes who come at the leader are drawn, those waiting beyond a gate too.
     std::vector<Rect> FoeRects() const;
     // Where the boss is drawn, whole, waiting in his ring or fighting: a call-out over him hides what the leader goes
