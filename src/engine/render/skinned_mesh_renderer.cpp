@@ -14,12 +14,15 @@ namespace {
 
 constexpr float kFlashSeconds = 0.16f;
 constexpr float kFlashStrength = 0.8f;
+// Blows that rain on a figure make it blink rather than stay white: a flash starts again only after this rest.
+constexpr float kFlashRest = 0.4f;
 // Clips carry a figure up to about this far out of its bounds at rest.
 constexpr float kClipReach = 1.5f;
 
 }  // namespace
 
 void SkinnedMeshRenderer::Flash(const Color& color) {
+    if (_flashEnd > 0 && Time::clocks.realTime < _flashEnd + kFlashRest) return;
     _flashColor = color;
     _flashEnd = Time::clocks.realTime + kFlashSeconds;
 }

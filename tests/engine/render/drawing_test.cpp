@@ -219,6 +219,21 @@ TEST_F(DrawingTest, AFigureFlashesAlsoWhenCombinedAndEffectsShareACall) {
     EXPECT_EQ(TestScreen().Measure().triangles, 62);
 }
 
+// Blows that fall without a pause make a figure blink: between flashes it is seen in its own colour.
+TEST_F(DrawingTest, AFigureStruckWithoutPauseBlinksRatherThanStaysWhite) {
+    SkinnedMeshRenderer* figure = AddFigure();
+    RunFrames();
+
+    figure->Flash();
+    EXPECT_GT(At(0, 3).x, 0.7);
+    RunSeconds(0.25f);
+    figure->Flash();  // too soon after the last flash
+    EXPECT_THAT(At(0, 3), Is(kBlue));
+    RunSeconds(0.5f);
+    figure->Flash();
+    EXPECT_GT(At(0, 3).x, 0.7);
+}
+
 // A figure drawn after the solid world, with an overlay drawn just before it that shows where something hides it.
 TEST_F(DrawingTest, AFigureHiddenByWhatStandsWellInFrontOfItShowsItsSilhouetteThere) {
     SkinnedMeshRenderer* figure = AddFigure();
