@@ -375,7 +375,10 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (mine && dist < kFarBossSideReach) bossSides.push_back(pos);
                 if (foe && spot.flags.IsOn(UnitFlag::Inborn_Boss) && !boss) boss = pos;
                 if (foe) {
-                    watched.foes.push_back(pos);
+                    // A flyer's body hangs in the air, about half its height over its feet: it is watched where it
+                    // is drawn, which the camera keeps clear of the HUD.
+                    const bool flies = spot.flags.IsOn(UnitFlag::Inborn_AirUnit);
+                    watched.foes.push_back(flies ? pos + Vec3(0, unit->GetUnitData()->bodyHeight / 2, 0) : pos);
                 } else if (mine && dist < kArmyReach) {
                     watched.army.push_back(pos);
                 }
