@@ -1671,6 +1671,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const auto pointsOf = [&](const Unit& unit, bool byMiddle) {
         const Vec3 pos = unit.GetPhy()->GetRootPos();
         std::vector<float> heights = byMiddle ? std::vector{kMiddle} : std::vector{0.0f, 1.0f};
+        // A flyer is judged where his body hangs in the air, a metre over his ring: at its middle, or its foot and top.
+        if (unit.IsFlagOn(UnitFlag::Inborn_AirUnit) && !unit.IsBoss()) {
+            if (const std::optional<Bounds> body = PosedBounds(unit)) {
+                const float low = body->min.y - pos.y, high = body->max.y - pos.y;
+                heights = byMiddle ? std::vector{(low + high) / 2} : std::vector{low, high};
+            }
+        }
         if (whole && !byMiddle && unit.IsBoss()) {
             const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
             heights = {0, height / 4, height / 2, height * 3 / 4, height};
