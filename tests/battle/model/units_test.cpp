@@ -469,8 +469,8 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     EXPECT_EQ(*watched.goldBox, Pos(nearBox));
 }
 
-// A flyer hovers over his feet: the camera watches him half his height up, where his body is drawn, and a foe on the
-// ground at his feet.
+// A flyer hovers over his feet: the camera watches him three eighths of his height up, about the foot of his body as it
+// is drawn, and a foe on the ground at his feet.
 TEST_F(UnitsTest, AFlyingFoeIsWatchedWhereHisBodyHangs) {
     const UnitKit post = UnitKit("Post").Dummy();
     UnitKit bat = UnitKit("Bat").Dummy();
@@ -485,7 +485,7 @@ TEST_F(UnitsTest, AFlyingFoeIsWatchedWhereHisBodyHangs) {
     model->FindWatched(watched);
     ASSERT_EQ(watched.foes.size(), 2u);
     EXPECT_TRUE(std::ranges::find(watched.foes, Pos(walker)) != watched.foes.end());
-    EXPECT_TRUE(std::ranges::find(watched.foes, Pos(flyer) + Vec3(0, 0.8f, 0)) != watched.foes.end());
+    EXPECT_TRUE(std::ranges::find(watched.foes, Pos(flyer) + Vec3(0, 0.6f, 0)) != watched.foes.end());
 }
 
 // Units of another team of the leader's alliance fight beside him: the camera frames neither them nor a fight with
