@@ -269,6 +269,7 @@ constexpr std::string_view kDeck = "Summoning";
 constexpr std::string_view kBottomOfHud = "bottom";  // the stick at rest, the buttons, the cards and the blue bar
 constexpr std::string_view kCaptions = "Messages";
 constexpr std::string_view kBottomAndCaptions = "bottom and captions";  // and the captions above, while one shows
+constexpr std::string_view kControlsAndTop = "controls and top";  // the stick at rest, the buttons and the counters
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
 bool InHudPart(const Node& node, std::string_view part) {
@@ -293,6 +294,7 @@ bool JudgedAgainst(const Node& node, std::string_view part) {
     if (part == kTopOfHud) return InHudPart(node, kCounters) || InHudPart(node, kPortrait);
     if (part == kBottomOfHud) return JudgedAgainst(node, kControls) || InHudPart(node, kDeck);
     if (part == kBottomAndCaptions) return JudgedAgainst(node, kBottomOfHud) || InHudPart(node, kCaptions);
+    if (part == kControlsAndTop) return JudgedAgainst(node, kControls) || JudgedAgainst(node, kTopOfHud);
     return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick) && !HeldByKey(node));
 }
 
@@ -1074,15 +1076,11 @@ const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float 
     return found;
 }
 
-// Where a unit is drawn on the screen, in pixels from the bottom left: a grid of points through the box around its
-// figures' bounds as they stand at rest, projected, of those on the screen, or with `offScreen` of all. Points through
-// the box, rather than the rectangle around its projection, leave out the empty corners about a chest's lid and feet.
-// None while it draws nothing, or stands behind the camera.
-std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera, bool offScreen = false) {
-    constexpr int kSteps = 5;  // along each side of the box
-    std::vector<Vec2> points;
+// The box around a unit's figures as they stand at rest, in the world: where a flyer hovers, well over its feet. None
+// while it draws nothing.
+std::optional<Bounds> FigureBounds(const Unit& unit) {
     const Ingame::View::UnitView* view = unit.GetView();
-    if (!view || !view->GetTr()) return points;
+    if (!view || !view->GetTr()) return std::nullopt;
     std::optional<Bounds> bounds;
     const auto include = [&](const Node& node, const Mesh* mesh) {
         // A figure drawn by a combined renderer has its own disabled, and is drawn still.
@@ -1096,6 +1094,40 @@ std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera, bool offSc
         include(*figure->node(), figure->mesh.get());
     for (const MeshRenderer* figure : view->GetTr()->GetComponentsInChildren<MeshRenderer>(true))
         include(*figure->node(), figure->mesh.get());
+    return bounds;
+}
+
+// The box around a unit's body as it is posed now, in the world: its skinned figures' corners, each where its bone
+// holds it, without the ring and shadow at its feet. A flyer's body hovers well over its feet, and the box around its
+// figure at rest reaches down to them. The box at rest where it has no skinned figure.
+std::optional<Bounds> PosedBounds(const Unit& unit) {
+    const Ingame::View::UnitView* view = unit.GetView();
+    if (!view || !view->GetTr()) return std::nullopt;
+    std::optional<Bounds> bounds;
+    for (SkinnedMeshRenderer* figure : view->GetTr()->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+        const Mesh* mesh = figure->mesh.get();
+        if (!mesh || !figure->node()->IsActiveInTree() || mesh->vertices.empty()) continue;
+        const Mat4 world = figure->node()->WorldMatrix();
+        std::vector<Mat4> bones;
+        for (const Vertex& vertex : mesh->vertices) {
+            while (bones.size() <= vertex.bone)
+                bones.push_back(world * figure->BoneToLocal(static_cast<int>(bones.size())));
+            const Vec3 at(bones[vertex.bone] * Vec4(vertex.position, 1));
+            if (!bounds) bounds = Bounds{at, at};
+            bounds->Include(at);
+        }
+    }
+    return bounds ? bounds : FigureBounds(unit);
+}
+
+// Where a unit is drawn on the screen, in pixels from the bottom left: a grid of points through the box around its
+// figures' bounds as they stand at rest, projected, of those on the screen, or with `offScreen` of all. Points through
+// the box, rather than the rectangle around its projection, leave out the empty corners about a chest's lid and feet.
+// None while it draws nothing, or stands behind the camera.
+std::vector<Vec2> DrawnPoints(const Unit& unit, const Camera& camera, bool offScreen = false) {
+    constexpr int kSteps = 5;  // along each side of the box
+    std::vector<Vec2> points;
+    const std::optional<Bounds> bounds = FigureBounds(unit);
     if (!bounds) return points;
     const Vec2 screen(Screen::width(), Screen::height());
     for (int x = 0; x < kSteps; ++x) {
@@ -1118,6 +1150,7 @@ struct Framed {
     const char* who;
     bool byMiddle;              // judged at his middle alone
     std::string_view hud = {};  // the part of the HUD that he is judged against, as "Status"; all of it where empty
+    std::optional<float> middle = {};  // the height over his feet judged as his middle, where it is not the usual
 };
 
 // The player's army that fights, less the leader, and the foes of the leader that `isFoe` takes, in the teams' order.
@@ -1314,6 +1347,31 @@ std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader
         }
     }
     if (!bossNear) found.clear();
+    return found;
+}
+
+// The foes near the leader while the camera follows him, each where it is drawn: a bat hovers a metre over its ring,
+// and one whose ring stands clear of a button may still flap behind it. Judged once the box around its figure stands
+// wholly on the screen, at the middle of that box, against the stick at rest, the buttons at the right and the
+// counters at the top. Not while he fights the boss, whom the player watches then.
+std::vector<Framed> FindAloft(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera) {
+    constexpr float kFoeReach = 16;  // as for `low`
+    const Vec2 screen(Screen::width(), Screen::height());
+    const auto onScreen = [&](const Vec3& point) {
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
+    };
+    std::vector<Framed> found;
+    if (!VisitFightersAbout(model, leader, [&](const Unit& unit, float dist) {
+            if (unit.IsMyTeam() || dist > kFoeReach) return;
+            const std::optional<Bounds> bounds = PosedBounds(unit);
+            if (!bounds) return;
+            const Vec3 pos = unit.GetPhy()->GetRootPos();
+            const Vec3 low(pos.x, bounds->min.y, pos.z), high(pos.x, bounds->max.y, pos.z);
+            if (!onScreen(low) || !onScreen(high)) return;
+            found.push_back({&unit, "a foe near the leader", true, kControlsAndTop, (low.y + high.y) / 2 - pos.y});
+        }))
+        return {};
     return found;
 }
 
@@ -1547,7 +1605,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false;
+         sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1576,6 +1634,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"head", {&head}},
         {"figure", {&figure}},
         {"waves", {&waves}},
+        {"aloft", {&aloft}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1614,6 +1673,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const auto pointsOf = [&](const Unit& unit, bool byMiddle) {
         const Vec3 pos = unit.GetPhy()->GetRootPos();
         std::vector<float> heights = byMiddle ? std::vector{kMiddle} : std::vector{0.0f, 1.0f};
+        // A flyer is judged where his body hangs in the air, a metre over his ring: at its middle, or its foot and top.
+        if (unit.IsFlagOn(UnitFlag::Inborn_AirUnit) && !unit.IsBoss()) {
+            if (const std::optional<Bounds> body = PosedBounds(unit)) {
+                const float low = body->min.y - pos.y, high = body->max.y - pos.y;
+                heights = byMiddle ? std::vector{(low + high) / 2} : std::vector{low, high};
+            }
+        }
         if (whole && !byMiddle && unit.IsBoss()) {
             const float height = std::max(unit.GetUnitData()->bodyHeight, 1.0f);
             heights = {0, height / 4, height / 2, height * 3 / 4, height};
@@ -1723,6 +1789,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         for (const Framed& near : FindByBoss(*model, *leader, wholly)) framed.push_back(near);
     if (turrets && !model->IsDefenseMode())
         for (const Framed& side : FindTurretFights(*model, *leader)) framed.push_back(side);
+    if (aloft && !model->IsDefenseMode())
+        for (const Framed& near : FindAloft(*model, *leader, *camera)) framed.push_back(near);
     // With `fights`, the army's fights about the leader alone, each of them, whatever else stands where.
     // With `bottom`, whether one is drawn in part, at his feet or his top, and whether either stands below the bottom
     // edge, within the screen's sides.
@@ -1814,8 +1882,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
         return std::pair{share, worst};
     };
-    for (const auto& [unit, who, byMiddle, part] : framed) {
-        for (const Vec3& seen : pointsOf(*unit, byMiddle)) {
+    for (const auto& [unit, who, byMiddle, part, middle] : framed) {
+        const std::vector<Vec3> points =
+            middle ? std::vector{camera->WorldToScreenPoint(unit->GetPhy()->GetRootPos() + Vec3(0, *middle, 0))}
+                   : pointsOf(*unit, byMiddle);
+        for (const Vec3& seen : points) {
             if (!onScreen(seen) && captions) continue;
             if (!onScreen(seen))
                 throw DriveError(fmt::format("{} is off the screen at {:.0f} {:.0f}", who, seen.x, seen.y));

@@ -376,7 +376,11 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (mine && dist < kFarBossSideReach) bossSides.push_back(pos);
                 if (foe && spot.flags.IsOn(UnitFlag::Inborn_Boss) && !boss) boss = pos;
                 if (foe) {
-                    watched.foes.push_back(pos);
+                    // A flyer's body hangs in the air, from a little under half its height over its feet: it is
+                    // watched raised by three eighths of its height, so that where the camera judges one on the
+                    // ground, a little over his feet, it judges the flyer's body.
+                    const bool flies = spot.flags.IsOn(UnitFlag::Inborn_AirUnit);
+                    watched.foes.push_back(flies ? pos + Vec3(0, unit->GetUnitData()->bodyHeight * 0.375f, 0) : pos);
                 } else if (mine && dist < kArmyReach) {
                     watched.army.push_back(pos);
                 }

@@ -469,6 +469,25 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     EXPECT_EQ(*watched.goldBox, Pos(nearBox));
 }
 
+// A flyer hovers over his feet: the camera watches him three eighths of his height up, about the foot of his body as it
+// is drawn, and a foe on the ground at his feet.
+TEST_F(UnitsTest, AFlyingFoeIsWatchedWhereHisBodyHangs) {
+    const UnitKit post = UnitKit("Post").Dummy();
+    UnitKit bat = UnitKit("Bat").Dummy();
+    bat.data().airUnit = true;
+    bat.data().bodyHeight = 1.6f;
+    Start();
+    SpawnLeader(post, {0, 0, 0});
+    const Unit* walker = Spawn(post, kMonsters, {4, 0, 0});
+    const Unit* flyer = Spawn(bat, kMonsters, {0, 0, 6});
+
+    View::Watched watched;
+    model->FindWatched(watched);
+    ASSERT_EQ(watched.foes.size(), 2u);
+    EXPECT_TRUE(std::ranges::find(watched.foes, Pos(walker)) != watched.foes.end());
+    EXPECT_TRUE(std::ranges::find(watched.foes, Pos(flyer) + Vec3(0, 0.6f, 0)) != watched.foes.end());
+}
+
 // Units of another team of the leader's alliance fight beside him: the camera frames neither them nor a fight with
 // them, and they do not stand for the foe who comes at him.
 TEST_F(UnitsTest, TheLeadersAlliesAreNeitherFoesNorHisArmy) {

@@ -594,6 +594,16 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                             moved.root - at + moved.Ahead(pull), foeReach);
     };
     const bool keepWatched = watchedClear(from, framing.pull);
+    // And the foes further off, as on a ledge below, whom the step by the buttons brought out from behind them: the
+    // step across would take a bat there back in behind the follow button.
+    const auto farFoesClear = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
+            if (Length(FlatXZ(foe - leader)) > kFarFoeReach) return false;
+            const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pull);
+            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && UnderControls(seen);
+        });
+    };
+    const bool keepFarFoes = farFoesClear(from, framing.pull);
     const Vec3 leaderSeen = moved.Of(leader, from, framing.pull);
     const float leaderHighest =
         std::max(std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect())), leaderSeen.y);
@@ -605,7 +615,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                std::ranges::all_of(kept,
                                    [&](const Vec3& middle) { return clearOfHud(moved.Of(middle, at, pulled)); }) &&
                (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled)) &&
-               (!withShots || farWatchedClear(at, pulled));
+               (!keepFarFoes || farFoesClear(at, pulled)) && (!withShots || farWatchedClear(at, pulled));
     };
     if (!leaderKept(from, 0)) return framing;
     // Across towards the side that cuts the fights the more; where both do, only drawing back shows them whole.

@@ -19,7 +19,8 @@ struct ArmyFight {
 
 // What the player watches about the leader besides the fight, where the camera keeps it clear of the HUD: the foes
 // near enough to be coming at him, the army about him, and the gold box that he goes to open, not yet opened. All
-// stand on the ground; the lists keep the units' order.
+// stand on the ground but a flying foe, who is found three eighths of his height over it, about the foot of his body
+// as it is drawn; the lists keep the units' order.
 struct Watched {
     std::vector<Vec3> foes;
     std::vector<Vec3> army;
