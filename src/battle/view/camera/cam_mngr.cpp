@@ -939,8 +939,12 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     if (!leaderKept(from, 0)) return framing;
     // The least step in that shows him whole and clear; where none keeps the rest as it is, the framing stays.
     const FightFraming in = StepTowards(from, FlatXZ(boss - leader), clear, leaderKept);
-    if (!clear(from + in.lead, in.pull)) return framing;
-    return {framing.lead + in.lead, framing.pull + in.pull};
+    if (!clear(from + in.lead, in.pull) || !leaderKept(from + in.lead, in.pull)) return framing;
+    // Nor does the picture glide there from another framing, as the step that lifts the foes on a ledge below out from
+    // behind the cards, where that takes one of them in sight off the screen's foot behind the cards: he waits, and
+    // the foes come at the leader.
+    const FightFraming stepped{framing.lead + in.lead, framing.pull + in.pull};
+    return GlideKeepsClear(base, stepped) ? stepped : framing;
 }
 
 std::optional<CamMngr::FightFraming> CamMngr::FrameBossFightOf(const Vec3& base, const Watched::BossFight& bossFight,
@@ -1485,8 +1489,9 @@ uint64_t CamMngr::ControlsOver(const Vec3& seen) const {
     return over;
 }
 
-bool CamMngr::UnderControls(const Vec3& seen, bool deck) const {
-    const Vec2 margin(kFightControlMargin / std::max(_cam->aspect(), 1.0f), kFightControlMargin);
+bool CamMngr::UnderControls(const Vec3& seen, bool deck, float marginShare) const {
+    const float most = kFightControlMargin * marginShare;
+    const Vec2 margin(most / std::max(_cam->aspect(), 1.0f), most);
     const auto under = [&](const Rect& rect) {
         return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x && seen.y >= rect.min.y - margin.y &&
                seen.y <= rect.max.y + margin.y;
@@ -1708,6 +1713,32 @@ CamMngr::FightFraming CamMngr::KeepGlideClear(const Vec3& base, const FightFrami
         return framing;
     }
     return framing;
+}
+
+bool CamMngr::GlideKeepsClear(const Vec3& base, const FightFraming& to) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.foes.empty()) return true;
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (_controlRects.empty()) return true;
+    const Vec3 leader = _defaultTarget->Position();
+    const float reach = std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect()));
+    const Vec3 from = base + _fightLead;
+    // Where the picture stands is judged without the margin: the step that lifted the foes out from behind the cards
+    // leaves them at its edge.
+    const auto under = [&](const Vec3& seen) { return UnderControls(seen, true, 0); };
+    for (const Vec3& foe : _watched.foes) {
+        if (Length(FlatXZ(foe - leader)) > reach) continue;
+        const Vec3 middle = foe + Vec3(0, kFightMiddle, 0);
+        const Vec3 now = moved.Of(middle, from, _fightPull);
+        if (now.z <= 0 || now.x < 0 || now.x > 1 || now.y < 0 || now.y > 1 || under(now)) continue;
+        if (moved.Of(middle, base + to.lead, to.pull).y >= 0) continue;
+        for (int part = 1; part < kBoxGlideParts; ++part) {
+            const float share = static_cast<float>(part) / kBoxGlideParts;
+            if (under(moved.Of(middle, Lerp(from, base + to.lead, share), std::lerp(_fightPull, to.pull, share))))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the

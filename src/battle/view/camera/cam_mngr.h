@@ -242,6 +242,9 @@ private:
     // would take the army, the gold box that he goes to or the foes near him in under the controls or the cards on
     // the way, while it keeps them clear still.
     FightFraming KeepGlideClear(const Vec3& base, const FightFraming& framing);
+    // Whether the glide from where the picture stands to `to` takes none of the foes near him, in sight and clear of the
+    // controls and the cards, off the foot of the screen behind them.
+    bool GlideKeepsClear(const Vec3& base, const FightFraming& to);
     // `framing`, with the least step down the screen that lifts every fight of the army about the leader, not the
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
     // while he stays framed and what stood clear or on the screen stays so.
@@ -278,8 +281,8 @@ private:
     // The stick's, the buttons', the cards' and the blue bar's places on the viewport, for `UnderControls`.
     void CollectControls(const Camera::Viewport& viewport);
     // Whether a viewport point stands under the stick or a button, and with `deck` under a card or the blue bar, as
-    // last collected, by a margin.
-    bool UnderControls(const Vec3& seen, bool deck = false) const;
+    // last collected, by a margin, or by so much of it.
+    bool UnderControls(const Vec3& seen, bool deck = false, float marginShare = 1) const;
     // Which of the stick and the buttons, as last collected, a viewport point stands under by that margin: a bit for
     // each, in the order collected.
     uint64_t ControlsOver(const Vec3& seen) const;
