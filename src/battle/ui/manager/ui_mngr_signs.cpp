@@ -1,10 +1,12 @@
 // Signs that tell the player why: a card refused for its price or its recharge, a leader who stands blocked under a
 // held stick, and the battle's first caption, which waits for the player to have read it and begun to move.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/ingame_bag.h"
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/hud/timer_bar.h"
@@ -156,15 +158,24 @@ void UIMngr::GiveWayToFight() {
         for (const EventTween* callOut : _callOutTweens)
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *callOut->node())) callOuts.push_back(*own);
     }
-    // So does the lever's button, which comes up beside the fight while the leader stands on a crystal.
-    if (const Node* lever = pullSwitch && pullSwitch->node()->IsActiveInTree() ? pullSwitch->node() : nullptr)
-        if (const std::optional<Rect> own = RelativeBounds(nullptr, *lever)) callOuts.push_back(*own);
+    // So do the buttons at the right, the lever's among them, which comes up beside the fight while the leader stands
+    // on a crystal: a band that steps aside to the middle of a side must not cover one.
+    const std::array<const Node*, 5> buttons{pullSwitch ? pullSwitch->node() : nullptr,
+                                             cameraIn ? cameraIn->node() : nullptr, follow ? follow->node() : nullptr,
+                                             followOn ? followOn->node() : nullptr,
+                                             wyvelSkill ? wyvelSkill->node() : nullptr};
+    for (const Node* button : buttons)
+        if (button && button->IsActiveInTree())
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *button)) callOuts.push_back(*own);
     AddPlacingWords(callOuts);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
     AddShownParts(killLog ? killLog->node()->Parent() : nullptr, Vec2(kNamedMargin) * Vec2(scale), callOuts);
     AddShownParts(leaderTopRoot.get(), Vec2(kNamedMargin) * Vec2(scale), callOuts);
+    // And so do the counters of what has been picked up, the gold and the army held back, down the left side.
+    AddShownParts(_ingameBag ? _ingameBag->node() : nullptr, Vec2(kNamedMargin) * Vec2(scale), callOuts);
+    AddShownParts(_stealRoot.get(), Vec2(kNamedMargin) * Vec2(scale), callOuts);
     // And so do the crystals still to be pulled and the gates that they open, which the messages tell of, and the
     // gold boxes still shut, which the leader goes to: a message must not hide what it points to, nor where he goes.
     const Vec2 pad = Vec2(kNamedMargin) * Vec2(scale);
