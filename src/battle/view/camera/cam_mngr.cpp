@@ -1712,14 +1712,13 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     const bool bossAhead = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing));
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
-    // On a screen narrower than 16:9 the way to the boss is long: while he is still out of sight, beyond the top, the
-    // army that trails the leader is kept out from under the cards as anywhere else.
+    // On a screen narrower than 16:9 the way to the boss is long: while he waits further off than the look up for his
+    // head reaches, no one fighting him, still out of sight beyond the top, the army that trails the leader is kept out
+    // from under the cards as anywhere else.
+    const bool bossWaits = !_watched.bossFight && !_watched.farBossFight && !BossWithin(kBossHeadReach);
     const auto bossDrawn = [&](const Vec3& to, float pull) {
-        const auto on = [](const Vec3& seen) {
-            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-        };
-        const Vec3 boss = _boss->Position();
-        return on(moved.Of(boss, to, pull)) || on(moved.Of(boss + Vec3(0, kBossHead, 0), to, pull));
+        const Vec3 feet = moved.Of(_boss->Position(), to, pull);
+        return !bossWaits || feet.z <= 0 || feet.y <= 1;
     };
     if (bossAhead && (narrowing <= 0 || bossDrawn(base + framing.lead, framing.pull))) return framing;
     CollectControls(moved.viewport);
