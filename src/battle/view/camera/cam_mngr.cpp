@@ -1751,9 +1751,18 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
     const float aspect = _cam->aspect();
     const float narrowing = NarrowingOf(aspect);
-    if (BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing))) return framing;
+    const bool bossAhead = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing));
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
+    // On a screen narrower than 16:9 the way to the boss is long: while he waits further off than the look up for his
+    // head reaches, no one fighting him, still out of sight beyond the top, the army that trails the leader is kept out
+    // from under the cards as anywhere else.
+    const bool bossWaits = !_watched.bossFight && !_watched.farBossFight && !BossWithin(kBossHeadReach);
+    const auto bossDrawn = [&](const Vec3& to, float pull) {
+        const Vec3 feet = moved.Of(_boss->Position(), to, pull);
+        return !bossWaits || feet.z <= 0 || feet.y <= 1;
+    };
+    if (bossAhead && (narrowing <= 0 || bossDrawn(base + framing.lead, framing.pull))) return framing;
     CollectControls(moved.viewport);
     if (_controlRects.empty() || _deckRects.empty()) return framing;
     const auto armyClear = [&](const Vec3& at, float pull) {
@@ -1797,7 +1806,8 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         // He may stand as high as for the army's fights, where the top of his figure stays clear of the top.
         const bool leaderFramed = LeaderFramed(moved.Of(leader, to, pull), kArmyFightsLeaderHighest) &&
                                   ClearOfTop(moved.Of(leader + Vec3(0, kLeaderFigureTop, 0), to, pull));
-        if (leaderFramed && onScreen(to, pull) >= seenBefore && fightKept(to, pull) && watchedClear(to, pull))
+        if (leaderFramed && onScreen(to, pull) >= seenBefore && fightKept(to, pull) && watchedClear(to, pull) &&
+            !(bossAhead && bossDrawn(to, pull)))
             return {framing.lead + down * far, pull};
     }
     return framing;
