@@ -242,8 +242,8 @@ private:
     // would take the army, the gold box that he goes to or the foes near him in under the controls or the cards on
     // the way, while it keeps them clear still.
     FightFraming KeepGlideClear(const Vec3& base, const FightFraming& framing);
-    // Whether the glide from where the picture stands to `to` takes none of the foes near him, in sight and clear of the
-    // controls and the cards, off the foot of the screen behind them.
+    // Whether the glide from where the picture stands to `to` takes none of the foes near him, in sight and clear of
+    // the controls and the cards, off the foot of the screen behind them.
     bool GlideKeepsClear(const Vec3& base, const FightFraming& to);
     // `framing`, with the least step down the screen that lifts every fight of the army about the leader, not the
     // nearest alone, and the boss's with one of it, out from behind the stick, the buttons, the cards and the blue bar,
