@@ -1913,6 +1913,20 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                                          unit->GetUnitData()->id, 100 * share, worst->node->Path(),
                                          drawnAt[drawnAt.size() / 2].x, drawnAt[drawnAt.size() / 2].y));
     }
+    // Fails where more than a quarter of the points through the box around a unit's figure, of those between the top
+    // and bottom edges, stand on the one side of the screen's left or right edge and more than a quarter on the other.
+    const auto failWhereCutBySide = [&](const Unit& unit, std::string_view what) {
+        std::vector<Vec2> drawnAt = DrawnPoints(unit, *camera, true);
+        std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
+        const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
+        const float share = drawnAt.empty() ? 0
+                                            : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
+                                                  static_cast<float>(drawnAt.size());
+        if (share > kBoxHidden && share < 1 - kBoxHidden)
+            throw DriveError(fmt::format("{} ({}) is cut by the screen's side, {:.0f}% off it about {:.0f} {:.0f}",
+                                         what, unit.GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
+                                         drawnAt[drawnAt.size() / 2].y));
+    };
     // With `boxes`, in a defence battle, a gold box not yet opened is not cut by the screen's side either: half a chest
     // beside the buttons there reads as part of the HUD. It stands wholly on the screen or out of it, no more than a
     // quarter of the points through the box around its figure, of those between its top and bottom edges, on the one
@@ -1924,18 +1938,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 if (!box || !box->GetUnitData()->IsGoldBox() || box->IsFlagOn(UnitFlag::State_Die) ||
                     box->GetStat()->GetHp() <= 0)
                     continue;
-                std::vector<Vec2> drawnAt = DrawnPoints(*box, *camera, true);
-                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
-                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
-                const float share = drawnAt.empty() ? 0
-                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
-                                                          static_cast<float>(drawnAt.size());
-                if (share > kBoxHidden && share < 1 - kBoxHidden)
-                    throw DriveError(
-                        fmt::format("a gold box ({}) is cut by the screen's side, {:.0f}% off it about "
-                                    "{:.0f} {:.0f}",
-                                    box->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
-                                    drawnAt[drawnAt.size() / 2].y));
+                failWhereCutBySide(*box, "a gold box");
             }
         }
     }
@@ -1948,18 +1951,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 if (!foe || foe->IsMyTeam() || foe->GetAllianceId() == leader->GetAllianceId() || !Fights(*foe) ||
                     foe->GetUnitData()->IsGoldBox())
                     continue;
-                std::vector<Vec2> drawnAt = DrawnPoints(*foe, *camera, true);
-                std::erase_if(drawnAt, [&](const Vec2& at) { return at.y < 0 || at.y > screen.y; });
-                const auto off = [&](const Vec2& at) { return at.x < 0 || at.x > screen.x; };
-                const float share = drawnAt.empty() ? 0
-                                                    : static_cast<float>(std::ranges::count_if(drawnAt, off)) /
-                                                          static_cast<float>(drawnAt.size());
-                if (share > kBoxHidden && share < 1 - kBoxHidden)
-                    throw DriveError(
-                        fmt::format("an enemy of a wave ({}) is cut by the screen's side, {:.0f}% off "
-                                    "it about {:.0f} {:.0f}",
-                                    foe->GetUnitData()->id, 100 * share, drawnAt[drawnAt.size() / 2].x,
-                                    drawnAt[drawnAt.size() / 2].y));
+                failWhereCutBySide(*foe, "an enemy of a wave");
             }
         }
     }
