@@ -2132,7 +2132,7 @@ void ExpectCallOutsNear(const Camera& camera, const std::vector<HudRect>& callOu
     for (const auto& [rect, node, own, slide] : callOuts) {
         const std::string path = node->Path();
         if (!path.ends_with(goldBoxes ? "/Hints/GoldBox" : "/Hints/Switch")) continue;
-        const Vec2 middle = (rect.min + rect.max) / 2.0f - slide;
+        const Vec2 middle = (rect.min + rect.max) / 2.0f + slide;
         float least = std::numeric_limits<float>::max();
         for (const Vec2& point : seen) least = std::min(least, glm::distance(middle, point));
         if (least > screen.y * kNear)
@@ -2174,7 +2174,7 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
         return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
     });
     const auto rested = [](const HudRect& part) {
-        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+        return Rect{part.rect.min + part.slide, part.rect.max + part.slide};
     };
     for (const HudRect& callOut : callOuts) {
         if (!callOut.node->GetComponent<Ingame::UI::ClearOfSwitches>()) continue;
@@ -2260,7 +2260,7 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
         std::erase_if(bands, [](const HudRect& part) { return !InHudPart(*part.node, kCaptions); });
         // Where each rests, as the call-outs and the named things are judged.
         const auto rested = [](const HudRect& part) {
-            return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+            return Rect{part.rect.min + part.slide, part.rect.max + part.slide};
         };
         for (const HudRect& band : bands) {
             for (const HudRect& callOut : callOuts) {
@@ -2326,7 +2326,7 @@ void ExpectMessagesApart(Driver& driver, const Arguments& arguments) {
     const std::vector<HudRect> hud = HudRects(driver);
     if (arguments.Count() == 1) ExpectMessagesOffUnits(hud);
     const auto rested = [](const HudRect& part) {
-        return Rect{part.rect.min - part.slide, part.rect.max - part.slide};
+        return Rect{part.rect.min + part.slide, part.rect.max + part.slide};
     };
     // The message that a part belongs to: the column's child that holds it.
     const auto messageOf = [](const Node& node) -> const Node* {

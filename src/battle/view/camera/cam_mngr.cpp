@@ -1,5 +1,6 @@
 #include "battle/view/camera/cam_mngr.h"
 
+#include <limits>
 #include <span>
 
 #include "battle/setup/records/shared_system_data.h"
@@ -1447,7 +1448,30 @@ bool CamMngr::UnitsUnder(const Rect& rect) const {
     // The near edge of the ring stands lower on the screen than the feet, and the top of a long figure's far end, as a
     // beast's, higher than the top over them.
     const Vec3 near = -Normalized(FlatXZ(_cam->node()->Forward())) * kRingReach;
+    // In a defence battle the column moves for them, and keeps clear of the whole box that each stands in, on the
+    // ground about its feet and up to its weapon held high: a blade held out to its side reaches lower on the screen
+    // than its ring, wherever the player pans the camera. Elsewhere a band fades where it stands for them, and a box
+    // so broad would fade it for every unit that passes by.
+    constexpr float kBoxReach = 1.25f;   // metres from its feet along the ground, its ring, its shield and its blade
+    constexpr float kBoxTall = 2.2f;     // metres
+    IViewHandler* view = ViewHandler::instance();
+    const bool boxed = view && view->IsDefenseMode();
+    const auto inBox = [&](const Vec3& feet) {
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const float x : {-kBoxReach, kBoxReach})
+            for (const float z : {-kBoxReach, kBoxReach})
+                for (const float y : {0.0f, kBoxTall}) {
+                    const Vec3 seen = viewport.Of(feet + Vec3(x, y, z));
+                    if (seen.z <= 0) return false;
+                    low = glm::min(low, Vec2(seen));
+                    high = glm::max(high, Vec2(seen));
+                }
+        return high.x >= rect.min.x - kMargin / aspect && low.x <= rect.max.x + kMargin / aspect &&
+               high.y >= rect.min.y - kMargin && low.y <= rect.max.y + kMargin;
+    };
     const auto under = [&](const Vec3& feet) {
+        if (boxed) return inBox(feet);
         Vec3 low = viewport.Of(feet + near);
         const Vec3 high = viewport.Of(feet - near + Vec3(0, kFigureTall, 0));
         if (low.z <= 0 || high.z <= 0) return false;
