@@ -1452,8 +1452,8 @@ bool CamMngr::UnitsUnder(const Rect& rect) const {
     // ground about its feet and up to its weapon held high: a blade held out to its side reaches lower on the screen
     // than its ring, wherever the player pans the camera. Elsewhere a band fades where it stands for them, and a box
     // so broad would fade it for every unit that passes by.
-    constexpr float kBoxReach = 1.25f;   // metres from its feet along the ground, its ring, its shield and its blade
-    constexpr float kBoxTall = 2.2f;     // metres
+    constexpr float kBoxReach = 1.25f;  // metres from its feet along the ground, its ring, its shield and its blade
+    constexpr float kBoxTall = 2.2f;    // metres
     IViewHandler* view = ViewHandler::instance();
     const bool boxed = view && view->IsDefenseMode();
     const auto inBox = [&](const Vec3& feet) {
