@@ -13,6 +13,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/input/touch_pad.h"
 #include "battle/ui/manager/clear_of_switches.h"
+#include "battle/ui/manager/way_on_mark.h"
 #include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/time_stop_popup.h"
 #include "battle/ui/manager/tutorial.h"
@@ -36,7 +37,7 @@ void RegisterHudComponents() {
     RegisterComponents<DoubleBar, BossHpBar, PressureBar, LeaderTimerBar, Clock, ClockWave>();
     RegisterComponents<BuffIcon, BonusBuff, TimedMsg, TimedMsgMngr, KillLog, IngameBag, IngameBagSlot>();
     RegisterComponents<EventTween, EventTweenSelector, TweenOn, Target, Direction, IngamePopup, IconLevel, TryCount>();
-    RegisterComponents<ClearOfSwitches, KeepClear>();
+    RegisterComponents<ClearOfSwitches, KeepClear, WayOnMark>();
     RegisterComponents<Joystick, TouchPad, AttackButton, AttackButtonFx, Cooldown, SkillButton, SkillButtonFx>();
 }
 
