@@ -2198,7 +2198,7 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
+// it, nor the sign that points the way on once the gate is open. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
 // call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
 // things. With `boss`, every boss drawn on the screen stands clear of all the call-outs, his whole figure.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
@@ -2250,9 +2250,17 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     const std::vector<HudRect> hud = HudRects(driver);
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
-    if (panels) {
-        for (const HudRect& part : hud)
-            if (part.node->GetComponentInParent<Ingame::UI::WayOnMark>()) callOuts.push_back(part);
+    // The sign that points the way on through an opened gate is judged with them against the HUD and the messages. It
+    // stands in the layer under the controls, with the marks that follow the battle, where the HUD's parts are not
+    // looked for.
+    if (panels || captions) {
+        for (const Node* icon : driver.FindNodes("WayOn/Icon")) {
+            const auto* widget = icon->GetComponent<Widget>();
+            if (!widget || !Draws(*widget) || !icon->GetComponentInParent<Ingame::UI::WayOnMark>()) continue;
+            const Rect own = DrawnRect(*widget);
+            const Rect rect = Intersection(WorldRect(*icon, own), UiSpace::ScreenRect());
+            callOuts.push_back({{UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)}, icon, own});
+        }
     }
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (boss) ExpectBossClearOf(*model, *camera, callOuts);

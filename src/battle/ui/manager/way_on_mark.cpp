@@ -122,7 +122,15 @@ void WayOnMark::Place(const Node& leader) {
         SetActive(icon.get(), true);
     };
     if (seen.z > 0 && Clear(target, Vec2(0, -1), hud)) return stand(target, Vec2(0, -1));
-    // Off the screen, or under the HUD: on the line from the leader to it, as far out as it stands clear.
+    // Off the screen, or under the HUD: on the line from the leader to it, as far out as it stands clear of the HUD and
+    // of the messages above the cards, which give way to it only where it stands over the ground that it names.
+    std::vector<Rect> aside = hud;
+    if (UIMngr* ui = UIMngr::instance()) {
+        std::vector<Rect> bands;
+        ui->HudCaptionRects(bands);
+        for (const Rect& band : bands)
+            aside.push_back({screen.min + band.min * screen.Size(), screen.min + band.max * screen.Size()});
+    }
     const Vec3 own = View::WorldToScreenPos(leader.Position() + Vec3(0, kLeaderMiddle, 0));
     const Vec2 from = own.z > 0 ? Vec2(View::ScreenToHudPos(own)) : (screen.min + screen.max) / 2.0f;
     Vec2 way = seen.z > 0 ? target - from : from - target;
@@ -137,7 +145,7 @@ void WayOnMark::Place(const Node& leader) {
     if (seen.z > 0) far = std::min(far, glm::length(target - from));
     for (int step = 0; step <= kSteps; ++step) {
         const Vec2 at = from + way * (far * static_cast<float>(kSteps - step) / kSteps);
-        if (Clear(at, way, hud)) return stand(at, way);
+        if (Clear(at, way, aside)) return stand(at, way);
     }
     SetActive(icon.get(), false);
 }
