@@ -2198,9 +2198,10 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it, nor the sign that points the way on once the gate is open. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
-// call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
-// things. With `boss`, every boss drawn on the screen stands clear of all the call-outs, his whole figure.
+// it, nor the sign that points the way on once the gate is open. With `hud`, the crystals and their gates near the
+// leader are judged against the rest of the HUD in place of the call-outs. With `panels`, the call-outs themselves are
+// judged against the rest of the HUD in place of the named things. With `boss`, every boss drawn on the screen stands
+// clear of all the call-outs, his whole figure.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -2545,12 +2546,13 @@ void ExpectWayPointed(Driver& driver, const Arguments& arguments) {
         const Vec2 towards = UiSpace::ToPixel(Vec2(sign->TransformPoint(Vec3(0, -1, 0)))) - tip;
         const Vec2 to = seen.z > 0 ? Vec2(seen) - tip : tip - Vec2(seen);
         if (seen.z > 0 && glm::length(to) <= kNear * screen.y) continue;
-        const float apart = glm::degrees(std::acos(std::clamp(
-            glm::dot(glm::normalize(towards), glm::normalize(to)), -1.0f, 1.0f)));
+        const float apart =
+            glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(towards), glm::normalize(to)), -1.0f, 1.0f)));
         if (apart > kAskew)
-            throw DriveError(fmt::format("the sign at {:.0f} {:.0f} points {:.0f} degrees off the way on, drawn at "
-                                         "{:.0f} {:.0f}",
-                                         tip.x, tip.y, apart, seen.x, seen.y));
+            throw DriveError(
+                fmt::format("the sign at {:.0f} {:.0f} points {:.0f} degrees off the way on, drawn at "
+                            "{:.0f} {:.0f}",
+                            tip.x, tip.y, apart, seen.x, seen.y));
     }
 }
 

@@ -75,7 +75,9 @@ void WayOnMark::Begin(const std::vector<Vec3>& opened, const Node* boss, const N
     middle /= static_cast<float>(opened.size());
     // A gate is a row of posts: the way goes across it, to the side where the boss waits, or else away from the
     // leader, who stands on the near side.
-    const Vec3 toward = boss ? FlatXZ(boss->Position() - middle) : leader ? FlatXZ(middle - leader->Position()) : Vec3(0);
+    const Vec3 toward = boss     ? FlatXZ(boss->Position() - middle)
+                        : leader ? FlatXZ(middle - leader->Position())
+                                 : Vec3(0);
     const Vec3 row = FlatXZ(opened.back() - opened.front());
     Vec3 across = LengthXZ(row) > kSame ? Normalized(Vec3(-row.z, 0, row.x)) : Vec3(0);
     if (across == Vec3(0)) {

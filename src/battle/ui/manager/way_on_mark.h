@@ -21,12 +21,12 @@ public:
     // Shows the sign beyond the gates that a switch opens now, as soon as they have gone.
     void Show();
 
-    Handle<Node> icon;          // the pointer, which bobs above the sign's own point and points down at it
-    float beyond = 3;           // metres past the gate's middle, across it
-    float passed = 2.5f;        // metres past the gate's middle at which the leader has gone through
-    float lift = 65;            // the pointer's middle above the point, in the sign's units
-    float half = 59;            // half the pointer's size, and as far again as it bobs, in the sign's units
-    float edge = 24;            // kept from the screen's edges and the HUD, in the sign's units
+    Handle<Node> icon;    // the pointer, which bobs above the sign's own point and points down at it
+    float beyond = 3;     // metres past the gate's middle, across it
+    float passed = 2.5f;  // metres past the gate's middle at which the leader has gone through
+    float lift = 65;      // the pointer's middle above the point, in the sign's units
+    float half = 59;      // half the pointer's size, and as far again as it bobs, in the sign's units
+    float edge = 24;      // kept from the screen's edges and the HUD, in the sign's units
     OSV_FIELDS(Optional(icon), beyond, passed, lift, half, edge)
     OSV_METHODS(Show)
 
