@@ -20,6 +20,7 @@
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/timed_msg.h"
 #include "battle/ui/manager/clear_of_switches.h"
+#include "battle/ui/manager/way_on_mark.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/effects/fx_ctrl.h"
 #include "battle/view/units/unit_view.h"
@@ -2166,9 +2167,10 @@ void ExpectSwitchMarked(Driver& driver, ModelHandlerImpl& model, const Camera& c
     }
 }
 
-// With `panels`, in place of the named things, the call-outs that point at things are judged against the rest of the
-// HUD, where each comes to rest: they stand clear of the counters, the leader's panel, the stick at rest, the buttons,
-// the cards and the blue bar. One that moves aside for what it names must not land on the leader's health instead.
+// With `panels`, in place of the named things, the call-outs that point at things, and the sign that points the way on
+// through an opened gate, are judged against the rest of the HUD, where each comes to rest: they stand clear of the
+// counters, the leader's panel, the stick at rest, the buttons, the cards and the blue bar. One that moves aside for
+// what it names must not land on the leader's health instead.
 void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& callOuts) {
     std::erase_if(hud, [](const HudRect& part) {
         return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
@@ -2177,7 +2179,9 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
         return Rect{part.rect.min + part.slide, part.rect.max + part.slide};
     };
     for (const HudRect& callOut : callOuts) {
-        if (!callOut.node->GetComponent<Ingame::UI::ClearOfSwitches>()) continue;
+        if (!callOut.node->GetComponent<Ingame::UI::ClearOfSwitches>() &&
+            !callOut.node->GetComponentInParent<Ingame::UI::WayOnMark>())
+            continue;
         for (const HudRect& part : hud) {
             const Vec2 common = Intersection(rested(part), rested(callOut)).Size();
             if (common.x > 0 && common.y > 0)
@@ -2194,9 +2198,10 @@ void ExpectCallOutsOffHud(std::vector<HudRect> hud, const std::vector<HudRect>& 
 // things, at his feet and his middle: one that stands over foes waiting beyond a gate hides what the player must see
 // come. With `captions`, the messages above the cards are judged in place of the call-outs: they stand clear of the
 // named things and of those call-outs, as a message that tells of the crystal must not hide it, nor the call-out over
-// it. With `hud`, the crystals and their gates near the leader are judged against the rest of the HUD in place of the
-// call-outs. With `panels`, the call-outs themselves are judged against the rest of the HUD in place of the named
-// things. With `boss`, every boss drawn on the screen stands clear of all the call-outs, his whole figure.
+// it, nor the sign that points the way on once the gate is open. With `hud`, the crystals and their gates near the
+// leader are judged against the rest of the HUD in place of the call-outs. With `panels`, the call-outs themselves are
+// judged against the rest of the HUD in place of the named things. With `boss`, every boss drawn on the screen stands
+// clear of all the call-outs, his whole figure.
 void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     ModelHandlerImpl* model = FindBattle();
     const Camera* camera = Camera::main();
@@ -2246,6 +2251,18 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     const std::vector<HudRect> hud = HudRects(driver);
     std::vector<HudRect> callOuts = hud;
     std::erase_if(callOuts, [](const HudRect& part) { return part.node->Path().find("/Hints/") == std::string::npos; });
+    // The sign that points the way on through an opened gate is judged with them against the HUD and the messages. It
+    // stands in the layer under the controls, with the marks that follow the battle, where the HUD's parts are not
+    // looked for.
+    if (panels || captions) {
+        for (const Node* icon : driver.FindNodes("WayOn/Icon")) {
+            const auto* widget = icon->GetComponent<Widget>();
+            if (!widget || !Draws(*widget) || !icon->GetComponentInParent<Ingame::UI::WayOnMark>()) continue;
+            const Rect own = DrawnRect(*widget);
+            const Rect rect = Intersection(WorldRect(*icon, own), UiSpace::ScreenRect());
+            callOuts.push_back({{UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)}, icon, own});
+        }
+    }
     if (foes) ExpectFoesClearOf(*model, *camera, callOuts);
     if (boss) ExpectBossClearOf(*model, *camera, callOuts);
     if (army) ExpectArmyClearOf(*model, *camera, callOuts);
@@ -2507,6 +2524,38 @@ void ExpectArmyInBossRoom(Driver&, const Arguments&) {
     }
 }
 
+// The sign that points the way on through an opened gate shows, and points at the ground X Z:
+// it stands over it, within a tenth of the screen's height of it, or is turned towards it, from wherever it stands at
+// the screen's edge, within 20 degrees.
+void ExpectWayPointed(Driver& driver, const Arguments& arguments) {
+    constexpr float kOverGround = 0.2f;  // metres up, where the sign points
+    constexpr float kNear = 0.1f;
+    constexpr float kAskew = 20;  // degrees
+    const Camera* camera = Camera::main();
+    if (!camera || !FindBattle()) throw DriveError("there is no battle");
+    if (arguments.Count() != 2) throw DriveError("expected the ground's X and Z");
+    const Vec3 spot(arguments.Float(0), 0, arguments.Float(1));
+    std::vector<const Node*> signs;
+    for (const Node* icon : driver.FindNodes("WayOn/Icon"))
+        if (icon->Parent() && icon->Parent()->GetComponent<Ingame::UI::WayOnMark>()) signs.push_back(icon->Parent());
+    if (signs.empty()) throw DriveError("no sign points the way on");
+    const Vec2 screen(Screen::width(), Screen::height());
+    const Vec3 seen = camera->WorldToScreenPoint(spot + Vec3(0, kOverGround, 0));
+    for (const Node* sign : signs) {
+        const Vec2 tip = UiSpace::ToPixel(Vec2(sign->Position()));
+        const Vec2 towards = UiSpace::ToPixel(Vec2(sign->TransformPoint(Vec3(0, -1, 0)))) - tip;
+        const Vec2 to = seen.z > 0 ? Vec2(seen) - tip : tip - Vec2(seen);
+        if (seen.z > 0 && glm::length(to) <= kNear * screen.y) continue;
+        const float apart =
+            glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(towards), glm::normalize(to)), -1.0f, 1.0f)));
+        if (apart > kAskew)
+            throw DriveError(
+                fmt::format("the sign at {:.0f} {:.0f} points {:.0f} degrees off the way on, drawn at "
+                            "{:.0f} {:.0f}",
+                            tip.x, tip.y, apart, seen.x, seen.y));
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -2533,6 +2582,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("walk", Walk);
     driver.AddCommand("walk-to", WalkTo);
     driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);
+    driver.AddCommand("expect-way-pointed", ExpectWayPointed);
 }
 
 }  // namespace Ostrevan::Driving

@@ -17,6 +17,7 @@
 #include "battle/ui/manager/time_stop_popup.h"
 #include "battle/ui/manager/tutorial.h"
 #include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/manager/way_on_mark.h"
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "battle/ui/panels/ingame_setting_explore.h"
@@ -36,7 +37,7 @@ void RegisterHudComponents() {
     RegisterComponents<DoubleBar, BossHpBar, PressureBar, LeaderTimerBar, Clock, ClockWave>();
     RegisterComponents<BuffIcon, BonusBuff, TimedMsg, TimedMsgMngr, KillLog, IngameBag, IngameBagSlot>();
     RegisterComponents<EventTween, EventTweenSelector, TweenOn, Target, Direction, IngamePopup, IconLevel, TryCount>();
-    RegisterComponents<ClearOfSwitches, KeepClear>();
+    RegisterComponents<ClearOfSwitches, KeepClear, WayOnMark>();
     RegisterComponents<Joystick, TouchPad, AttackButton, AttackButtonFx, Cooldown, SkillButton, SkillButtonFx>();
 }
 

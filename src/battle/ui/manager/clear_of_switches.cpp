@@ -233,7 +233,7 @@ std::vector<Rect> ClearOfSwitches::MessageRects() const {
     return rects;
 }
 
-std::vector<Rect> ClearOfSwitches::HudRects() const {
+std::vector<Rect> ClearOfSwitches::HudRects() {
     std::vector<Rect> rects;
     UIMngr* ui = UIMngr::instance();
     const Rect screen = UiSpace::ScreenRect();

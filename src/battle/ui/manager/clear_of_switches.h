@@ -35,6 +35,10 @@ public:
     Handle<Node> mark;
     OSV_FIELDS(goldBoxes, places, height, margin, rowEnds, clearOfBoxes, Optional(mark))
 
+    // Where the HUD's own parts stand, in its world: the leader's panel, the counters, the controls, the cards and the
+    // blue bar.
+    static std::vector<Rect> HudRects();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -57,8 +61,6 @@ private:
     std::vector<Rect> BoxRects() const;
     // Where the bands of the messages above the cards stand: a call-out that moves does not come over one.
     std::vector<Rect> MessageRects() const;
-    // Where the HUD's own parts stand: the leader's panel, the counters, the controls, the cards and the blue bar.
-    std::vector<Rect> HudRects() const;
     // Leaves out the places that would stand it over those parts, unless every one would.
     void KeepOffHud(std::vector<Vec2>& choices) const;
     std::vector<Rect> RectsOf(const std::vector<Vec3>& spots, float tall) const;

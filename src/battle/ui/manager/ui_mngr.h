@@ -21,6 +21,7 @@ class SharedObjOnOffCtrl;
 namespace Ostrevan::Ingame::UI {
 
 struct HudPools;
+class WayOnMark;
 
 // The battle's interface, and the road into and out of a battle. It lives in the root scene and outlasts the battles.
 //
@@ -372,6 +373,7 @@ private:
     // The call-outs that the messages' bands keep clear of, kept from frame to frame.
     std::vector<EventTween*> _callOutTweens;
     std::vector<Rect> _callOutRects;
+    Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked

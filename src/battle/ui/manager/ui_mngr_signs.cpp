@@ -14,6 +14,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/input/touch_pad.h"
 #include "battle/ui/manager/ui_mngr.h"
+#include "battle/ui/manager/way_on_mark.h"
 
 #include <algorithm>
 #include "battle/ui/panels/defense_input_mngr.h"
@@ -21,6 +22,7 @@
 #include "battle/view/hud/hud_space.h"
 #include "engine/scene/time.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -168,6 +170,10 @@ void UIMngr::GiveWayToFight() {
         if (button && button->IsActiveInTree())
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *button)) callOuts.push_back(*own);
     AddPlacingWords(callOuts);
+    // And so does the sign that points the way on through a gate just opened, which the message tells of.
+    if (!_wayOn && hud) _wayOn = hud->node()->GetComponentInChildren<WayOnMark>();
+    if (const Node* pointer = _wayOn ? _wayOn->Pointer() : nullptr)
+        if (const std::optional<Rect> own = RelativeBounds(nullptr, *pointer)) callOuts.push_back(*own);
     const Vec3 scale = msgMngr->node()->WorldScale();
     if (scale.x <= 0 || scale.y <= 0) return;
     // And so do the counters with their captions and the leader's panel, along the top, which the high row reaches.
