@@ -131,9 +131,12 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
                       : !_leaderDown                    ? Loss::Unknown
                       : IsShown(defenseInputMngr.get()) ? Loss::CastleFallen
                                                         : Loss::Fallen;
+    // A race ends on the screen of a win however the player's run went; one that ended short of the goal says what
+    // ended it all the same.
+    const bool lossSaid = !win || scenes->GetUiType() == SceneMngr::UiType::Sprint;
     const auto show = [&](IngameResultV2* screen, auto fill, const auto&... rest) {
         if (screen) (screen->*fill)(win, playTime, starTime, timeLimit, boxCount, boxMax, rest...);
-        if (screen) screen->ShowLoss(win ? Loss::Unknown : loss);
+        if (screen) screen->ShowLoss(lossSaid ? loss : Loss::Unknown);
         SetActive(screen, true);
     };
     switch (scenes->GetUiType()) {
