@@ -1773,9 +1773,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             // With `sighted`, a boss who waits for the leader further off, whose feet are on the screen while the
             // camera follows him, stands wholly on it, at every quarter of his height up to his head: one cut off at
             // the top or at a side is a boss that the player sees only in part.
+            // So is the top of his figure, his crown or horns over his head: crown tips cut by the top edge are a
+            // boss cut off too.
             if (sighted && waitingBoss(*unit) && onScreen(camera->WorldToScreenPoint(pos))) {
-                for (int quarter = 1; quarter <= 4; ++quarter) {
-                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, height * quarter / 4, 0));
+                const std::optional<Bounds> figure = FigureBounds(*unit);
+                const float top = figure ? std::max(figure->max.y - pos.y, height) : height;
+                for (const float up : {height / 4, height / 2, height * 3 / 4, height, top}) {
+                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, up, 0));
                     if (!onScreen(seen))
                         throw DriveError(
                             fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at "
