@@ -1993,9 +1993,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     }
     // With `ring`, a boss in a fight with the army about the leader stands clear of the stick at rest, the buttons, the
     // cards and the blue bar where he stands: at the front of his ring and at either side of it, at his feet, and at
-    // his middle; with `farboss` too, one whom only the army standing further back fights. A broad boss whose ring and legs are under the bar is one of whom the player sees the top half, not
-    // where he stands, though most of the box about his figure is clear. One whose feet are off the screen is for the
-    // other words to judge, but below the bottom edge between the sides, which cuts his feet off below the cards.
+    // his middle; with `farboss` too, one whom only the army standing further back fights. A broad boss whose ring and
+    // legs are under the bar is one of whom the player sees the top half, not where he stands, though most of the box
+    // about his figure is clear. One whose feet are off the screen is for the other words to judge, but below the
+    // bottom edge between the sides, which cuts his feet off below the cards.
     const Ingame::View::CamMngr* ringCam = Ingame::View::CamMngr::instance();
     if (ring && !model->IsDefenseMode() && ringCam && ringCam->FollowsLeader()) {
         const Vec3 across = Normalized(FlatXZ(camera->node()->Right()));
@@ -2004,19 +2005,21 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             const Vec3 pos = boss->GetPhy()->GetRootPos();
             const float radius = std::max(boss->GetUnitData()->bodyRadius, 0.5f);
             const float height = std::max(boss->GetUnitData()->bodyHeight, 1.0f);
-            for (const Vec3& spot : {pos + front * radius, pos + across * radius, pos - across * radius,
-                                     pos + Vec3(0, height / 2, 0)}) {
+            for (const Vec3& spot :
+                 {pos + front * radius, pos + across * radius, pos - across * radius, pos + Vec3(0, height / 2, 0)}) {
                 const Vec3 seen = camera->WorldToScreenPoint(spot);
                 if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y > screen.y) continue;
                 if (seen.y < 0)
-                    throw DriveError(fmt::format("the boss in the fight, {:.0f} m off, has his feet cut off by the "
-                                                 "screen's bottom edge at {:.0f} {:.0f}",
-                                                 LengthXZ(pos - leaderPos), seen.x, seen.y));
+                    throw DriveError(
+                        fmt::format("the boss in the fight, {:.0f} m off, has his feet cut off by the "
+                                    "screen's bottom edge at {:.0f} {:.0f}",
+                                    LengthXZ(pos - leaderPos), seen.x, seen.y));
                 for (const HudRect& hudRect : hud) {
                     if (!JudgedAgainst(*hudRect.node, kBottomOfHud) || !under(Vec2(seen), hudRect, 0)) continue;
-                    throw DriveError(fmt::format("the boss in the fight, {:.0f} m off, stands under {} at his ring, "
-                                                 "at {:.0f} {:.0f}",
-                                                 LengthXZ(pos - leaderPos), hudRect.node->Path(), seen.x, seen.y));
+                    throw DriveError(
+                        fmt::format("the boss in the fight, {:.0f} m off, stands under {} at his ring, "
+                                    "at {:.0f} {:.0f}",
+                                    LengthXZ(pos - leaderPos), hudRect.node->Path(), seen.x, seen.y));
                 }
             }
         }

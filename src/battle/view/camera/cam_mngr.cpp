@@ -1888,7 +1888,8 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const Vec3 ringFront = -Normalized(FlatXZ(moved.forward)) * kBossFightHalfWidth;
     for (size_t index = 0; index < bossCount; index += 2) {
         const Vec3& boss = bossSides[index];
-        for (const Vec3& spot : {boss + ringFront, boss + ringAcross, boss - ringAcross, boss + Vec3(0, kBossHead / 2, 0)})
+        for (const Vec3& spot :
+             {boss + ringFront, boss + ringAcross, boss - ringAcross, boss + Vec3(0, kBossHead / 2, 0)})
             bossRingSpots[ringCount++] = spot;
     }
     const std::span<const Vec3> bossRings(bossRingSpots.data(), ringCount);
@@ -1982,9 +1983,11 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
-                   std::ranges::all_of(bossRings, [&](const Vec3& spot) {
-                       return !UnderControls(moved.Of(spot, to, std::max(pull, framing.pull)), true);
-                   }) &&
+                   std::ranges::all_of(bossRings,
+                                       [&](const Vec3& spot) {
+                                           return !UnderControls(moved.Of(spot, to, std::max(pull, framing.pull)),
+                                                                 true);
+                                       }) &&
                    std::ranges::all_of(trailing, trailClear);
         };
     };
