@@ -1606,7 +1606,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
-         sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false;
+         sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
+         ring = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1636,6 +1637,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"figure", {&figure}},
         {"waves", {&waves}},
         {"aloft", {&aloft}},
+        {"ring", {&ring}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1772,9 +1774,13 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             // With `sighted`, a boss who waits for the leader further off, whose feet are on the screen while the
             // camera follows him, stands wholly on it, at every quarter of his height up to his head: one cut off at
             // the top or at a side is a boss that the player sees only in part.
+            // So is the top of his figure, his crown or horns over his head: crown tips cut by the top edge are a
+            // boss cut off too.
             if (sighted && waitingBoss(*unit) && onScreen(camera->WorldToScreenPoint(pos))) {
-                for (int quarter = 1; quarter <= 4; ++quarter) {
-                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, height * quarter / 4, 0));
+                const std::optional<Bounds> figure = FigureBounds(*unit);
+                const float top = figure ? std::max(figure->max.y - pos.y, height) : height;
+                for (const float up : {height / 4, height / 2, height * 3 / 4, height, top}) {
+                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, up, 0));
                     if (!onScreen(seen))
                         throw DriveError(
                             fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at "
@@ -1983,6 +1989,39 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                     throw DriveError(fmt::format("the boss waiting {:.0f} m off is drawn {:.0f}% under {}",
                                                  LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos), 100 * share,
                                                  worst->node->Path()));
+            }
+        }
+    }
+    // With `ring`, a boss in a fight with the army about the leader stands clear of the stick at rest, the buttons, the
+    // cards and the blue bar where he stands: at the front of his ring and at either side of it, at his feet, and at
+    // his middle; with `farboss` too, one whom only the army standing further back fights. A broad boss whose ring and
+    // legs are under the bar is one of whom the player sees the top half, not where he stands, though most of the box
+    // about his figure is clear. One whose feet are off the screen is for the other words to judge, but below the
+    // bottom edge between the sides, which cuts his feet off below the cards.
+    const Ingame::View::CamMngr* ringCam = Ingame::View::CamMngr::instance();
+    if (ring && !model->IsDefenseMode() && ringCam && ringCam->FollowsLeader()) {
+        const Vec3 across = Normalized(FlatXZ(camera->node()->Right()));
+        const Vec3 front = -Normalized(FlatXZ(camera->node()->Forward()));
+        for (const Unit* boss : FindBossesFighting(*model, *leader, farBoss ? kFarArmyReach : kArmyReach)) {
+            const Vec3 pos = boss->GetPhy()->GetRootPos();
+            const float radius = std::max(boss->GetUnitData()->bodyRadius, 0.5f);
+            const float height = std::max(boss->GetUnitData()->bodyHeight, 1.0f);
+            for (const Vec3& spot :
+                 {pos + front * radius, pos + across * radius, pos - across * radius, pos + Vec3(0, height / 2, 0)}) {
+                const Vec3 seen = camera->WorldToScreenPoint(spot);
+                if (seen.z <= 0 || seen.x < 0 || seen.x > screen.x || seen.y > screen.y) continue;
+                if (seen.y < 0)
+                    throw DriveError(
+                        fmt::format("the boss in the fight, {:.0f} m off, has his feet cut off by the "
+                                    "screen's bottom edge at {:.0f} {:.0f}",
+                                    LengthXZ(pos - leaderPos), seen.x, seen.y));
+                for (const HudRect& hudRect : hud) {
+                    if (!JudgedAgainst(*hudRect.node, kBottomOfHud) || !under(Vec2(seen), hudRect, 0)) continue;
+                    throw DriveError(
+                        fmt::format("the boss in the fight, {:.0f} m off, stands under {} at his ring, "
+                                    "at {:.0f} {:.0f}",
+                                    LengthXZ(pos - leaderPos), hudRect.node->Path(), seen.x, seen.y));
+                }
             }
         }
     }

@@ -1904,6 +1904,19 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
     const std::vector<Vec3>& armyFights = FightsToFrame(base + framing.lead, moved, framing.pull);
     if (armyFights.empty() && bossCount == 0) return framing;
     const std::span<const Vec3> bossFights(bossSides.data(), bossCount);
+    // A boss is broad: his middle may clear the blue bar while his ring and legs, nearer the camera, stand under it. He
+    // is judged at the front of his ring and either side of it as well, and half way up.
+    std::array<Vec3, 8> bossRingSpots{};
+    size_t ringCount = 0;
+    const Vec3 ringAcross = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const Vec3 ringFront = -Normalized(FlatXZ(moved.forward)) * kBossFightHalfWidth;
+    for (size_t index = 0; index < bossCount; index += 2) {
+        const Vec3& boss = bossSides[index];
+        for (const Vec3& spot :
+             {boss + ringFront, boss + ringAcross, boss - ringAcross, boss + Vec3(0, kBossHead / 2, 0)})
+            bossRingSpots[ringCount++] = spot;
+    }
+    const std::span<const Vec3> bossRings(bossRingSpots.data(), ringCount);
     // A pull is never less than the framing's own.
     const auto seenOf = [&](const Vec3& unit, const Vec3& at, float pull) {
         return moved.Of(unit + Vec3(0, kFightMiddle, 0), at, std::max(pull, framing.pull));
@@ -1994,6 +2007,11 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
             };
             const auto trailClear = [&](const Vec3& unit) { return !hidden(seenOf(unit, to, pull)); };
             return std::ranges::all_of(armyFights, clear) && std::ranges::all_of(bossFights, clear) &&
+                   std::ranges::all_of(bossRings,
+                                       [&](const Vec3& spot) {
+                                           return !UnderControls(moved.Of(spot, to, std::max(pull, framing.pull)),
+                                                                 true);
+                                       }) &&
                    std::ranges::all_of(trailing, trailClear);
         };
     };
