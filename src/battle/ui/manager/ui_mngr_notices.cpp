@@ -154,10 +154,10 @@ void UIMngr::SetSprinterProgress(int index, bool isMe, int rank, bool goalIn, bo
 // at either side, then lower down. A place is taken with room to spare around it, so that a unit walking by does not
 // send it straight back; where no place is clear it stays.
 void UIMngr::PlaceWave() {
-    constexpr float kRise = 200;       // in the warning's units, from its own place to the one above it
-    constexpr float kDrop = 420;       // and to the one below it, over the ground in front of the castle
-    constexpr float kAside = 0.45f;    // of half the screen's width, to a place at either side
-    constexpr float kSpare = 40;       // around a place that it moves to, clear of the units
+    constexpr float kRise = 200;     // in the warning's units, from its own place to the one above it
+    constexpr float kDrop = 420;     // and to the one below it, over the ground in front of the castle
+    constexpr float kAside = 0.45f;  // of half the screen's width, to a place at either side
+    constexpr float kSpare = 40;     // around a place that it moves to, clear of the units
     Node* sign = wave && IsShown(wave.get()) ? wave->node() : nullptr;
     const View::CamMngr* cam = View::CamMngr::instance();
     const Rect screen = UiSpace::ScreenRect();
@@ -170,7 +170,8 @@ void UIMngr::PlaceWave() {
     if (const Label* words = sign->GetComponentInChildren<Label>(); words && !words->printedText().empty()) {
         const Vec2 origin = words->textOrigin();
         const Vec2 printed = words->printedSize();
-        const Rect line = WorldRect(*words->node(), {{origin.x, origin.y - printed.y}, {origin.x + printed.x, origin.y}});
+        const Rect line =
+            WorldRect(*words->node(), {{origin.x, origin.y - printed.y}, {origin.x + printed.x, origin.y}});
         drawn = {glm::min(drawn.min, line.min), glm::max(drawn.max, line.max)};
     }
     const float swell = sign->LocalScale().x;
@@ -200,9 +201,15 @@ void UIMngr::PlaceWave() {
     };
     if (clearAt(at, 0)) return;
     const float aside = size.x / 2 / scale.x * kAside;
-    const std::array<Vec2, 9> places{Vec2(0), Vec2(0, kRise),         Vec2(-aside, 0),
-                                     Vec2(aside, 0), Vec2(0, -kDrop), Vec2(-aside, kRise),
-                                     Vec2(aside, kRise), Vec2(-aside, -kDrop), Vec2(aside, -kDrop)};
+    const std::array<Vec2, 9> places{Vec2(0),
+                                     Vec2(0, kRise),
+                                     Vec2(-aside, 0),
+                                     Vec2(aside, 0),
+                                     Vec2(0, -kDrop),
+                                     Vec2(-aside, kRise),
+                                     Vec2(aside, kRise),
+                                     Vec2(-aside, -kDrop),
+                                     Vec2(aside, -kDrop)};
     for (const Vec2& place : places) {
         if (place == at || !clearAt(place, kSpare)) continue;
         sign->SetLocalPosition(*_waveHome + Vec3(place, 0));
