@@ -151,8 +151,8 @@ void UIMngr::SetSprinterProgress(int index, bool isMe, int rank, bool goalIn, bo
 
 // The warning stands over the middle, where the castle's fight often is: where units stand under it, the sign and its
 // words move to the first place that none stands under and that no counter, call-out or message covers: higher up,
-// at either side, then lower down. A place is taken with room to spare around it, so that a unit walking by does not
-// send it straight back; where no place is clear it stays.
+// at either side, then lower down in the middle. A place is taken with room to spare around it, so that a unit walking
+// by does not send it straight back; where no place is clear it stays.
 void UIMngr::PlaceWave() {
     constexpr float kRise = 200;     // in the warning's units, from its own place to the one above it
     constexpr float kDrop = 420;     // and to the one below it, over the ground in front of the castle
@@ -201,15 +201,9 @@ void UIMngr::PlaceWave() {
     };
     if (clearAt(at, 0)) return;
     const float aside = size.x / 2 / scale.x * kAside;
-    const std::array<Vec2, 9> places{Vec2(0),
-                                     Vec2(0, kRise),
-                                     Vec2(-aside, 0),
-                                     Vec2(aside, 0),
-                                     Vec2(0, -kDrop),
-                                     Vec2(-aside, kRise),
-                                     Vec2(aside, kRise),
-                                     Vec2(-aside, -kDrop),
-                                     Vec2(aside, -kDrop)};
+    // Low down, only the middle: the buttons stand in the corners below.
+    const std::array<Vec2, 7> places{Vec2(0),         Vec2(0, kRise),      Vec2(-aside, 0),   Vec2(aside, 0),
+                                     Vec2(0, -kDrop), Vec2(-aside, kRise), Vec2(aside, kRise)};
     for (const Vec2& place : places) {
         if (place == at || !clearAt(place, kSpare)) continue;
         sign->SetLocalPosition(*_waveHome + Vec3(place, 0));
