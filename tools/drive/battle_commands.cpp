@@ -2595,6 +2595,56 @@ void ExpectWayPointed(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// The sign of a wave to be warned of and the words under it, while they show at half their strength or more, stand
+// clear of every unit drawn on the screen, of either side, at any point of its figure, and of the rest of the HUD
+// drawn: a warning over the fight hides the fight, and one over a counter or a message reads as neither.
+void ExpectWaveClear(Driver& driver, const Arguments& arguments) {
+    constexpr float kShows = 0.5f;
+    constexpr std::string_view kWave = "Wave";
+    if (arguments.Count() > 0) throw DriveError("expected nothing");
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    const std::vector<Node*> roots = driver.FindNodes("BattleUI/IngameRoot");
+    if (!model || !camera || roots.empty()) throw DriveError("there is no battle");
+    std::vector<HudRect> sign;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < kShows || !Draws(*item.widget) || !item.node->IsUnder(roots.front()) ||
+            !InHudPart(*item.node, kWave))
+            continue;
+        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
+        sign.push_back({{UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)}, item.node, {}});
+    }
+    if (sign.empty()) return;
+    for (const Team* team : model->GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !Fights(*unit)) continue;
+            for (const Vec2& at : DrawnPoints(*unit, *camera)) {
+                for (const HudRect& part : sign) {
+                    if (at.x < part.rect.min.x || at.x > part.rect.max.x || at.y < part.rect.min.y ||
+                        at.y > part.rect.max.y)
+                        continue;
+                    throw DriveError(fmt::format("{} ({}), drawn at {:.0f} {:.0f}, stands under {}",
+                                                 unit->IsMyTeam() ? "one of the army" : "a foe",
+                                                 unit->GetUnitData()->id, at.x, at.y, part.node->Path()));
+                }
+            }
+        }
+    }
+    for (const HudRect& other : HudRects(driver)) {
+        if (InHudPart(*other.node, kWave)) continue;
+        const Rect rested{other.rect.min - other.slide, other.rect.max - other.slide};
+        for (const HudRect& part : sign) {
+            const Vec2 common = Intersection(part.rect, rested).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", part.node->Path(),
+                                             other.node->Path(), common.x, common.y));
+        }
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(Driver& driver) {
@@ -2622,6 +2672,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("walk-to", WalkTo);
     driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);
     driver.AddCommand("expect-way-pointed", ExpectWayPointed);
+    driver.AddCommand("expect-wave-clear", ExpectWaveClear);
 }
 
 }  // namespace Ostrevan::Driving

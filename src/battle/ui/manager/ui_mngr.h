@@ -319,6 +319,8 @@ private:
     void GiveWayToFight();
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
+    // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.
+    void PlaceWave();
     void QuitTo(Outgame::Mode mode);
     void LeaveBattleSound();
     void ShowLoadingForNextBattle();
@@ -391,6 +393,10 @@ private:
     Outgame::Mode _outgameMode = Outgame::Mode::None;
     // What the result took away, to come back with a revival.
     std::vector<Handle<Node>> _hudHidden;
+    // Where the warning of a wave stands as laid out, and what it keeps clear of, kept from frame to frame.
+    std::optional<Vec3> _waveHome;
+    std::vector<Rect> _waveAvoid;
+    std::vector<const Node*> _waveBands;
 };
 
 }  // namespace Ostrevan::Ingame::UI

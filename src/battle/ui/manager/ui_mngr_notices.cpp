@@ -7,9 +7,14 @@
 #include "battle/ui/hud/ingame_popup.h"
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/panels/sprinter_set.h"
+#include "battle/view/camera/cam_mngr.h"
+#include "battle/view/hud/hud_space.h"
 #include "core/text/db_local.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -90,6 +95,9 @@ void UIMngr::DisableEventUi(int index) {
 void UIMngr::ShowWave(const std::string& waveSprite) {
     if (waveSprite.empty() || !wave) return;
     _wave.Stop();
+    // A warning shown afresh takes its place anew, from where it is laid out.
+    if (!_waveHome) _waveHome = wave->node()->LocalPosition();
+    wave->node()->SetLocalPosition(*_waveHome);
     wave->SetSpriteName(waveSprite);
     wave->MakePixelPerfect();
     SetActive(wave, true);
@@ -139,6 +147,68 @@ void UIMngr::SetSprinter(int index, bool isMe) {
 void UIMngr::SetSprinterProgress(int index, bool isMe, int rank, bool goalIn, bool onBoss, float progress,
                                  float playTime, bool alive) {
     if (sprinterSet) sprinterSet->SetProgress(index, isMe, rank, goalIn, onBoss, progress, playTime, alive);
+}
+
+// The warning stands over the middle, where the castle's fight often is: where units stand under it, the sign and its
+// words move to the first place that none stands under and that no counter, call-out or message covers: higher up,
+// at either side, then lower down in the middle. A place is taken with room to spare around it, so that a unit walking
+// by does not send it straight back; where no place is clear it stays.
+void UIMngr::PlaceWave() {
+    constexpr float kRise = 200;     // in the warning's units, from its own place to the one above it
+    constexpr float kDrop = 420;     // and to the one below it, over the ground in front of the castle
+    constexpr float kAside = 0.45f;  // of half the screen's width, to a place at either side
+    constexpr float kSpare = 40;     // around a place that it moves to, clear of the units
+    Node* sign = wave && IsShown(wave.get()) ? wave->node() : nullptr;
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (!sign || !_waveHome || !cam || size.x <= 0 || size.y <= 0) return;
+    const Vec3 scale = sign->Parent() ? sign->Parent()->WorldScale() : Vec3(1);
+    if (scale.x <= 0 || scale.y <= 0) return;
+    // What it draws, the sign and the words that its label prints, as it stands once it has swelled to its size.
+    Rect drawn = WorldRect(*sign, wave->rect());
+    if (const Label* words = sign->GetComponentInChildren<Label>(); words && !words->printedText().empty()) {
+        const Vec2 origin = words->textOrigin();
+        const Vec2 printed = words->printedSize();
+        const Rect line =
+            WorldRect(*words->node(), {{origin.x, origin.y - printed.y}, {origin.x + printed.x, origin.y}});
+        drawn = {glm::min(drawn.min, line.min), glm::max(drawn.max, line.max)};
+    }
+    const float swell = sign->LocalScale().x;
+    if (swell <= 0) return;
+    const Vec2 middle(sign->Position());
+    const Rect whole{middle + (drawn.min - middle) / swell, middle + (drawn.max - middle) / swell};
+    _waveAvoid = _callOutRects;
+    if (msgMngr) {
+        msgMngr->ShownBands(_waveBands);
+        for (const Node* band : _waveBands)
+            if (const std::optional<Rect> own = RelativeBounds(nullptr, *band)) _waveAvoid.push_back(*own);
+    }
+    const Vec2 at(sign->LocalPosition() - *_waveHome);
+    // Whether, moved by `by` from its own place, it stands clear, by `spare` around it in its own units.
+    const auto clearAt = [&](Vec2 by, float spare) {
+        const Vec2 shift = (by - at) * Vec2(scale);
+        const Vec2 pad = Vec2(spare) * Vec2(scale);
+        const Rect moved{whole.min + shift - pad, whole.max + shift + pad};
+        if (moved.min.x < screen.min.x || moved.max.x > screen.max.x || moved.min.y < screen.min.y ||
+            moved.max.y > screen.max.y)
+            return false;
+        const bool overHud = std::ranges::any_of(_waveAvoid, [&](const Rect& part) {
+            const Vec2 common = Intersection(part, moved).Size();
+            return common.x > 0 && common.y > 0;
+        });
+        return !overHud && !cam->UnitsUnder({(moved.min - screen.min) / size, (moved.max - screen.min) / size});
+    };
+    if (clearAt(at, 0)) return;
+    const float aside = size.x / 2 / scale.x * kAside;
+    // Low down, only the middle: the buttons stand in the corners below.
+    const std::array<Vec2, 7> places{Vec2(0),         Vec2(0, kRise),      Vec2(-aside, 0),   Vec2(aside, 0),
+                                     Vec2(0, -kDrop), Vec2(-aside, kRise), Vec2(aside, kRise)};
+    for (const Vec2& place : places) {
+        if (place == at || !clearAt(place, kSpare)) continue;
+        sign->SetLocalPosition(*_waveHome + Vec3(place, 0));
+        return;
+    }
 }
 
 }  // namespace Ostrevan::Ingame::UI

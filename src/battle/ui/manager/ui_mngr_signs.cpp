@@ -92,6 +92,7 @@ void UIMngr::UpdateSigns() {
     HoldOpeningCaption();
     ShowCallOutsAfterStart();
     GiveWayToFight();
+    PlaceWave();
 }
 
 void UIMngr::UpdateBlockedWay() {
