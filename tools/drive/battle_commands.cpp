@@ -2338,6 +2338,28 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// No unit drawn on the screen, of either side, stands under one of `parts` where it comes to rest, at any point of
+// its figure.
+void ExpectUnitsOffParts(ModelHandlerImpl& model, const Camera& camera, const std::vector<HudRect>& parts) {
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !Fights(*unit)) continue;
+            for (const Vec2& at : DrawnPoints(*unit, camera)) {
+                for (const HudRect& part : parts) {
+                    const Vec2 point = at - part.slide;
+                    if (point.x < part.rect.min.x || point.x > part.rect.max.x || point.y < part.rect.min.y ||
+                        point.y > part.rect.max.y)
+                        continue;
+                    throw DriveError(fmt::format("{} ({}), drawn at {:.0f} {:.0f}, stands under {}",
+                                                 unit->IsMyTeam() ? "one of the army" : "a foe",
+                                                 unit->GetUnitData()->id, at.x, at.y, part.node->Path()));
+                }
+            }
+        }
+    }
+}
+
 // With `units`, no unit drawn on the screen, of either side, stands under the band of a message that shows at half its
 // own strength or more, at any point of its figure: a message over the army or a foe hides the fight.
 void ExpectMessagesOffUnits(const std::vector<HudRect>& hud) {
@@ -2353,23 +2375,7 @@ void ExpectMessagesOffUnits(const std::vector<HudRect>& hud) {
         if (msg->label && msg->label->alpha() < kShows) continue;
         bands.push_back(part);
     }
-    for (const Team* team : model->GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || !Fights(*unit)) continue;
-            for (const Vec2& at : DrawnPoints(*unit, *camera)) {
-                for (const HudRect& band : bands) {
-                    const Vec2 point = at - band.slide;
-                    if (point.x < band.rect.min.x || point.x > band.rect.max.x || point.y < band.rect.min.y ||
-                        point.y > band.rect.max.y)
-                        continue;
-                    throw DriveError(fmt::format("{} ({}), drawn at {:.0f} {:.0f}, stands under {}",
-                                                 unit->IsMyTeam() ? "one of the army" : "a foe",
-                                                 unit->GetUnitData()->id, at.x, at.y, band.node->Path()));
-                }
-            }
-        }
-    }
+    ExpectUnitsOffParts(*model, *camera, bands);
 }
 
 // The messages above the cards, where each comes to rest, stand clear of one another and of every other part of the
@@ -2617,22 +2623,7 @@ void ExpectWaveClear(Driver& driver, const Arguments& arguments) {
         sign.push_back({{UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)}, item.node, {}});
     }
     if (sign.empty()) return;
-    for (const Team* team : model->GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || !Fights(*unit)) continue;
-            for (const Vec2& at : DrawnPoints(*unit, *camera)) {
-                for (const HudRect& part : sign) {
-                    if (at.x < part.rect.min.x || at.x > part.rect.max.x || at.y < part.rect.min.y ||
-                        at.y > part.rect.max.y)
-                        continue;
-                    throw DriveError(fmt::format("{} ({}), drawn at {:.0f} {:.0f}, stands under {}",
-                                                 unit->IsMyTeam() ? "one of the army" : "a foe",
-                                                 unit->GetUnitData()->id, at.x, at.y, part.node->Path()));
-                }
-            }
-        }
-    }
+    ExpectUnitsOffParts(*model, *camera, sign);
     for (const HudRect& other : HudRects(driver)) {
         if (InHudPart(*other.node, kWave)) continue;
         const Rect rested{other.rect.min - other.slide, other.rect.max - other.slide};
