@@ -476,7 +476,8 @@ void AddWidgetCommands(Driver& commands) {
             if (sprite->spriteName() == args.Text(1)) return;
             drawn.push_back(sprite->spriteName());
         }
-        throw DriveError(drawn.empty() ? "no picture of it is shown" : fmt::format("it shows {}", fmt::join(drawn, ", ")));
+        throw DriveError(drawn.empty() ? "no picture of it is shown"
+                                       : fmt::format("it shows {}", fmt::join(drawn, ", ")));
     });
     // No label on screen shows TEXT anywhere in what it prints.
     commands.AddCommand("expect-nowhere", [](Driver&, const Arguments& args) {
