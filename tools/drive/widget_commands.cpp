@@ -467,6 +467,18 @@ void AddWidgetCommands(Driver& commands) {
     commands.AddCommand("expect-seen", [](Driver& driver, const Arguments& args) {
         if (!SeenPart(driver.FindNodes(args.Text(0)), 0.5f)) throw DriveError("none of it is seen");
     });
+    // Some shown node of that name draws the picture SPRITE, as a star shows the icon of what it was given for.
+    commands.AddCommand("expect-picture", [](Driver& driver, const Arguments& args) {
+        std::vector<std::string> drawn;
+        for (const Node* node : driver.FindNodes(args.Text(0))) {
+            const Sprite* sprite = node->GetComponent<Sprite>();
+            if (!sprite || !sprite->IsEnabled()) continue;
+            if (sprite->spriteName() == args.Text(1)) return;
+            drawn.push_back(sprite->spriteName());
+        }
+        throw DriveError(drawn.empty() ? "no picture of it is shown"
+                                       : fmt::format("it shows {}", fmt::join(drawn, ", ")));
+    });
     // No label on screen shows TEXT anywhere in what it prints.
     commands.AddCommand("expect-nowhere", [](Driver&, const Arguments& args) {
         const std::string wanted = args.Rest(0);

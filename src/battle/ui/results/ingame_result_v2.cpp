@@ -1,6 +1,7 @@
 #include "battle/ui/results/ingame_result_v2.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/setup/scenes/scene_mngr.h"
 #include "battle/ui/results/ingame_result_box.h"
@@ -26,6 +27,7 @@ int AllOrNoStars(bool win) {
 }
 
 constexpr int kTimeLeftOfLimitText = 24053;
+constexpr std::array kGoalsInRowOrder{Stage_Star::Win, Stage_Star::Box, Stage_Star::Time};
 constexpr int kWinInTimeText = 24054;
 
 std::string GoalScore(bool met, const std::string& score) {
@@ -236,12 +238,38 @@ void IngameResultV2::ShowStars(int flag) {
     _starMax = Stage::GetStar(flag);
     for (EventTween* star : _stars) StopEvent(star);
     for (EventTween* ending : {_starEnd, _starEndDefeatPos, _starEndDefeatGuide}) StopEvent(ending);
+
+    // The goals in the order of their rows, whose stars light one by one with the big stars.
+    _starGoals.clear();
+    for (int goal = 0; goal < std::ssize(kGoalsInRowOrder); ++goal) {
+        if (Stage::HasStarFlag(flag, kGoalsInRowOrder[goal])) _starGoals.push_back(goal);
+    }
+    for (EventTween* goalStar : _goalStars) StopEvent(goalStar);
+    for (Sprite* icon : _starGoalIcons) SetActive(icon, false);
+}
+
+// The row of the goal that the star gave lights with it, and the star shows that goal's icon.
+void IngameResultV2::ShowGoalOfStar(int star) {
+    if (star >= std::ssize(_starGoals)) return;
+    const int goal = _starGoals[star];
+    if (goal < std::ssize(_goalStars)) ShowEvent(_goalStars[goal]);
+    Sprite* icon = star < std::ssize(_starGoalIcons) ? _starGoalIcons[star].get() : nullptr;
+    const Sprite* goalIcon = goal < std::ssize(_goalIcons) ? _goalIcons[goal].get() : nullptr;
+    if (!icon || !goalIcon) return;
+    icon->SetSpriteName(goalIcon->spriteName());
+    icon->node()->SetActive(true);
 }
 
 void IngameResultV2::ShowNextStar() {
-    if (_starStep < _starMax && _starStep < std::ssize(_stars) && _stars[_starStep])
+    if (_starStep < _starMax && _starStep < std::ssize(_stars) && _stars[_starStep]) {
+        ShowGoalOfStar(_starStep);
         return ShowEvent(_stars[_starStep++]);
+    }
 
+    // A screen with fewer big stars than goals met still lights every goal's own star.
+    for (int star = _starStep; star < std::ssize(_starGoals); ++star) {
+        if (_starGoals[star] < std::ssize(_goalStars)) ShowEvent(_goalStars[_starGoals[star]]);
+    }
     ShowEvent(_starEnd);
     if (!_showDefeatGuide) return;
     ShowEvent(_starEndDefeatPos);

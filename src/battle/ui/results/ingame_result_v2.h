@@ -84,7 +84,8 @@ public:
                Optional(_rewardAdFreeButton), Optional(_buttonTween), Optional(_defeatCardButton),
                Optional(_defeatItemButton), Optional(_defeatComposeButton), Optional(_defeatShopButton),
                Optional(_lossLabel), Optional(_lossTipLabel), Optional(_lossTexts), Optional(_lossTips),
-               Optional(_defeatGuideSpot), Optional(_lossCovers))
+               Optional(_defeatGuideSpot), Optional(_lossCovers), Optional(_goalStars), Optional(_goalIcons),
+               Optional(_starGoalIcons))
     OSV_METHODS(ShowNextStar)
 
 private:
@@ -100,6 +101,7 @@ private:
     void ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime, int timeLimit);
     void ShowStarTimeNote(bool shown, int starTime, int timeLimit);
     void ShowStars(int flag);
+    void ShowGoalOfStar(int star);
     void ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes);
     void ShowPointChange(int value);
 
@@ -122,6 +124,13 @@ private:
     Handle<QelLocalization> _boxCountLostNote;  // Every chest opened in a lost battle.
     std::vector<Handle<EventTween>> _stars;
     Handle<EventTween> _starEnd, _starEndDefeatPos, _starEndDefeatGuide;
+    // The goals' own marks, in the order of the goals: the boss, the chests, the time. Each goal's lit star comes on
+    // with the big star that it gave, and that big star takes the goal's icon, so that the big stars, which light from
+    // the left by their count, each say which goal they were for.
+    std::vector<Handle<EventTween>> _goalStars;
+    std::vector<Handle<Sprite>> _goalIcons;
+    std::vector<Handle<Sprite>> _starGoalIcons;  // One a big star.
+    std::vector<int> _starGoals;                 // The goal of each big star to light, by `_goalStars`' order.
     std::vector<Handle<IngameResultBox>> _boxs;
     Handle<NumberChangerXp> _xp;
     Handle<Node> _xpEvent;
