@@ -1591,9 +1591,11 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     const std::optional<Vec3> boss = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, NarrowingOf(_cam->aspect())))
                                          ? std::optional(_boss->Position() + Vec3(0, kBossMiddle, 0))
                                          : std::nullopt;
+    // One off the screen, past its side or top, stands under none of them: a step that keeps him there is not weighed
+    // as one that takes him deeper into the corner.
     const auto outOfCorner = [&](const Vec3& at, float pull) {
         const std::optional<CornerSight> sight = SightInCorner(*boss, moved.Of(*boss, at, pull), corner, aspect, 0);
-        return sight ? std::max(sight->left, sight->below) : kFloatMax;
+        return sight && sight->onScreen ? std::max(sight->left, sight->below) : kFloatMax;
     };
     const float bossOut = boss ? std::min(outOfCorner(base, 0), 0.0f) : 0;
     const auto keptBelow = [&](float highest) {
