@@ -504,8 +504,8 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
 // counters so, and a boss's head under the top where it was; where no framing within that shows the fights whole, the
 // one that leaves least of them beyond the sides is taken.
 CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightFraming& framing) {
-    if ((_watched.armyFights.empty() && _watched.shooters.empty()) || !_defaultTarget ||
-        !_defaultTarget->IsActiveInTree())
+    if ((_watched.armyFights.empty() && _watched.shooters.empty() && _watched.trailingFights.empty()) ||
+        !_defaultTarget || !_defaultTarget->IsActiveInTree())
         return framing;
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
@@ -518,7 +518,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                             moved.root - at + moved.Ahead(pull), kFarFoeReach);
     };
     const bool withShots = !_watched.shooters.empty() && farWatchedClear(from, framing.pull);
-    if (_watched.armyFights.empty() && !withShots) return framing;
+    if (_watched.armyFights.empty() && !withShots && _watched.trailingFights.empty()) return framing;
     const auto eachFighter = [&](const auto& visit) {
         for (const Vec3& one : _watched.armyFights) visit(one);
         if (withShots)
@@ -530,7 +530,12 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     const bool bossThere = _boss && _boss->IsActiveInTree();
     std::vector<Vec3>& spots = _sidesSpots;
     spots.clear();
-    eachFighter([&](const Vec3& one) {
+    // The army's fights further back are brought in too, but what stands clear of the HUD among them is not held so.
+    const auto eachInSight = [&](const auto& visit) {
+        eachFighter(visit);
+        for (const Vec3& one : _watched.trailingFights) visit(one);
+    };
+    eachInSight([&](const Vec3& one) {
         if (bossThere && Length(FlatXZ(one - _boss->Position())) <= kByBossApart) {
             for (const float height : {0.0f, kBossHead / 2, kBossHead})
                 for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
