@@ -206,8 +206,9 @@ constexpr float kByBossApart = 0.3f;  // metres
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
 constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
-// On a 4:3 screen, which the camera stands nearer and where it does not look up for him further off, as far as this:
-// from less, his crown would stand cut off by the top for a second or more while the leader walks up from 30 m or more.
+// On a 4:3 screen, which the camera stands nearer and where it does not look up for him further off, as far as this,
+// where that keeps what stood clear of the controls so: from less, his crown would stand cut off by the top for a
+// second or more while the leader walks up from 30 m or more.
 constexpr float kNarrowWaitingBossPullMax = 16;
 // While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him hurries by so
 // much of the way still to go a second: at its usual pace his crown would stand cut off for half a second or more.
@@ -2411,7 +2412,20 @@ float CamMngr::WaitingBossPull(float pulled) const {
         if (one.y > 0.5f) wanted = std::max(wanted, pullFor(one.y - 0.5f, 0.5f - kBossHeadMargin, one.z));
     }
     const float most = std::lerp(kWaitingBossPullMax, kNarrowWaitingBossPullMax, NarrowingOf(_cam->aspect()));
-    return std::clamp(pulled + wanted, 0.0f, most);
+    const float pull = std::clamp(pulled + wanted, 0.0f, most);
+    if (pull <= kWaitingBossPullMax) return pull;
+    // Further back than the usual most, on a narrow screen, only as far as keeps the army, the gold box and the foes
+    // about the leader as clear of the controls and the cards as they stand: drawing back brings those near the
+    // corners in under the buttons.
+    const MovedView moved = ViewMoved(pulled);
+    const float foeReach = NearFoeReachOf(_cam->aspect());
+    const auto clearAt = [&](float to) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, moved.root, to); }, moved.Ahead(to),
+                            foeReach);
+    };
+    const float from = std::clamp(pulled, kWaitingBossPullMax, pull);
+    if (!clearAt(from)) return kWaitingBossPullMax;
+    return clearAt(pull) ? pull : LastHolding(from, pull, clearAt);
 }
 
 // The turn that takes a box out of the counters moves those at the top left towards the leader's panel: it goes no
