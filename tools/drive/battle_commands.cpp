@@ -1495,19 +1495,102 @@ std::vector<const Unit*> FindBossesFighting(const ModelHandlerImpl& model, const
     return bosses;
 }
 
-// The fights of the army about the leader that `expect-clear sides` judges: each of it within 16 m of him who stands
-// within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army strikes from further off, with that foe.
-// Where any of the two is drawn on the screen, both stand within its left and right edges wholly. So does one of it who
-// shoots at his foe from as far as an archer's shot goes, himself: the foe may stand further off the screen. With
+// The bosses who wait for the leader further off, beyond the reach of his ring and within that of sight, fought by
+// none of his army, while the camera follows him: the camera keeps each of them whole on the screen or wholly off it.
+std::vector<const Unit*> FindWaitingBosses(ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kRingReach = 22;
+    constexpr float kSightReach = 50;
+    constexpr float kFarArmyReach = 24;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (model.IsDefenseMode() || !cam || !cam->FollowsLeader()) return {};
+    const std::vector<const Unit*> fought = FindBossesFighting(model, leader, kFarArmyReach);
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    std::vector<const Unit*> waiting;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || !unit->IsBoss() || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (dist > kRingReach && dist <= kSightReach && std::ranges::find(fought, unit) == fought.end())
+                waiting.push_back(unit);
+        }
+    }
+    return waiting;
+}
+
+// Where a boss whose feet are on the screen is cut off by its top or a side, at a quarter of his height, his head or
+// the top of his figure, his crown or horns: what is wrong, or none where he stands whole or his feet are off it.
+std::optional<std::string> WaitingBossCut(const Unit& boss, const Vec3& leaderPos, const Camera& camera,
+                                          const Vec2& screen) {
+    const auto onScreen = [&](const Vec3& point) {
+        return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+    };
+    const Vec3 pos = boss.GetPhy()->GetRootPos();
+    if (!onScreen(camera.WorldToScreenPoint(pos))) return std::nullopt;
+    const float height = std::max(boss.GetUnitData()->bodyHeight, 1.0f);
+    const std::optional<Bounds> figure = FigureBounds(boss);
+    const float top = figure ? std::max(figure->max.y - pos.y, height) : height;
+    for (const float up : {height / 4, height / 2, height * 3 / 4, height, top}) {
+        const Vec3 seen = camera.WorldToScreenPoint(pos + Vec3(0, up, 0));
+        if (!onScreen(seen))
+            return fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at {:.0f} {:.0f}",
+                               LengthXZ(pos - leaderPos), seen.x, seen.y);
+    }
+    return std::nullopt;
+}
+
+// The bot plays on for SECONDS, and after every frame each boss who waits in sight is judged as `expect-clear sighted`
+// judges him: he may stand cut off by the screen's edge for no longer than GLANCE seconds (0.2) on end, as while he
+// comes in over the top, and the camera must show him whole soon after. Prints how long he stood cut off at most, and
+// when that began.
+void ExpectBossSighted(Driver& driver, const Arguments& arguments) {
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float glance = arguments.FloatOr(1, 0.2f);
+    float run = 0, longest = 0, clock = 0, longestAt = 0;
+    std::string worst;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const float frame = Time::RealDeltaTime();
+        clock += frame;
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+        const Camera* camera = Camera::main();
+        std::optional<std::string> cut;
+        if (leader && camera && !leader->IsFlagOn(UnitFlag::State_Die)) {
+            const Vec2 screen(Screen::width(), Screen::height());
+            const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+            for (const Unit* boss : FindWaitingBosses(model, *leader))
+                if (!cut) cut = WaitingBossCut(*boss, leaderPos, *camera, screen);
+        }
+        if (!cut) {
+            run = 0;
+            return;
+        }
+        run += frame;
+        if (run > longest) {
+            longest = run;
+            longestAt = clock - run;
+            worst = *cut;
+        }
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"longestCut", longest}, {"at", longestAt}}).Dump());
+    if (longest > glance)
+        throw DriveError(fmt::format("for {:.2f} s on end from {:.2f} s: {}", longest, longestAt, worst));
+}
+
+// The fights of the army about the leader that `expect-clear sides` judges: each of it within `armyReach` of him (16 m,
+// or 22 m with `trailing`) who stands within 4 m of a foe, or within 24 m of him and 10 m of a boss, whom the army
+// strikes from further off, with that foe. Where any of the two is drawn on the screen, both stand within its left and
+// right edges wholly. So does one of it who shoots at his foe from as far as an archer's shot goes, himself: the foe
+// may stand further off the screen. With
 // `shooters`, so does one who shoots at a boss from as far as his own shot reaches the boss's edge, and each of the
 // army is judged as wide as his ring and his figure, at his feet and his top.
 void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, const Camera& camera,
-                             const Vec2& screen, bool shooters) {
+                             const Vec2& screen, bool shooters, float armyReach) {
     constexpr float kEngaged = 4;
     constexpr float kBossEngaged = 10;
     constexpr float kShotReach = 8;   // metres from which one of the army shoots at the foe he has taken on
     constexpr float kShotMargin = 1;  // metres past his reach and the boss's girth, as the places lag the figures
-    constexpr float kArmyReach = 16;
     constexpr float kBossArmyReach = 24;
     constexpr float kBossHalfWidth = 1;       // metres, either side of a boss's middle
     constexpr float kFigureHalfWidth = 0.6f;  // metres, either side of one of the army, his ring and his figure
@@ -1561,7 +1644,7 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
             const bool shoots =
                 skills && skills->minNormalAtkDistEnd > kEngaged && side->GetTarget() == foe && apart <= shotReach;
             const bool engaged = apart <= (foe->IsBoss() ? kBossEngaged : kEngaged);
-            if ((!engaged && !shoots) || (!foe->IsBoss() && dist > kArmyReach)) continue;
+            if ((!engaged && !shoots) || (!foe->IsBoss() && dist > armyReach)) continue;
             const std::vector<Vec3> sidePoints = pointsOf(*side),
                                     foePoints = engaged ? pointsOf(*foe) : std::vector<Vec3>{};
             if (std::ranges::none_of(sidePoints, drawn) && std::ranges::none_of(foePoints, drawn)) continue;
@@ -1602,12 +1685,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
     constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
     constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
-    constexpr float kCrownAbove = 0.9f;    // metres over the leader's head, where his bar and crown are drawn
+    // And how far behind him, with `trailing`, the army that he walks away from still fights in the player's sight.
+    constexpr float kTrailingArmyReach = 22;
+    constexpr float kCrownAbove = 0.9f;  // metres over the leader's head, where his bar and crown are drawn
     bool everyBoss = false, watched = false, drawn = false, wholeArmy = false, whole = false, low = false, tall = false,
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
          sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
-         ring = false;
+         ring = false, trailing = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1638,6 +1723,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"waves", {&waves}},
         {"aloft", {&aloft}},
         {"ring", {&ring}},
+        {"trailing", {&sides, &trailing}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -1667,7 +1753,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (sides) {
         const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
         if (!model->IsDefenseMode() && cam && cam->FollowsLeader())
-            ExpectFightsWithinSides(*model, *leader, *camera, screen, shooters);
+            ExpectFightsWithinSides(*model, *leader, *camera, screen, shooters,
+                                    trailing ? kTrailingArmyReach : kArmyReach);
         return;
     }
     // With `whole`, a boss is judged up to the top of his head, at every quarter of his height: a tall one whose head
@@ -1742,18 +1829,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         framed = FindFight(*model, *leader, wholly, watched);
     }
     if (leader->GetStat()->GetHp() > 0) framed.push_back({leader, "the leader", false});
-    // A boss beyond his ring's reach, fought by none of the army, waits; the camera keeps him in sight as far as
-    // `kSightReach` while it follows the leader.
-    constexpr float kSightReach = 50;
-    const Ingame::View::CamMngr* followed = Ingame::View::CamMngr::instance();
-    const std::vector<const Unit*> bossesFought = (sighted || figure) && !model->IsDefenseMode()
-                                                      ? FindBossesFighting(*model, *leader, kFarArmyReach)
-                                                      : std::vector<const Unit*>{};
-    const auto waitingBoss = [&](const Unit& boss) {
-        const float dist = LengthXZ(boss.GetPhy()->GetRootPos() - leaderPos);
-        return !model->IsDefenseMode() && followed && followed->FollowsLeader() && dist > kRingReach &&
-               dist <= kSightReach && std::ranges::find(bossesFought, &boss) == bossesFought.end();
-    };
+    // A boss beyond his ring's reach, fought by none of the army, waits; the camera keeps him in sight while it
+    // follows the leader.
+    const std::vector<const Unit*> waiting =
+        sighted || figure ? FindWaitingBosses(*model, *leader) : std::vector<const Unit*>{};
+    const auto waitingBoss = [&](const Unit& boss) { return std::ranges::find(waiting, &boss) != waiting.end(); };
     for (const Team* team : model->GetTeams()) {
         if (!team) continue;
         for (const Unit* unit : team->GetUnits()) {
@@ -1772,22 +1852,11 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                 throw DriveError(fmt::format("the boss, {:.0f} m off, has his head off the screen at {:.0f} {:.0f}",
                                              LengthXZ(pos - leaderPos), head.x, head.y));
             // With `sighted`, a boss who waits for the leader further off, whose feet are on the screen while the
-            // camera follows him, stands wholly on it, at every quarter of his height up to his head: one cut off at
-            // the top or at a side is a boss that the player sees only in part.
-            // So is the top of his figure, his crown or horns over his head: crown tips cut by the top edge are a
-            // boss cut off too.
-            if (sighted && waitingBoss(*unit) && onScreen(camera->WorldToScreenPoint(pos))) {
-                const std::optional<Bounds> figure = FigureBounds(*unit);
-                const float top = figure ? std::max(figure->max.y - pos.y, height) : height;
-                for (const float up : {height / 4, height / 2, height * 3 / 4, height, top}) {
-                    const Vec3 seen = camera->WorldToScreenPoint(pos + Vec3(0, up, 0));
-                    if (!onScreen(seen))
-                        throw DriveError(
-                            fmt::format("the boss, {:.0f} m off, is cut off by the screen's edge at "
-                                        "{:.0f} {:.0f}",
-                                        LengthXZ(pos - leaderPos), seen.x, seen.y));
-                }
-            }
+            // camera follows him, stands wholly on it: one cut off at the top or at a side is a boss that the player
+            // sees only in part.
+            if (sighted && waitingBoss(*unit))
+                if (const std::optional<std::string> cut = WaitingBossCut(*unit, leaderPos, *camera, screen))
+                    throw DriveError(*cut);
         }
     }
     if (low && !model->IsDefenseMode())
@@ -2646,6 +2715,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
     driver.AddCommand("expect-captions-clear", ExpectCaptionsClear);

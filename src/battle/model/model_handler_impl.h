@@ -534,7 +534,8 @@ private:
     };
     std::vector<NearSide> _nearSides;
     std::vector<Vec3> _nearFoes;
-    std::vector<Vec3> _bossSides;  // the army within reach of a fight with a boss
+    std::vector<Vec3> _bossSides;               // the army within reach of a fight with a boss
+    std::vector<Vec3> _trailSides, _trailFoes;  // the army further off, and the foes who may fight it
     // The army's fight and what the player watches are asked for every frame, and there are more frames than steps:
     // each last answer is kept with the step and what else it was found for, so that a change between steps (a
     // revival, a summons) is seen as well.

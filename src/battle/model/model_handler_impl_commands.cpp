@@ -238,6 +238,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.nearingFights.reserve(found.nearingFights.capacity());
     watched.shooters.reserve(found.shooters.capacity());
     watched.figures.reserve(found.figures.capacity());
+    watched.trailingFights.reserve(found.trailingFights.capacity());
     watched = found;
 }
 
@@ -276,6 +277,10 @@ void ModelHandlerImpl::SearchNearLeader() {
     // One of the army further off may still hold the boss in a fight of his own, as an archer who stands back below
     // the rim that the leader is caught on: that fight is watched too, apart, so the camera can show it.
     constexpr float kFarBossSideReach = 24;
+    // The army that the leader walks away from still fights in his sight further back, as at the door of a room whose
+    // far end he has run on to: its fights that far off are watched apart.
+    constexpr float kTrailSideReach = 22;
+    constexpr float kTrailFoeReach = kTrailSideReach + kEngaged + 1;
     View::Watched& watched = _nearLeader.watched;
     watched.foes.clear();
     watched.army.clear();
@@ -292,6 +297,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.nearingFights.clear();
     watched.shooters.clear();
     watched.figures.clear();
+    watched.trailingFights.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -305,10 +311,17 @@ void ModelHandlerImpl::SearchNearLeader() {
     nearFoes.clear();
     sides.clear();
     bossSides.clear();
+    std::vector<Vec3>& trailSides = _trailSides;
+    std::vector<Vec3>& trailFoes = _trailFoes;
+    trailSides.clear();
+    trailFoes.clear();
     const size_t units = _nearLeader.key.units;
     MakeRoomFor(nearFoes, units);
     MakeRoomFor(sides, units);
     MakeRoomFor(bossSides, units);
+    MakeRoomFor(trailSides, units);
+    MakeRoomFor(trailFoes, units);
+    MakeRoomFor(watched.trailingFights, units);
     std::optional<Vec3> boss;
     MakeRoomFor(watched.foes, units);
     MakeRoomFor(watched.army, units);
@@ -352,6 +365,14 @@ void ModelHandlerImpl::SearchNearLeader() {
                 const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
                 if (!inFight && isGoldBox) continue;
                 const bool shaped = !spot.flags.IsOn(kProps) && lives();
+                if (!isGoldBox && dist < kTrailFoeReach && (shaped || FightsBack(*unit, spot.flags)) && lives()) {
+                    if (mine && shaped && !inFight && dist < kTrailSideReach) {
+                        trailSides.push_back(pos);
+                        AddShooter(*unit, pos, leaderAlliance, watched.trailingFights);
+                    } else if (foe) {
+                        trailFoes.push_back(pos);
+                    }
+                }
                 if (inFight && foe && !shaped && FightsBack(*unit, spot.flags) && lives()) nearFoes.push_back(pos);
                 if (inFight && shaped) {
                     if (mine) {
@@ -408,6 +429,15 @@ void ModelHandlerImpl::SearchNearLeader() {
             if (!engaged) watched.armyFights.push_back(side.pos);
             engaged = true;
             watched.armyFights.push_back(foePos);
+        }
+    }
+    for (const Vec3& sidePos : trailSides) {
+        bool engaged = false;
+        for (const Vec3& foePos : trailFoes) {
+            if (LengthXZ(foePos - sidePos) > kFightsEngaged) continue;
+            if (!engaged) watched.trailingFights.push_back(sidePos);
+            engaged = true;
+            watched.trailingFights.push_back(foePos);
         }
     }
     // The one of the army taken is the nearest the leader of those who are engaged, the first listed of equals: so

@@ -206,7 +206,18 @@ constexpr float kByBossApart = 0.3f;  // metres
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
 constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
-constexpr float kAspectSlack = 0.01f;     // how far off 16:9 a screen is still taken as 16:9
+// On a 4:3 screen, which the camera stands nearer and where it does not look up for him further off, as far as this,
+// where that keeps what stood clear of the controls so: from less, his crown would stand cut off by the top for a
+// second or more while the leader walks up from 30 m or more.
+constexpr float kNarrowWaitingBossPullMax = 16;
+// While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him hurries by so
+// much of the way still to go a second: at its usual pace his crown would stand cut off for half a second or more.
+constexpr float kBossCutCatchUp = 8;
+// On a screen wider than 16:9, once he stands whole, the look up for him further off holds only while the camera draws
+// back for him as far as it goes, within so many metres: short of that, drawing back holds him, and the look eases
+// back, which lifts the leader again.
+constexpr float kFarLookPullSlack = 0.05f;
+constexpr float kAspectSlack = 0.01f;  // how far off 16:9 a screen is still taken as 16:9
 // How far, in screen heights, the cheap tests that pass over points before they are projected reach beyond what they
 // stand for: far more than the rounding of their products.
 constexpr float kSideSlack = 0.02f;
@@ -504,8 +515,8 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
 // counters so, and a boss's head under the top where it was; where no framing within that shows the fights whole, the
 // one that leaves least of them beyond the sides is taken.
 CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightFraming& framing) {
-    if ((_watched.armyFights.empty() && _watched.shooters.empty()) || !_defaultTarget ||
-        !_defaultTarget->IsActiveInTree())
+    if ((_watched.armyFights.empty() && _watched.shooters.empty() && _watched.trailingFights.empty()) ||
+        !_defaultTarget || !_defaultTarget->IsActiveInTree())
         return framing;
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
@@ -518,7 +529,7 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                             moved.root - at + moved.Ahead(pull), kFarFoeReach);
     };
     const bool withShots = !_watched.shooters.empty() && farWatchedClear(from, framing.pull);
-    if (_watched.armyFights.empty() && !withShots) return framing;
+    if (_watched.armyFights.empty() && !withShots && _watched.trailingFights.empty()) return framing;
     const auto eachFighter = [&](const auto& visit) {
         for (const Vec3& one : _watched.armyFights) visit(one);
         if (withShots)
@@ -530,7 +541,12 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
     const bool bossThere = _boss && _boss->IsActiveInTree();
     std::vector<Vec3>& spots = _sidesSpots;
     spots.clear();
-    eachFighter([&](const Vec3& one) {
+    // The army's fights further back are brought in too, but what stands clear of the HUD among them is not held so.
+    const auto eachInSight = [&](const auto& visit) {
+        eachFighter(visit);
+        for (const Vec3& one : _watched.trailingFights) visit(one);
+    };
+    eachInSight([&](const Vec3& one) {
         if (bossThere && Length(FlatXZ(one - _boss->Position())) <= kByBossApart) {
             for (const float height : {0.0f, kBossHead / 2, kBossHead})
                 for (const float across : {-kBossFightHalfWidth, kBossFightHalfWidth})
@@ -2300,23 +2316,69 @@ float CamMngr::FoesKeptTilt(float tilted, float wanted) const {
 
 float CamMngr::HeadTilt(float tilted) const {
     if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return 0;
-    if (Length(FlatXZ(_boss->Position() - _targetPos)) > kBossHeadReach) return 0;
     // The army's own fight comes first: looking up would take it down onto the stick and the cards.
     IViewHandler* view = ViewHandler::instance();
     const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
-    if (fight && fight->armyFights) return 0;
+    const bool armyFights = fight && fight->armyFights;
+    // But on a screen wider than 16:9, where the step in for a boss who waits leaves his head to the look, one further
+    // off, or one whom the look holds as the army's fight begins, drawn with his head cut off by the top, is looked up
+    // for too, as far as keeps the leader and the army's fight clear; the look holds while the camera draws back for
+    // him as far as it goes, which does not bring his head in from so far.
+    const float dist = Length(FlatXZ(_boss->Position() - _targetPos));
+    const bool fought = _watched.bossFight || _watched.farBossFight;
+    const bool wider = _cam->aspect() > kWideAspect + kAspectSlack;
+    const bool far =
+        wider && !fought && dist > kBossLeadFull && dist <= kBossSightReach && (dist > kBossHeadReach || armyFights);
+    if (far && !WaitingBossCut() && (tilted <= 0 || _cornerPull < kWaitingBossPullMax - kFarLookPullSlack)) return 0;
+    if (!far && (dist > kBossHeadReach || armyFights)) return 0;
     const Camera::Viewport viewport(*_cam);
     const Vec3 feet = viewport.Of(_boss->Position());
     // One still a little over the top is looked up for already, so that the look is there as he comes in.
-    if (feet.z <= 0 || feet.x < 0 || feet.x > 1 || feet.y < 0 || feet.y > 1 + kBossHeadComing) return 0;
+    if (feet.z <= 0 || feet.x < 0 || feet.x > 1 || feet.y < 0 || feet.y > (far ? 1 : 1 + kBossHeadComing)) return 0;
     const Vec3 head = viewport.Of(_boss->Position() + Vec3(0, kBossHead, 0));
     // Looking up by the camera's field of view moves what it sees down by the screen's height; the tilt settles where
     // his head stands at the margin, and eases back as he comes nearer.
     const float wanted = tilted + (head.y - (1 - kBossHeadMargin)) * _cam->fieldOfView;
     // The leader stays above the captions.
     const Vec3 leader = viewport.Of(_defaultTarget->Position());
-    const float leaderRoom = tilted + std::max(leader.y - FightLowest(), 0.0f) * _cam->fieldOfView;
-    return std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
+    const float lowest = FightLowest();
+    const float leaderRoom = tilted + std::max(leader.y - lowest, 0.0f) * _cam->fieldOfView;
+    float tilt = std::clamp(std::min(wanted, leaderRoom), 0.0f, kCornerTiltMax);
+    if (!far) return tilt;
+    // And so far that the leader stays out of the bands of the messages that show, and the army's fight, where it
+    // stands clear, above the captions and out of the controls; and the foes about him too.
+    const auto keptClear = [&](const Vec3& point, const auto& clear) {
+        const Vec3 seen = viewport.Of(point);
+        const auto clearAt = [&](float at) { return clear(seen - Vec3(0, (at - tilted) / _cam->fieldOfView, 0)); };
+        if (seen.z <= 0 || !clearAt(std::min(tilted, tilt))) return;
+        if (!clearAt(tilt)) tilt = LastHolding(std::min(tilted, tilt), tilt, clearAt);
+    };
+    const Vec3 leaderPos = _defaultTarget->Position();
+    for (const float up : {0.0f, kFightMiddle, 1.0f})
+        keptClear(leaderPos + Vec3(0, up, 0), [&](const Vec3& seen) { return !UnderCaptions(seen); });
+    if (armyFights)
+        for (const Vec3& one : {fight->side, fight->foe})
+            keptClear(one + Vec3(0, kFightMiddle, 0),
+                      [&](const Vec3& seen) { return seen.y >= lowest && !UnderControls(seen, true); });
+    return std::min(tilt, FoesKeptTilt(tilted, tilt));
+}
+
+bool CamMngr::WaitingBossCut() const {
+    if (!_boss || !_boss->IsActiveInTree() || !_defaultTarget || !_defaultTarget->IsActiveInTree()) return false;
+    if (_watched.bossFight || _watched.farBossFight) return false;
+    const Vec3 boss = _boss->Position();
+    const float dist = Length(FlatXZ(boss - _targetPos));
+    if (dist <= kBossLeadFull || dist > kBossSightReach) return false;
+    const Camera::Viewport viewport(*_cam);
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const Vec3 head(0, kBossHead, 0);
+    bool on = false, off = false;
+    for (const Vec3& spot : {boss + across, boss - across, boss + head + across, boss + head - across}) {
+        const Vec3 seen = viewport.Of(spot);
+        if (seen.z <= 0) return false;
+        (seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 ? on : off) = true;
+    }
+    return on && off;
 }
 
 // A boss who waits further off, as on his arena across the water, stands in sight for as long as the leader takes to
@@ -2351,7 +2413,21 @@ float CamMngr::WaitingBossPull(float pulled) const {
         wanted = std::max(wanted, pullFor(one.x - 0.5f, 0.5f - side, one.z));
         if (one.y > 0.5f) wanted = std::max(wanted, pullFor(one.y - 0.5f, 0.5f - kBossHeadMargin, one.z));
     }
-    return std::clamp(pulled + wanted, 0.0f, kWaitingBossPullMax);
+    const float most = std::lerp(kWaitingBossPullMax, kNarrowWaitingBossPullMax, NarrowingOf(_cam->aspect()));
+    const float pull = std::clamp(pulled + wanted, 0.0f, most);
+    if (pull <= kWaitingBossPullMax) return pull;
+    // Further back than the usual most, on a narrow screen, only as far as keeps the army, the gold box and the foes
+    // about the leader as clear of the controls and the cards as they stand: drawing back brings those near the
+    // corners in under the buttons.
+    const MovedView moved = ViewMoved(pulled);
+    const float foeReach = NearFoeReachOf(_cam->aspect());
+    const auto clearAt = [&](float to) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, moved.root, to); }, moved.Ahead(to),
+                            foeReach);
+    };
+    const float from = std::clamp(pulled, kWaitingBossPullMax, pull);
+    if (!clearAt(from)) return kWaitingBossPullMax;
+    return clearAt(pull) ? pull : LastHolding(from, pull, clearAt);
 }
 
 // The turn that takes a box out of the counters moves those at the top left towards the leader's panel: it goes no
@@ -2457,7 +2533,8 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
         (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
     const float tiltTo = _tempTarget ? 0 : std::max(CornerTilt(_cornerTilt), HeadTilt(_cornerTilt));
-    _cornerTilt = MoveTowards(_cornerTilt, tiltTo, kCornerTiltSpeed * deltaTime);
+    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * std::abs(tiltTo - _cornerTilt) : 0;
+    _cornerTilt = MoveTowards(_cornerTilt, tiltTo, (kCornerTiltSpeed + tiltCatchUp) * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
     const float yaw =

@@ -191,8 +191,11 @@ private:
     // the cards as they stand.
     float FoesKeptTilt(float tilted, float wanted) const;
     // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
-    // edge; `tilted` is how far it does.
+    // edge, or for one who waits further off and stands cut off by it; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
+    // Whether a boss who waits further off, whom no one fights, is drawn in part and cut off by the top or a side of
+    // the screen, as the camera sees him now.
+    bool WaitingBossCut() const;
     // How far, in metres, the camera should draw back for a boss who waits further off, drawn in part and cut off by
     // the top or a side of the screen; `pulled` is how far it has.
     float WaitingBossPull(float pulled) const;

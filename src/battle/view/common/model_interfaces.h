@@ -57,6 +57,10 @@ struct Watched {
     std::vector<Vec3> fieldBoxes;
     // And where the castle stands: the camera looks at a place ahead of it, which the player pans.
     std::optional<Vec3> castle;
+    // The fights of the army further behind the leader than those above, which he walks away from, as at a gate that he
+    // strikes while the army holds off a wave at the door: each of it engaged or shooting, and the foes engaged with
+    // him. They are kept whole between the screen's sides too.
+    std::vector<Vec3> trailingFights;
 };
 
 // What the view asks of the model.
