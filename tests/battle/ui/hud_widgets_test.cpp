@@ -321,6 +321,13 @@ TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {
     const auto shown = column->node()->GetComponentsInChildren<Label>();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(std::ranges::none_of(shown, [](const Label* text) { return text->text() == "newer"; }));
+    EXPECT_NEAR(heightOf("next"), row, 0.01f);
+    EXPECT_NEAR(heightOf("last"), newer, 0.01f);
+    // And one that pushes out the message of the row beneath takes that row.
+    column->ShowMessage("after", 1);
+    play(0.3f);
+    EXPECT_NEAR(heightOf("last"), newer, 0.01f);
+    EXPECT_NEAR(heightOf("after"), row, 0.01f);
 }
 
 // The band behind a message is as wide as its text and the margins, up to the width that it was made with, and each

@@ -204,11 +204,6 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
                            float halfWidth) {
     if (!_aliveMsgsRoot) return;
     const int count = _aliveMsgsRoot->ChildCount();
-    // The rows that the messages have closed up by, as older ones left.
-    int closedUp = 0;
-    for (int index = 0; index < count; ++index)
-        if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>())
-            closedUp = std::max(closedUp, -msg->FollowSlot(true));
     // The newest message is the last in the column unless it has taken a row beneath the others. A band handed out
     // again from the pool is a new message, though it is the same node.
     Node* newest = nullptr;
@@ -225,6 +220,14 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     const bool fresh = newest && (newest != _newest || newestAt != _newestAt);
     _newest = newest;
     _newestAt = newestAt;
+    // The rows that the messages shown before have closed up by, as older ones left.
+    int closedUp = 0;
+    for (int index = 0; index < count; ++index) {
+        Node* shown = _aliveMsgsRoot->Child(index);
+        TimedMsg* msg = shown->GetComponent<TimedMsg>();
+        const int slots = msg ? msg->FollowSlot(true) : 0;
+        if (!fresh || shown != newest) closedUp = std::max(closedUp, -slots);
+    }
     if (!newest) {
         _place = 0;
         _moved = 1;
@@ -233,15 +236,6 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         _lift = Vec2(0);
         MoveTo(Vec2(0));
         return;
-    }
-    // A message that joins a column risen over its own row takes the row free beneath the others: it goes first in the
-    // column, whose rows all rise by one, and the column stands one row lower.
-    if (fresh && count > 1 && newest == _aliveMsgsRoot->Child(count - 1) && _spacing.y > 0 &&
-        _lift.y >= _spacing.y - FloatToler) {
-        newest->SetSiblingIndex(0);
-        for (int index = 0; index < count; ++index)
-            if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->FollowSlot(true);
-        _lift -= Vec2(_spacing);
     }
     const auto bandOf = [](const Node& shown) -> const Node& {
         const TimedMsg* msg = shown.GetComponent<TimedMsg>();
@@ -298,6 +292,16 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         // by, less what its place has moved by itself, as the high row does, which stands the newest at its height, or
         // a side whose widest band has changed.
         _lift += Vec2(_spacing) * static_cast<float>(std::max(closedUp, 0)) - (places[_place] - _placeWas);
+        // A message that joins a column risen over its own row, as one that an older has left, or one that the new
+        // one pushed out, takes the row free beneath the others: it goes first in the column, whose rows all rise by
+        // one, and the column stands one row lower.
+        if (fresh && count > 1 && newest == _aliveMsgsRoot->Child(count - 1) && _spacing.y > 0 &&
+            _lift.y >= _spacing.y - FloatToler) {
+            newest->SetSiblingIndex(0);
+            for (int index = 0; index < count; ++index)
+                if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->FollowSlot(true);
+            _lift -= Vec2(_spacing);
+        }
     }
     _placeWas = places[_place];
     const Vec2 into = places[_place] + _lift;
