@@ -217,7 +217,10 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
             newestAt = at;
         }
     }
-    const bool fresh = newest && (newest != _newest || newestAt != _newestAt);
+    // A band handed out again from the pool in the frame that it left is a new message too, but the column keeps its
+    // place for it, as for one that follows on at once; it stands in its own row there.
+    const bool fresh = newest && newest != _newest;
+    const bool followsOn = !fresh && newest && newestAt != _newestAt && count == 1;
     _newest = newest;
     _newestAt = newestAt;
     // The rows that the messages shown before have closed up by, as older ones left.
@@ -292,6 +295,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         // by, less what its place has moved by itself, as the high row does, which stands the newest at its height, or
         // a side whose widest band has changed.
         _lift += Vec2(_spacing) * static_cast<float>(std::max(closedUp, 0)) - (places[_place] - _placeWas);
+        if (followsOn) _lift = Vec2(0);
         // A message that joins a column risen over its own row, as one that an older has left, or one that the new
         // one pushed out, takes the row free beneath the others: it goes first in the column, whose rows all rise by
         // one, and the column stands one row lower.
