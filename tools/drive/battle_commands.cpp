@@ -422,6 +422,69 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     if (!unread.empty()) throw DriveError(unread);
 }
 
+// How far, at the most, a message above the cards has moved on the screen while it stood in sight, unfaded, in pixels,
+// since `watch-message-rows`, and which: a line that jumps to another row while it is read is lost to the eye.
+struct MessageStand {
+    const Node* node = nullptr;
+    float up = 0;  // seconds that it has shown
+    Vec2 at{0};    // where its text stood as it came in sight, unfaded, once it had come in
+    bool placed = false;
+};
+std::map<std::string, MessageStand, std::less<>> messageStands;
+float messageMoved = 0;
+std::string messageMovedText;
+
+void WatchMessageRows(Driver& driver, const Arguments&) {
+    constexpr float kUnfaded = 0.9f;
+    constexpr float kComeIn = 0.4f;  // seconds that it slides and fades in for
+    messageStands.clear();
+    messageMoved = 0;
+    messageMovedText.clear();
+    static bool watching = false;
+    if (std::exchange(watching, true)) return;
+    driver.WatchFrames([&driver] {
+        std::vector<std::string> seen;
+        for (Node* column : driver.FindNodes("Messages/_alive_")) {
+            for (int index = 0; index < column->ChildCount(); ++index) {
+                const Node* shown = column->Child(index);
+                const auto* msg = shown ? shown->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
+                const Label* text = msg ? msg->label.get() : nullptr;
+                if (!text || !shown->IsActiveInTree() || text->text().empty()) continue;
+                std::string words(text->text());
+                MessageStand& stand = messageStands[words];
+                if (stand.node != shown) stand = {shown};
+                seen.push_back(std::move(words));
+                stand.up += Time::RealDeltaTime();
+                // A line that fades out of one place and into another has not jumped; one that moves while in sight
+                // has.
+                if (stand.up < kComeIn || text->alpha() < kUnfaded) {
+                    stand.placed = false;
+                    continue;
+                }
+                const Rect drawn = WorldRect(*text->node(), DrawnRect(*text));
+                const Vec2 middle = UiSpace::ToPixel((drawn.min + drawn.max) / 2.0f);
+                if (!std::exchange(stand.placed, true)) stand.at = middle;
+                const float moved = glm::length(middle - stand.at);
+                if (moved > messageMoved) {
+                    messageMoved = moved;
+                    messageMovedText = text->text();
+                }
+            }
+        }
+        std::erase_if(messageStands,
+                      [&](const auto& stand) { return std::ranges::find(seen, stand.first) == seen.end(); });
+    });
+}
+
+// Since `watch-message-rows`, no message above the cards has moved more than PIXELS on the screen while in sight.
+// Prints the most that one moved.
+void ExpectMessageRows(Driver& driver, const Arguments& arguments) {
+    const float most = arguments.Float(0);
+    driver.Print(Json::Object({{"moved", messageMoved}, {"text", messageMovedText}}).Dump());
+    if (messageMoved > most)
+        throw DriveError(fmt::format("\"{}\" moved {:.0f} pixels while it showed", messageMovedText, messageMoved));
+}
+
 // Every band of a message above the cards that is shown shares no point of the screen with the stick at rest and the
 // buttons: the words keep clear of the buttons, and so does the band behind them. None shown passes.
 void ExpectCaptionsClear(Driver& driver, const Arguments&) {
@@ -2734,6 +2797,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-army-in-boss-room", ExpectArmyInBossRoom);
     driver.AddCommand("expect-way-pointed", ExpectWayPointed);
     driver.AddCommand("expect-wave-clear", ExpectWaveClear);
+    driver.AddCommand("watch-message-rows", WatchMessageRows);
+    driver.AddCommand("expect-message-rows", ExpectMessageRows);
 }
 
 }  // namespace Ostrevan::Driving

@@ -278,6 +278,58 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
     EXPECT_EQ(sliding[1]->node()->LocalPosition(), pattern->tp->from + column->_spacing);
 }
 
+// Between the column's moves no line steps: when an older message leaves, the newer keeps its row on the screen, and
+// the message that comes next takes the row left free beneath it.
+TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {
+    auto* column = MakeMessageColumn();
+    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
+    column->_timedMsg->tp->from = {0, 24, 0};
+    column->_timedMsg->tp->duration = 0.05f;
+    column->_spacing = {0, 72, 0};
+    column->_maxCount = 2;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay([](const Node&, Vec2, bool) { return false; }, 960);
+            RunFrames();
+        }
+    };
+    const auto heightOf = [&](std::string_view words) {
+        for (const Label* text : column->node()->GetComponentsInChildren<Label>())
+            if (text->text() == words) return text->node()->Position().y;
+        ADD_FAILURE() << words << " is not shown";
+        return 0.0f;
+    };
+
+    column->ShowMessage("older", 1);
+    play(0.5f);
+    column->ShowMessage("newer", 3);
+    play(0.3f);
+    const float row = heightOf("older");
+    const float newer = heightOf("newer");
+    EXPECT_NEAR(newer - row, 72, 0.01f);
+    play(0.5f);
+    ASSERT_EQ(column->node()->GetComponentsInChildren<Label>().size(), 1u);
+    EXPECT_NEAR(heightOf("newer"), newer, 0.01f);
+
+    column->ShowMessage("next", 1);
+    play(0.3f);
+    EXPECT_NEAR(heightOf("newer"), newer, 0.01f);
+    EXPECT_NEAR(heightOf("next"), row, 0.01f);
+    // A third pushes out the oldest shown, though that stands above the newest.
+    column->ShowMessage("last", 1);
+    play(0.3f);
+    const auto shown = column->node()->GetComponentsInChildren<Label>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const Label* text) { return text->text() == "newer"; }));
+    EXPECT_NEAR(heightOf("next"), row, 0.01f);
+    EXPECT_NEAR(heightOf("last"), newer, 0.01f);
+    // And one that pushes out the message of the row beneath takes that row.
+    column->ShowMessage("after", 1);
+    play(0.3f);
+    EXPECT_NEAR(heightOf("last"), newer, 0.01f);
+    EXPECT_NEAR(heightOf("after"), row, 0.01f);
+}
+
 // The band behind a message is as wide as its text and the margins, up to the width that it was made with, and each
 // message that the column takes from its pool is fitted to its own text.
 TEST_F(HudWidgets, AMessagesBandFitsItsText) {

@@ -143,7 +143,8 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
         Slide(from, to, moveCalc ? moveCalc->GetDuration(from, to) : duration);
     }
     if (fade) fade->Restart();
-    _endTime = Time::SinceSceneLoad() + duration;
+    _shownAt = Time::SinceSceneLoad();
+    _endTime = _shownAt + duration;
     _readFor = 0;
     _toRead = duration;
     _awayFor = 0;
@@ -195,13 +196,21 @@ void TimedMsg::ShowFaded(float shown) {
 
 void TimedMsg::OnUpdate() {
     if (Time::SinceSceneLoad() >= _endTime) return Hide();
-    const int index = node()->SiblingIndex();
-    if (!tp || !_moveCalc || index == _siblingIndex) return;
+    if (!_columnFollows) FollowSlot();
+}
 
-    const float slots = static_cast<float>(index - std::exchange(_siblingIndex, index));
-    const Vec3 from = tp->node()->LocalPosition() + _moveCalc->GetSpacing() * slots;
+int TimedMsg::FollowSlot(bool byColumn) {
+    _columnFollows = _columnFollows || byColumn;
+    const int index = node()->SiblingIndex();
+    if (!tp || !_moveCalc || index == _siblingIndex) return 0;
+
+    const int slots = index - std::exchange(_siblingIndex, index);
+    const Vec3 from = tp->node()->LocalPosition() + _moveCalc->GetSpacing() * static_cast<float>(slots);
     const Vec3 to = _moveCalc->GetEndPos(index);
     Slide(from, to, _moveCalc->GetDuration(from, to));
+    // It stands there from this frame on, not from the tween's next step, that its column may make up for the move.
+    tp->node()->SetLocalPosition(from);
+    return slots;
 }
 
 void TimedMsg::Slide(Vec3 from, Vec3 to, float duration) {

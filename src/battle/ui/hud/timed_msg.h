@@ -37,6 +37,10 @@ public:
     // `moveCalc` may be none, and must outlive the showing.
     void Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* pool);
     void Hide();
+    // Moves to its slot at once where its index among the shown ones has changed, as older messages left, as it does
+    // on its own step, and tells by how many slots. A column that calls it `byColumn`, so as to make up for the move in
+    // the same frame, does so from then on in place of its own step.
+    int FollowSlot(bool byColumn = false);
     // Shown with this text: it stays for `duration` from now, where that is longer than it had left.
     bool Renew(std::string_view text, float duration);
     // Called each frame that it shows, with whether the fight stands under its band: it fades out of the way of the
@@ -52,6 +56,8 @@ public:
     // Takes the narrow shape, or the band's own; none where it has no narrow shape. With `across`, the text wraps into
     // that width in place of the narrow shape's own, as where the edge has room for the text in two lines.
     void SetNarrow(bool narrow, float across = 0);
+    // When it was shown, on the clock that its time is measured on.
+    float ShownAt() const { return _shownAt; }
     // How much of it shows, from 0 as it has given way to the fight, or faded out as its column moves, to 1.
     float Shown() const { return _shown * _moving; }
     // The band's width in its own shape, whichever it has now.
@@ -111,7 +117,10 @@ private:
     float _awayFor = 0;   // how long its time has waited for a fight under it
     float _clearFor = 0;  // and how long the fight has been clear of it since
     bool _fresh = false;  // shown, and not yet asked to give way
+    // Its column moves it to its slot.
+    bool _columnFollows = false;
     float _endTime = 0;
+    float _shownAt = 0;
     int _siblingIndex = 0;
     const MoveCalc* _moveCalc = nullptr;
     Handle<Node> _pool;

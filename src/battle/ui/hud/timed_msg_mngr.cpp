@@ -10,9 +10,9 @@ namespace Ostrevan::Ingame::UI {
 
 namespace {
 
-constexpr float kHoldRow = 2;         // seconds that the column holds a row before it moves again
-constexpr float kHoldUnder = 0.4f;    // and a row that the fight has come under, before it looks for a clear one
-constexpr float kMoveSeconds = 0.3f;  // to fade out of one row and into the other
+constexpr float kHoldRow = 2;         // seconds that the column holds a place before it moves again
+constexpr float kHoldUnder = 0.4f;    // and a place that the fight has come under, before it looks for a clear one
+constexpr float kMoveSeconds = 0.3f;  // to fade out of one place and into the other
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
 // The rows between its own and the high one, by how far up to the high row they stand.
 constexpr std::array kMiddleRows{2.0f / 3, 1.0f / 3};
@@ -37,13 +37,13 @@ void TimedMsgMngr::ResetMngr() {
     _place = 0;
     _moved = 1;
     _heldFor = _underFor = 0;
+    _lift = _placeWas = Vec2(0);
     MoveTo(Vec2(0));
     _shaped = 0;
     ShapeFor(0);
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
-    // A band handed out again from the pool is a new message, though it is the same node.
     _newest = nullptr;
 }
 
@@ -58,8 +58,14 @@ void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
     msg->node()->SetParent(_aliveMsgsRoot, false);
     msg->Show(duration, from, &*_moveCalc, _pool);
 
+    // The oldest leaves first, which is the first in the column unless a later one has taken a row beneath it.
     while (_aliveMsgsRoot->ChildCount() > std::max(_maxCount, 0)) {
-        _aliveMsgsRoot->Child(0)->GetComponent<TimedMsg>()->Hide();
+        TimedMsg* oldest = nullptr;
+        for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+            TimedMsg* shown = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+            if (!oldest || shown->ShownAt() < oldest->ShownAt()) oldest = shown;
+        }
+        oldest->Hide();
     }
 }
 
@@ -192,19 +198,45 @@ void TimedMsgMngr::MoveTo(Vec2 at) {
 // A message is there to be read: rather than fade in and out as the fight comes and goes under it, the column moves
 // to a place that the fight stands clear of, its own row first, and holds it for a while. A new message alone takes
 // the first clear place at once. The move fades out of the old place and drops into the new, so that the column never
-// crosses the fight.
+// crosses the fight. Between moves a line is never seen to step: when an older message leaves, the rest keep where
+// they stand rather than close up, and the column stands that much higher until a move or a new message brings it down.
 void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder,
                            float halfWidth) {
     if (!_aliveMsgsRoot) return;
     const int count = _aliveMsgsRoot->ChildCount();
-    const Node* newest = _aliveMsgsRoot->Child(count - 1);
+    // The newest message is the last in the column unless it has taken a row beneath the others. A band handed out
+    // again from the pool is a new message, though it is the same node.
+    Node* newest = nullptr;
+    float newestAt = 0;
+    for (int index = 0; index < count; ++index) {
+        Node* shown = _aliveMsgsRoot->Child(index);
+        const TimedMsg* msg = shown->GetComponent<TimedMsg>();
+        const float at = msg ? msg->ShownAt() : 0;
+        if (!newest || at >= newestAt) {
+            newest = shown;
+            newestAt = at;
+        }
+    }
+    // A band handed out again from the pool in the frame that it left is a new message too, but the column keeps its
+    // place for it, as for one that follows on at once; it stands in its own row there.
     const bool fresh = newest && newest != _newest;
+    const bool followsOn = !fresh && newest && newestAt != _newestAt && count == 1;
     _newest = newest;
+    _newestAt = newestAt;
+    // The rows that the messages shown before have closed up by, as older ones left.
+    int closedUp = 0;
+    for (int index = 0; index < count; ++index) {
+        Node* shown = _aliveMsgsRoot->Child(index);
+        TimedMsg* msg = shown->GetComponent<TimedMsg>();
+        const int slots = msg ? msg->FollowSlot(true) : 0;
+        if (!fresh || shown != newest) closedUp = std::max(closedUp, -slots);
+    }
     if (!newest) {
         _place = 0;
         _moved = 1;
         _underFor = 0;
         _shaped = 0;
+        _lift = Vec2(0);
         MoveTo(Vec2(0));
         return;
     }
@@ -217,19 +249,24 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     FitRow(halfWidth);
     const std::vector<Vec2>& places = Places(halfWidth);
     // A place is tried in its own shape; the column shows in the one it stands in.
-    const auto underAt = [&](size_t place) {
+    // A place is tried in its own shape, where the column would stand in it, risen by `lift`; the column shows in the
+    // one that it stands in.
+    const auto underAt = [&](size_t place, Vec2 lift) {
         ShapeFor(place);
         for (int index = 0; index < count; ++index)
-            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] - _at, true)) return true;
+            if (fightUnder(bandOf(*_aliveMsgsRoot->Child(index)), places[place] + lift - _at, true)) return true;
         return false;
     };
-    if (_place >= places.size()) _place = 0;
-    // A row is held a while, that the column does not wander; one that the fight has come under is left as soon as
+    const bool alone = fresh && count == 1;
+    // The place that the column stood in may be gone, as a lone message's narrow one when another joins it.
+    const bool lost = _place >= places.size();
+    if (lost) _place = 0;
+    bool moves = alone || lost;
+    // A place is held a while, that the column does not wander; one that the fight has come under is left as soon as
     // it stays there, since the message waits unread meanwhile.
     if (_moved >= 1 && (fresh || _heldFor >= kHoldRow || _underFor >= kHoldUnder)) {
-        const bool alone = fresh && count == 1;
         _underFor = 0;
-        if (alone || underAt(_place)) {
+        if (alone || underAt(_place, _lift)) {
             // The rows of its own first, then the very edges, which the fight comes to seldom as the leader walks,
             // then the rest of the rows between.
             size_t next = _place;
@@ -238,7 +275,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
                 const size_t tried = step < _firstMiddle                ? step
                                      : step < _firstMiddle + narrowOnes ? _firstNarrow + (step - _firstMiddle)
                                                                         : step - narrowOnes;
-                if (!underAt(tried)) {
+                if (!underAt(tried, Vec2(0))) {
                     next = tried;
                     break;
                 }
@@ -247,10 +284,31 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
                 _place = next;
                 _heldFor = 0;
                 _moved = alone ? 1 : 0;
+                moves = true;
             }
         }
     }
-    const Vec2 into = places[_place];
+    if (moves) {
+        _lift = Vec2(0);
+    } else {
+        // Between its moves the column stands still on the screen: it rises by the rows that the messages close up
+        // by, less what its place has moved by itself, as the high row does, which stands the newest at its height, or
+        // a side whose widest band has changed.
+        _lift += Vec2(_spacing) * static_cast<float>(std::max(closedUp, 0)) - (places[_place] - _placeWas);
+        if (followsOn) _lift = Vec2(0);
+        // A message that joins a column risen over its own row, as one that an older has left, or one that the new
+        // one pushed out, takes the row free beneath the others: it goes first in the column, whose rows all rise by
+        // one, and the column stands one row lower.
+        if (fresh && count > 1 && newest == _aliveMsgsRoot->Child(count - 1) && _spacing.y > 0 &&
+            _lift.y >= _spacing.y - FloatToler) {
+            newest->SetSiblingIndex(0);
+            for (int index = 0; index < count; ++index)
+                if (TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()) msg->FollowSlot(true);
+            _lift -= Vec2(_spacing);
+        }
+    }
+    _placeWas = places[_place];
+    const Vec2 into = places[_place] + _lift;
     float shown = 1;
     bool placed = false;
     if (_moved < 1) {
@@ -274,7 +332,7 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         TimedMsg* msg = at->GetComponent<TimedMsg>();
         const bool bandUnder = fightUnder(bandOf(*at), Vec2(0), false);
         under = under || bandUnder;
-        if (msg) msg->GiveWay(bandUnder, index == count - 1, shown, placed);
+        if (msg) msg->GiveWay(bandUnder, at == _newest, shown, placed);
     }
     _underFor = under && _moved >= 1 ? _underFor + delta : 0;
 }

@@ -39,7 +39,9 @@ public:
     // high row in the middle, or the rows between at either side. It holds a place a while. A message whose band the
     // fight stands under in every place gives way to it; the time of the newest waits. A lone message may also stand
     // at the very edge of the rows between, in its narrow shape.
-    // A place that the fight stays under is left sooner than one held clear.
+    // A place that the fight stays under is left sooner than one held clear. Between its moves, the column stands
+    // still on the screen: when older messages leave, the others keep their rows, and a new one that joins takes the
+    // free row beneath them, where there is one.
     // `halfWidth` is half the screen's width in the column's own units.
     // `placing` tells that a place is being tried, rather than the band's own judged where it stands.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder, float halfWidth);
@@ -78,10 +80,13 @@ private:
     Handle<Node> _aliveMsgsRoot;
     std::optional<TimedMsg::MoveCalc> _moveCalc;
     const Node* _newest = nullptr;  // the newest shown message, as last seen
+    float _newestAt = 0;            // and when it was shown
     size_t _place = 0;              // the place that the column stands in, or is on its way to
     Vec2 _at{0};                    // where it stands now, from its own row
     float _heldFor = 0;             // seconds since it took its place
     float _underFor = 0;            // seconds that the fight has stood under it there, without a break
+    Vec2 _lift{0};                  // how far the column stands above its place, that older messages have left
+    Vec2 _placeWas{0};              // where its place stood, as last seen
     float _moved = 1;               // how far through its move to the place, from 0 to 1
     std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
     size_t _firstMiddle = 0;        // the first of the rows between its own and the high one
