@@ -380,6 +380,20 @@ struct CaptionTimes {
 };
 std::map<std::string, CaptionTimes, std::less<>> captionTimes;
 
+// Calls `visit(message node, its label)` for each message above the cards that shows a text.
+template <typename Visit>
+void ForEachShownMessage(Driver& driver, Visit&& visit) {
+    for (Node* column : driver.FindNodes("Messages/_alive_")) {
+        for (int index = 0; index < column->ChildCount(); ++index) {
+            const Node* shown = column->Child(index);
+            const auto* msg = shown ? shown->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
+            const Label* text = msg ? msg->label.get() : nullptr;
+            if (!text || !shown->IsActiveInTree() || text->text().empty()) continue;
+            visit(shown, *text);
+        }
+    }
+}
+
 void WatchCaptions(Driver& driver, const Arguments&) {
     constexpr float kUnfaded = 0.9f;  // of the text's own alpha, which is whole
     captionTimes.clear();
@@ -387,21 +401,15 @@ void WatchCaptions(Driver& driver, const Arguments&) {
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
         const Rect screen = UiSpace::ScreenRect();
-        for (Node* column : driver.FindNodes("Messages/_alive_")) {
-            for (int index = 0; index < column->ChildCount(); ++index) {
-                const Node* shown = column->Child(index);
-                const auto* msg = shown ? shown->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
-                const Label* text = msg ? msg->label.get() : nullptr;
-                if (!text || !shown->IsActiveInTree() || text->text().empty()) continue;
-                const Rect drawn = WorldRect(*text->node(), DrawnRect(*text));
-                const bool whole = drawn.min.x >= screen.min.x && drawn.min.y >= screen.min.y &&
-                                   drawn.max.x <= screen.max.x && drawn.max.y <= screen.max.y;
-                CaptionTimes& times = captionTimes[std::string(text->text())];
-                const float frame = Time::RealDeltaTime();
-                times.up += frame;
-                if (whole && text->alpha() >= kUnfaded) times.read += frame;
-            }
-        }
+        ForEachShownMessage(driver, [&](const Node*, const Label& text) {
+            const Rect drawn = WorldRect(*text.node(), DrawnRect(text));
+            const bool whole = drawn.min.x >= screen.min.x && drawn.min.y >= screen.min.y &&
+                               drawn.max.x <= screen.max.x && drawn.max.y <= screen.max.y;
+            CaptionTimes& times = captionTimes[std::string(text.text())];
+            const float frame = Time::RealDeltaTime();
+            times.up += frame;
+            if (whole && text.alpha() >= kUnfaded) times.read += frame;
+        });
     });
 }
 
@@ -444,33 +452,26 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
         std::vector<std::string> seen;
-        for (Node* column : driver.FindNodes("Messages/_alive_")) {
-            for (int index = 0; index < column->ChildCount(); ++index) {
-                const Node* shown = column->Child(index);
-                const auto* msg = shown ? shown->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
-                const Label* text = msg ? msg->label.get() : nullptr;
-                if (!text || !shown->IsActiveInTree() || text->text().empty()) continue;
-                std::string words(text->text());
-                MessageStand& stand = messageStands[words];
-                if (stand.node != shown) stand = {shown};
-                seen.push_back(std::move(words));
-                stand.up += Time::RealDeltaTime();
-                // A line that fades out of one place and into another has not jumped; one that moves while in sight
-                // has.
-                if (stand.up < kComeIn || text->alpha() < kUnfaded) {
-                    stand.placed = false;
-                    continue;
-                }
-                const Rect drawn = WorldRect(*text->node(), DrawnRect(*text));
-                const Vec2 middle = UiSpace::ToPixel((drawn.min + drawn.max) / 2.0f);
-                if (!std::exchange(stand.placed, true)) stand.at = middle;
-                const float moved = glm::length(middle - stand.at);
-                if (moved > messageMoved) {
-                    messageMoved = moved;
-                    messageMovedText = text->text();
-                }
+        ForEachShownMessage(driver, [&](const Node* shown, const Label& text) {
+            std::string words(text.text());
+            MessageStand& stand = messageStands[words];
+            if (stand.node != shown) stand = {shown};
+            seen.push_back(std::move(words));
+            stand.up += Time::RealDeltaTime();
+            // A line that fades out of one place and into another has not jumped; one that moves while in sight has.
+            if (stand.up < kComeIn || text.alpha() < kUnfaded) {
+                stand.placed = false;
+                return;
             }
-        }
+            const Rect drawn = WorldRect(*text.node(), DrawnRect(text));
+            const Vec2 middle = UiSpace::ToPixel((drawn.min + drawn.max) / 2.0f);
+            if (!std::exchange(stand.placed, true)) stand.at = middle;
+            const float moved = glm::length(middle - stand.at);
+            if (moved > messageMoved) {
+                messageMoved = moved;
+                messageMovedText = text.text();
+            }
+        });
         std::erase_if(messageStands,
                       [&](const auto& stand) { return std::ranges::find(seen, stand.first) == seen.end(); });
     });
