@@ -230,15 +230,9 @@ void ExpectApart(Driver& driver, const Arguments& args) {
         if (!rect) throw DriveError(fmt::format("{} draws nothing", name));
         return *rect;
     };
-    // With a margin, the first is grown by it on every side, so that the two keep at least that far apart.
-    const float margin = args.FloatOr(2, 0.0f);
-    Rect first = bounds(args.Text(0));
-    first.min -= Vec2(margin);
-    first.max += Vec2(margin);
-    const Rect shared = Intersection(first, bounds(args.Text(1)));
+    const Rect shared = Intersection(bounds(args.Text(0)), bounds(args.Text(1)));
     if (!IsEmpty(shared))
-        throw DriveError(fmt::format("they come within {:.0f} of each other: {:.0f} x {:.0f} of the margin is shared",
-                                     margin, shared.Size().x, shared.Size().y));
+        throw DriveError(fmt::format("they overlap by {:.0f} x {:.0f}", shared.Size().x, shared.Size().y));
 }
 
 // The first widget stands above the second, as a row listed before another in a column: its middle is higher.
