@@ -158,6 +158,10 @@ constexpr float kFightCatchUp = 6;
 constexpr float kFramingLeap = 4;
 constexpr float kFramingChangeSpeed = 20;
 constexpr float kFramingSettled = 0.25f;
+// A goal shorter than this, in metres, barely moves the picture: a step from it is one taken from none, which the
+// catch-up takes, so that the foes who have just come up under the blue bar from below the screen's foot are lifted out
+// at once, not at the pace of a change of framing.
+constexpr float kFramingFromNone = 0.75f;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
 // further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
@@ -487,7 +491,7 @@ void CamMngr::StepFightFraming(const FightFraming& goal, const FightFraming& fra
     const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
     if (!followed || Length(goal.lead) <= kFramingSettled || Length(goal.lead - _fightLead) <= kFramingSettled)
         _framingChange = false;
-    else if (Length(_fightGoal) > kFramingSettled && Length(goal.lead - _fightGoal) > kFramingLeap)
+    else if (Length(_fightGoal) > kFramingFromNone && Length(goal.lead - _fightGoal) > kFramingLeap)
         _framingChange = true;
     _fightGoal = goal.lead;
     const float leadWay = Length(framing.lead - _fightLead);
