@@ -1842,7 +1842,9 @@ CamMngr::FightFraming CamMngr::GlideAround(const Vec3& base, const FightFraming&
     }
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right()));
     // Across first, then up or down the screen beside the cards, then back across.
-    const auto acrossOf = [&](const Vec3& at, const Vec3& aside) { return at + across * Dot(end + aside - at, across); };
+    const auto acrossOf = [&](const Vec3& at, const Vec3& aside) {
+        return at + across * Dot(end + aside - at, across);
+    };
     const auto wayAround = [&](const Vec3& aside) {
         const Vec3 by = end + aside;
         const Vec3 first = acrossOf(from, aside);
