@@ -158,6 +158,10 @@ constexpr float kFightCatchUp = 6;
 constexpr float kFramingLeap = 4;
 constexpr float kFramingChangeSpeed = 20;
 constexpr float kFramingSettled = 0.25f;
+// A goal shorter than this, in metres, barely moves the picture: a step from it is one taken from none, which the
+// catch-up takes, so that the foes who have just come up under the blue bar from below the screen's foot are lifted out
+// at once, not at the pace of a change of framing.
+constexpr float kFramingFromNone = 0.75f;
 // A foe this near the leader is one who may come at him soon: the player watches him, and he is kept clear of the
 // controls, the cards and the blue bar along the bottom, as the army and the gold box are. On a 16:9 screen so is one
 // further off, as across the water on a ledge below, who would otherwise come in under the cards as he comes near: on
@@ -197,6 +201,12 @@ constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
 constexpr int kBoxGlideParts = 6;       // the places along the camera's glide at which a box is judged
+// A glide that would carry the foes behind the cards goes by a place up to this far across the screen, in metres, tried
+// in so many steps, judged at so many places along each way.
+constexpr float kGlideAroundMost = 16;
+constexpr int kGlideAroundSteps = 16;
+constexpr int kGlideAroundParts = 12;
+constexpr float kGlideAroundSpeed = 30;  // metres a second
 // A boss whom the army fights a little way off the leader is kept clear of the HUD at his feet, his head and either
 // side, above the captions as the army's fight is, and this far in from the screen's sides.
 constexpr float kBossFightHalfWidth = 1;  // metres
@@ -349,6 +359,7 @@ void CamMngr::Reset() {
     _fightLead = kZero3;
     _fightPull = 0;
     _glideGoal = {};
+    _glideAside = kZero3;
     _lookFightLead = kZero3;
     _sinceArmyFight = kFloatMax;
 
@@ -435,7 +446,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     framing = HoldArmyFight(framing, followed);
     if (followed) framing = KeepGlideClear(base, framing);
     _glideGoal = framing;
-    StepFightFraming(framing);
+    StepFightFraming(framing, followed ? GlideAround(base, framing) : framing);
     // A look's goal is where the root stands, with the leader kept in sight from there: the leads that fade as it
     // begins would otherwise carry the leader off the place kept for him, down under the captions.
     const Vec3 goal = _tempTarget ? KeepLeaderInSight(_targetPos) : _targetPos;
@@ -474,16 +485,18 @@ void CamMngr::TrackLeaderOnScreen() {
 // pace the eye follows, whatever the frame rate, and takes first what the new framing adds, then gives up what the old
 // one had, so that what either kept clear does not pass under the HUD on the way. A step taken from none, or given up
 // for none, is the catch-up's as before: it lifts out from under the HUD what has just come under it.
-void CamMngr::StepFightFraming(const FightFraming& framing) {
+void CamMngr::StepFightFraming(const FightFraming& goal, const FightFraming& framing) {
     const float dt = Time::DeltaTime();
     IViewHandler* view = ViewHandler::instance();
     const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
-    const float leadWay = Length(framing.lead - _fightLead);
-    if (!followed || Length(framing.lead) <= kFramingSettled || leadWay <= kFramingSettled)
+    if (!followed || Length(goal.lead) <= kFramingSettled || Length(goal.lead - _fightLead) <= kFramingSettled)
         _framingChange = false;
-    else if (Length(_fightGoal) > kFramingSettled && Length(framing.lead - _fightGoal) > kFramingLeap)
+    else if (Length(_fightGoal) > kFramingFromNone && Length(goal.lead - _fightGoal) > kFramingLeap)
         _framingChange = true;
-    _fightGoal = framing.lead;
+    _fightGoal = goal.lead;
+    const float leadWay = Length(framing.lead - _fightLead);
+    // A glide that goes by a place aside has no one to catch up with: it keeps to a pace that the eye follows.
+    const bool around = framing.lead != goal.lead;
     if (_framingChange) {
         const Vec3 right = Normalized(FlatXZ(_cam->node()->Right()));
         const Vec3 ahead = Vec3(-right.z, 0, right.x);
@@ -501,7 +514,8 @@ void CamMngr::StepFightFraming(const FightFraming& framing) {
         const float afterWay = std::min(Length(after), pace);
         _fightLead += afterWay > 0 ? Normalized(after) * afterWay : kZero3;
     } else {
-        _fightLead = MoveTowards(_fightLead, framing.lead, (kFightLeadSpeed + kFightCatchUp * leadWay) * dt);
+        const float speed = kFightLeadSpeed + kFightCatchUp * leadWay;
+        _fightLead = MoveTowards(_fightLead, framing.lead, (around ? std::min(speed, kGlideAroundSpeed) : speed) * dt);
     }
     const float pullWay = std::abs(framing.pull - _fightPull);
     _fightPull = MoveTowards(_fightPull, framing.pull, (kFightPullSpeed + kFightCatchUp * pullWay) * dt);
@@ -1781,6 +1795,80 @@ bool CamMngr::GlideKeepsClear(const Vec3& base, const FightFraming& to) {
         }
     }
     return true;
+}
+
+// Where a step is given up, as one that lifted the foes waiting on a ledge below above the cards, the glide back may
+// carry them down behind the cards on its way to the screen's foot, past which the picture without the step leaves
+// them. The cards stand in a band along the bottom, short of the screen's sides, so the glide goes by a place across
+// the screen from its end: the picture first steps across, at the height that it has, until they stand beside the
+// cards, then glides on down, and steps back across once they are below the foot.
+CamMngr::FightFraming CamMngr::GlideAround(const Vec3& base, const FightFraming& to) {
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.foes.empty() && _watched.army.empty()) ||
+        to.lead != kZero3 || to.pull != 0) {
+        _glideAside = kZero3;
+        return to;
+    }
+    const Vec3 from = base + _fightLead;
+    const Vec3 end = base + to.lead;
+    const MovedView moved = ViewMoved(_fightPull);
+    CollectControls(moved.viewport);
+    if (Length(end - from) <= kFramingSettled || _controlRects.empty()) {
+        _glideAside = kZero3;
+        return to;
+    }
+    const Vec3 leader = _defaultTarget->Position();
+    const float reach = std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect()));
+    _glideSpots.clear();
+    for (const Vec3& foe : _watched.foes)
+        if (Length(FlatXZ(foe - leader)) <= reach) _glideSpots.push_back(foe + Vec3(0, kFightMiddle, 0));
+    for (const Vec3& side : _watched.army) _glideSpots.push_back(side + Vec3(0, kFightMiddle, 0));
+    const auto under = [&](size_t index, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(_glideSpots[index], at, pull), true);
+    };
+    // Whether the way from one place to another takes one who stands clear at both its ends in under them.
+    const auto wayClear = [&](const Vec3& a, float aPull, const Vec3& b, float bPull) {
+        for (size_t index = 0; index < _glideSpots.size(); ++index) {
+            if (under(index, a, aPull) || under(index, b, bPull)) continue;
+            for (int part = 1; part < kGlideAroundParts; ++part) {
+                const float share = static_cast<float>(part) / kGlideAroundParts;
+                if (under(index, Lerp(a, b, share), std::lerp(aPull, bPull, share))) return false;
+            }
+        }
+        return true;
+    };
+    if (wayClear(from, _fightPull, end, to.pull)) {
+        _glideAside = kZero3;
+        return to;
+    }
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right()));
+    // Across first, then up or down the screen beside the cards, then back across.
+    const auto acrossOf = [&](const Vec3& at, const Vec3& aside) {
+        return at + across * Dot(end + aside - at, across);
+    };
+    const auto wayAround = [&](const Vec3& aside) {
+        const Vec3 by = end + aside;
+        const Vec3 first = acrossOf(from, aside);
+        return LeaderFramed(moved.Of(leader, by, to.pull), kArmyFightsLeaderHighest) &&
+               LeaderFramed(moved.Of(leader, first, _fightPull), kArmyFightsLeaderHighest) &&
+               wayClear(from, _fightPull, first, _fightPull) && wayClear(first, _fightPull, by, to.pull) &&
+               wayClear(by, to.pull, end, to.pull);
+    };
+    if (_glideAside == kZero3 || !wayAround(_glideAside)) {
+        _glideAside = kZero3;
+        for (int step = 1; step <= kGlideAroundSteps && _glideAside == kZero3; ++step) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vec3 aside = across * (sign * kGlideAroundMost * static_cast<float>(step) / kGlideAroundSteps);
+                if (!wayAround(aside)) continue;
+                _glideAside = aside;
+                break;
+            }
+        }
+    }
+    if (_glideAside == kZero3) return to;
+    const Vec3 by = end + _glideAside;
+    const Vec3 first = acrossOf(from, _glideAside);
+    if (Length(first - from) > kFramingSettled) return {first - base, _fightPull};
+    return {by - base, to.pull};
 }
 
 // The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the

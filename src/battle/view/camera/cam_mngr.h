@@ -128,8 +128,13 @@ private:
     // The framing to go to: the one that the army's fight had, for a moment after it pauses, where `framing` asks for
     // none and the fight is framed at all now (not in a look, nor in a defence battle).
     FightFraming HoldArmyFight(const FightFraming& framing, bool fightFramed);
-    // Moves the step and the pull this frame towards `framing`.
-    void StepFightFraming(const FightFraming& framing);
+    // Moves the step and the pull this frame towards `framing`, by way of `via`.
+    void StepFightFraming(const FightFraming& framing, const FightFraming& via);
+    // Where the glide to `to`, a framing that asks for no step, goes this frame: to it, or where the straight way there
+    // takes one of the foes near the leader, or of the army, who stands clear of the controls and the cards at both
+    // ends of it in under them on the way, first across the screen, and then to a place beside `to` whence the way on
+    // to it keeps them clear.
+    FightFraming GlideAround(const Vec3& base, const FightFraming& to);
     // Where the leader stands on the screen once the root has moved this frame, and how fast he crosses it; and how the
     // camera saw the world the frame before, so that how fast the picture carries a thing across it is known.
     void TrackLeaderOnScreen();
@@ -372,6 +377,8 @@ private:
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
+    std::vector<Vec3> _glideSpots;                          // the foes and the army judged along a glide
+    Vec3 _glideAside{0};                                    // how far across the screen the glide goes by, if at all
     std::optional<Camera::Viewport::Side> _belowCaptions;   // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
