@@ -223,16 +223,23 @@ void ExpectUnlike(Driver& driver, const Arguments& args) {
     }
 }
 
-// Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other.
+// Two widgets, with all that they hold, share no point of the screen: neither covers a part of the other. With a
+// margin, in the interface's units, they keep at least that far apart across or up the screen.
 void ExpectApart(Driver& driver, const Arguments& args) {
     const auto bounds = [&](const std::string& name) {
         const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(name));
         if (!rect) throw DriveError(fmt::format("{} draws nothing", name));
         return *rect;
     };
-    const Rect shared = Intersection(bounds(args.Text(0)), bounds(args.Text(1)));
+    const Rect first = bounds(args.Text(0));
+    const Rect second = bounds(args.Text(1));
+    const Rect shared = Intersection(first, second);
     if (!IsEmpty(shared))
         throw DriveError(fmt::format("they overlap by {:.0f} x {:.0f}", shared.Size().x, shared.Size().y));
+    const float margin = args.FloatOr(2, 0.0f);
+    const Vec2 gaps = glm::max(second.min - first.max, first.min - second.max);
+    const float gap = std::max(gaps.x, gaps.y);
+    if (gap < margin) throw DriveError(fmt::format("they stand {:.1f} apart, less than {:g}", gap, margin));
 }
 
 // The first widget stands above the second, as a row listed before another in a column: its middle is higher.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/scene/templates.h"
 #include "engine/scene/time.h"
@@ -201,7 +202,7 @@ void TimedMsgMngr::MoveTo(Vec2 at) {
 // crosses the fight. Between moves a line is never seen to step: when an older message leaves, the rest keep where
 // they stand rather than close up, and the column stands that much higher until a move or a new message brings it down.
 void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder,
-                           float halfWidth) {
+                           float halfWidth, float leaderSide) {
     if (!_aliveMsgsRoot) return;
     const int count = _aliveMsgsRoot->ChildCount();
     // The newest message is the last in the column unless it has taken a row beneath the others. A band handed out
@@ -268,13 +269,24 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         _underFor = 0;
         if (alone || underAt(_place, _lift)) {
             // The rows of its own first, then the very edges, which the fight comes to seldom as the leader walks,
-            // then the rest of the rows between.
-            size_t next = _place;
+            // then the rest of the rows between; of the two sides of a row, the one across the screen from him first.
+            _order.clear();
             for (size_t step = 0; step < places.size(); ++step) {
                 const size_t narrowOnes = places.size() - _firstNarrow;
-                const size_t tried = step < _firstMiddle                ? step
-                                     : step < _firstMiddle + narrowOnes ? _firstNarrow + (step - _firstMiddle)
-                                                                        : step - narrowOnes;
+                _order.push_back(step < _firstMiddle                ? step
+                                 : step < _firstMiddle + narrowOnes ? _firstNarrow + (step - _firstMiddle)
+                                                                    : step - narrowOnes);
+            }
+            for (size_t index = 0; index + 1 < _order.size(); ++index) {
+                const Vec2 first = places[_order[index]];
+                const Vec2 second = places[_order[index + 1]];
+                if (first.y == second.y && first.x * second.x < 0 && first.x * leaderSide > 0) {
+                    std::swap(_order[index], _order[index + 1]);
+                    ++index;
+                }
+            }
+            size_t next = _place;
+            for (const size_t tried : _order) {
                 if (!underAt(tried, Vec2(0))) {
                     next = tried;
                     break;

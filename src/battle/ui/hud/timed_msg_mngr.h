@@ -44,7 +44,11 @@ public:
     // free row beneath them, where there is one.
     // `halfWidth` is half the screen's width in the column's own units.
     // `placing` tells that a place is being tried, rather than the band's own judged where it stands.
-    void GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder, float halfWidth);
+    // `leaderSide` is below 0 where the leader stands left of the column's own row on the screen, above 0 right of it:
+    // of the places at the two sides of a row, the one across the screen from him, and from the fight about him, is
+    // tried first.
+    void GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder, float halfWidth,
+                 float leaderSide = 0);
     // Where the column stands now, from its own row.
     Vec2 At() const { return _at; }
     Handle<TimedMsg> _timedMsg;
@@ -89,6 +93,7 @@ private:
     Vec2 _placeWas{0};              // where its place stood, as last seen
     float _moved = 1;               // how far through its move to the place, from 0 to 1
     std::vector<Vec2> _places;      // kept from frame to frame, so that finding them allocates nothing
+    std::vector<size_t> _order;     // the order that the places are tried in, kept likewise
     size_t _firstMiddle = 0;        // the first of the rows between its own and the high one
     size_t _firstNarrow = 0;
     size_t _firstNarrowest = 0;  // and from this on, the narrow shape's own width; before it, two lines

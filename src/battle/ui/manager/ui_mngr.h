@@ -317,6 +317,7 @@ private:
     void HoldOpeningCaption();
     // The messages and captions over the cards give way to the fight that stands under them.
     void GiveWayToFight();
+    static float LeaderSide(const View::CamMngr* cam, const Node& column);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.

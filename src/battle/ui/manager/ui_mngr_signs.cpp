@@ -144,6 +144,16 @@ void UIMngr::HoldOpeningCaption() {
     if (!waiting || !msgMngr->Renew(_openingCaption, kAfterFirstMove)) _openingCaption.clear();
 }
 
+// Below 0 where the leader stands left of the messages' own row on the screen, above 0 where he stands right of it,
+// 0 where he is not seen.
+float UIMngr::LeaderSide(const View::CamMngr* cam, const Node& column) {
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    if (!leader || !leader->IsActiveInTree()) return 0;
+    const Vec3 at = View::WorldToScreenPos(leader->Position());
+    if (at.z <= 0) return 0;
+    return View::ScreenToHudPos(at).x - column.Position().x;
+}
+
 // A foe about to strike, or one of the army in a fight, behind a band is a fight that the player does not see: the
 // band fades out of its way until it has passed, and its time to be read waits for it. So is any other unit under it,
 // of either side: a band over the army or a foe hides the fight as well.
@@ -227,7 +237,7 @@ void UIMngr::GiveWayToFight() {
             // leader clear of the bands, and a column that moved for every unit would lead it about.
             return (defense || !placing) && cam->UnitsUnder(seenIn);
         },
-        size.x / 2 / scale.x);
+        size.x / 2 / scale.x, LeaderSide(cam, *msgMngr->node()));
 }
 
 }  // namespace Ostrevan::Ingame::UI
