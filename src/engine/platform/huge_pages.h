@@ -24,6 +24,13 @@ void* Allocate(size_t bytes);
 // Gives back a block from Allocate, with the same `bytes`.
 void Free(void* block, size_t bytes);
 
+// Asks the system to back the whole huge pages of the heap that the program's small allocations share, as far as it
+// reaches now, with huge pages, and to gather what is already there onto them. The objects that a walk over a large
+// army reads besides those of the block stores (tables, lists, the scene's nodes) lie all over it. It copies what it
+// gathers, which stalls the caller for about a millisecond a megabyte; a second call covers only what the heap has
+// grown by since the first. Allocates nothing.
+void AdviseHeap();
+
 }  // namespace HugePages
 
 }  // namespace Ostrevan::inline Engine

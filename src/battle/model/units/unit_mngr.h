@@ -91,6 +91,10 @@ public:
 
     // Phases of a step and of a frame.
     void CountTimer(float elapsedTime);
+    // Once the army is large, and whenever it has doubled since, the heap goes onto huge pages: a large army's walks
+    // would otherwise pay a page translation for nearly every object they read. Gathering the heap stalls the step
+    // for about a millisecond a megabyte, which a small battle is spared.
+    void AdviseHeapForArmy();
     void HandleAnimEvents();
     void UpdateAnims(float interval);
     void UpdatePhy(float interval);
@@ -124,6 +128,8 @@ private:
     std::vector<Team*> _teams{nullptr};
     // The listed units that a frame walks, in the order of the walk over every unit.
     std::vector<Unit*> _framedUnits;
+    // The army's size when the heap was last put on huge pages (AdviseHeapForArmy).
+    size_t _heapAdvisedArmy = 0;
 
     int _myWorldMask = 0;
     int _myTeamId = 0;

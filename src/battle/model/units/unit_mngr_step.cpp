@@ -17,6 +17,7 @@
 #include "battle/view/common/view_obj.h"
 #include "battle/view/units/unit_view.h"
 #include "engine/anim/animator.h"
+#include "engine/platform/huge_pages.h"
 
 namespace Ostrevan::Ingame::Model {
 
@@ -51,7 +52,17 @@ void FetchAnimatorStepsAhead(const std::vector<AnimatorStep*>& steps, int index,
 
 }  // namespace
 
+void UnitMngr::AdviseHeapForArmy() {
+    size_t army = 0;
+    for (const Team* team : LastToFirst(_teams)) army += team->GetUnits().size();
+    constexpr size_t kHeapAdviseFromUnits = 512;
+    if (army < kHeapAdviseFromUnits || army < 2 * _heapAdvisedArmy) return;
+    _heapAdvisedArmy = army;
+    HugePages::AdviseHeap();
+}
+
 void UnitMngr::CountTimer(float elapsedTime) {
+    AdviseHeapForArmy();
     for (Team* team : LastToFirst(_teams)) {
         team->CountTimer(elapsedTime);
         const std::vector<UnitStepCounts*>& counts = team->GetStepCounts();
