@@ -1158,8 +1158,8 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
                      .Dump());
     if (watched <= 0) throw DriveError("the leader was never wholly on the screen");
     if (longest > glance)
-        throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
-                                     longest));
+        throw DriveError(
+            fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end", longest));
 }
 
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its

@@ -6,8 +6,8 @@
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/keep_clear.h"
 #include "battle/view/hud/hud_space.h"
-#include "engine/platform/screen.h"
 #include "engine/math/math.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 
