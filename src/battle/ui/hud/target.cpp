@@ -14,8 +14,6 @@
 namespace Ostrevan::Ingame::UI {
 
 void Target::Set(Node* anchor) {
-    // A marker put on a new unit starts whole; it fades from there if it stands over the leader.
-    if (anchor != _anchor.get()) _fading = 1;
     _anchor = anchor;
     node()->SetActive(anchor != nullptr);
 }
