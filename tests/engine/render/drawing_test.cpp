@@ -294,7 +294,8 @@ TEST_F(DrawingTest, AFlashThatYieldsGrowsFaintOverAFigureKeptClear) {
     EXPECT_GT(At(0, -2).x, 0.9f);
 }
 
-// A trail that yields fades along the stretch of it that crosses a figure kept clear, and keeps its light on either side.
+// A trail that yields fades along the stretch of it that crosses a figure kept clear, and keeps its light on each
+// side.
 TEST_F(DrawingTest, ATrailThatYieldsGrowsFaintOverAFigureKeptClear) {
     auto* figure = Node::Create("Figure")->AddComponent<ClearOfEffects>();
     figure->node()->SetPosition({0, -3, 0});
