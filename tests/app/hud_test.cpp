@@ -264,6 +264,26 @@ TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
     }
 }
 
+// Another unit's bar eases to faint where it stands on the leader, and stays whole beside him.
+TEST_F(Hud, BarsFadeOverTheLeaderAndNowhereElse) {
+    const Vec3 feet = leader().GetPhy()->GetRootPos();
+    View::HudItemContainer<View::IHeadHpBar> container;
+    const auto alphaOfABarAt = [&](Vec3 pos) {
+        auto* anchor = Node::Create("Neighbour")->AddComponent<View::Anchor3dTo2d>();
+        anchor->node()->SetPosition(pos);
+        auto* bar = dynamic_cast<UI::HeadHpBar*>(ui().MakeHeadHpBar(nullptr, true, anchor, &container));
+        if (!bar) return std::numeric_limits<float>::quiet_NaN();
+        bar->SetInfinityTimeToLive();
+        bar->ShowHP(1);
+        driver.RunSeconds(0.5f);
+        const float alpha = bar->bar->backBar->node()->GetComponent<Widget>()->alpha();
+        bar->Destroy();
+        return alpha;
+    };
+    EXPECT_LT(alphaOfABarAt(feet + Vec3(0, 1.2f, 0)), 0.5f);
+    EXPECT_GT(alphaOfABarAt(feet + Vec3(5, 1.2f, 0)), 0.9f);
+}
+
 TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
     // The hidden outgame writes its energy counter once a second, which is no work of the HUD's.
     dynamic_cast<Component&>(*UI::IOutgameShell::instance).StopAllSteps();

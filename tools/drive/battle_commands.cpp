@@ -18,6 +18,8 @@
 #include "battle/model/units/unit.h"
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
+#include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg.h"
 #include "battle/ui/manager/clear_of_switches.h"
 #include "battle/ui/manager/way_on_mark.h"
@@ -1069,6 +1071,95 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
             fmt::format("up to {:.0f}% of the leader's hidden shape read in the gold of hits in {} of {} "
                         "pictures",
                         100 * mostGilded, lost, hiddenJudged));
+}
+
+// The widgets over the battle that stand on the leader's head at more than half their strength, in pixels: the marker
+// of his target and the health bars of other units. His own bar and crown stand above his head and are his.
+std::vector<Rect> MarksOverHead(const Unit& leader) {
+    constexpr float kSeen = 0.5f;
+    std::vector<Rect> rects;
+    const Ingame::View::UnitView* view = leader.GetView();
+    const Node* his = view ? view->GetTr() : nullptr;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha <= kSeen || !Draws(*item.widget)) continue;
+        const auto* bar = item.node->GetComponentInParent<Ingame::UI::HeadHpBar>();
+        const auto* target = item.node->GetComponentInParent<Ingame::UI::Target>();
+        const bool marker = target && target->node()->Name() == "Target";
+        const bool othersBar = bar && bar->anchor() && !(his && bar->anchor()->node()->IsUnder(his));
+        if (!marker && !othersBar) continue;
+        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
+        rects.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
+    }
+    return rects;
+}
+
+// How much of the leader's head, the top two fifths of his figure where his face and crown are, the marks over it hide:
+// the share of a grid of points over it that stand under one. None while he is not wholly on the screen.
+std::optional<float> HeadHidden(const Unit& leader, const Camera& camera) {
+    constexpr float kHeadWidth = 0.5f, kHeadFrom = 0.6f;  // of his height on the screen
+    constexpr int kColumns = 7, kRows = 5;
+    const std::optional<Figure> figure = LeaderFigure(leader, camera);
+    if (!figure) return std::nullopt;
+    const auto [feet, head, height] = *figure;
+    const std::vector<Rect> marks = MarksOverHead(leader);
+    int hidden = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const float up = kHeadFrom + (1 - kHeadFrom) * (row + 0.5f) / kRows;
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at(glm::mix(feet.x, head.x, up) +
+                              (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kHeadWidth * height,
+                          feet.y + height * up);
+            const auto under = [&](const Rect& rect) {
+                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+            };
+            if (std::ranges::any_of(marks, under)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / (kColumns * kRows);
+}
+
+// The bot plays on for SECONDS while the target marker and the bars of other units never stand on more than SHARE (a
+// fifth) of the leader's head at more than half their strength for longer than GLANCE seconds (0.3): a foe marked in
+// front of him, or a crowd about him, does not hide his face. Prints how long they hid it at most.
+void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float share = arguments.FloatOr(1, 0.2f);
+    const float glance = arguments.FloatOr(2, 0.3f);
+    float run = 0, longest = 0, longestAt = 0, watched = 0, worst = 0, hiddenTime = 0;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+        const Camera* camera = Camera::main();
+        const std::optional<float> hidden =
+            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? HeadHidden(*leader, *camera) : std::nullopt;
+        if (!hidden) {
+            run = 0;
+            return;
+        }
+        const float frame = Time::RealDeltaTime();
+        watched += frame;
+        worst = std::max(worst, *hidden);
+        if (*hidden <= share) {
+            run = 0;
+            return;
+        }
+        hiddenTime += frame;
+        run += frame;
+        if (run > longest) longest = run, longestAt = watched;
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"longestHidden", longest},
+                               {"longestAt", longestAt},
+                               {"hiddenShare", watched > 0 ? hiddenTime / watched : 0.0f},
+                               {"worst", worst},
+                               {"watched", watched}})
+                     .Dump());
+    if (watched <= 0) throw DriveError("the leader was never wholly on the screen");
+    if (longest > glance)
+        throw DriveError(
+            fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end", longest));
 }
 
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its
@@ -2779,6 +2870,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-head-clear", ExpectHeadClear);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);

@@ -56,8 +56,8 @@ struct Material {
     // Toon: drawn a little larger than the figure and before it, in its tint alone, so that a rim of that colour rings
     // the figure's shape where the eye sees it; as wide as a share of the picture's height, however far the figure.
     bool outline = false;
-    // Blend and Glow: a sprite that crosses a figure kept clear of effects (`ClearOfEffects`) grows faint there, as the
-    // flash of a blow does, so that the figure is not washed out.
+    // Blend and Glow: a sprite or a trail that crosses a figure kept clear of effects (`ClearOfEffects`) grows faint
+    // there, as the flash of a blow does, so that the figure is not washed out.
     bool yields = false;
     std::string name;
     OSV_FIELDS(shading, color, Optional(sprite), queue, onTop, behind, outline, yields, name)

@@ -47,14 +47,18 @@ void TrailRenderer::Submit(DrawList& list) {
     if (!list.Sees(Bounds{bounds.min - width, bounds.max + width})) return;
 
     list.BeginEffect(material, {sortingOrder, _points.back().position});
+    const bool yields = material.yields && list.HasClearAreas();
     const Vec3 forward = list.eye().rotation * kForward;
     for (std::size_t i = 0; i < _points.size(); ++i) {
         const Vec3 heading =
             _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
         const float share = _points[i].age / time;
         const Vec3 side = Normalized(Cross(heading, forward)) * (width / 2 * (1 - share));
-        list.AddRung(_points[i].position - side, _points[i].position + side, share,
-                     SampleRamp<Color>(colors, share, Color().WithAlpha(1 - share)));
+        Color color = SampleRamp<Color>(colors, share, Color().WithAlpha(1 - share));
+        // A trail that yields fades rung by rung where it crosses a figure kept clear, as a sprite does: the streak
+        // of an orb that flies into the leader does not wash him out.
+        if (yields) color.a *= list.Yielding(_points[i].position, width / 2);
+        list.AddRung(_points[i].position - side, _points[i].position + side, share, color);
     }
 }
 

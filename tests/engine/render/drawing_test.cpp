@@ -9,6 +9,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
 #include "support/screenshot.h"
 #include "support/world_test.h"
 
@@ -290,6 +291,31 @@ TEST_F(DrawingTest, AFlashThatYieldsGrowsFaintOverAFigureKeptClear) {
     EXPECT_GT(At(0, -2).x, 0.9f);
     steady->node()->SetActive(false);
     figure->SetEnabled(false);
+    EXPECT_GT(At(0, -2).x, 0.9f);
+}
+
+// A trail that yields fades along the stretch of it that crosses a figure kept clear, and keeps its light on each
+// side.
+TEST_F(DrawingTest, ATrailThatYieldsGrowsFaintOverAFigureKeptClear) {
+    auto* figure = Node::Create("Figure")->AddComponent<ClearOfEffects>();
+    figure->node()->SetPosition({0, -3, 0});
+    figure->height = 2;
+    figure->width = 0.5f;
+    auto* trail = Node::Create("Streak")->AddComponent<TrailRenderer>();
+    trail->time = 100;
+    trail->width = 0.6f;
+    trail->colors = {Color(1, 1, 1)};
+    trail->material.onTop = true;
+    trail->material.yields = true;
+    for (float x = -4; x <= 4; x += 0.25f) {
+        trail->node()->SetPosition({x, -2, 0});
+        RunFrames();
+    }
+    EXPECT_LT(At(0, -2).x, figure->faint + 0.1f);
+    EXPECT_GT(At(-3, -2).x, 0.9f);
+    EXPECT_GT(At(3, -2).x, 0.9f);
+
+    trail->material.yields = false;
     EXPECT_GT(At(0, -2).x, 0.9f);
 }
 

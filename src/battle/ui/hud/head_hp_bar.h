@@ -1,6 +1,8 @@
 #pragma once
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "battle/ui/hud/double_bar.h"
 #include "battle/ui/hud/hud_item.h"
@@ -29,6 +31,8 @@ public:
 private:
     void OnInit() override;
     void Follow2dPos(Vec3 pos, bool inFront) override;
+    // Over the leader's figure the bar draws faint, easing there, so that it does not sit on his face.
+    void FadeOverFigures();
 
     float _deadTime = 1;
 
@@ -37,6 +41,9 @@ private:
     float _durTime = 0;
     float _elapsedTime = 0;
     bool _isDown = false;
+    float _fading = 1;
+    float _blinkFrom = -1;                            // the blink's own strength, once it is known
+    std::vector<std::pair<Widget*, float>> _widgets;  // with their own alpha, but the blink's, which tweens its own
 };
 
 }  // namespace Ostrevan::Ingame::UI

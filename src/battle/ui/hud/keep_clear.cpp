@@ -1,11 +1,47 @@
 #include "battle/ui/hud/keep_clear.h"
 
+#include <algorithm>
+
+#include "battle/ui/hud/head_hp_bar.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "battle/view/hud/hud_space.h"
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::UI {
+namespace {
+
+EnabledList<KeepClear> enabledFigures;
+
+}  // namespace
+
+const std::vector<KeepClear*>& KeepClear::All() {
+    return enabledFigures.items();
+}
+
+float KeepClear::ItemFading(const Rect& bounds, const Node* own) {
+    float kept = 1;
+    for (const KeepClear* keep : All()) {
+        if (keep->node() == own) continue;
+        const HeadHpBar* bar = keep->node()->GetComponent<HeadHpBar>();
+        if (!bar || !bar->node()->IsActiveInTree() || !bar->anchor()) continue;
+        const std::optional<Rect> area = keep->Area(*bar->anchor());
+        if (!area || bounds.min.x >= area->max.x || bounds.max.x <= area->min.x || bounds.min.y >= area->max.y ||
+            bounds.max.y <= area->min.y)
+            continue;
+        kept = std::min(kept, keep->faintItems);
+    }
+    return kept;
+}
+
+void KeepClear::OnEnable() {
+    enabledFigures.Add(this, _place);
+}
+
+void KeepClear::OnDisable() {
+    enabledFigures.Remove(_place);
+}
 
 std::optional<Rect> KeepClear::Area(View::Anchor3dTo2d& anchor) const {
     if (_frameCount == Time::FrameCount() && _measured == &anchor) return _area;

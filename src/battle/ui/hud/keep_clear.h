@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
@@ -14,19 +15,33 @@ namespace Ostrevan::Ingame::UI {
 // Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point as a
 // place that the floating numbers must not hide: a number that crosses it grows faint while it does, so that in a
 // crowd the figure is seen through the numbers that its neighbours' blows raise. A killing blow is lifted above it
-// instead, since the blow that kills is the one a player wants to see.
+// instead, since the blow that kills is the one a player wants to see. The bars of other units and the target marker
+// draw fainter over it too, as they would otherwise sit on the figure's face whenever a foe stands before it.
 class KeepClear : public Component {
 public:
+    // The enabled ones.
+    static const std::vector<KeepClear*>& All();
+    // What an item over other units, as a bar or the target marker, keeps of its alpha where its `bounds` on the HUD
+    // cross a figure kept clear: the faintest of those it crosses, or all of it where it crosses none. The item never
+    // fades over the figure under `own`, its own unit's.
+    static float ItemFading(const Rect& bounds, const Node* own);
+
     float below = 2;          // metres from the item's point down to the unit's feet
     float width = 0.55f;      // of the figure's height on the screen
     float faintAlpha = 0.2f;  // what is left of a number over the figure
-    OSV_FIELDS(below, width, faintAlpha)
+    float faintItems = 0.3f;  // what is left of another unit's bar, or the target marker, over the figure
+    OSV_FIELDS(below, width, faintAlpha, faintItems)
 
     // The figure on the HUD, in its world's units, under the item's anchor; none behind the camera. Measured once a
     // frame, however many numbers ask, with the anchor's own projection for its top.
     std::optional<Rect> Area(View::Anchor3dTo2d& anchor) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    int _place = -1;  // on the list
     mutable int _frameCount = -1;
     mutable const View::Anchor3dTo2d* _measured = nullptr;
     mutable std::optional<Rect> _area;

@@ -1,11 +1,15 @@
 #include "battle/ui/hud/target.h"
 
+#include <array>
 #include <optional>
 
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "battle/view/hud/hud_space.h"
+#include "engine/math/math.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 
 namespace Ostrevan::Ingame::UI {
 
@@ -19,6 +23,13 @@ void Target::OnLateUpdate() {
     const Vec3 screenPos = View::WorldToScreenPos(_anchor->Position());
     UI::SetEnabled(icon, screenPos.z > 0);
     node()->SetPosition(View::ScreenToHudPos(screenPos));
+    if (!icon || !givesWay) return;
+    if (_iconAlpha < 0) _iconAlpha = icon->alpha();
+    const std::array<Vec3, 4> corners = icon->worldCorners();
+    const float fading = KeepClear::ItemFading(Rect{Vec2(corners[0]), Vec2(corners[2])}, nullptr);
+    constexpr float kEasing = 6;  // of the way a second
+    _fading = MoveTowards(_fading, fading, kEasing * Time::DeltaTime());
+    icon->SetAlpha(_iconAlpha * _fading);
 }
 
 void Direction::OnLateUpdate() {
