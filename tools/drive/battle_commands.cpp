@@ -2633,6 +2633,31 @@ void ExpectMessagesApart(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// Each big sign across the screen that is drawn, the start's, the time over's and the fall's, shares no point of the
+// screen with a message that is drawn: the messages above the cards and the log of the fallen under the counters. A
+// message that gives way, faded out, is not drawn.
+void ExpectSignsApart(Driver& driver, const Arguments&) {
+    constexpr std::array<std::string_view, 3> kSigns{"Fight", "TimeOver", "Fell"};
+    if (driver.FindNodes("BattleUI/IngameRoot").empty()) throw DriveError("there is no battle");
+    const std::vector<HudRect> hud = HudRects(driver);
+    const auto isMessage = [](const Node& node) {
+        return node.GetComponent<Ingame::UI::TimedMsg>() ||
+               (node.Parent() && node.Parent()->GetComponent<Ingame::UI::TimedMsg>());
+    };
+    for (const HudRect& sign : hud) {
+        const Node* parent = sign.node->Parent();
+        if (!parent || parent->Name() != "Notices" || std::ranges::find(kSigns, sign.node->Name()) == kSigns.end())
+            continue;
+        for (const HudRect& other : hud) {
+            if (!isMessage(*other.node)) continue;
+            const Vec2 common = Intersection(sign.rect, other.rect).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} stands over {}, {:.0f} by {:.0f} pixels", sign.node->Path(),
+                                             other.node->Path(), common.x, common.y));
+        }
+    }
+}
+
 // The leader's figure, his feet and the top of his head, stands within the screen's safe frame: at least SHARE of its
 // width and height (a tenth by default) in from each side, where a player sees him whole and clear of the counters
 // along the edges.
@@ -2869,6 +2894,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-clear", ExpectClear);
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
+    driver.AddCommand("expect-signs-apart", ExpectSignsApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);

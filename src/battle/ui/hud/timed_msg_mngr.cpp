@@ -349,6 +349,14 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     _underFor = under && _moved >= 1 ? _underFor + delta : 0;
 }
 
+void TimedMsgMngr::GiveWayWhere(const std::function<bool(const Node& shown)>& covered) {
+    if (!_aliveMsgsRoot) return;
+    for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
+        Node* shown = _aliveMsgsRoot->Child(index);
+        if (TimedMsg* msg = shown->GetComponent<TimedMsg>()) msg->GiveWay(covered(*shown), true);
+    }
+}
+
 // A message slides in along the row it takes, or from behind a long column, so that it crosses no other.
 Vec3 TimedMsgMngr::GetNextStartPos() const {
     const int count = _aliveMsgsRoot->ChildCount();

@@ -49,6 +49,9 @@ public:
     // tried first.
     void GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder, float halfWidth,
                  float leaderSide = 0);
+    // Each shown message that `covered` tells is covered where it stands fades out of the way, and its time waits, as
+    // under a fight; the column keeps its place.
+    void GiveWayWhere(const std::function<bool(const Node& shown)>& covered);
     // Where the column stands now, from its own row.
     Vec2 At() const { return _at; }
     Handle<TimedMsg> _timedMsg;

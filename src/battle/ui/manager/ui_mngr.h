@@ -317,6 +317,8 @@ private:
     void HoldOpeningCaption();
     // The messages and captions over the cards give way to the fight that stands under them.
     void GiveWayToFight();
+    // The log's lines give way to the big signs that stand over them.
+    void GiveWayToSigns();
     static float LeaderSide(const View::CamMngr* cam, const Node& column);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
@@ -376,7 +378,8 @@ private:
     // The call-outs that the messages' bands keep clear of, kept from frame to frame.
     std::vector<EventTween*> _callOutTweens;
     std::vector<Rect> _callOutRects;
-    Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
+    std::array<std::optional<Rect>, 3> _signRects;  // where the big signs stand, while they show
+    Handle<WayOnMark> _wayOn;                       // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked

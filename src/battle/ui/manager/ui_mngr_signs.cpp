@@ -91,8 +91,27 @@ void UIMngr::UpdateSigns() {
     UpdateBlockedWay();
     HoldOpeningCaption();
     ShowCallOutsAfterStart();
+    GiveWayToSigns();
     GiveWayToFight();
     PlaceWave();
+}
+
+// The big signs across the screen stand over the log of the fallen, under the counters, as they swoop in and while
+// they settle: a line that one covers fades out of its way until it has gone, and its time waits for it.
+void UIMngr::GiveWayToSigns() {
+    const std::array<const Node*, 3> signs{start ? start->node() : nullptr, timeOver.get(), leaderFell.get()};
+    for (size_t index = 0; index < signs.size(); ++index) {
+        const Node* sign = signs[index];
+        _signRects[index] = sign && sign->IsActiveInTree() ? RelativeBounds(nullptr, *sign) : std::nullopt;
+    }
+    if (!killLog) return;
+    killLog->GiveWayWhere([this](const Node& line) {
+        const std::optional<Rect> own = line.IsActiveInTree() ? RelativeBounds(nullptr, line) : std::nullopt;
+        return own && std::ranges::any_of(_signRects, [&](const std::optional<Rect>& sign) {
+                   const Vec2 common = sign ? Intersection(*sign, *own).Size() : Vec2(0);
+                   return common.x > 0 && common.y > 0;
+               });
+    });
 }
 
 void UIMngr::UpdateBlockedWay() {
@@ -181,6 +200,10 @@ void UIMngr::GiveWayToFight() {
         if (button && button->IsActiveInTree())
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *button)) callOuts.push_back(*own);
     AddPlacingWords(callOuts);
+    // And so do the big signs across the screen, the start's, the time over's and the fall's: a band that would stand
+    // over one goes to another place, or gives way until the sign has gone.
+    for (const std::optional<Rect>& sign : _signRects)
+        if (sign) callOuts.push_back(*sign);
     // And so does the sign that points the way on through a gate just opened, which the message tells of.
     if (!_wayOn && hud) _wayOn = hud->node()->GetComponentInChildren<WayOnMark>();
     if (const Node* pointer = _wayOn ? _wayOn->Pointer() : nullptr)
