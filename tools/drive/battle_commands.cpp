@@ -555,41 +555,56 @@ void ExpectCameraPace(Driver& driver, const Arguments& arguments) {
 // The bot plays on for SECONDS while the leader is watched: the damage numbers must never hide more than a third of
 // his figure for longer than GLANCE seconds (0.3 by default), so that the eye finds him in a crowd at any moment.
 // Prints how long he was hidden at most, and for what share of the time.
-void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
-    constexpr float kHiddenShare = 1.0f / 3;
+// What the bot's play over SECONDS did to the leader's figure, as MEASURE (LeaderHidden, HeadHidden) tells the share
+// of it hidden in a frame: the longest run of frames hidden more than SHARE and the watched time at its end, the share
+// of the time so hidden, the worst frame, and how long the leader was wholly on the screen.
+struct LeaderWatch {
+    float longest = 0, longestAt = 0, hiddenShare = 0, worst = 0, watched = 0;
+};
+
+LeaderWatch WatchLeader(Driver& driver, float seconds, float share,
+                        std::optional<float> (*measure)(const Unit&, const Camera&)) {
+    LeaderWatch watch;
+    float run = 0, hiddenTime = 0;
     FightOptions options;
-    options.seconds = arguments.Float(0);
-    const float glance = arguments.FloatOr(1, 0.3f);
-    float run = 0, longest = 0, hiddenTime = 0, watchedTime = 0, worst = 0;
+    options.seconds = seconds;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
         const Camera* camera = Camera::main();
         const std::optional<float> hidden =
-            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? LeaderHidden(*leader, *camera) : std::nullopt;
+            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? measure(*leader, *camera) : std::nullopt;
         if (!hidden) {
             run = 0;
             return;
         }
         const float frame = Time::RealDeltaTime();
-        watchedTime += frame;
-        worst = std::max(worst, *hidden);
-        if (*hidden <= kHiddenShare) {
+        watch.watched += frame;
+        watch.worst = std::max(watch.worst, *hidden);
+        if (*hidden <= share) {
             run = 0;
             return;
         }
         hiddenTime += frame;
         run += frame;
-        longest = std::max(longest, run);
+        if (run > watch.longest) watch.longest = run, watch.longestAt = watch.watched;
     };
     Fight(driver, options);
-    driver.Print(Json::Object({{"longestHidden", longest},
-                               {"hiddenShare", watchedTime > 0 ? hiddenTime / watchedTime : 0.0f},
-                               {"worst", worst},
-                               {"watched", watchedTime}})
+    watch.hiddenShare = watch.watched > 0 ? hiddenTime / watch.watched : 0.0f;
+    if (watch.watched <= 0) throw DriveError("the leader was never wholly on the screen");
+    return watch;
+}
+
+void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
+    constexpr float kHiddenShare = 1.0f / 3;
+    const float glance = arguments.FloatOr(1, 0.3f);
+    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), kHiddenShare, LeaderHidden);
+    driver.Print(Json::Object({{"longestHidden", watch.longest},
+                               {"hiddenShare", watch.hiddenShare},
+                               {"worst", watch.worst},
+                               {"watched", watch.watched}})
                      .Dump());
-    if (watchedTime <= 0) throw DriveError("the leader was never wholly on the screen");
-    if (longest > glance)
-        throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", longest));
+    if (watch.longest > glance)
+        throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", watch.longest));
 }
 
 // Puts the figures of units out of the main camera's sight for a picture, and back once it is taken.
@@ -1124,42 +1139,18 @@ std::optional<float> HeadHidden(const Unit& leader, const Camera& camera) {
 // fifth) of the leader's head at more than half their strength for longer than GLANCE seconds (0.3): a foe marked in
 // front of him, or a crowd about him, does not hide his face. Prints how long they hid it at most.
 void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
-    FightOptions options;
-    options.seconds = arguments.Float(0);
     const float share = arguments.FloatOr(1, 0.2f);
     const float glance = arguments.FloatOr(2, 0.3f);
-    float run = 0, longest = 0, longestAt = 0, watched = 0, worst = 0, hiddenTime = 0;
-    options.afterFrame = [&](ModelHandlerImpl& model) {
-        const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
-        const Camera* camera = Camera::main();
-        const std::optional<float> hidden =
-            leader && camera && !leader->IsFlagOn(UnitFlag::State_Die) ? HeadHidden(*leader, *camera) : std::nullopt;
-        if (!hidden) {
-            run = 0;
-            return;
-        }
-        const float frame = Time::RealDeltaTime();
-        watched += frame;
-        worst = std::max(worst, *hidden);
-        if (*hidden <= share) {
-            run = 0;
-            return;
-        }
-        hiddenTime += frame;
-        run += frame;
-        if (run > longest) longest = run, longestAt = watched;
-    };
-    Fight(driver, options);
-    driver.Print(Json::Object({{"longestHidden", longest},
-                               {"longestAt", longestAt},
-                               {"hiddenShare", watched > 0 ? hiddenTime / watched : 0.0f},
-                               {"worst", worst},
-                               {"watched", watched}})
+    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, HeadHidden);
+    driver.Print(Json::Object({{"longestHidden", watch.longest},
+                               {"longestAt", watch.longestAt},
+                               {"hiddenShare", watch.hiddenShare},
+                               {"worst", watch.worst},
+                               {"watched", watch.watched}})
                      .Dump());
-    if (watched <= 0) throw DriveError("the leader was never wholly on the screen");
-    if (longest > glance)
-        throw DriveError(
-            fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end", longest));
+    if (watch.longest > glance)
+        throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
+                                     watch.longest));
 }
 
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its
