@@ -100,7 +100,8 @@ foreach(fight IN LISTS fights)
 endforeach()
 
 # The road: from an empty data folder the bot wins every stage once and climbs the tower, on five seeds side by side.
-# With 200 stages and the tower's 100 floors a road takes 350 to 420 s in the release build, five side by side. The
+# With 200 stages and the tower's 100 floors a road takes about 600 s in the release build, five side by side, and
+# longer on a loaded machine, so the road has a time-out of its own above the suite's. The
 # journeys road_chapter1 to 3 play the first three chapters by taps instead, one after another in one data folder, in
 # about 45, 60 and 50 s under the sanitizers.
 # With stages 1 to 20 and the tower's 100 floors a road took about 80 s in the release build and 400 s under the
@@ -109,6 +110,7 @@ if(NOT OSTREVAN_SANITIZE)
     foreach(seed RANGE 1 5)
         add_test(NAME road/seed_${seed}
                  COMMAND ostrevan-drive --size 640x360 --seed ${seed} ${CMAKE_SOURCE_DIR}/tests/road/road.drive)
+        set_tests_properties(road/seed_${seed} PROPERTIES TIMEOUT 1800)
     endforeach()
 endif()
 
