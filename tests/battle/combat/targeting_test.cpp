@@ -227,7 +227,7 @@ TEST_F(Targets, AWideArmysSearchFindsWhatAScanFindsTiesIncluded) {
         return order;
     };
     // The nearer ring, then the farther, each from its last unit to its first.
-    const std::vector<Unit*> expected = {rings[7], rings[6], rings[5], rings[4], rings[3], rings[2], rings[1], rings[0]};
+    const std::vector<Unit*> expected(rings.rbegin(), rings.rend());
     ASSERT_TRUE(enemies.SlotsInReach(Pos(seer), kSight, -1).IsWhole());
     EXPECT_EQ(readOut(), expected) << "by a scan";
 

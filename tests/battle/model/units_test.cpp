@@ -33,8 +33,8 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
     EXPECT_LT(Distance(ours->GetView()->GetTrPos(), Pos(ours)), 0.2f);
 }
 
-// A battle needs no picture: a fight that nobody sees, because the camera looks elsewhere or nothing draws at all, still
-// runs every clip and its events, so that blows land and the loser falls.
+// A battle needs no picture: a fight that nobody sees, because the camera looks elsewhere or nothing draws at all,
+// still runs every clip and its events, so that blows land and the loser falls.
 class UnseenFight : public Testing::BattleTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
@@ -42,7 +42,8 @@ TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
     Watch::Set(drawnElsewhere);
     const std::shared_ptr<void> drawnAgain(nullptr, [](void*) { Watch::Set(true); });
     // The view of a frame drawn far from the fight.
-    const Mat4 elsewhere = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f) * glm::translate(Mat4(1), {-1000, 0, -1000});
+    const Mat4 elsewhere =
+        glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f) * glm::translate(Mat4(1), {-1000, 0, -1000});
     UnitKit knight = UnitKit("Knight").Melee();
     knight.data().atk = 25;
     Start();
@@ -62,8 +63,9 @@ TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
     EXPECT_THAT(Hp(ours), testing::AllOf(testing::Gt(0), testing::Lt(100)));
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitsTest, UnseenFight, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "DrawnElsewhere" : "Undrawn"; });
+INSTANTIATE_TEST_SUITE_P(UnitsTest, UnseenFight, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "DrawnElsewhere" : "Undrawn";
+});
 
 // Crowds larger than a list holds take parts of the room's block, each as large as a search said it may find. The first
 // crowds find the block too small and grow their own lists; once all are cleared, the block holds as many crowds at
