@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/combat/combat_fixture.h"
+#include "battle/model/units/team.h"
 #include "support/allocation_counter.h"
 
 namespace Ostrevan::Ingame::Model {
@@ -201,6 +202,40 @@ TEST_F(Targets, ASearchSeesWhatTheEnemiesAreNow) {
     EXPECT_EQ(Select(seer, {.distEnd = 9}), &newcomer);
     hiding.SetSummoningUndetected(false);
     EXPECT_EQ(Select(seer, {.distEnd = 9}), &hiding);
+}
+
+// A search in a wide army takes its enemies from the team's grid, and must find what a scan of the whole team finds, in
+// the same order: among enemies at the same distance, the one in the highest slot first. Two rings of enemies at equal
+// distances, across the grid's cells, are read out one by one, first as the only enemies (which a scan reads) and then
+// with far ones in the field's corners, which make the grid worth filing.
+TEST_F(Targets, AWideArmysSearchFindsWhatAScanFindsTiesIncluded) {
+    constexpr float kSight = 3;
+    Unit& seer = Ally({0, 0, 0}, [](UnitData& data) { Seer(data), data.detectRange = kSight; });
+    std::vector<Unit*> rings;
+    for (const float radius : {2.5f, 1.5f}) {
+        for (const Vec3& dir : {kRight, Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 0, -1)})
+            rings.push_back(&Enemy(dir * radius));
+    }
+    const Team& enemies = *model->GetTeam(kMonsters);
+    const auto readOut = [&] {
+        std::vector<Unit*> order;
+        while (Unit* next = Select(seer, {.distEnd = kSight})) {
+            order.push_back(next);
+            next->SetSummoningUndetected(true);
+        }
+        for (Unit* unit : rings) unit->SetSummoningUndetected(false);
+        return order;
+    };
+    // The nearer ring, then the farther, each from its last unit to its first.
+    const std::vector<Unit*> expected(rings.rbegin(), rings.rend());
+    ASSERT_TRUE(enemies.SlotsInReach(Pos(seer), kSight, -1).IsWhole());
+    EXPECT_EQ(readOut(), expected) << "by a scan";
+
+    for (const float x : {-9.0f, 9.0f}) {
+        for (const float z : {-9.0f, 9.0f}) Enemy({x, 0, z});
+    }
+    ASSERT_FALSE(enemies.SlotsInReach(Pos(seer), kSight, -1).IsWhole());
+    EXPECT_EQ(readOut(), expected) << "by the grid";
 }
 
 TEST_F(Targets, ACrowdIsReadInOrderOfDistanceWithoutAllocating) {

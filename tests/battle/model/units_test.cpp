@@ -33,6 +33,40 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
     EXPECT_LT(Distance(ours->GetView()->GetTrPos(), Pos(ours)), 0.2f);
 }
 
+// A battle needs no picture: a fight that nobody sees, because the camera looks elsewhere or nothing draws at all,
+// still runs every clip and its events, so that blows land and the loser falls.
+class UnseenFight : public Testing::BattleTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
+    const bool drawnElsewhere = GetParam();
+    Watch::Set(drawnElsewhere);
+    const std::shared_ptr<void> drawnAgain(nullptr, [](void*) { Watch::Set(true); });
+    // The view of a frame drawn far from the fight.
+    const Mat4 elsewhere =
+        glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f) * glm::translate(Mat4(1), {-1000, 0, -1000});
+    UnitKit knight = UnitKit("Knight").Melee();
+    knight.data().atk = 25;
+    Start();
+    SpawnIdleLeader();
+    Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
+    UnitCache theirs;
+    theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
+
+    for (int step = 0; step < 20 * 30 && theirs.GetUnit(); ++step) {
+        RunSteps();
+        if (!drawnElsewhere) continue;
+        // The frame just run went by the view of the one before.
+        ASSERT_TRUE(step == 0 || !Watch::Sees(Pos(ours), 1));
+        Watch::AddView(elsewhere, Time::FrameCount());
+    }
+    EXPECT_EQ(theirs.GetUnit(), nullptr);
+    EXPECT_THAT(Hp(ours), testing::AllOf(testing::Gt(0), testing::Lt(100)));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsTest, UnseenFight, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "DrawnElsewhere" : "Undrawn";
+});
+
 // Crowds larger than a list holds take parts of the room's block, each as large as a search said it may find. The first
 // crowds find the block too small and grow their own lists; once all are cleared, the block holds as many crowds at
 // once without an allocation, and the order of the candidates is kept throughout.
