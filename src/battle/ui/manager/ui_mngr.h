@@ -320,6 +320,9 @@ private:
     // The log's lines give way to the big signs that stand over them.
     void GiveWayToSigns();
     static float LeaderSide(const View::CamMngr* cam, const Node& column);
+    // Where the boss stands on the screen, from his feet to his head, by `pad` about him; none without a boss in front
+    // of the camera.
+    static std::optional<Rect> BossSeenAt(const View::CamMngr* cam, Vec2 pad);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.

@@ -36,6 +36,8 @@ constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts 
 constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
 constexpr float kBoxHeight = 1;            // and a gold box
 constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
+constexpr float kBossTall = 4;             // metres, the top of a tall boss's head
+constexpr float kBossWide = 0.6f;          // of his height on the screen, his weapon and his ring with him
 
 // Where each part that `root` shows stands, by `pad` about it, as each counter of a row of them with its caption, and
 // the log's lines.
@@ -163,6 +165,18 @@ void UIMngr::HoldOpeningCaption() {
     if (!waiting || !msgMngr->Renew(_openingCaption, kAfterFirstMove)) _openingCaption.clear();
 }
 
+std::optional<Rect> UIMngr::BossSeenAt(const View::CamMngr* cam, Vec2 pad) {
+    const Node* boss = cam ? cam->Boss() : nullptr;
+    if (!boss) return std::nullopt;
+    const Vec3 feet = View::WorldToScreenPos(boss->Position());
+    const Vec3 head = View::WorldToScreenPos(boss->Position() + Vec3(0, kBossTall, 0));
+    if (feet.z <= 0 || head.z <= 0) return std::nullopt;
+    const Vec2 low(View::ScreenToHudPos(feet));
+    const Vec2 high(View::ScreenToHudPos(head));
+    const Vec2 across(std::abs(high.y - low.y) * kBossWide / 2, 0);
+    return Rect{glm::min(low, high) - across - pad, glm::max(low, high) + across + pad};
+}
+
 // Below 0 where the leader stands left of the messages' own row on the screen, above 0 where he stands right of it,
 // 0 where he is not seen.
 float UIMngr::LeaderSide(const View::CamMngr* cam, const Node& column) {
@@ -238,27 +252,33 @@ void UIMngr::GiveWayToFight() {
         Vec2 size;
         Vec3 scale;
         bool defense;
-    } seen{cam, screen, size, scale, IsShown(defenseInputMngr)};
+        std::optional<Rect> boss;
+    } seen{cam, screen, size, scale, IsShown(defenseInputMngr), BossSeenAt(cam, pad)};
     msgMngr->GiveWay(
         [this, &seen](const Node& band, Vec2 shift, bool placing) {
-            const auto& [cam, screen, size, scale, defense] = seen;
+            const auto& [cam, screen, size, scale, defense, boss] = seen;
             const std::vector<Rect>& callOuts = _callOutRects;
             std::optional<Rect> bounds = cam && band.IsActiveInTree() ? RelativeBounds(nullptr, band) : std::nullopt;
             if (!bounds) return false;
-            // While a boss is in sight, the bands keep their own row, which the camera keeps him clear of.
-            if (msgMngr->At() + shift != Vec2(0) && cam->BossInSight()) return true;
             const Vec2 by = shift * Vec2(scale);
             const Rect moved{bounds->min + by, bounds->max + by};
-            const bool overCallOut = std::ranges::any_of(callOuts, [&](const Rect& callOut) {
-                const Vec2 common = Intersection(callOut, moved).Size();
+            const auto over = [&](const Rect& rect) {
+                const Vec2 common = Intersection(rect, moved).Size();
                 return common.x > 0 && common.y > 0;
-            });
+            };
+            // While a boss is in sight, the camera frames him and keeps him clear of the bands' own row, and keeps the
+            // fight about the leader clear of that row alone. Away from it a band keeps clear of the boss itself, from
+            // his feet to his head, and takes a place only where no unit stands under it, as in a defence battle.
+            const bool bossAside = msgMngr->At() + shift != Vec2(0) && cam->BossInSight();
+            if (bossAside && (!boss || over(*boss))) return true;
+            const bool overCallOut = std::ranges::any_of(callOuts, over);
             const Rect seenIn{(moved.min - screen.min) / size, (moved.max - screen.min) / size};
             if (overCallOut || cam->FightUnder(seenIn)) return true;
             // Any other unit under a band makes it fade out of the way where it stands. Only in a defence battle, whose
-            // camera the player pans, does the column move for them: elsewhere the camera keeps the fight about the
-            // leader clear of the bands, and a column that moved for every unit would lead it about.
-            return (defense || !placing) && cam->UnitsUnder(seenIn);
+            // camera the player pans, does the column move for them, and away from its own row by a boss: elsewhere
+            // the camera keeps the fight about the leader clear of the bands, and a column that moved for every unit
+            // would lead it about.
+            return (defense || bossAside || !placing) && cam->UnitsUnder(seenIn);
         },
         size.x / 2 / scale.x, LeaderSide(cam, *msgMngr->node()));
 }
