@@ -1,5 +1,8 @@
 #include "battle/model/targeting/targeting.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <set>
 
 #include "battle/combat/combat_fixture.h"
@@ -235,6 +238,45 @@ TEST_F(Targets, AWideArmysSearchFindsWhatAScanFindsTiesIncluded) {
         for (const float z : {-9.0f, 9.0f}) Enemy({x, 0, z});
     }
     ASSERT_FALSE(enemies.SlotsInReach(Pos(seer), kSight, -1).IsWhole());
+    EXPECT_EQ(readOut(), expected) << "by the grid";
+}
+
+// The teammate search takes its team from the grid in a wide army too, and must pick what a scan picks: among teammates
+// equally hurt, the nearer first, and among those at the same distance the one in the highest slot. Two rings are read
+// out by healing each pick, first with the team gathered around the healer (a scan), then with the leader back in his
+// corner and teammates in the others (the grid).
+TEST_F(Targets, AWideTeamsTeammateSearchFindsWhatAScanFindsTiesIncluded) {
+    constexpr float kReach = 3;
+    const TargetingData weakest{.distEnd = kReach, .toMinHpRatioTeammate = true};
+    Unit& healer = Ally({0, 0, 0}, [&](UnitData& data) { Seer(data), data.skillData[0].targetingData = weakest; });
+    std::vector<Unit*> rings;
+    for (const float radius : {2.5f, 1.5f}) {
+        for (const Vec3& dir : {kRight, Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 0, -1)})
+            rings.push_back(&Ally(dir * radius));
+    }
+    const Team& team = *model->GetTeam(healer.GetTeamId());
+    const auto readOut = [&] {
+        for (Unit* unit : rings) unit->GetStat()->SetHp(kHp / 2);
+        std::vector<Unit*> order;
+        for (Unit* next = Select(healer, weakest); std::ranges::count(rings, next) && order.size() < rings.size();
+             next = Select(healer, weakest)) {
+            order.push_back(next);
+            next->GetStat()->SetHp(kHp);
+        }
+        return order;
+    };
+    // The nearer ring, then the farther, each from its last unit to its first.
+    const std::vector<Unit*> expected(rings.rbegin(), rings.rend());
+    const Vec3 leaderCorner = Pos(*leader);
+    leader->GetPhy()->ResetRootPos({0, 0, -0.5f});
+    ASSERT_TRUE(team.SlotsNear(Pos(healer), kReach, -1).IsWhole());
+    EXPECT_EQ(readOut(), expected) << "by a scan";
+
+    leader->GetPhy()->ResetRootPos(leaderCorner);
+    for (const float x : {-9.0f, 9.0f}) {
+        for (const float z : {-9.0f, 9.0f}) Ally({x, 0, z}).GetStat()->SetHp(kHp / 4);
+    }
+    ASSERT_FALSE(team.SlotsNear(Pos(healer), kReach, -1).IsWhole());
     EXPECT_EQ(readOut(), expected) << "by the grid";
 }
 
