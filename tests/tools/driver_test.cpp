@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/picture_commands.h"
+#include "engine/render/watch.h"
 #include "engine/services/wall_clock.h"
 
 namespace Ostrevan::Driving {
@@ -114,6 +116,31 @@ TEST(Driver, RunsFramesAtTheRateAskedFor) {
         EXPECT_NEAR(passed, 2, 0.5f / fps.min) << fps.min << "-" << fps.max;
         driver.Finish();
     }
+}
+
+// The lines that take pictures, however they are written; a run that was not read ahead starts the work for the eye at
+// the first of them, even when it fails, and not before.
+TEST(Driver, DoesTheWorkForTheEyeFromTheFirstLineThatTakesAPicture) {
+    const std::pair<const char*, bool> lines[] = {
+        {"shot a.png", true},
+        {"  stats", true},
+        {"expect-marks taking", true},
+        {"expect-leader-in-sight", true},
+        {"every 0.5 for 2 stats", true},
+        {"every 0.5 for 2 expect-marks", true},
+        {"wait 1", false},
+        {"every 0.5 for 2 units", false},
+        {"# shot a.png", false},
+        {"units shot", false},
+    };
+    for (const auto& [line, takes] : lines) EXPECT_EQ(TakesPictures(line), takes) << line;
+
+    Watch::Set(false);
+    EXPECT_EQ(Play("wait 0.1\nwait 0.1"), "");
+    EXPECT_FALSE(Watch::IsOn());
+    EXPECT_NE(Play("wait 0.1\nexpect-marks"), "");
+    EXPECT_TRUE(Watch::IsOn());
+    Watch::Set(false);
 }
 
 }  // namespace

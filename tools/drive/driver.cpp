@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "drive/commands.h"
+#include "drive/picture_commands.h"
 #include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/watch.h"
 #include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/http.h"
@@ -132,6 +134,8 @@ void Driver::AddBasicCommands() {
 void Driver::RunLine(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.starts_with('#')) return;
+    // A run whose script was not read ahead, as one from standard input, does the work for the eye from here on.
+    if (!Watch::IsOn() && TakesPictures(line)) Watch::Set(true);
     std::istringstream stream{std::string(line)};
     std::string name;
     stream >> name;

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "drive/clock_option.h"
 #include "drive/driver.h"
+#include "drive/picture_commands.h"
 #include "engine/render/watch.h"
 
 using namespace Ostrevan::Driving;
@@ -19,10 +20,10 @@ bool Draws(const std::filesystem::path& file, int depth = 0) {
     constexpr int kDeepestInclude = 16;
     std::ifstream script(file);
     for (std::string line; std::getline(script, line);) {
+        if (TakesPictures(line)) return true;
         std::istringstream words(line);
         std::string name;
         words >> name;
-        if (name == "shot" || name == "stats" || name == "expect-leader-in-sight") return true;
         std::string included;
         if (name == "include" && depth < kDeepestInclude && words >> std::quoted(included) &&
             Draws(file.parent_path() / included, depth + 1))
@@ -58,8 +59,9 @@ int main(int argc, char** argv) {
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(command, argc, argv);
 
-    // Lines from standard input are not known ahead, so such a run does it all.
-    Ostrevan::Watch::Set(script == "-" || Draws(script));
+    // Lines from standard input are not known ahead: such a run starts the work for the eye at the first line that
+    // takes a picture.
+    Ostrevan::Watch::Set(script != "-" && Draws(script));
     try {
         Driver driver(options, std::cout);
         if (script == "-") {

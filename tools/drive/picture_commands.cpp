@@ -1,6 +1,8 @@
 #include "drive/picture_commands.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,19 @@
 #include "engine/scene/node.h"
 
 namespace Ostrevan::Driving {
+
+bool TakesPictures(std::string_view line) {
+    std::istringstream words{std::string(line)};
+    std::string name;
+    words >> name;
+    // `every STEP for SECONDS COMMAND...` takes pictures when its command does.
+    if (name == "every") {
+        for (int skipped = 0; skipped < 3 && words >> name;) ++skipped;
+        words >> name;
+    }
+    return name == "shot" || name == "stats" || name == "expect-leader-in-sight" || name == "expect-marks";
+}
+
 namespace {
 
 struct PictureService {

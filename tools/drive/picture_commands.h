@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Ostrevan::inline Engine {
 class Offscreen;
 }
@@ -11,7 +13,11 @@ class Driver;
 // What draws the pictures, opened by the first command that needs it.
 Offscreen& DriveOffscreen();
 
-// `shot` and `stats`, the only commands that draw.
+// `shot` and `stats`.
 void AddPictureCommands(Driver& driver);
+
+// Whether a script line takes a picture, judges one or counts what is drawn, itself or through `every`: only a run
+// that holds such a line does the work that shows on screen alone.
+bool TakesPictures(std::string_view line);
 
 }  // namespace Ostrevan::Driving
