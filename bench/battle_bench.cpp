@@ -1,7 +1,7 @@
 // Two equal armies in one long line on open ground, 80% melee and 20% archers, the same battle at every size: model,
 // animators and views, without screens and without drawing. In `Battle` nobody dies, so the count holds for the whole
-// run; in `BattleMortal` the armies wear each other down as in a real fight, and a unit step is one of a unit still
-// standing.
+// run; in `BattleMortal` the armies wear each other down as in a real fight, which is measured while they fall, and a
+// unit step is one of a unit still standing.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -33,6 +33,12 @@ constexpr int kTilesPerBlock = 2;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 10;
 constexpr int kMeasuredSeconds = 30;
+// A mortal fight is measured while most of both armies still stand, as long a stretch at every size: from a short while
+// after the first contact (the first unit in combat), once the archers' volleys and the first candidate lists have
+// filled their pools, until about a quarter have fallen. The bound only keeps a fight that never meets from running on.
+constexpr int kMostSecondsToContact = 30;
+constexpr int kMortalWarmUpSeconds = 2;
+constexpr int kMortalMeasuredSeconds = 5;
 constexpr int kRanks = 5;  // The last is of archers.
 constexpr float kSpacing = 1.2f;
 constexpr float kHpBuff = 1000;
@@ -145,7 +151,15 @@ void RunBattle(benchmark::State& state, bool mortal) {
     const auto runFrame = [&] { game.world().RunFrame(1.0f / kFramesPerSecond); };
     runFrame();
     AudioListener::SetPaused(false);
-    for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) runFrame();
+    if (mortal) {
+        for (int frame = 0; frame < kMostSecondsToContact * kFramesPerSecond && ShareInCombat(model, unitCount) == 0;
+             ++frame)
+            runFrame();
+        for (int frame = 0; frame < kMortalWarmUpSeconds * kFramesPerSecond; ++frame) runFrame();
+    } else {
+        for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) runFrame();
+    }
+    const int measuredFrames = (mortal ? kMortalMeasuredSeconds : kMeasuredSeconds) * kFramesPerSecond;
 
     const int firstStep = model.GetStepCount();
     int64_t allocations = 0;
@@ -155,7 +169,7 @@ void RunBattle(benchmark::State& state, bool mortal) {
     double unitSteps = 0;
     for (auto _ : state) {
         allocations -= Testing::AllocationCount();
-        for (int frame = 0; frame < kMeasuredSeconds * kFramesPerSecond; ++frame) {
+        for (int frame = 0; frame < measuredFrames; ++frame) {
             const int stepBefore = model.GetStepCount();
             const int standing = mortal ? CountUnits(model) : unitCount;
             const double start = ThreadMs();
@@ -167,7 +181,7 @@ void RunBattle(benchmark::State& state, bool mortal) {
         }
         allocations += Testing::AllocationCount();
     }
-    state.counters["ms_per_game_second"] = totalMs / (kMeasuredSeconds * state.iterations());
+    state.counters["ms_per_game_second"] = totalMs * kFramesPerSecond / (measuredFrames * state.iterations());
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / (model.GetStepCount() - firstStep);
     state.counters["share_in_combat"] = ShareInCombat(model, unitCount);
