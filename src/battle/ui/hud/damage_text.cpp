@@ -41,6 +41,7 @@ void DamageText::Show(float randomPower) {
     _placed = false;
     _risen = 0;
     _faint = 1;
+    _givenWay = false;
     _killing = false;
     node()->SetActive(true);
 }
@@ -69,6 +70,7 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetEnabled(inFront);
     // Checked on every frame, as a newer number rises faster and swells.
     const bool placed = std::exchange(_placed, true);
+    GiveWayToNewer();
     MakeRoom();
     Crossing crossing = OverFigures();
     // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
@@ -82,7 +84,7 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     constexpr float kEasing = 10;  // of the way a second
     const float faint = crossing.faint;
     _faint = placed ? MoveTowards(_faint, faint, kEasing * Time::DeltaTime()) : faint;
-    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
+    text->SetAlpha(_givenWay ? 0 : Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
 }
 
 DamageText::Crossing DamageText::OverFigures() const {
@@ -130,6 +132,24 @@ void DamageText::Lift(float height) {
     node()->SetPosition(node()->Position() + Vec3{0, height, 0});
 }
 
+void DamageText::GiveWayToNewer() {
+    // Numbers are placed in no set order over a frame: one placed after a newer one has already moved may now stand
+    // on it, and goes above it at once rather than a frame later.
+    for (IHudItem* item = GetPrevHudItem(); item; item = item->GetPrevHudItem()) {
+        const auto* other = dynamic_cast<const DamageText*>(item);
+        const auto own = Bounds();
+        const auto over = other && other->_placed && !other->_givenWay ? other->Bounds() : std::nullopt;
+        if (!own || !over) continue;
+        const float gap = (own->second.y - own->first.y) * 0.08f;
+        if (own->first.x >= over->second.x + gap * 2 || own->second.x <= over->first.x - gap * 2 ||
+            own->first.y >= over->second.y + gap || own->second.y <= over->first.y)
+            continue;
+        const float height = over->second.y + gap - own->first.y;
+        _risen += height;
+        Lift(height);
+    }
+}
+
 void DamageText::MakeRoom() {
     constexpr int kMostLifts = 24;
     // How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
@@ -161,8 +181,11 @@ void DamageText::MakeRoom() {
             const float height = under->second.y + gap - over->first.y;
             ++lifts;
             // One pushed far enough hurries to its end, fading out where it stands.
+            // It is hidden at once: left drawn where it stands, it runs into the one below it.
             if ((other->_risen += height) > kMostRise * (over->second.y - over->first.y)) {
                 other->_restTime = std::min(other->_restTime, kGivingWay);
+                other->_givenWay = true;
+                if (other->text) other->text->SetAlpha(0);
                 continue;
             }
             other->Lift(height);

@@ -42,6 +42,8 @@ private:
     void Follow2dPos(Vec3 pos, bool inFront) override;
     // Lifts the older numbers that this one would cover, and those that they would cover in turn.
     void MakeRoom();
+    // Goes above any newer number that it stands on.
+    void GiveWayToNewer();
     // Bottom left and top right on the HUD; none while hidden.
     std::optional<std::pair<Vec2, Vec2>> Bounds() const;
     void Lift(float height);
@@ -57,6 +59,7 @@ private:
     Vec3 _offset{0};
     bool _placed = false;
     bool _killing = false;
+    bool _givenWay = false;  // pushed too far up: hidden until it ends
     float _risen = 0;  // How far on the HUD it was pushed up.
     float _faint = 1;  // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
