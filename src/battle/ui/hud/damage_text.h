@@ -60,8 +60,8 @@ private:
     bool _placed = false;
     bool _killing = false;
     bool _givenWay = false;  // pushed too far up: hidden until it ends
-    float _risen = 0;  // How far on the HUD it was pushed up.
-    float _faint = 1;  // What it keeps of its alpha, easing towards what the figures under it allow.
+    float _risen = 0;        // How far on the HUD it was pushed up.
+    float _faint = 1;        // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
     float _restTime = 0;
 };
