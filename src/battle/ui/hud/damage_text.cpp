@@ -184,8 +184,9 @@ void DamageText::MakeRoom() {
             // It is hidden at once: left drawn where it stands, it runs into the one below it.
             if ((other->_risen += height) > kMostRise * (over->second.y - over->first.y)) {
                 other->_restTime = std::min(other->_restTime, kGivingWay);
-                other->_givenWay = true;
-                if (other->text) other->text->SetAlpha(0);
+                // The blow that kills stays seen to its end.
+                other->_givenWay = !other->_killing;
+                if (other->text && other->_givenWay) other->text->SetAlpha(0);
                 continue;
             }
             other->Lift(height);
