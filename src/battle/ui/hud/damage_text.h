@@ -40,10 +40,8 @@ public:
 
 private:
     void Follow2dPos(Vec3 pos, bool inFront) override;
-    // Lifts the older numbers that this one would cover, and those that they would cover in turn.
-    void MakeRoom();
-    // Goes above any newer number that it stands on.
-    void GiveWayToNewer();
+    // Lifts each number that stands on a newer one above it, or hides it once it has been pushed too far.
+    void Arrange();
     // Bottom left and top right on the HUD; none while hidden.
     std::optional<std::pair<Vec2, Vec2>> Bounds() const;
     void Lift(float height);
