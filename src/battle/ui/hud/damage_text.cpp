@@ -41,6 +41,7 @@ void DamageText::Show(float randomPower) {
     _durationInv = duration > 1e-4f ? 1 / duration : 0;
     _restTime = duration;
     _placed = false;
+    _movedIn = -1;
     _risen = 0;
     _faint = 1;
     _givenWay = false;
@@ -71,6 +72,7 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
     text->SetEnabled(inFront);
     const bool placed = std::exchange(_placed, true);
+    _movedIn = Time::FrameCount();
     // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
     Crossing crossing = OverFigures();
     if (_killing && crossing.top) {
@@ -141,12 +143,14 @@ void DamageText::Arrange() {
     int shownCount = 0;
     IHudItem* head = this;
     while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
-    // The whole stack is laid out from the newest, which keeps its place, to the oldest, each going above the newer
-    // ones that it would stand on. Whichever number moves last in a frame lays it out again, so that it holds whatever
-    // the order in which they move.
+    // The numbers that have moved in this frame are laid out from the newest, which keeps its place, to the oldest,
+    // each going above the newer ones that it would stand on. Whichever number moves last in a frame lays them all
+    // out, so that they stand apart whatever the order in which they move; one yet to move is not judged by where it
+    // stood a frame ago.
+    const int frame = Time::FrameCount();
     for (IHudItem* item = head; item; item = item->GetNextHudItem()) {
         auto* number = dynamic_cast<DamageText*>(item);
-        if (!number || !number->_placed || number->_givenWay) continue;
+        if (!number || number->_movedIn != frame || number->_givenWay) continue;
         auto bounds = number->Bounds();
         if (!bounds) continue;
         const float height = bounds->second.y - bounds->first.y;

@@ -58,6 +58,7 @@ private:
     bool _placed = false;
     bool _killing = false;
     bool _givenWay = false;  // pushed too far up: hidden until it ends
+    int _movedIn = -1;       // the last frame in which it followed its anchor
     float _risen = 0;        // How far on the HUD it was pushed up.
     float _faint = 1;        // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
