@@ -306,7 +306,8 @@ TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
             Batch2D::Prepare();
         }
     };
-    fight(300);
+    // The pools of numbers and their queues reach their sizes within the first seconds of a hit every frame.
+    fight(600);
     const int64_t before = AllocationCount();
     fight(120);
     EXPECT_EQ(AllocationCount() - before, 0);

@@ -607,6 +607,57 @@ void ExpectLeaderSeen(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("the damage numbers hid the leader for {:.2f} s on end", watch.longest));
 }
 
+// The bot plays on for SECONDS: no two damage numbers drawn at half their strength or more may share a point of the
+// screen for longer than GLANCE seconds (0.2 by default) on end, so that each one reads on its own. Prints the longest
+// that two stood together, and the two texts.
+void ExpectNumbersApart(Driver& driver, const Arguments& arguments) {
+    constexpr float kStrong = 0.5f;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float glance = arguments.FloatOr(1, 0.2f);
+    std::map<std::pair<const Label*, const Label*>, float> together;
+    float longest = 0;
+    int shown = 0;
+    std::string texts;
+    options.afterFrame = [&](ModelHandlerImpl&) {
+        struct Number {
+            const Label* label;
+            Rect rect;
+        };
+        std::vector<Number> numbers;
+        UiOrder order;
+        order.Collect();
+        for (const UiOrder::Item& item : order.items()) {
+            if (!item.widget || item.alpha < kStrong || !Draws(*item.widget)) continue;
+            const auto* label = dynamic_cast<const Label*>(item.widget);
+            if (!label || !item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
+            numbers.push_back({label, WorldRect(*item.node, DrawnRect(*item.widget))});
+        }
+        shown = std::max(shown, static_cast<int>(numbers.size()));
+        std::map<std::pair<const Label*, const Label*>, float> still;
+        for (size_t a = 0; a < numbers.size(); ++a) {
+            for (size_t b = a + 1; b < numbers.size(); ++b) {
+                const Vec2 common = Intersection(numbers[a].rect, numbers[b].rect).Size();
+                if (common.x <= 0 || common.y <= 0) continue;
+                const auto key = std::minmax(numbers[a].label, numbers[b].label);
+                const auto was = together.find(key);
+                const float run = (was == together.end() ? 0 : was->second) + Time::RealDeltaTime();
+                still[key] = run;
+                if (run > longest) {
+                    longest = run;
+                    texts = fmt::format("\"{}\" and \"{}\"", numbers[a].label->text(), numbers[b].label->text());
+                }
+            }
+        }
+        together = std::move(still);
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"longestTogether", longest}, {"numbers", texts}, {"mostShown", shown}}).Dump());
+    if (shown < 2) throw DriveError("never were two damage numbers shown at once");
+    if (longest > glance)
+        throw DriveError(fmt::format("damage numbers {} stood on one another for {:.2f} s on end", texts, longest));
+}
+
 // Puts the figures of units out of the main camera's sight for a picture, and back once it is taken.
 class OutOfSight {
 public:
@@ -2887,6 +2938,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-signs-apart", ExpectSignsApart);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
+    driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);

@@ -14,6 +14,8 @@ namespace Ostrevan::Ingame::UI {
 
 namespace {
 
+constexpr float kStackGap = 0.08f;  // of a number's height, kept between stacked numbers and above a figure
+
 // The curves belong to the battle, which may go before the text does, so they are not kept.
 float Evaluate(int curveIndex, float t) {
     const Curve* curve = DamageText::GetCurve(curveIndex);
@@ -39,8 +41,10 @@ void DamageText::Show(float randomPower) {
     _durationInv = duration > 1e-4f ? 1 / duration : 0;
     _restTime = duration;
     _placed = false;
+    _movedIn = -1;
     _risen = 0;
     _faint = 1;
+    _givenWay = false;
     _killing = false;
     node()->SetActive(true);
 }
@@ -67,22 +71,22 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     if (!text) return;
     text->SetFontSize(sizeDefault + ToInt(Evaluate(sizeCurveIndex, t) * static_cast<float>(sizePower)));
     text->SetEnabled(inFront);
-    // Checked on every frame, as a newer number rises faster and swells.
     const bool placed = std::exchange(_placed, true);
-    MakeRoom();
-    Crossing crossing = OverFigures();
+    _movedIn = Time::FrameCount();
     // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
+    Crossing crossing = OverFigures();
     if (_killing && crossing.top) {
-        constexpr float kGap = 0.08f;  // of its height
         const auto bounds = Bounds();
-        Lift(*crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kGap);
-        crossing = OverFigures();
+        Lift(*crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kStackGap);
     }
+    // Checked on every frame, as a newer number rises faster and swells.
+    Arrange();
+    crossing = OverFigures();
     // A new number over a figure shows faint at once; one that rises onto it or off it eases there.
     constexpr float kEasing = 10;  // of the way a second
     const float faint = crossing.faint;
     _faint = placed ? MoveTowards(_faint, faint, kEasing * Time::DeltaTime()) : faint;
-    text->SetAlpha(Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
+    text->SetAlpha(_givenWay ? 0 : Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
 }
 
 DamageText::Crossing DamageText::OverFigures() const {
@@ -130,44 +134,56 @@ void DamageText::Lift(float height) {
     node()->SetPosition(node()->Position() + Vec3{0, height, 0});
 }
 
-void DamageText::MakeRoom() {
-    constexpr int kMostLifts = 24;
+void DamageText::Arrange() {
     // How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
     constexpr float kMostRise = 2;
     constexpr float kGivingWay = 0.1f;
+    constexpr int kMostShown = 64;
+    std::array<std::pair<Vec2, Vec2>, kMostShown> shown;  // bottom left and top right of those laid out
+    int shownCount = 0;
     IHudItem* head = this;
     while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
-    // The newest number keeps its place; what it covers, and what that covers in turn, moves up.
-    std::array<DamageText*, kMostLifts + 1> moved{this};
-    int movedCount = 1;
-    for (int lifts = 0; movedCount > 0 && lifts < kMostLifts;) {
-        DamageText* lower = moved[--movedCount];
-        const auto under = lower->Bounds();
-        if (!under) continue;
-        const float gap = (under->second.y - under->first.y) * 0.08f;
-        // What came before lies further down the list.
-        for (IHudItem* item = lower == this ? GetNextHudItem() : head; item && lifts < kMostLifts;) {
-            IHudItem* next = item->GetNextHudItem();
-            auto* other = dynamic_cast<DamageText*>(item);
-            item = next;
-            const auto over =
-                other && other != this && other != lower && other->_placed ? other->Bounds() : std::nullopt;
-            if (!over) continue;
-            const bool apart = over->first.x >= under->second.x + gap * 2 ||
-                               over->second.x <= under->first.x - gap * 2 || over->first.y >= under->second.y + gap ||
-                               over->second.y <= under->first.y;
-            const bool higher = over->first.y + over->second.y >= under->first.y + under->second.y;
-            if (apart || (lower != this && !higher)) continue;
-            const float height = under->second.y + gap - over->first.y;
-            ++lifts;
-            // One pushed far enough hurries to its end, fading out where it stands.
-            if ((other->_risen += height) > kMostRise * (over->second.y - over->first.y)) {
-                other->_restTime = std::min(other->_restTime, kGivingWay);
-                continue;
+    // The numbers that have moved in this frame are laid out from the newest, which keeps its place, to the oldest,
+    // each going above the newer ones that it would stand on. Whichever number moves last in a frame lays them all
+    // out, so that they stand apart whatever the order in which they move; one yet to move is not judged by where it
+    // stood a frame ago.
+    const int frame = Time::FrameCount();
+    for (IHudItem* item = head; item; item = item->GetNextHudItem()) {
+        auto* number = dynamic_cast<DamageText*>(item);
+        if (!number || number->_movedIn != frame || number->_givenWay) continue;
+        auto bounds = number->Bounds();
+        if (!bounds) continue;
+        const float height = bounds->second.y - bounds->first.y;
+        bool givenWay = shownCount == kMostShown;
+        for (bool lifted = true; lifted && !givenWay;) {
+            lifted = false;
+            for (int i = 0; i < shownCount && !givenWay; ++i) {
+                const auto& [low, high] = shown[i];
+                const float gap = (high.y - low.y) * kStackGap;
+                // Lifted by the whole gap, it is left alone until it comes within half of it again.
+                if (bounds->first.x >= high.x + gap * 2 || bounds->second.x <= low.x - gap * 2 ||
+                    bounds->first.y >= high.y + gap / 2 || bounds->second.y <= low.y)
+                    continue;
+                const float rise = high.y + gap - bounds->first.y;
+                // One pushed far enough hurries to its end; the blow that kills stays seen to its end.
+                if ((number->_risen += rise) > kMostRise * height && !number->_killing) {
+                    givenWay = true;
+                    break;
+                }
+                number->Lift(rise);
+                bounds->first.y += rise;
+                bounds->second.y += rise;
+                lifted = true;
             }
-            other->Lift(height);
-            moved[movedCount++] = other;
         }
+        if (givenWay) {
+            // It is hidden at once: left drawn where it stands, it runs into the one below it.
+            number->_restTime = std::min(number->_restTime, kGivingWay);
+            number->_givenWay = true;
+            if (number->text) number->text->SetAlpha(0);
+            continue;
+        }
+        shown[shownCount++] = *bounds;
     }
 }
 

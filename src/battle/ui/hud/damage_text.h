@@ -40,8 +40,8 @@ public:
 
 private:
     void Follow2dPos(Vec3 pos, bool inFront) override;
-    // Lifts the older numbers that this one would cover, and those that they would cover in turn.
-    void MakeRoom();
+    // Lifts each number that stands on a newer one above it, or hides it once it has been pushed too far.
+    void Arrange();
     // Bottom left and top right on the HUD; none while hidden.
     std::optional<std::pair<Vec2, Vec2>> Bounds() const;
     void Lift(float height);
@@ -57,8 +57,10 @@ private:
     Vec3 _offset{0};
     bool _placed = false;
     bool _killing = false;
-    float _risen = 0;  // How far on the HUD it was pushed up.
-    float _faint = 1;  // What it keeps of its alpha, easing towards what the figures under it allow.
+    bool _givenWay = false;  // pushed too far up: hidden until it ends
+    int _movedIn = -1;       // the last frame in which it followed its anchor
+    float _risen = 0;        // How far on the HUD it was pushed up.
+    float _faint = 1;        // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
     float _restTime = 0;
 };
