@@ -201,6 +201,7 @@ constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
 constexpr int kBoxGlideParts = 6;       // the places along the camera's glide at which a box is judged
+constexpr int kAcrossShareSteps = 16;   // the shares of the step across tried in turn where the whole of it is too much
 // A glide that would carry the foes behind the cards goes by a place up to this far across the screen, in metres, tried
 // in so many steps, judged at so many places along each way.
 constexpr float kGlideAroundMost = 16;
@@ -1260,7 +1261,7 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
-    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept);
+    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept, true);
 }
 
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
@@ -1368,15 +1369,38 @@ CamMngr::FightSpots CamMngr::OwnFightClear(bool leaderFoe, const Clear& clear) c
 
 // The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,
 // behind the next button. The step is across the screen, towards the side where it stands (`middleX`, of the width),
-// and none where it does not clear it while the leader is kept.
+// and none where it does not clear it while the leader is kept; with `partial`, where the whole step does not, a
+// shorter one may.
 template <typename Clear, typename Kept>
 CamMngr::FightFraming CamMngr::StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX,
-                                                 const Clear& clear, const Kept& leaderKept) const {
+                                                 const Clear& clear, const Kept& leaderKept, bool partial) const {
     const Vec3 across =
         Normalized(FlatXZ(_cam->node()->Right())) * (middleX < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
     const FightFraming step = StepTowards(from, across, clear, leaderKept);
-    if (!clear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
-    return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    if (clear(from + step.lead, step.pull) && leaderKept(from + step.lead, step.pull))
+        return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    if (!partial) return framing;
+    // The whole step may carry the foes across past the cards' end, or the fight off them: a shorter one, the least
+    // that clears them where the leader is kept, is sought along it, at the least pull that has one. Only once the
+    // picture has come to the framing that it is added to, or stands on the way across from it: while it still
+    // catches up with a step for foes nearer at hand, as those coming up under the blue bar, a step aside for these
+    // would hold that back.
+    const Vec3 way = _fightLead - framing.lead;
+    const float along = std::clamp(Dot(way, across) / Dot(across, across), 0.0f, 1.0f);
+    if (Length(way - across * along) > kFramingSettled || _fightPull < framing.pull - kFramingSettled) return framing;
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
+        const auto found = [&](float part) {
+            return clear(from + across * part, pull) && leaderKept(from + across * part, pull);
+        };
+        for (int part = 1; part < kAcrossShareSteps; ++part) {
+            const float share = static_cast<float>(part) / kAcrossShareSteps;
+            if (!found(share)) continue;
+            const float least = LastHolding(share, share - 1.0f / kAcrossShareSteps, found);
+            return {framing.lead + across * least, std::max(pull, framing.pull)};
+        }
+    }
+    return framing;
 }
 
 template <typename Clear, typename Kept>

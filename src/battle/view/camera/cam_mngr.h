@@ -315,7 +315,7 @@ private:
     FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
     template <typename Clear, typename Kept>
     FightFraming StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX, const Clear& clear,
-                                   const Kept& leaderKept) const;
+                                   const Kept& leaderKept, bool partial = false) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
