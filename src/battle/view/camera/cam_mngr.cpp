@@ -428,7 +428,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         fightFraming = FrameDefenseWavesAtEdge(base, FrameDefenseBoxesAtEdge(base, FrameDefense(base)));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
-    FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
+    FightFraming framing =
+        fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept, anyKept), anyKept);
     // On a screen wider than 16:9 the share of a step that the far foes waiting below were given is left as it is: the
     // least that clears them, it would bring the next of them up behind the cards.
     const bool farShare =
@@ -751,7 +752,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
         };
         return lifted(fight->side) && lifted(fight->foe);
     };
-    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightLifted);
+    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept, fightLifted), fightLifted);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
@@ -1614,8 +1615,8 @@ std::array<Vec3, 4> CamMngr::BoxSpots(const Vec3& box) const {
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
 // stand under the stick, which the thumb holds over it, or the buttons. The camera steps towards those under them, as
 // for the army's fight, until they are clear, while the leader stays framed.
-template <typename Kept>
-CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept) {
+template <typename Kept, typename Lifted>
+CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept, const Lifted& fightLifted) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() ||
         (_watched.army.empty() && _watched.foes.empty() && !_watched.goldBox))
         return {};
@@ -1732,7 +1733,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     // Where that takes him too high, he may stand higher still, as for the foes nearest him.
     const float narrowing = NarrowingOf(aspect);
     const bool wider = aspect > kWideAspect;
-    const auto stepFor = [&](const Vec3& way, bool partial) -> std::optional<FightFraming> {
+    const auto stepFor = [&](const Vec3& way, bool partial, bool lifted = false) -> std::optional<FightFraming> {
         for (const float highest : {std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing),
                                     std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing)}) {
             for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
@@ -1743,8 +1744,10 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
                     LeastFarStep([&](float part) { return farClear(at + way * part, pull); }, partial);
                 if (!share) continue;
                 const Vec3 to = at + way * *share;
-                if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull)) &&
-                    (bossWasCornered || !bossCornered(to, pull)))
+                const bool kept = lifted ? LeaderFramed(moved.Of(leader, to, pull), highest) && fightLifted(to, pull) &&
+                                               (!boss || outOfCorner(to, pull) >= bossOut)
+                                         : keptBelow(highest)(to, pull);
+                if (kept && (!nearClear || clear(to, pull)) && (bossWasCornered || !bossCornered(to, pull)))
                     return FightFraming{framing.lead + way * *share, pull};
             }
         }
@@ -1755,6 +1758,10 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kFarFoeStep;
         if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
     }
+    // Where no step keeps the fight as low as the framing does, as one ahead of him up the screen that the least step
+    // for them would lift a little past it, the step down the screen may lift it as high as the step for the army that
+    // trails him does: given up, the picture would glide back and take the foes in behind the cards again.
+    if (const std::optional<FightFraming> stepped = stepFor(down, wider, true)) return *stepped;
     return framing;
 }
 
