@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/battle_ui.h"
@@ -1760,8 +1761,10 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     }
     // Where no step keeps the fight as low as the framing does, as one ahead of him up the screen that the least step
     // for them would lift a little past it, the step down the screen may lift it as high as the step for the army that
-    // trails him does: given up, the picture would glide back and take the foes in behind the cards again.
-    if (const std::optional<FightFraming> stepped = stepFor(down, wider, true)) return *stepped;
+    // trails him does: given up, the picture would glide back and take the foes in behind the cards again. Without a
+    // fight to keep, the one test stands for both, and the search is not made again.
+    if constexpr (!std::is_same_v<Kept, Lifted>)
+        if (const std::optional<FightFraming> stepped = stepFor(down, wider, true)) return *stepped;
     return framing;
 }
 
