@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/view/common/battle_ui.h"
@@ -201,6 +202,7 @@ constexpr float kBoxSideHeight = 0.45f;
 constexpr float kBoxHalfDepth = 0.45f;  // to its front edge, nearest the camera
 constexpr float kBoxButtonsStep = 8;    // metres across the screen, the most that the camera steps for a box
 constexpr int kBoxGlideParts = 6;       // the places along the camera's glide at which a box is judged
+constexpr int kAcrossShareSteps = 16;   // the shares of the step across tried in turn where the whole of it is too much
 // A glide that would carry the foes behind the cards goes by a place up to this far across the screen, in metres, tried
 // in so many steps, judged at so many places along each way.
 constexpr float kGlideAroundMost = 16;
@@ -427,7 +429,8 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         fightFraming = FrameDefenseWavesAtEdge(base, FrameDefenseBoxesAtEdge(base, FrameDefense(base)));
     else if (!(fightFraming = FrameFarBossFight(base)) && !(fightFraming = FrameBossFight(base)))
         fightFraming = FrameFight(base);
-    FightFraming framing = fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept), anyKept);
+    FightFraming framing =
+        fightFraming ? *fightFraming : FrameTrailing(base, FrameWatched(base, anyKept, anyKept), anyKept);
     // On a screen wider than 16:9 the share of a step that the far foes waiting below were given is left as it is: the
     // least that clears them, it would bring the next of them up behind the cards.
     const bool farShare =
@@ -750,7 +753,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameFight(const Vec3& base) {
         };
         return lifted(fight->side) && lifted(fight->foe);
     };
-    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept), fightLifted);
+    if (fightKept(base, 0)) return FrameTrailing(base, FrameWatched(base, fightKept, fightLifted), fightLifted);
     const bool ownFight = fight->leaderFoe && clearAt(*fight->leaderFoe, base, 0);
     const float fightLeaderHighest =
         std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(_cam->aspect()));
@@ -1260,7 +1263,7 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
-    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept);
+    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept, true);
 }
 
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
@@ -1368,15 +1371,38 @@ CamMngr::FightSpots CamMngr::OwnFightClear(bool leaderFoe, const Clear& clear) c
 
 // The buttons stand in a column along the edge: a step towards what stands under them would take it down the column,
 // behind the next button. The step is across the screen, towards the side where it stands (`middleX`, of the width),
-// and none where it does not clear it while the leader is kept.
+// and none where it does not clear it while the leader is kept; with `partial`, where the whole step does not, a
+// shorter one may.
 template <typename Clear, typename Kept>
 CamMngr::FightFraming CamMngr::StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX,
-                                                 const Clear& clear, const Kept& leaderKept) const {
+                                                 const Clear& clear, const Kept& leaderKept, bool partial) const {
     const Vec3 across =
         Normalized(FlatXZ(_cam->node()->Right())) * (middleX < 0.5f ? -kBoxButtonsStep : kBoxButtonsStep);
     const FightFraming step = StepTowards(from, across, clear, leaderKept);
-    if (!clear(from + step.lead, step.pull) || !leaderKept(from + step.lead, step.pull)) return framing;
-    return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    if (clear(from + step.lead, step.pull) && leaderKept(from + step.lead, step.pull))
+        return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
+    if (!partial) return framing;
+    // The whole step may carry the foes across past the cards' end, or the fight off them: a shorter one, the least
+    // that clears them where the leader is kept, is sought along it, at the least pull that has one. Only once the
+    // picture has come to the framing that it is added to, or stands on the way across from it: while it still
+    // catches up with a step for foes nearer at hand, as those coming up under the blue bar, a step aside for these
+    // would hold that back.
+    const Vec3 way = _fightLead - framing.lead;
+    const float along = std::clamp(Dot(way, across) / Dot(across, across), 0.0f, 1.0f);
+    if (Length(way - across * along) > kFramingSettled || _fightPull < framing.pull - kFramingSettled) return framing;
+    for (int pullStep = 0; pullStep <= kFightPullSteps; ++pullStep) {
+        const float pull = kFightPullMax * static_cast<float>(pullStep) / kFightPullSteps;
+        const auto found = [&](float part) {
+            return clear(from + across * part, pull) && leaderKept(from + across * part, pull);
+        };
+        for (int part = 1; part < kAcrossShareSteps; ++part) {
+            const float share = static_cast<float>(part) / kAcrossShareSteps;
+            if (!found(share)) continue;
+            const float least = LastHolding(share, share - 1.0f / kAcrossShareSteps, found);
+            return {framing.lead + across * least, std::max(pull, framing.pull)};
+        }
+    }
+    return framing;
 }
 
 template <typename Clear, typename Kept>
@@ -1590,8 +1616,8 @@ std::array<Vec3, 4> CamMngr::BoxSpots(const Vec3& box) const {
 // The army trails the leader, and a gold box that he walks to comes at him from the bottom of the screen: either may
 // stand under the stick, which the thumb holds over it, or the buttons. The camera steps towards those under them, as
 // for the army's fight, until they are clear, while the leader stays framed.
-template <typename Kept>
-CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept) {
+template <typename Kept, typename Lifted>
+CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightKept, const Lifted& fightLifted) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() ||
         (_watched.army.empty() && _watched.foes.empty() && !_watched.goldBox))
         return {};
@@ -1708,7 +1734,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     // Where that takes him too high, he may stand higher still, as for the foes nearest him.
     const float narrowing = NarrowingOf(aspect);
     const bool wider = aspect > kWideAspect;
-    const auto stepFor = [&](const Vec3& way, bool partial) -> std::optional<FightFraming> {
+    const auto stepFor = [&](const Vec3& way, bool partial, bool lifted = false) -> std::optional<FightFraming> {
         for (const float highest : {std::lerp(kNearFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing),
                                     std::lerp(kNearestFoeLeaderHighest, kNarrowFightLeaderHighest, narrowing)}) {
             for (int pullStep = 0; pullStep <= kFarFoePullSteps; ++pullStep) {
@@ -1719,8 +1745,10 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
                     LeastFarStep([&](float part) { return farClear(at + way * part, pull); }, partial);
                 if (!share) continue;
                 const Vec3 to = at + way * *share;
-                if (keptBelow(highest)(to, pull) && (!nearClear || clear(to, pull)) &&
-                    (bossWasCornered || !bossCornered(to, pull)))
+                const bool kept = lifted ? LeaderFramed(moved.Of(leader, to, pull), highest) && fightLifted(to, pull) &&
+                                               (!boss || outOfCorner(to, pull) >= bossOut)
+                                         : keptBelow(highest)(to, pull);
+                if (kept && (!nearClear || clear(to, pull)) && (bossWasCornered || !bossCornered(to, pull)))
                     return FightFraming{framing.lead + way * *share, pull};
             }
         }
@@ -1731,6 +1759,12 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
         const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kFarFoeStep;
         if (const std::optional<FightFraming> stepped = stepFor(across, true)) return *stepped;
     }
+    // Where no step keeps the fight as low as the framing does, as one ahead of him up the screen that the least step
+    // for them would lift a little past it, the step down the screen may lift it as high as the step for the army that
+    // trails him does: given up, the picture would glide back and take the foes in behind the cards again. Without a
+    // fight to keep, the one test stands for both, and the search is not made again.
+    if constexpr (!std::is_same_v<Kept, Lifted>)
+        if (const std::optional<FightFraming> stepped = stepFor(down, wider, true)) return *stepped;
     return framing;
 }
 

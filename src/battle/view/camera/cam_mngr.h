@@ -239,9 +239,9 @@ private:
     // A step and a pull that keep the army about the leader clear of the stick and the buttons, and the foes near him
     // and the gold box that he goes to clear of them and of the cards and the blue bar too, while he stays framed and
     // `fightKept(at, pull)` holds; on a 4:3 or 21:9 screen, a further step down the screen for the foes a little
-    // further off.
-    template <typename Kept>
-    FightFraming FrameWatched(const Vec3& base, const Kept& fightKept);
+    // further off, with which, where no step keeps the fight so, `fightLifted(at, pull)` may hold instead.
+    template <typename Kept, typename Lifted>
+    FightFraming FrameWatched(const Vec3& base, const Kept& fightKept, const Lifted& fightLifted);
     // The framing, with a step down the screen where it leaves the army that trails the leader behind the cards or the
     // blue bar, while what it kept clear stays so, he stays framed and `fightKept(at, pull)` holds.
     template <typename Kept>
@@ -315,7 +315,7 @@ private:
     FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
     template <typename Clear, typename Kept>
     FightFraming StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX, const Clear& clear,
-                                   const Kept& leaderKept) const;
+                                   const Kept& leaderKept, bool partial = false) const;
     void TurnRoot(const Setting::SharedSystemData& settings);
     void PlaceCam(const Setting::SharedSystemData& settings);
     Vec3 GetLookAtAngles(const Setting::SharedSystemData& settings, float targetY);
