@@ -92,7 +92,7 @@ DamageText::Crossing DamageText::OverFigures() const {
     while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
     Crossing crossing;
     for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
-        const auto* bar = dynamic_cast<const HeadHpBar*>(item);
+        const auto* bar = FastCast<const HeadHpBar>(item);
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
         const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
@@ -148,7 +148,7 @@ void DamageText::MakeRoom() {
         // What came before lies further down the list.
         for (IHudItem* item = lower == this ? GetNextHudItem() : head; item && lifts < kMostLifts;) {
             IHudItem* next = item->GetNextHudItem();
-            auto* other = dynamic_cast<DamageText*>(item);
+            auto* other = FastCast<DamageText>(item);
             item = next;
             const auto over =
                 other && other != this && other != lower && other->_placed ? other->Bounds() : std::nullopt;
