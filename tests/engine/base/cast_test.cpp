@@ -27,9 +27,9 @@ TEST(FastCast, AgreesWithDynamicCastForEveryClassAndObject) {
     Tag tag, otherTag;
     BigTag bigTag;
     for (int round = 0; round < 2; ++round) {
-        for (Shape* object : {static_cast<Shape*>(&shape), static_cast<Shape*>(&box), static_cast<Shape*>(&tag),
-                              static_cast<Shape*>(&otherBox), static_cast<Shape*>(&bigTag),
-                              static_cast<Shape*>(&otherTag)}) {
+        for (Shape* object :
+             {static_cast<Shape*>(&shape), static_cast<Shape*>(&box), static_cast<Shape*>(&tag),
+              static_cast<Shape*>(&otherBox), static_cast<Shape*>(&bigTag), static_cast<Shape*>(&otherTag)}) {
             EXPECT_EQ(FastCast<Box>(object), dynamic_cast<Box*>(object));
             EXPECT_EQ(FastCast<Tag>(object), dynamic_cast<Tag*>(object));
             EXPECT_EQ(FastCast<Labelled>(object), dynamic_cast<Labelled*>(object));
