@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/cast.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -220,7 +221,7 @@ private:
 
     template <class T>
     static T* As(Component& component) {
-        return component.IsDestroyed() ? nullptr : dynamic_cast<T*>(&component);
+        return component.IsDestroyed() ? nullptr : FastCast<T>(&component);
     }
     template <class T>
     void Collect(std::vector<T*>& found) const {

@@ -38,13 +38,13 @@ void Button::SetState(State state, bool instant) {
 }
 
 std::string Button::normalSprite() const {
-    const auto* sprite = dynamic_cast<const Sprite*>(target());
+    const auto* sprite = FastCast<const Sprite>(target());
     return sprite && !_showsStateSprite ? sprite->spriteName() : static_cast<const std::string&>(_normalSprite);
 }
 
 void Button::SetNormalSprite(const std::string& name) {
     _normalSprite.assign(name);
-    if (auto* sprite = dynamic_cast<Sprite*>(target()); sprite && !_showsStateSprite) sprite->SetSpriteName(name);
+    if (auto* sprite = FastCast<Sprite>(target()); sprite && !_showsStateSprite) sprite->SetSpriteName(name);
 }
 
 void Button::SetPressedSprite(const std::string& name) {
@@ -94,7 +94,7 @@ const Color& Button::StateColor() const {
 }
 
 void Button::ShowSprite() {
-    auto* sprite = dynamic_cast<Sprite*>(target());
+    auto* sprite = FastCast<Sprite>(target());
     if (!sprite) return;
     const SpriteName* own = _state == State::Pressed    ? &_pressedSprite
                             : _state == State::Disabled ? &_disabledSprite

@@ -72,7 +72,7 @@ std::optional<Rect> OwnRect(const Node& node) {
     }
     const Panel* panel = node.GetComponent<Panel>();
     if (panel && panel->clips) return panel->baseClipRegion();
-    if (dynamic_cast<const UiRoot*>(panel)) return UiSpace::ScreenRect();
+    if (FastCast<const UiRoot>(panel)) return UiSpace::ScreenRect();
     return std::nullopt;
 }
 
@@ -107,9 +107,9 @@ std::optional<Rect> RelativeBounds(const Node* space, const Node& content, bool 
 
 void UpdateAnchorsInTree(Node& node) {
     for (Component* component : node.Components()) {
-        if (auto* widget = dynamic_cast<Widget*>(component)) {
+        if (auto* widget = FastCast<Widget>(component)) {
             widget->UpdateAnchors();
-        } else if (auto* anchor = dynamic_cast<Anchor*>(component); anchor && anchor->IsEnabled()) {
+        } else if (auto* anchor = FastCast<Anchor>(component); anchor && anchor->IsEnabled()) {
             anchor->Apply();
         }
     }

@@ -96,7 +96,7 @@ DamageText::Crossing DamageText::OverFigures() const {
     while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
     Crossing crossing;
     for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
-        const auto* bar = dynamic_cast<const HeadHpBar*>(item);
+        const auto* bar = FastCast<const HeadHpBar>(item);
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
         const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
@@ -149,7 +149,7 @@ void DamageText::Arrange() {
     // stood a frame ago.
     const int frame = Time::FrameCount();
     for (IHudItem* item = head; item; item = item->GetNextHudItem()) {
-        auto* number = dynamic_cast<DamageText*>(item);
+        auto* number = FastCast<DamageText>(item);
         if (!number || number->_movedIn != frame || number->_givenWay) continue;
         auto bounds = number->Bounds();
         if (!bounds) continue;
