@@ -45,7 +45,6 @@ std::optional<Rect> WordsOf(const Node& line) {
     return words;
 }
 
-
 constexpr float kLeastPush = 0.05f;        // of the stick's reach, below which it walks no one
 constexpr float kAfterFirstMove = 3;       // seconds that the first caption stays once the player moves
 constexpr float kLongestOpeningHold = 30;  // seconds at most that it waits for him

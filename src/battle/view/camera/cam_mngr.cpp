@@ -71,8 +71,9 @@ constexpr float kCornerPullMax = 24;
 constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
-constexpr float kTurnSpentSlack = 0.5f;  // degrees short of its most at which the turn has gone as far as it goes
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
+// How many degrees short of its most the turn has gone as far as it goes.
+constexpr float kTurnSpentSlack = 0.5f;
 // A boss in his ring comes into sight over the top as the leader walks up to it, and would stand there with his head
 // cut off by the top edge while the leader stands at the ring's edge: once he is this near, the camera looks up as far
 // as brings his head under the top, which the leader, framed well above the captions, has room for. One farther off is
