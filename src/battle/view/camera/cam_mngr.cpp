@@ -2386,7 +2386,13 @@ float CamMngr::CornerTilt(float tilted) const {
     // sight, at its pace, it would leave his crown and staff under the counters and the kill log until it caught up.
     // Looking up brings him in lower, where turning would swing him up into the corner.
     const bool narrow = NarrowingOf(_cam->aspect()) > 0;
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, narrow ? kCornerTiltMax : 0, true, narrow);
+    // Foes are looked up for only while the army fights, and only those near enough the leader to come at him soon:
+    // the rest of the way ahead comes in over the top, and looking up for it would take him down the screen.
+    const bool fights = narrow && !_watched.armyFights.empty();
+    std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, fights ? kCornerTiltMax : 0, fights, narrow);
+    const bool bossSeen = _boss && _boss->IsActiveInTree() && sight && sight->pos == _boss->Position();
+    if (fights && sight && !bossSeen && sight->dist > std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect())))
+        sight = SeeInCorner(kCornerTiltMax, 0, false, narrow);
     if (!sight || (!sight->onScreen && !(narrow && !sight->aboveTop))) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     // One nearer the corner's left edge is left to the turn, unless it has turned as far as it goes.
