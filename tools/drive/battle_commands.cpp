@@ -19,6 +19,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg.h"
 #include "battle/ui/manager/clear_of_switches.h"
@@ -2644,6 +2645,30 @@ void ExpectMessagesOffUnits(const std::vector<HudRect>& hud) {
     ExpectUnitsOffParts(*model, *camera, bands);
 }
 
+// No unit drawn on the screen, of either side, stands under a line of the log of the fallen, under the counters, that
+// shows at half its own strength or more, at any point of its figure: a line over a foe's head hides him.
+void ExpectLogOffUnits(Driver& driver, const Arguments&) {
+    constexpr float kShows = 0.5f;  // of the text's alpha, which is whole as the line stands
+    ModelHandlerImpl* model = FindBattle();
+    const Camera* camera = Camera::main();
+    if (!model || !camera || driver.FindNodes("BattleUI/IngameRoot").empty()) throw DriveError("there is no battle");
+    const auto inLog = [](const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent())
+            if (at->GetComponent<Ingame::UI::KillLog>()) return true;
+        return false;
+    };
+    std::vector<HudRect> lines;
+    for (const HudRect& part : HudRects(driver)) {
+        // The line's text is drawn by the line itself, or by a part of it.
+        const Node* line = part.node->GetComponent<Ingame::UI::TimedMsg>() ? part.node : part.node->Parent();
+        const auto* msg = line ? line->GetComponent<Ingame::UI::TimedMsg>() : nullptr;
+        if (!msg || !msg->label || msg->label->node() != part.node || !inLog(*line)) continue;
+        if (msg->label->alpha() < kShows) continue;
+        lines.push_back(part);
+    }
+    ExpectUnitsOffParts(*model, *camera, lines);
+}
+
 // The messages above the cards, where each comes to rest, stand clear of one another and of every other part of the
 // HUD that is drawn: the defence's word on placing a card, the call-outs, the controls and the counters. Two words
 // drawn over each other read as neither; one that gives way, faded out, is not drawn.
@@ -2937,6 +2962,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-named-clear", ExpectNamedClear);
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-signs-apart", ExpectSignsApart);
+    driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);

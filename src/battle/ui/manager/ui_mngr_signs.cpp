@@ -21,12 +21,29 @@
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/hud/hud_space.h"
 #include "engine/scene/time.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
 
 namespace Ostrevan::Ingame::UI {
 
 namespace {
+
+// Where a line's words are drawn, in the space of the screen's HUD: its box is as wide as the longest line may be.
+std::optional<Rect> WordsOf(const Node& line) {
+    const Label* label = line.GetComponent<Label>();
+    if (!label || label->printedText().empty()) return std::nullopt;
+    const Vec2 origin = label->textOrigin();
+    const Vec2 printed = label->printedSize();
+    const Mat4 world = line.WorldMatrix();
+    std::optional<Rect> words;
+    for (const Vec2& corner : {Vec2(origin.x, origin.y - printed.y), Vec2(origin.x + printed.x, origin.y),
+                               Vec2(origin.x, origin.y), Vec2(origin.x + printed.x, origin.y - printed.y)}) {
+        const Vec2 at(world * Vec4(corner, 0, 1));
+        words = words ? Rect{glm::min(words->min, at), glm::max(words->max, at)} : Rect{at, at};
+    }
+    return words;
+}
 
 constexpr float kLeastPush = 0.05f;        // of the stick's reach, below which it walks no one
 constexpr float kAfterFirstMove = 3;       // seconds that the first caption stays once the player moves
@@ -99,7 +116,8 @@ void UIMngr::UpdateSigns() {
 }
 
 // The big signs across the screen stand over the log of the fallen, under the counters, as they swoop in and while
-// they settle: a line that one covers fades out of its way until it has gone, and its time waits for it.
+// they settle: a line that one covers fades out of its way until it has gone, and its time waits for it. So does a
+// line over the fight or any unit, as a band above the cards does: a line over a foe's head hides him.
 void UIMngr::GiveWayToSigns() {
     const std::array<const Node*, 3> signs{start ? start->node() : nullptr, timeOver.get(), leaderFell.get()};
     for (size_t index = 0; index < signs.size(); ++index) {
@@ -107,12 +125,23 @@ void UIMngr::GiveWayToSigns() {
         _signRects[index] = sign && sign->IsActiveInTree() ? RelativeBounds(nullptr, *sign) : std::nullopt;
     }
     if (!killLog) return;
-    killLog->GiveWayWhere([this](const Node& line) {
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    killLog->GiveWayWhere([this, cam, &screen, &size](const Node& line) {
         const std::optional<Rect> own = line.IsActiveInTree() ? RelativeBounds(nullptr, line) : std::nullopt;
-        return own && std::ranges::any_of(_signRects, [&](const std::optional<Rect>& sign) {
-                   const Vec2 common = sign ? Intersection(*sign, *own).Size() : Vec2(0);
-                   return common.x > 0 && common.y > 0;
-               });
+        if (!own) return false;
+        if (std::ranges::any_of(_signRects, [&](const std::optional<Rect>& sign) {
+                const Vec2 common = sign ? Intersection(*sign, *own).Size() : Vec2(0);
+                return common.x > 0 && common.y > 0;
+            }))
+            return true;
+        if (!cam || size.x <= 0 || size.y <= 0) return false;
+        // The line's box is wider than its words, which are what it draws: a unit beside them is in plain sight.
+        const std::optional<Rect> words = WordsOf(line);
+        if (!words) return false;
+        const Rect seenIn{(words->min - screen.min) / size, (words->max - screen.min) / size};
+        return cam->FightUnder(seenIn) || cam->UnitsUnder(seenIn);
     });
 }
 

@@ -73,6 +73,8 @@ constexpr float kCornerPullSpeed = 6;   // metres a second
 constexpr float kCornerTiltMax = 6;     // degrees
 constexpr float kCornerTiltSpeed = 6;   // degrees a second
 constexpr float kFoeCornerPullMax = 6;  // metres, for a foe who is not the boss
+// How many degrees short of its most the turn has gone as far as it goes.
+constexpr float kTurnSpentSlack = 0.5f;
 // A boss in his ring comes into sight over the top as the leader walks up to it, and would stand there with his head
 // cut off by the top edge while the leader stands at the ring's edge: once he is this near, the camera looks up as far
 // as brings his head under the top, which the leader, framed well above the captions, has room for. One farther off is
@@ -2350,8 +2352,8 @@ std::optional<CamMngr::CornerSight> CamMngr::SeeInCorner(float maxLead, float fo
     };
     const std::optional<CornerSight> bossSight = std::exchange(deepest, std::nullopt);
     // A foe who comes at the leader is framed like the boss once he is in sight or about to come in over the top, but
-    // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and does not look up
-    // for him, which would take the leader down onto the captions.
+    // the camera draws back less for him, since a crowd of them would otherwise keep it far out, and looks up for him
+    // only on a screen narrower than 16:9, whose leader stands high enough over the captions for it.
     // Only one who falls right of and above these lines can stand deep enough in the corner to be framed, or to be
     // deeper than the boss: the rest would leave the camera as it is, and are passed over unprojected.
     const float reach = kHudCornerHold + kSideSlack;
@@ -2410,17 +2412,28 @@ float CamMngr::CornerPull(float pulled) const {
 }
 
 // A boss in sight who stands in the corner, nearer its lower edge than its left, is brought down under it: the camera
-// looks a little higher, which the leader, framed well above the cards, has room for.
+// looks a little higher, which the leader, framed well above the cards, has room for. On a screen narrower than 16:9,
+// where the corner reaches far along the top, so is a foe in sight, as the next group walks down the way at the top
+// right while the leader fights: turning for one there swings the others along the way into the corner.
 float CamMngr::CornerTilt(float tilted) const {
     // On a screen narrower than 16:9 it looks up already for one about to come in at the side: begun once he is in
     // sight, at its pace, it would leave his crown and staff under the counters and the kill log until it caught up.
     // Looking up brings him in lower, where turning would swing him up into the corner.
     const bool narrow = NarrowingOf(_cam->aspect()) > 0;
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, 0, false, narrow);
+    // Foes are looked up for only while the army fights, and only those near enough the leader to come at him soon:
+    // the rest of the way ahead comes in over the top, and looking up for it would take him down the screen.
+    const bool fights = narrow && !_watched.armyFights.empty();
+    std::optional<CornerSight> sight = SeeInCorner(kCornerTiltMax, fights ? kCornerTiltMax : 0, fights, narrow);
+    const bool bossSeen = _boss && _boss->IsActiveInTree() && sight && sight->pos == _boss->Position();
+    if (fights && sight && !bossSeen && sight->dist > std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect())))
+        sight = SeeInCorner(kCornerTiltMax, 0, false, narrow);
     if (!sight || (!sight->onScreen && !(narrow && !sight->aboveTop))) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
+    // One nearer the corner's left edge is left to the turn, unless it has turned as far as it goes.
+    const float turnMost = kCornerTurnMax * (1 + kNarrowFoeCornerTurn * NarrowingOf(_cam->aspect()));
+    const bool turnSpent = narrow && _cornerTurn >= turnMost - kTurnSpentSlack;
     float tilt = 0;
-    if (sight->below > 0 || sight->left > 0 || -sight->below > -sight->left) {
+    if (sight->below > 0 || sight->left > 0 || (-sight->below > -sight->left && !turnSpent)) {
         tilt = std::clamp(tilted, 0.0f, sight->reach);
     } else {
         // Looking up by the camera's field of view moves what it sees down by the screen's height.
