@@ -16,16 +16,23 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::UnitKit;
-using UnitsTest = Testing::BattleTest;
+class UnitsTest : public Testing::BattleTest {
+protected:
+    // Our knight and their goblin, six metres apart, beside a leader who stands idle; `theirs` holds the goblin.
+    Unit* StartDuel(UnitCache& theirs) {
+        UnitKit knight = UnitKit("Knight").Melee();
+        knight.data().atk = 25;
+        Start();
+        SpawnIdleLeader();
+        Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
+        theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
+        return ours;
+    }
+};
 
 TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
-    UnitKit knight = UnitKit("Knight").Melee();
-    knight.data().atk = 25;
-    Start();
-    SpawnIdleLeader();
-    Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
     UnitCache theirs;
-    theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
+    Unit* ours = StartDuel(theirs);
 
     ASSERT_TRUE(RunUntil([&] { return !theirs.GetUnit(); }, 20));
     EXPECT_THAT(Hp(ours), testing::AllOf(testing::Gt(0), testing::Lt(100)));
@@ -35,7 +42,7 @@ TEST_F(UnitsTest, TwoSidesFightUntilOneIsLeft) {
 
 // A battle needs no picture: a fight that nobody sees, because the camera looks elsewhere or nothing draws at all,
 // still runs every clip and its events, so that blows land and the loser falls.
-class UnseenFight : public Testing::BattleTest, public testing::WithParamInterface<bool> {};
+class UnseenFight : public UnitsTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
     const bool drawnElsewhere = GetParam();
@@ -44,13 +51,8 @@ TEST_P(UnseenFight, GoesOnUntilOneSideIsLeft) {
     // The view of a frame drawn far from the fight.
     const Mat4 elsewhere =
         glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f) * glm::translate(Mat4(1), {-1000, 0, -1000});
-    UnitKit knight = UnitKit("Knight").Melee();
-    knight.data().atk = 25;
-    Start();
-    SpawnIdleLeader();
-    Unit* ours = Spawn(knight, kPlayers, {-3, 0, 0});
     UnitCache theirs;
-    theirs.SetUnit(Spawn(UnitKit("Goblin").Melee(), kMonsters, {3, 0, 0}));
+    Unit* ours = StartDuel(theirs);
 
     for (int step = 0; step < 20 * 30 && theirs.GetUnit(); ++step) {
         RunSteps();
