@@ -2157,27 +2157,10 @@ CamMngr::FightFraming CamMngr::FrameArmyFights(const Vec3& base, const FightFram
                    std::ranges::all_of(trailing, trailClear);
         };
     };
-    // A foe near him whom the framing leaves under a caption that shows is lifted clear of it with the fights, as one
-    // on a ledge below while a boss in sight keeps the bands in their row: the band would not give way to him for long.
-    const auto foesClearOfCaptions = [&](const Vec3& to, float pull) {
-        return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
-            return Length(FlatXZ(foe - leader)) <= kCaptionFoeReach && figureNearCaptions(foe, to, pull);
-        });
-    };
     for (const std::span<const Vec3> trailing :
          {bossCount == 0 ? army : std::span<const Vec3>(), std::span<const Vec3>()}) {
         const auto fightsClear = fightsClearOf(trailing);
-        if (fightsClear(at, framing.pull)) {
-            if (foesClearOfCaptions(at, framing.pull)) return framing;
-            const auto allClear = [&](const Vec3& to, float pull) {
-                return fightsClear(to, pull) && foesClearOfCaptions(to, pull);
-            };
-            const FightFraming step = StepTowards(at, down, allClear, leaderKept);
-            const Vec3 to = at + step.lead;
-            if (allClear(to, step.pull) && leaderKept(to, step.pull))
-                return {framing.lead + step.lead, std::max(step.pull, framing.pull)};
-            return framing;
-        }
+        if (fightsClear(at, framing.pull)) return framing;
         // The least step down the screen, drawing back as well where the step alone would take him too high.
         const FightFraming step = StepTowards(at, down, fightsClear, leaderKept);
         const Vec3 to = at + step.lead;
