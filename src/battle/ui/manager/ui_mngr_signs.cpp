@@ -125,10 +125,15 @@ void UIMngr::GiveWayToSigns() {
         _signRects[index] = sign && sign->IsActiveInTree() ? RelativeBounds(nullptr, *sign) : std::nullopt;
     }
     if (!killLog) return;
-    const View::CamMngr* cam = View::CamMngr::instance();
-    const Rect screen = UiSpace::ScreenRect();
-    const Vec2 size = screen.Size();
-    killLog->GiveWayWhere([this, cam, &screen, &size](const Node& line) {
+    const Rect screenRect = UiSpace::ScreenRect();
+    // Held together, so that the test below fits inside its std::function and a frame allocates nothing.
+    const struct {
+        const View::CamMngr* cam;
+        Rect screen;
+        Vec2 size;
+    } seen{View::CamMngr::instance(), screenRect, screenRect.Size()};
+    killLog->GiveWayWhere([this, &seen](const Node& line) {
+        const auto& [cam, screen, size] = seen;
         const std::optional<Rect> own = line.IsActiveInTree() ? RelativeBounds(nullptr, line) : std::nullopt;
         if (!own) return false;
         if (std::ranges::any_of(_signRects, [&](const std::optional<Rect>& sign) {
