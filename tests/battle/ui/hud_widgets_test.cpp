@@ -410,9 +410,17 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     play(0.4f);
     EXPECT_FLOAT_EQ(texts()[0]->alpha(), 1);
     EXPECT_FLOAT_EQ(column->node()->GetComponentInChildren<Sprite>()->alpha(), 0.6f);
+    // A fight that comes under it while it shows finds it gone in that frame, band and all, not fading over the fight.
+    fightUnder = true;
+    play(kFrame);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 0);
+    EXPECT_FLOAT_EQ(column->node()->GetComponentInChildren<Sprite>()->alpha(), 0);
+    fightUnder = false;
+    play(0.7f);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 1);
     play(0.5f);
     ASSERT_EQ(texts().size(), 1u);
-    play(0.6f);
+    play(0.7f);
     EXPECT_TRUE(texts().empty());
 }
 
