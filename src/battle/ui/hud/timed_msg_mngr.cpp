@@ -308,6 +308,16 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         // a side whose widest band has changed.
         _lift += Vec2(_spacing) * static_cast<float>(std::max(closedUp, 0)) - (places[_place] - _placeWas);
         if (followsOn) _lift = Vec2(0);
+        // A place that rises by itself, as the high row does when a message above the others leaves, would leave the
+        // column standing below it, nearer the fight that it rose clear of: the column fades up into it instead, as
+        // in a move, so that no line is seen to step. One still fading out of its old place simply goes on into it.
+        if (_lift.y < -FloatToler) {
+            _lift = Vec2(0);
+            if (_moved >= 0.5f) {
+                _moved = 1 - _moved;
+                _heldFor = 0;
+            }
+        }
         // A message that joins a column risen over its own row, as one that an older has left, or one that the new
         // one pushed out, takes the row free beneath the others: it goes first in the column, whose rows all rise by
         // one, and the column stands one row lower.
