@@ -373,6 +373,45 @@ TEST_F(HudWidgets, AMessageBeneathInTheHighRowFadesUpIntoItWhenTheOneAboveLeaves
     for (const float seen : seenWhole) EXPECT_TRUE(std::abs(seen - beneath) < 0.01f || std::abs(seen - row) < 0.01f);
 }
 
+// When the newest message leaves, the one shown before it is no new message that takes the first clear place at once:
+// it keeps the high row that it stands in, though its own row has come clear meanwhile.
+TEST_F(HudWidgets, AMessageKeepsTheHighRowWhenTheNewestLeaves) {
+    auto* column = MakeMessageColumn();
+    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
+    column->_timedMsg->tp->from = {0, 24, 0};
+    column->_timedMsg->tp->duration = 0.05f;
+    column->_spacing = {0, 72, 0};
+    column->_maxCount = 2;
+    bool lowUnder = true, watching = false;
+    std::vector<float> seenWhole;  // the heights at which the older one showed unfaded, once both came in
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(
+                [&](const Node& band, Vec2 shift, bool) {
+                    return lowUnder && band.Parent()->Parent()->LocalPosition().y + shift.y < 300;
+                },
+                960);
+            RunFrames();
+            for (const Label* text : column->node()->GetComponentsInChildren<Label>())
+                if (watching && text->text() == "older" && text->alpha() >= 0.99f)
+                    seenWhole.push_back(text->node()->Position().y);
+        }
+    };
+
+    column->ShowMessage("older", 3);
+    play(0.5f);
+    column->ShowMessage("newer", 1);
+    play(0.3f);
+    lowUnder = false;
+    watching = true;
+    play(1);
+    ASSERT_EQ(column->node()->GetComponentsInChildren<Label>().size(), 1u);
+    play(0.5f);
+    ASSERT_FALSE(seenWhole.empty());
+    EXPECT_GT(seenWhole.back(), 300);
+    for (const float seen : seenWhole) EXPECT_NEAR(seen, seenWhole.front(), 0.01f);
+}
+
 // The band behind a message is as wide as its text and the margins, up to the width that it was made with, and each
 // message that the column takes from its pool is fitted to its own text.
 TEST_F(HudWidgets, AMessagesBandFitsItsText) {

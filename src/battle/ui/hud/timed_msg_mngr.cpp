@@ -46,6 +46,7 @@ void TimedMsgMngr::ResetMngr() {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
     _newest = nullptr;
+    _newestAt = 0;
 }
 
 void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
@@ -220,8 +221,9 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     }
     // A band handed out again from the pool in the frame that it left is a new message too, but the column keeps its
     // place for it, as for one that follows on at once; it stands in its own row there.
-    const bool fresh = newest && newest != _newest;
-    const bool followsOn = !fresh && newest && newestAt != _newestAt && count == 1;
+    // One that was the newest and has left makes the one shown before it the newest, which is not a new message.
+    const bool fresh = newest && newest != _newest && newestAt >= _newestAt;
+    const bool followsOn = !fresh && newest && newestAt > _newestAt && count == 1;
     _newest = newest;
     _newestAt = newestAt;
     // The rows that the messages shown before have closed up by, as older ones left.
