@@ -330,6 +330,88 @@ TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {
     EXPECT_NEAR(heightOf("after"), row, 0.01f);
 }
 
+// The high row stands the newest at its height, the rest of the column beneath it. When the message above leaves there,
+// the one beneath goes up into the row rather than stay below it, nearer the fight; it fades up, never seen to slide.
+TEST_F(HudWidgets, AMessageBeneathInTheHighRowFadesUpIntoItWhenTheOneAboveLeaves) {
+    auto* column = MakeMessageColumn();
+    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
+    column->_timedMsg->tp->from = {0, 24, 0};
+    column->_timedMsg->tp->duration = 0.05f;
+    column->_spacing = {0, 72, 0};
+    column->_maxCount = 2;
+    // The fight fills the low rows, and leaves the high one clear.
+    const auto underLow = [](const Node& band, Vec2 shift, bool) {
+        return band.Parent()->Parent()->LocalPosition().y + shift.y < 300;
+    };
+    std::vector<float> seenWhole;  // the heights at which the newer one showed unfaded
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(underLow, 960);
+            RunFrames();
+            for (const Label* text : column->node()->GetComponentsInChildren<Label>())
+                if (text->text() == "newer" && text->alpha() >= 0.99f) seenWhole.push_back(text->node()->Position().y);
+        }
+    };
+    const auto heightOf = [&](std::string_view words) {
+        for (const Label* text : column->node()->GetComponentsInChildren<Label>())
+            if (text->text() == words) return text->node()->Position().y;
+        ADD_FAILURE() << words << " is not shown";
+        return 0.0f;
+    };
+
+    column->ShowMessage("older", 1);
+    play(0.5f);
+    const float row = heightOf("older");
+    column->ShowMessage("newer", 3);
+    play(0.3f);
+    EXPECT_NEAR(heightOf("older"), row, 0.01f);
+    const float beneath = heightOf("newer");
+    EXPECT_NEAR(row - beneath, 72, 0.01f);
+    play(1);
+    ASSERT_EQ(column->node()->GetComponentsInChildren<Label>().size(), 1u);
+    EXPECT_NEAR(heightOf("newer"), row, 0.01f);
+    for (const float seen : seenWhole) EXPECT_TRUE(std::abs(seen - beneath) < 0.01f || std::abs(seen - row) < 0.01f);
+}
+
+// When the newest message leaves, the one shown before it is no new message that takes the first clear place at once:
+// it keeps the high row that it stands in, though its own row has come clear meanwhile.
+TEST_F(HudWidgets, AMessageKeepsTheHighRowWhenTheNewestLeaves) {
+    auto* column = MakeMessageColumn();
+    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
+    column->_timedMsg->tp->from = {0, 24, 0};
+    column->_timedMsg->tp->duration = 0.05f;
+    column->_spacing = {0, 72, 0};
+    column->_maxCount = 2;
+    bool lowUnder = true, watching = false;
+    std::vector<float> seenWhole;  // the heights at which the older one showed unfaded, once both came in
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(
+                [&](const Node& band, Vec2 shift, bool) {
+                    return lowUnder && band.Parent()->Parent()->LocalPosition().y + shift.y < 300;
+                },
+                960);
+            RunFrames();
+            for (const Label* text : column->node()->GetComponentsInChildren<Label>())
+                if (watching && text->text() == "older" && text->alpha() >= 0.99f)
+                    seenWhole.push_back(text->node()->Position().y);
+        }
+    };
+
+    column->ShowMessage("older", 3);
+    play(0.5f);
+    column->ShowMessage("newer", 1);
+    play(0.3f);
+    lowUnder = false;
+    watching = true;
+    play(1);
+    ASSERT_EQ(column->node()->GetComponentsInChildren<Label>().size(), 1u);
+    play(0.5f);
+    ASSERT_FALSE(seenWhole.empty());
+    EXPECT_GT(seenWhole.back(), 300);
+    for (const float seen : seenWhole) EXPECT_NEAR(seen, seenWhole.front(), 0.01f);
+}
+
 // The band behind a message is as wide as its text and the margins, up to the width that it was made with, and each
 // message that the column takes from its pool is fitted to its own text.
 TEST_F(HudWidgets, AMessagesBandFitsItsText) {
@@ -410,9 +492,17 @@ TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
     play(0.4f);
     EXPECT_FLOAT_EQ(texts()[0]->alpha(), 1);
     EXPECT_FLOAT_EQ(column->node()->GetComponentInChildren<Sprite>()->alpha(), 0.6f);
+    // A fight that comes under it while it shows finds it gone in that frame, band and all, not fading over the fight.
+    fightUnder = true;
+    play(kFrame);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 0);
+    EXPECT_FLOAT_EQ(column->node()->GetComponentInChildren<Sprite>()->alpha(), 0);
+    fightUnder = false;
+    play(0.7f);
+    EXPECT_FLOAT_EQ(texts()[0]->alpha(), 1);
     play(0.5f);
     ASSERT_EQ(texts().size(), 1u);
-    play(0.6f);
+    play(0.7f);
     EXPECT_TRUE(texts().empty());
 }
 

@@ -10,7 +10,7 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kToler = 1e-4f;
-constexpr float kGiveWaySeconds = 0.1f;   // to fade out of the fight's way, or back in
+constexpr float kGiveWaySeconds = 0.1f;   // to fade back in once the fight has left
 constexpr float kClearBeforeBack = 0.5f;  // seconds that the fight is clear of it before it comes back
 constexpr float kLongestAway = 15;        // seconds that its time waits for a fight under it, after which it shows
 
@@ -181,9 +181,11 @@ void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
         _endTime += delta;
     }
     if (_shown >= 1 && moving >= 1) _readFor += delta;
-    // One that comes over a fight waits out of its way at once, rather than fading in and out again.
+    // It leaves the fight's way at once: a fight under it moves on the screen, the camera with it, and in a fade of
+    // even a few frames a foe walking at it is half hidden under its words. It comes back gently, as does one that
+    // comes over a fight and waits out of its way, rather than fading in and out again.
     const float step = std::exchange(_fresh, false) ? 1 : delta / kGiveWaySeconds;
-    ShowFaded(away ? std::max(_shown - step, 0.0f) : std::min(_shown + step, 1.0f));
+    ShowFaded(away ? 0 : std::min(_shown + step, 1.0f));
 }
 
 void TimedMsg::ShowFaded(float shown) {

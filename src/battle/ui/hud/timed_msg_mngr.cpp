@@ -46,6 +46,7 @@ void TimedMsgMngr::ResetMngr() {
         _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Hide();
     }
     _newest = nullptr;
+    _newestAt = 0;
 }
 
 void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
@@ -220,8 +221,9 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     }
     // A band handed out again from the pool in the frame that it left is a new message too, but the column keeps its
     // place for it, as for one that follows on at once; it stands in its own row there.
-    const bool fresh = newest && newest != _newest;
-    const bool followsOn = !fresh && newest && newestAt != _newestAt && count == 1;
+    // One that was the newest and has left makes the one shown before it the newest, which is not a new message.
+    const bool fresh = newest && newest != _newest && newestAt >= _newestAt;
+    const bool followsOn = !fresh && newest && newestAt > _newestAt && count == 1;
     _newest = newest;
     _newestAt = newestAt;
     // The rows that the messages shown before have closed up by, as older ones left.
@@ -308,6 +310,16 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
         // a side whose widest band has changed.
         _lift += Vec2(_spacing) * static_cast<float>(std::max(closedUp, 0)) - (places[_place] - _placeWas);
         if (followsOn) _lift = Vec2(0);
+        // A place that rises by itself, as the high row does when a message above the others leaves, would leave the
+        // column standing below it, nearer the fight that it rose clear of: the column fades up into it instead, as
+        // in a move, so that no line is seen to step. One still fading out of its old place simply goes on into it.
+        if (_lift.y < -FloatToler) {
+            _lift = Vec2(0);
+            if (_moved >= 0.5f) {
+                _moved = 1 - _moved;
+                _heldFor = 0;
+            }
+        }
         // A message that joins a column risen over its own row, as one that an older has left, or one that the new
         // one pushed out, takes the row free beneath the others: it goes first in the column, whose rows all rise by
         // one, and the column stands one row lower.

@@ -41,7 +41,8 @@ public:
     // at the very edge of the rows between, in its narrow shape.
     // A place that the fight stays under is left sooner than one held clear. Between its moves, the column stands
     // still on the screen: when older messages leave, the others keep their rows, and a new one that joins takes the
-    // free row beneath them, where there is one.
+    // free row beneath them, where there is one. It never stands below its place: where that rises, as the high row's
+    // when the message above leaves, the column fades up into it.
     // `halfWidth` is half the screen's width in the column's own units.
     // `placing` tells that a place is being tried, rather than the band's own judged where it stands.
     // `leaderSide` is below 0 where the leader stands left of the column's own row on the screen, above 0 right of it:
