@@ -2370,14 +2370,44 @@ bool CamMngr::BossWithin(float reach) const {
 // corner.
 float CamMngr::CornerTurn(float turned) const {
     const float foeReach = kCornerTurnMax * (1 + kNarrowFoeCornerTurn * NarrowingOf(_cam->aspect()));
-    const std::optional<CornerSight> sight = SeeInCorner(kCornerTurnMax, foeReach);
+    // So does a boss there once the pull has drawn back as far as it goes for him, as one who waits on his far arena
+    // while the leader walks away from him along the ledges below: he sinks deeper into the corner still. That turn
+    // beyond the usual takes none of the foes near the leader in under the controls or the cards.
+    const bool pullSpent = _cornerPull >= kCornerPullMax - kTurnSpentSlack;
+    const std::optional<CornerSight> sight = SeeInCorner(pullSpent ? foeReach : kCornerTurnMax, foeReach);
     if (!sight || (turned <= 0 && !sight->aboveTop && !sight->onScreen)) return 0;
     if (sight->below > kHudCornerHold || sight->left > kHudCornerHold) return 0;
     if (sight->below > 0 || sight->left > 0) return std::clamp(turned, 0.0f, sight->reach);
     // Turning by a radian moves him across the screen by his distance, over the height that the camera sees at his
     // depth.
     const float radians = -sight->left * sight->metresPerHeight / std::max(sight->dist, 1.0f);
-    return std::clamp(turned + radians * kRadToDeg, 0.0f, sight->reach);
+    const float wanted = std::clamp(turned + radians * kRadToDeg, 0.0f, sight->reach);
+    const bool boss = _boss && _boss->IsActiveInTree() && sight->pos == _boss->Position();
+    return boss && wanted > kCornerTurnMax ? FoesKeptTurn(turned, wanted) : wanted;
+}
+
+float CamMngr::FoesKeptTurn(float turned, float wanted) const {
+    const float least = std::min(kCornerTurnMax, wanted);
+    if (!_defaultTarget || !_camRoot || _controlRects.empty()) return least;
+    const Camera::Viewport viewport(*_cam);
+    const float reach = std::max(kFarFoeReach, NearFoeReachOf(_cam->aspect()));
+    const Vec3 pivot = _camRoot->Position();
+    float kept = wanted;
+    for (const Vec3& foe : _watched.foes) {
+        if (Length(FlatXZ(foe - _targetPos)) > reach) continue;
+        // Where he stands with the camera turned by `turn`: the world turned the other way about the root.
+        const auto seenAt = [&](float turn) {
+            return viewport.Of(pivot + AngleAxis(turned - turn, kUp) * (foe + Vec3(0, kFightMiddle, 0) - pivot));
+        };
+        const Vec3 from = seenAt(least);
+        // One still below the screen's edge counts too: the turn would bring him up in behind them. One behind them
+        // already keeps the turn to the usual: a turn further might take him out, or the next one in.
+        if (from.z <= 0) continue;
+        if (UnderControls(from, true)) return least;
+        const auto clearAt = [&](float turn) { return !UnderControls(seenAt(turn), true); };
+        if (!clearAt(kept)) kept = LastHolding(least, kept, clearAt);
+    }
+    return kept;
 }
 
 // A boss who comes into sight from the right, at the height of the corner, is brought down out of it: the camera

@@ -184,6 +184,10 @@ private:
     // How far, in degrees, the camera should be turned to the right of its heading for the boss or a foe in the corner;
     // `turned` is how far it is.
     float CornerTurn(float turned) const;
+    // On a screen narrower than 16:9, the most of a turn for the boss beyond the usual most, up to `wanted`, that takes
+    // none of the foes near the leader in under the controls or the cards; the usual most where one stands behind them
+    // already. `turned` is how far it is.
+    float FoesKeptTurn(float turned, float wanted) const;
     // How much faster than its usual speed, by the way still to go, a turn for a foe in the corner grows.
     float CornerCatchUp() const;
     // Whether the boss is within `reach` of the leader, along the ground.
