@@ -2956,6 +2956,7 @@ void ExpectWaveClear(Driver& driver, const Arguments& arguments) {
 
 void AddBattleCommands(Driver& driver) {
     driver.AddCommand("fight", RunFight);
+    driver.AddCommand("bot", [](Driver& driver, const Arguments&) { PlayOn(driver); });
     driver.AddCommand("fight-until", FightUntil);
     driver.AddCommand("units", ListUnits);
     driver.AddCommand("expect-clear", ExpectClear);

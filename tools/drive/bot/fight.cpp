@@ -1,6 +1,8 @@
 #include "drive/bot/fight.h"
 
 #include <bit>
+#include <memory>
+#include <utility>
 
 #include "battle/model/model_handler_impl.h"
 #include "battle/model/units/team.h"
@@ -143,13 +145,40 @@ private:
     std::optional<DefenseBot> _defenseBot;
 };
 
-FightReport Fight(Driver& driver, const FightOptions& options) {
+namespace {
+
+// The bot that plays on between commands. It is never destroyed at exit, when the battle it holds may be gone.
+std::unique_ptr<Fighter>& PlayingOn() {
+    static auto* playing = new std::unique_ptr<Fighter>;
+    return *playing;
+}
+
+ModelHandlerImpl& AwaitModel(Driver& driver) {
+    // A fight of its own takes the battle's steps from the bot that played on.
+    PlayingOn().reset();
     ModelHandlerImpl* model = nullptr;
     for (int frame = 0; !(model = FindModel(/*built=*/false)); ++frame) {
         if (frame >= kMostLoadingFrames) throw DriveError("there is no battle");
         driver.RunFrames();
     }
-    Fighter fighter(options, *model);
+    return *model;
+}
+
+}  // namespace
+
+void PlayOn(Driver& driver) {
+    static const FightOptions kOptions;
+    static bool watching = false;
+    ModelHandlerImpl& model = AwaitModel(driver);
+    PlayingOn() = std::make_unique<Fighter>(kOptions, model);
+    if (std::exchange(watching, true)) return;
+    driver.WatchFrames([] {
+        if (PlayingOn() && PlayingOn()->IsOver()) PlayingOn().reset();
+    });
+}
+
+FightReport Fight(Driver& driver, const FightOptions& options) {
+    Fighter fighter(options, AwaitModel(driver));
     for (float passed = 0; passed < options.seconds && !fighter.IsOver();) {
         passed += driver.RunFrames();
         if (options.afterFrame && fighter.Model()) options.afterFrame(*fighter.Model());

@@ -50,5 +50,8 @@ Ingame::Model::ModelHandlerImpl* FindBattle();
 Ingame::Model::ModelHandlerImpl& AwaitBattle(Driver& driver);
 // Plays until the battle is won or lost, or the time is up.
 FightReport Fight(Driver& driver, const FightOptions& options);
+// Sets the bot to play on through the frames that the commands after it run (`wait`, `every`), until the battle ends
+// or another fight begins: the same fight as `fight` plays, step for step, with pictures and checks taken on the way.
+void PlayOn(Driver& driver);
 
 }  // namespace Ostrevan::Driving
