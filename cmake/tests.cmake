@@ -41,7 +41,7 @@ ostrevan_tests(outgame 1 ostrevan_game)
 ostrevan_tests(mapeditor 2 ostrevan_game)
 ostrevan_tests(tools 1 ostrevan_bake ostrevan_drive)
 set(app_alone SprintRivals.TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier)
-ostrevan_tests(app 14 ostrevan_drive)
+ostrevan_tests(app 14 ostrevan_drive PkgConfig::SERVER)
 # The sprint rivals meet on the game server's own program.
 add_dependencies(app_tests ostrevan ostrevan-server)
 

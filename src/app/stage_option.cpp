@@ -12,6 +12,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/services/http.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 
@@ -45,11 +46,16 @@ SceneType SceneTypeOf(Kind kind) {
     }
 }
 
-// Runs frames until the request given `answer` calls it.
+// Runs frames until the request given `answer` calls it. Before each frame the server's answers that are on their way
+// are waited for (each request has its time-out), so that a server slow to answer, on a busy machine, is not taken for
+// one that never answers once the frames, which cost nothing here, have run out.
 bool RunUntilAnswered(const std::function<void(std::function<void()> answer)>& request) {
     const auto answered = std::make_shared<bool>(false);
     request([answered] { *answered = true; });
-    for (int frame = 0; frame < kMostLoadingFrames && !*answered; ++frame) World::Current().RunFrame(kLoadingFrame);
+    for (int frame = 0; frame < kMostLoadingFrames && !*answered; ++frame) {
+        Http::WaitForAnswers();
+        World::Current().RunFrame(kLoadingFrame);
+    }
     return *answered;
 }
 

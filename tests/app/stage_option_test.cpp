@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
 
 #include "app/components.h"
 #include "app/game.h"
@@ -8,8 +13,12 @@
 #include "battle/setup/records/map_setting.h"
 #include "battle/setup/records/shared_system_data.h"
 #include "battle/setup/scenes/scene_mngr.h"
+#include "drive/driver.h"
+#include "engine/base/format.h"
+#include "engine/base/temp_folder.h"
 #include "engine/scene/templates.h"
 #include "player/data_mngr.h"
+#include "server/game_server.h"
 #include "support/log_capture.h"
 #include "support/tables.h"
 
@@ -70,6 +79,55 @@ TEST(StageOption, SaysWhatIsWrongWithAnyOther) {
         {"test:3:1", "write KIND:ID"},
     };
     for (const auto& [stage, message] : cases) EXPECT_THAT(SmallGame().Start(stage), testing::HasSubstr(message));
+}
+
+// Stands before a game server and holds back its answer on the tower's season, as a machine too busy to answer at once
+// would.
+class SlowDoor {
+public:
+    SlowDoor(const std::string& server, std::chrono::milliseconds delay) {
+        _http.Post(".*", [server, delay](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == "/infiniteTower/get") std::this_thread::sleep_for(delay);
+            const httplib::Result answer =
+                httplib::Client(server).Post(request.path, request.body, request.get_header_value("Content-Type"));
+            if (!answer) return void(response.status = 502);
+            response.status = answer->status;
+            response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        });
+        address = fmt::format("http://127.0.0.1:{}", _http.bind_to_any_port("127.0.0.1"));
+        _listener = std::thread([this] { _http.listen_after_bind(); });
+    }
+    ~SlowDoor() {
+        _http.stop();
+        _listener.join();
+    }
+
+    std::string address;
+
+private:
+    httplib::Server _http;
+    std::thread _listener;
+};
+
+// However long the server takes to answer, the floor opened by itself is a floor of the season, and its win is taken.
+TEST(StageOption, ATowerFloorWaitsForTheSeasonHoweverLongTheServerTakes) {
+    TempFolder serverFolder;
+    Server::GameServer server(Server::ServerSettings::Load(serverFolder.path()), Server::ServerRules::FromContent());
+    ASSERT_EQ(server.Start({.dataFolder = serverFolder.path()}), std::nullopt);
+    SlowDoor door(server.Address(), std::chrono::seconds(2));
+
+    std::ostringstream output;
+    std::vector<std::string> settings = {"gameServer=" + door.address};
+    for (const char* key : {"timeServer", "publisherServer", "contentServer"})
+        settings.push_back(fmt::format("{}={}", key, server.Address()));
+    {
+        Driving::Driver driver({.game = {.stage = "tower:1", .settings = settings}}, output);
+        for (const char* line :
+             {"fight", "wait-for TowerResult/Result/Ending/Buttons/Next 30", "expect-no SeasonEnd/Window"})
+            EXPECT_NO_THROW(driver.RunLine(line)) << line;
+        EXPECT_NO_THROW(driver.Finish());
+    }
+    ClearTables();
 }
 
 }  // namespace
