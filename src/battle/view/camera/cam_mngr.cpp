@@ -630,6 +630,26 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                             moved.root - at + moved.Ahead(pull), foeReach);
     };
     const bool keepWatched = watchedClear(from, framing.pull);
+    // And each of the army and of the foes about him on his own, clear of the cards and the blue bar too: one who
+    // stands clear of them, or out of the picture, is not brought in under them by the step, though another, or the
+    // gold box, stands under the HUD already. The step across to a fight further back would bring one of the army who
+    // walks after the leader, out past the screen's side below, in under the blue bar.
+    std::vector<Vec3>& unhidden = _sidesUnhidden;
+    unhidden.clear();
+    const bool bossFought = bossThere && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull;
+    const auto addUnhidden = [&](const Vec3& unit) {
+        const Vec3 middle = unit + Vec3(0, kFightMiddle, 0);
+        if (!UnderControls(moved.Of(middle, from, framing.pull), true)) unhidden.push_back(middle);
+    };
+    if (!bossFought) {
+        for (const Vec3& side : _watched.army) addUnhidden(side);
+        for (const Vec3& foe : _watched.foes)
+            if (Length(FlatXZ(foe - leader)) <= foeReach) addUnhidden(foe);
+    }
+    const auto unhiddenKept = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(
+            unhidden, [&](const Vec3& middle) { return UnderControls(moved.Of(middle, at, pull), true); });
+    };
     // And the foes further off, as on a ledge below, whom the step by the buttons brought out from behind them: the
     // step across would take a bat there back in behind the follow button.
     const auto farFoesClear = [&](const Vec3& at, float pull) {
@@ -651,7 +671,8 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                std::ranges::all_of(kept,
                                    [&](const Vec3& middle) { return clearOfHud(moved.Of(middle, at, pulled)); }) &&
                (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled)) &&
-               (!keepFarFoes || farFoesClear(at, pulled)) && (!withShots || farWatchedClear(at, pulled));
+               (!keepFarFoes || farFoesClear(at, pulled)) && (!withShots || farWatchedClear(at, pulled)) &&
+               unhiddenKept(at, pulled);
     };
     if (!leaderKept(from, 0)) return framing;
     // Across towards the side that cuts the fights the more; where both do, only drawing back shows them whole.
