@@ -1218,6 +1218,7 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
 // the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
 // the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
 CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
+    const std::optional<bool> lastLeft = std::exchange(_farFoesLeft, std::nullopt);
     if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
         !_defaultTarget->IsActiveInTree())
         return framing;
@@ -1286,7 +1287,19 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
-    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept, true);
+    // Some may stand under the stick at the left and others under the buttons at the right: their middle then tells
+    // no side, and as one of them walks in or out from under, it would turn the step from one side to the other, where
+    // it clears nothing, and take one back in behind a button. The side that the step took last is tried first.
+    const bool middleLeft = middle.x < 0.5f;
+    const bool leftFirst = lastLeft.value_or(middleLeft);
+    for (const bool left : {leftFirst, !leftFirst}) {
+        if (left != leftFirst && left != middleLeft) break;
+        const FightFraming step = StepAcrossButtons(framing, from, left ? 0.0f : 1.0f, foesClear, leaderKept, true);
+        if (step.lead == framing.lead && step.pull == framing.pull) continue;
+        _farFoesLeft = left;
+        return step;
+    }
+    return framing;
 }
 
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them
