@@ -224,8 +224,9 @@ constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera dr
 // where that keeps what stood clear of the controls so: from less, his crown would stand cut off by the top for a
 // second or more while the leader walks up from 30 m or more.
 constexpr float kNarrowWaitingBossPullMax = 16;
-// While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him hurries by so
-// much of the way still to go a second: at its usual pace his crown would stand cut off for half a second or more.
+// While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him (and on a
+// narrow screen the drawing back) hurries by so much of the way still to go a second: at its usual pace his crown would
+// stand cut off for half a second or more.
 constexpr float kBossCutCatchUp = 8;
 // On a screen wider than 16:9, once he stands whole, the look up for him further off holds only while the camera draws
 // back for him as far as it goes, within so many metres: short of that, drawing back holds him, and the look eases
@@ -415,9 +416,15 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     }
     const float pullTo =
         _tempTarget ? 0 : std::max({CornerPull(_cornerPull), BoxPull(_cornerPull), WaitingBossPull(_cornerPull)});
+    // On a screen narrower than 16:9 the look up for a boss who waits further off soon stands at its most, and drawing
+    // back brings the rest of him in as he comes over the top: while he stands cut off so, the pull hurries as the look
+    // does, or his crown stood cut off for most of a glance. On a wider one the look does it, and a pull hurried there
+    // brought the foes on a ledge below in under the cards before the step for them was taken.
+    const bool cutHurries = !_tempTarget && NarrowingOf(_cam->aspect()) > 0 && WaitingBossCut();
+    const float pullCatchUp = kCornerCatchUp + (cutHurries ? kBossCutCatchUp : 0);
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
-                    (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
+                    (kCornerPullSpeed + pullCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
