@@ -224,8 +224,9 @@ constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera dr
 // where that keeps what stood clear of the controls so: from less, his crown would stand cut off by the top for a
 // second or more while the leader walks up from 30 m or more.
 constexpr float kNarrowWaitingBossPullMax = 16;
-// While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him hurries by so
-// much of the way still to go a second: at its usual pace his crown would stand cut off for half a second or more.
+// While such a boss stands cut off by the top or a side, as he comes in over the top, the look up for him (and on a
+// narrow screen the drawing back) hurries by so much of the way still to go a second: at its usual pace his crown would
+// stand cut off for half a second or more.
 constexpr float kBossCutCatchUp = 8;
 // On a screen wider than 16:9, once he stands whole, the look up for him further off holds only while the camera draws
 // back for him as far as it goes, within so many metres: short of that, drawing back holds him, and the look eases
@@ -415,9 +416,15 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     }
     const float pullTo =
         _tempTarget ? 0 : std::max({CornerPull(_cornerPull), BoxPull(_cornerPull), WaitingBossPull(_cornerPull)});
+    // On a screen narrower than 16:9 the look up for a boss who waits further off soon stands at its most, and drawing
+    // back brings the rest of him in as he comes over the top: while he stands cut off so, the pull hurries as the look
+    // does, or his crown stood cut off for most of a glance. On a wider one the look does it, and a pull hurried there
+    // brought the foes on a ledge below in under the cards before the step for them was taken.
+    const bool cutHurries = !_tempTarget && NarrowingOf(_cam->aspect()) > 0 && WaitingBossCut();
+    const float pullCatchUp = kCornerCatchUp + (cutHurries ? kBossCutCatchUp : 0);
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
-                    (kCornerPullSpeed + kCornerCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
+                    (kCornerPullSpeed + pullCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
@@ -630,6 +637,26 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                             moved.root - at + moved.Ahead(pull), foeReach);
     };
     const bool keepWatched = watchedClear(from, framing.pull);
+    // And each of the army and of the foes about him on his own, clear of the cards and the blue bar too: one who
+    // stands clear of them, or out of the picture, is not brought in under them by the step, though another, or the
+    // gold box, stands under the HUD already. The step across to a fight further back would bring one of the army who
+    // walks after the leader, out past the screen's side below, in under the blue bar.
+    std::vector<Vec3>& unhidden = _sidesUnhidden;
+    unhidden.clear();
+    const bool bossFought = bossThere && Length(FlatXZ(_boss->Position() - _targetPos)) <= kBossLeadFull;
+    const auto addUnhidden = [&](const Vec3& unit) {
+        const Vec3 middle = unit + Vec3(0, kFightMiddle, 0);
+        if (!UnderControls(moved.Of(middle, from, framing.pull), true)) unhidden.push_back(middle);
+    };
+    if (!bossFought) {
+        for (const Vec3& side : _watched.army) addUnhidden(side);
+        for (const Vec3& foe : _watched.foes)
+            if (Length(FlatXZ(foe - leader)) <= foeReach) addUnhidden(foe);
+    }
+    const auto unhiddenKept = [&](const Vec3& at, float pull) {
+        return std::ranges::none_of(
+            unhidden, [&](const Vec3& middle) { return UnderControls(moved.Of(middle, at, pull), true); });
+    };
     // And the foes further off, as on a ledge below, whom the step by the buttons brought out from behind them: the
     // step across would take a bat there back in behind the follow button.
     const auto farFoesClear = [&](const Vec3& at, float pull) {
@@ -651,7 +678,8 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
                std::ranges::all_of(kept,
                                    [&](const Vec3& middle) { return clearOfHud(moved.Of(middle, at, pulled)); }) &&
                (!keepHead || headIn(at, pulled)) && (!keepWatched || watchedClear(at, pulled)) &&
-               (!keepFarFoes || farFoesClear(at, pulled)) && (!withShots || farWatchedClear(at, pulled));
+               (!keepFarFoes || farFoesClear(at, pulled)) && (!withShots || farWatchedClear(at, pulled)) &&
+               unhiddenKept(at, pulled);
     };
     if (!leaderKept(from, 0)) return framing;
     // Across towards the side that cuts the fights the more; where both do, only drawing back shows them whole.
@@ -1197,6 +1225,7 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
 // the stick and the buttons, as the step for a gold box does, while the leader stays framed, and what stood clear of
 // the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
 CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
+    const std::optional<bool> lastLeft = std::exchange(_farFoesLeft, std::nullopt);
     if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
         !_defaultTarget->IsActiveInTree())
         return framing;
@@ -1265,7 +1294,19 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
-    return StepAcrossButtons(framing, from, middle.x, foesClear, leaderKept, true);
+    // Some may stand under the stick at the left and others under the buttons at the right: their middle then tells
+    // no side, and as one of them walks in or out from under, it would turn the step from one side to the other, where
+    // it clears nothing, and take one back in behind a button. The side that the step took last is tried first.
+    const bool middleLeft = middle.x < 0.5f;
+    const bool leftFirst = lastLeft.value_or(middleLeft);
+    for (const bool left : {leftFirst, !leftFirst}) {
+        if (left != leftFirst && left != middleLeft) break;
+        const FightFraming step = StepAcrossButtons(framing, from, left ? 0.0f : 1.0f, foesClear, leaderKept, true);
+        if (step.lead == framing.lead && step.pull == framing.pull) continue;
+        _farFoesLeft = left;
+        return step;
+    }
+    return framing;
 }
 
 // A player who comes up to a shut gate looks for its crystal, and one at the crystal for the gate: the one of them

@@ -381,9 +381,11 @@ private:
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
-    std::vector<Vec3> _glideSpots;                          // the foes and the army judged along a glide
-    Vec3 _glideAside{0};                                    // how far across the screen the glide goes by, if at all
-    std::optional<Camera::Viewport::Side> _belowCaptions;   // where points may stand under those
+    std::optional<bool> _farFoesLeft;  // the side that the step across the buttons for the far foes took, if any
+    std::vector<Vec3> _sidesUnhidden;  // the army and the foes about the leader clear of the controls, kept so
+    std::vector<Vec3> _glideSpots;     // the foes and the army judged along a glide
+    Vec3 _glideAside{0};               // how far across the screen the glide goes by, if at all
+    std::optional<Camera::Viewport::Side> _belowCaptions;  // where points may stand under those
     bool _keepViewWidth = false;
     Quat _cornerTiltRotation;  // as laid over the camera's local rotation
     Quat _narrowTurn;          // and under it
