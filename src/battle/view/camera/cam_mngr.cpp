@@ -1505,8 +1505,8 @@ bool CamMngr::FightUnder(const Rect& rect) const {
     if (!_cam || !_defaultTarget || !_defaultTarget->IsActiveInTree() || (view && view->IsDefenseMode())) return false;
     const Camera::Viewport viewport(*_cam);
     const Vec2 margin(kMargin / std::max(_cam->aspect(), 1.0f), kMargin);
-    // A band takes a tenth of a second to fade out of the way: it meets the leader and the gold box most of that
-    // ahead of them, and the margin meets them the rest of the way.
+    // A band leaves the way in the frame a fight comes under it; it is met a little ahead of the leader and the
+    // gold box all the same, so that one frame's walk or glide does not carry them under its words first.
     constexpr float kAhead = 0.08f;
     const auto seenUnder = [&](const Vec3& point, Vec2 shift = Vec2(0)) {
         const Vec3 seen = viewport.Of(point) + Vec3(shift, 0);
