@@ -359,6 +359,7 @@ void CamMngr::Reset() {
     _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
+    _cornerPullGoal = 0;
     _cornerTilt = 0;
     _lookPull = 0;
     _fightLead = kZero3;
@@ -418,10 +419,12 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         _tempTarget ? 0 : std::max({CornerPull(_cornerPull), BoxPull(_cornerPull), WaitingBossPull(_cornerPull)});
     // On a screen narrower than 16:9 the look up for a boss who waits further off soon stands at its most, and drawing
     // back brings the rest of him in as he comes over the top: while he stands cut off so, the pull hurries as the look
-    // does, or his crown stood cut off for most of a glance. On a wider one the look does it, and a pull hurried there
-    // brought the foes on a ledge below in under the cards before the step for them was taken.
-    const bool cutHurries = !_tempTarget && NarrowingOf(_cam->aspect()) > 0 && WaitingBossCut();
+    // does, or his crown stood cut off for most of a glance. So it does on a 16:9 one, where the look waits while the
+    // army fights. On a wider one the look does it, and a pull hurried there brought the foes on a ledge below in under
+    // the cards before the step for them was taken.
+    const bool cutHurries = !_tempTarget && _cam->aspect() <= kWideAspect + kAspectSlack && WaitingBossCut();
     const float pullCatchUp = kCornerCatchUp + (cutHurries ? kBossCutCatchUp : 0);
+    _cornerPullGoal = pullTo;
     _cornerPull =
         MoveTowards(_cornerPull, pullTo,
                     (kCornerPullSpeed + pullCatchUp * std::max(pullTo - _cornerPull, 0.0f)) * Time::DeltaTime());
@@ -906,7 +909,10 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     // On a screen narrower than 16:9 the counters' corner takes the most of the width: the corner's own framing keeps
     // him out of it.
     if (NarrowingOf(_cam->aspect()) > 0) return framing;
-    const MovedView moved = ViewMoved(_fightPull);
+    // While he comes in cut off, the camera is already drawing back for him: he is framed from where that takes it,
+    // so that the step in begins with it rather than once it is done, and his crown is not left over the top meanwhile.
+    const float pullComing = WaitingBossCut() ? std::max(_cornerPullGoal - _cornerPull, 0.0f) : 0;
+    const MovedView moved = ViewMoved(_fightPull - pullComing);
     const Vec3 from = base + framing.lead;
     const Vec3 middle(0, kBossHead / 2, 0);
     const Vec3 head(0, kBossHead, 0);
@@ -929,10 +935,14 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     };
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
     const std::array feet{boss + across, boss - across, boss + middle + across, boss + middle - across};
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
     // His head over the top is the look up's to mend, near enough for it; across, it is judged as the rest of him.
     // Further off, on a 16:9 screen, the step in brings it under the top: a wider one shows the ledges below beside
-    // the cards, and the step would lift the foes waiting there in behind them.
-    const bool headLooked = dist <= kBossHeadReach || _cam->aspect() > kWideAspect + kAspectSlack;
+    // the cards, and the step would lift the foes waiting there in behind them. So it does nearer, while the army
+    // fights: the look up waits for its fight to end, and his crown would stand cut off by the top all that while.
+    const bool armyFights = fight && fight->armyFights;
+    const bool headLooked = (dist <= kBossHeadReach && !armyFights) || _cam->aspect() > kWideAspect + kAspectSlack;
     const auto clear = [&](const Vec3& at, float pull) {
         const Vec3 top = moved.Of(boss + head, at, framing.pull + pull);
         const bool headClear = top.y > 1 ? headLooked : clearSeen(top) && (headLooked || top.y <= 1 - kBossHeadMargin);
@@ -951,8 +961,6 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
     // about the leader.
     if (clear(from, 0) || hidden(from, 0)) return framing;
     // The army's fight, where it stands clear, stays so.
-    IViewHandler* view = ViewHandler::instance();
-    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
     const float lowest = FightLowest();
     const auto fightClearAt = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pull);
@@ -2843,6 +2851,7 @@ void CamMngr::InitTargetPos() {
     _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
+    _cornerPullGoal = 0;
     _cornerTilt = 0;
     _lookPull = 0;
     _sinceLook = kFloatMax;

@@ -350,6 +350,7 @@ private:
     std::optional<float> _bossGround;  // where the boss stands when he does not leap
     float _cornerTurn = 0;
     float _cornerPull = 0;
+    float _cornerPullGoal = 0;  // where the corner's pull is on its way to
     float _cornerTilt = 0;
     float _lookPull = 0;
     float _lookAge = 0;
