@@ -229,6 +229,28 @@ TEST_F(Hud, ARenewedBuffKeepsItsIconAndLastingOnesStandFirst) {
     EXPECT_THAT(BuffRow(), ElementsAre("ico_hp", "Buff_Atk_Paid"));
 }
 
+// An icon that joins the row comes in within its own cell, so it never stands over the icon beside it nor over the
+// bars under the row.
+TEST_F(Hud, ANewBuffIconStaysInItsCell) {
+    const int stun = 0;
+    ui().ShowLeaderTeamBuff(ImpactType::Atk);
+    Run({"wait 0.5"});
+    ui().ShowLeaderBuff(ImpactType::Stun, false, 5, &stun);
+    const Grid& grid = *ui().leaderBuffGrid;
+    const Vec2 half = grid.cell * 0.5f * Vec2(grid.node()->WorldScale());
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.RunFrames(1);
+        ASSERT_EQ(grid.GetChildList().size(), 2u);
+        for (const Node* icon : grid.GetChildList()) {
+            const Vec3 centre = icon->Position();
+            for (const Vec3& corner : icon->GetComponent<Sprite>()->worldCorners()) {
+                EXPECT_LE(std::abs(corner.x - centre.x), half.x + 0.5f) << "frame " << frame;
+                EXPECT_LE(std::abs(corner.y - centre.y), half.y + 0.5f) << "frame " << frame;
+            }
+        }
+    }
+}
+
 // In a crowd the numbers of the blows around the leader would hide him: where they cross his figure they fade, and
 // anywhere else they stand out.
 TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
