@@ -120,8 +120,8 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     // much less time played as ever.
     const int bossRoomTime = _iModel ? ToInt(_iModel->GetBossRoomTime() + 0.5f) : 0;
     const int reservedTime = _iModel ? ToInt(_iModel->GetReservedTime() + 0.5f) : 0;
-    const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime + bossRoomTime -
-                          reservedTime;
+    const int timeLimit =
+        stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime + bossRoomTime - reservedTime;
     const int boxMax = static_cast<int>(boxOpenTimes.size());
     const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
     // The screen's own revive button spends an item, and without one would do nothing.
