@@ -114,6 +114,7 @@ public:
     void ResumeClock() override;
     float GetPlayTime() override;
     float GetBossRoomTime() override;
+    float GetReservedTime() override;
     void UserMove(const Vec3& moveDir) override;
     void UserMoveStart() override;
     void UserMoveEnd() override;

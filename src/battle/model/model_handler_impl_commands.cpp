@@ -55,6 +55,10 @@ float ModelHandlerImpl::GetBossRoomTime() {
     return _mngrs->playTime.GetBossRoomTime();
 }
 
+float ModelHandlerImpl::GetReservedTime() {
+    return _mngrs->playTime.GetReservedTime();
+}
+
 bool ModelHandlerImpl::IsTimeOver() const {
     return _mngrs->playTime.IsTimeOver();
 }

@@ -223,6 +223,24 @@ TEST(PlayTimeTest, TheLimitRunsOutIsLengthenedAndIsPaidOut) {
     EXPECT_FALSE(clock.HasResvdTime());
 }
 
+// What the result counts as left, all the time given less what was played and what was paid out, is what the clock
+// counts down after the wave base has fallen and the boss room has given its own time.
+TEST(PlayTimeTest, TheTimeLeftAfterThePayOutIsTheBossRoomsOwn) {
+    PlayTime clock;
+    clock.SetTimeLimit(180);
+    clock.StartTimer();
+    clock.CountTimer(50);
+    clock.ResvTimeAll();
+    EXPECT_FLOAT_EQ(clock.GetReservedTime(), 130);
+    clock.SetBossRoomTimeLimit(90);
+    clock.CountTimer(10);
+    while (clock.HasResvdTime()) clock.UseResvdTime(1 / 30.f);
+    EXPECT_FLOAT_EQ(clock.GetRestTime(), 80);
+    EXPECT_FLOAT_EQ(180 + clock.GetBossRoomTime() - clock.GetReservedTime() - clock.GetPlayTime(), clock.GetRestTime());
+    clock.StartTimer();
+    EXPECT_FLOAT_EQ(clock.GetReservedTime(), 0) << "a retry starts with nothing paid out";
+}
+
 }  // namespace
 
 }  // namespace Ostrevan::Ingame::Model

@@ -243,6 +243,14 @@ TEST_F(HudWidgets, TheClockTellsOfTimeAddedWhileItCountsAlone) {
     EXPECT_FALSE(clock->_addedSign->IsActive()) << "it leaves in its time";
     EXPECT_TRUE(show(240, true)) << "a revival";
     EXPECT_EQ(clock->_addedLabel->text(), "+00:30");
+    RunSeconds(3.5f);
+    // A reserve paid out at speed in the frame that the ring adds its time: the sign tells what was added, not the
+    // rise of the face between two frames.
+    EXPECT_FALSE(show(130, false));
+    clock->SetRestTime(128.3f, false);
+    clock->SetRestTime(218.3f, true);
+    EXPECT_TRUE(show(216.6f, false));
+    EXPECT_EQ(clock->_addedLabel->text(), "+01:30");
     clock->ResetClock();
     EXPECT_FALSE(clock->_addedSign->IsActive());
 }

@@ -30,7 +30,7 @@ void PlayTime::SetTimeLimit(float timeLimit) {
 }
 
 void PlayTime::StartTimer() {
-    _playTime = _resvdTime = _bossRoomTime = 0;
+    _playTime = _resvdTime = _bossRoomTime = _reservedTime = 0;
     _hasResvdTime = _isPaused = _timeOver = false;
     _onCount = true;
     InitRestTime();
@@ -61,6 +61,7 @@ void PlayTime::CountTimer(float elapsedTime) {
 
 void PlayTime::ResvTimeAll() {
     if (!_hasRestTime || _timeOver) return;
+    _reservedTime += _restTime;
     _resvdTime += std::exchange(_restTime, 0.0f);
     _hasResvdTime = true;
     _hasRestTime = false;

@@ -27,6 +27,8 @@ public:
     void SetBossRoomTimeLimit(float timeLimit);
     // What the boss room's own limit has added to the time left since the start.
     float GetBossRoomTime() const { return _bossRoomTime; }
+    // What the fall of the wave base took from the time left into the reserve since the start.
+    float GetReservedTime() const { return _reservedTime; }
     void CountTimer(float elapsedTime);
 
     void ResvTimeAll();
@@ -49,6 +51,7 @@ private:
     bool _hasTimeLimit = false;
     bool _timeOver = false;
     float _bossRoomTime = 0;
+    float _reservedTime = 0;
     View::IClock* _view = nullptr;
 };
 

@@ -20,6 +20,9 @@ void Stop(Tween* tween) {
 }  // namespace
 
 void Clock::SetRestTime(float restTime, bool timeAdded) {
+    // The rise is taken from the time set just before, not from the time last shown: steps counted in the same frame,
+    // and a reserve paid out at speed, would otherwise be taken off what was added.
+    if (timeAdded) _addedRise += restTime - _restTime;
     _restTime = restTime;
     _timeAdded |= timeAdded;
     _timeDirty = true;
@@ -31,7 +34,7 @@ void Clock::UpdateView() {
     const bool added = std::exchange(_timeAdded, false);
     _restTime = std::max(_restTime, 0.f);
     if (added && _face) _face->SetAlpha(_restTime > 0 ? 1 : 0);
-    ShowAdded(_restTime, added);
+    ShowAdded(added);
     ShowRestTime(_restTime, added, added);
 }
 
@@ -44,9 +47,9 @@ void Clock::ResetClock() {
 }
 
 // The clock jumps up when time is added; the sign says by how much, so that the jump reads as a gift and not a fault.
-void Clock::ShowAdded(float restTime, bool added) {
+void Clock::ShowAdded(bool added) {
     constexpr float kLeastShown = 1;  // seconds: less is the rounding of a step, not time added
-    const float rise = restTime - std::exchange(_shownRest, restTime);
+    const float rise = std::exchange(_addedRise, 0.f);
     if (!added) return;
     if (!std::exchange(_started, true) || rise < kLeastShown || !_addedSign) return;
     const int whole = ToInt(rise + 0.5f);

@@ -53,7 +53,7 @@ private:
     void OnDisable() override { HideAdded(); }
     int lastPhase() const { return static_cast<int>(_colors.size()) - 1; }
     // Tells of time added while it counted; the time that a battle starts with is not added to anything.
-    void ShowAdded(float restTime, bool added);
+    void ShowAdded(bool added);
     void HideAdded();
 
     std::optional<Color> _initColor;
@@ -63,7 +63,7 @@ private:
     bool _timeAdded = false;
     bool _timeDirty = true;
     bool _started = false;  // since the last reset, the time that the battle starts with has been shown
-    float _shownRest = 0;   // the time last shown
+    float _addedRise = 0;   // the time added since it was last shown
     float _addedUntil = 0;  // when the sign of time added leaves, in seconds since the scene loaded
 };
 

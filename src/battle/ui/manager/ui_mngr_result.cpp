@@ -115,10 +115,13 @@ void UIMngr::ShowResult(bool win, const std::vector<int>& boxGolds, const std::v
     const int extraTime = kSecondsPerRevive * revivedCount;
     const int playTime = _iModel ? ToInt(_iModel->GetPlayTime()) : 0;
     const int starTime = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::starTime) + extraTime;
-    // The time left is counted from all that the clock was given, the boss room's own time with the rest, so that it
-    // reads as the clock did at the end; the star asks for as much less time played as ever.
+    // The time left is counted from all that the clock was given, the boss room's own time with the rest, less what
+    // the fall of the wave base paid out as SP, so that it reads as the clock did at the end; the star asks for as
+    // much less time played as ever.
     const int bossRoomTime = _iModel ? ToInt(_iModel->GetBossRoomTime() + 0.5f) : 0;
-    const int timeLimit = stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime + bossRoomTime;
+    const int reservedTime = _iModel ? ToInt(_iModel->GetReservedTime() + 0.5f) : 0;
+    const int timeLimit =
+        stages.GetInt(scenes->GetSceneLevel(), DbStage::Int::limit_time) + extraTime + bossRoomTime - reservedTime;
     const int boxMax = static_cast<int>(boxOpenTimes.size());
     const int boxCount = static_cast<int>(std::ranges::count_if(boxOpenTimes, [](int time) { return time > 0; }));
     // The screen's own revive button spends an item, and without one would do nothing.

@@ -104,6 +104,8 @@ public:
     virtual float GetPlayTime() = 0;
     // The time that the boss room's own limit added to the clock, which the result counts the time left from.
     virtual float GetBossRoomTime() { return 0; }
+    // The time left that the fall of the wave base turned into SP: the clock no longer counts it.
+    virtual float GetReservedTime() { return 0; }
 
     virtual void UserMove(const Vec3& moveDir) = 0;
     virtual void UserMoveStart() = 0;
