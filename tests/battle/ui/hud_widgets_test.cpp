@@ -65,6 +65,24 @@ protected:
         column->_middleMargins = {40, 160};
         return column;
     }
+
+    // A column of two rows a message's height apart, whose messages rise into place as they come in.
+    static TimedMsgMngr* MakeTwoRowColumn() {
+        auto* column = MakeMessageColumn();
+        column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
+        column->_timedMsg->tp->from = {0, 24, 0};
+        column->_timedMsg->tp->duration = 0.05f;
+        column->_spacing = {0, 72, 0};
+        column->_maxCount = 2;
+        return column;
+    }
+
+    static float HeightOf(TimedMsgMngr& column, std::string_view words) {
+        for (const Label* text : column.node()->GetComponentsInChildren<Label>())
+            if (text->text() == words) return text->node()->Position().y;
+        ADD_FAILURE() << words << " is not shown";
+        return 0.0f;
+    }
 };
 
 TEST_F(HudWidgets, AHeadBarEndsWithItsUnitEvenWhenTheUnitsSlotIsGone) {
@@ -289,24 +307,14 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
 // Between the column's moves no line steps: when an older message leaves, the newer keeps its row on the screen, and
 // the message that comes next takes the row left free beneath it.
 TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {
-    auto* column = MakeMessageColumn();
-    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
-    column->_timedMsg->tp->from = {0, 24, 0};
-    column->_timedMsg->tp->duration = 0.05f;
-    column->_spacing = {0, 72, 0};
-    column->_maxCount = 2;
+    auto* column = MakeTwoRowColumn();
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
             column->GiveWay([](const Node&, Vec2, bool) { return false; }, 960);
             RunFrames();
         }
     };
-    const auto heightOf = [&](std::string_view words) {
-        for (const Label* text : column->node()->GetComponentsInChildren<Label>())
-            if (text->text() == words) return text->node()->Position().y;
-        ADD_FAILURE() << words << " is not shown";
-        return 0.0f;
-    };
+    const auto heightOf = [&](std::string_view words) { return HeightOf(*column, words); };
 
     column->ShowMessage("older", 1);
     play(0.5f);
@@ -341,12 +349,7 @@ TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {
 // The high row stands the newest at its height, the rest of the column beneath it. When the message above leaves there,
 // the one beneath goes up into the row rather than stay below it, nearer the fight; it fades up, never seen to slide.
 TEST_F(HudWidgets, AMessageBeneathInTheHighRowFadesUpIntoItWhenTheOneAboveLeaves) {
-    auto* column = MakeMessageColumn();
-    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
-    column->_timedMsg->tp->from = {0, 24, 0};
-    column->_timedMsg->tp->duration = 0.05f;
-    column->_spacing = {0, 72, 0};
-    column->_maxCount = 2;
+    auto* column = MakeTwoRowColumn();
     // The fight fills the low rows, and leaves the high one clear.
     const auto underLow = [](const Node& band, Vec2 shift, bool) {
         return band.Parent()->Parent()->LocalPosition().y + shift.y < 300;
@@ -360,12 +363,7 @@ TEST_F(HudWidgets, AMessageBeneathInTheHighRowFadesUpIntoItWhenTheOneAboveLeaves
                 if (text->text() == "newer" && text->alpha() >= 0.99f) seenWhole.push_back(text->node()->Position().y);
         }
     };
-    const auto heightOf = [&](std::string_view words) {
-        for (const Label* text : column->node()->GetComponentsInChildren<Label>())
-            if (text->text() == words) return text->node()->Position().y;
-        ADD_FAILURE() << words << " is not shown";
-        return 0.0f;
-    };
+    const auto heightOf = [&](std::string_view words) { return HeightOf(*column, words); };
 
     column->ShowMessage("older", 1);
     play(0.5f);
@@ -384,12 +382,7 @@ TEST_F(HudWidgets, AMessageBeneathInTheHighRowFadesUpIntoItWhenTheOneAboveLeaves
 // When the newest message leaves, the one shown before it is no new message that takes the first clear place at once:
 // it keeps the high row that it stands in, though its own row has come clear meanwhile.
 TEST_F(HudWidgets, AMessageKeepsTheHighRowWhenTheNewestLeaves) {
-    auto* column = MakeMessageColumn();
-    column->_timedMsg->tp = column->_timedMsg->node()->AddComponent<TweenPosition>();
-    column->_timedMsg->tp->from = {0, 24, 0};
-    column->_timedMsg->tp->duration = 0.05f;
-    column->_spacing = {0, 72, 0};
-    column->_maxCount = 2;
+    auto* column = MakeTwoRowColumn();
     bool lowUnder = true, watching = false;
     std::vector<float> seenWhole;  // the heights at which the older one showed unfaded, once both came in
     const auto play = [&](float seconds) {
