@@ -1301,12 +1301,6 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
                std::ranges::all_of(
                    fight, [&](const std::optional<Vec3>& spot) { return !spot || fightSeen(*spot, at, pull); });
     };
-    const auto nearFoe = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= kNearFoeReach; };
-    const auto shortKept = [&](const Vec3& at, float pull) {
-        return leaderKept(at, pull) && std::ranges::none_of(_watched.foes, [&](const Vec3& foe) {
-                   return nearFoe(foe) && foeUnder(foe, at, pull, true);
-               });
-    };
     const Vec3 middle = moved.Of(sum / static_cast<float>(count) + Vec3(0, kFightMiddle, 0), from, framing.pull);
     // Some may stand under the stick at the left and others under the buttons at the right: their middle then tells
     // no side, and as one of them walks in or out from under, it would turn the step from one side to the other, where
@@ -1315,13 +1309,7 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
     const bool leftFirst = lastLeft.value_or(middleLeft);
     for (const bool left : {leftFirst, !leftFirst}) {
         if (left != leftFirst && left != middleLeft) break;
-        const float side = left ? 0.0f : 1.0f;
-        FightFraming step = StepAcrossButtons(framing, from, side, foesClear, leaderKept);
-        // A shorter step stops where the far foes have only just come out from under the buttons: it is taken only
-        // where no foe near the leader stands behind the cards or the blue bar, which the steps after it would
-        // otherwise no longer take out from there.
-        if (step.lead == framing.lead && step.pull == framing.pull)
-            step = StepAcrossButtons(framing, from, side, foesClear, shortKept, true);
+        const FightFraming step = StepAcrossButtons(framing, from, left ? 0.0f : 1.0f, foesClear, leaderKept, true);
         if (step.lead == framing.lead && step.pull == framing.pull) continue;
         _farFoesLeft = left;
         return step;
