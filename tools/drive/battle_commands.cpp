@@ -1549,11 +1549,11 @@ std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader
     return found;
 }
 
-// While the leader fights the boss, his army about him, as the squads summoned at the door of the boss's room who walk in
-// after him: the player watches the boss, but his army behind the stick or the cards is an army that he does not see.
-// Judged as the army that trails him is, once wholly on the screen with its feet above the bottom edge, against the stick
-// at rest, the buttons, the cards and the blue bar with its drop of mana, while the camera follows him; nothing when no
-// boss is near.
+// While the leader fights the boss, his army about him, as the squads summoned at the door of the boss's room who walk
+// in after him: the player watches the boss, but his army behind the stick or the cards is an army that he does not
+// see. Judged as the army that trails him is, once wholly on the screen with its feet above the bottom edge, against
+// the stick at rest, the buttons, the cards and the blue bar with its drop of mana, while the camera follows him;
+// nothing when no boss is near.
 std::vector<Framed> FindArmyByBoss(const ModelHandlerImpl& model, const Unit& leader,
                                    const std::function<bool(const Unit&)>& wholly,
                                    const std::function<bool(const Unit&)>& atBottomEdge) {
@@ -2112,7 +2112,9 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
                      ? std::vector<Framed>{}
                      : FindArmyFights(*model, *leader, wholly, bottom ? drawnAbove : Judge{}, bottom ? below : Judge{});
     constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
-    const auto atBottomEdge = [&](const Unit& unit) { return pointsOf(unit, false).front().y < kBottomEdge * screen.y; };
+    const auto atBottomEdge = [&](const Unit& unit) {
+        return pointsOf(unit, false).front().y < kBottomEdge * screen.y;
+    };
     if (own && !model->IsDefenseMode())
         for (const Framed& side : FindTrailing(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
     if (armyByBoss && !model->IsDefenseMode())
