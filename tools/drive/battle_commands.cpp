@@ -1549,6 +1549,37 @@ std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader
     return found;
 }
 
+// While the leader fights the boss, his army about him, as the squads summoned at the door of the boss's room who walk
+// in after him: the player watches the boss, but his army behind the stick or the cards is an army that he does not
+// see. Judged as the army that trails him is, once wholly on the screen with its feet above the bottom edge, against
+// the stick at rest, the buttons, the cards and the blue bar with its drop of mana, while the camera follows him;
+// nothing when no boss is near.
+std::vector<Framed> FindArmyByBoss(const ModelHandlerImpl& model, const Unit& leader,
+                                   const std::function<bool(const Unit&)>& wholly,
+                                   const std::function<bool(const Unit&)>& atBottomEdge) {
+    constexpr float kShared = 12;     // as for `own`
+    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
+    std::vector<Framed> found;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    bool bossNear = false;
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits()) {
+            if (!unit || unit == &leader || !Fights(*unit)) continue;
+            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
+            if (!unit->IsMyTeam()) {
+                bossNear = bossNear || (unit->IsBoss() && dist <= kBossFight);
+            } else if (dist <= kShared && wholly(*unit) && !atBottomEdge(*unit)) {
+                found.push_back({unit, "the army by the boss", true, kBottomOfHud});
+            }
+        }
+    }
+    if (!bossNear) found.clear();
+    return found;
+}
+
 // The foes near the leader while the camera follows him, each where it is drawn: a bat hovers a metre over its ring,
 // and one whose ring stands clear of a button may still flap behind it. Judged once the box around its figure stands
 // wholly on the screen, at the middle of that box, against the stick at rest, the buttons at the right and the
@@ -1890,7 +1921,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
          sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
-         ring = false, trailing = false;
+         ring = false, trailing = false, armyByBoss = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -1908,6 +1939,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"captions", {&low, &captions}},
         {"own", {&own}},
         {"byboss", {&byBoss}},
+        {"armybyboss", {&armyByBoss}},
         {"buttons", {&buttons}},
         {"turrets", {&turrets}},
         {"sighted", {&sighted}},
@@ -2079,13 +2111,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         framed = model->IsDefenseMode()
                      ? std::vector<Framed>{}
                      : FindArmyFights(*model, *leader, wholly, bottom ? drawnAbove : Judge{}, bottom ? below : Judge{});
-    if (own && !model->IsDefenseMode()) {
-        constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
-        const auto atBottomEdge = [&](const Unit& unit) {
-            return pointsOf(unit, false).front().y < kBottomEdge * screen.y;
-        };
+    constexpr float kBottomEdge = 0.08f;  // of the screen's height, where one at the bottom edge walks in or out
+    const auto atBottomEdge = [&](const Unit& unit) {
+        return pointsOf(unit, false).front().y < kBottomEdge * screen.y;
+    };
+    if (own && !model->IsDefenseMode())
         for (const Framed& side : FindTrailing(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
-    }
+    if (armyByBoss && !model->IsDefenseMode())
+        for (const Framed& side : FindArmyByBoss(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
     // With `controls`, all of them are judged against the stick, as drawn at rest or held down by a key, and the
     // buttons alone.
     if (controls) {

@@ -217,6 +217,8 @@ constexpr float kBossFightHalfWidth = 1;  // metres
 constexpr float kBossFightSide = 0.06f;   // in screen heights
 // A foe this near the boss is taken to be him, as the model and the view tell where he stands a little apart.
 constexpr float kByBossApart = 0.3f;  // metres
+// How high on the screen, in its heights, the feet of one of the army stand once he has walked into the picture.
+constexpr float kArmyWalksIn = 0.08f;
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
 constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
@@ -449,7 +451,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         !fightFraming && _cam->aspect() > kWideAspect + kAspectSlack && (framing.pull != 0 || framing.lead != kZero3);
     const bool followed = !_tempTarget && !(view && view->IsDefenseMode());
     if (followed) {
-        framing = FrameFoesByBoss(base, framing);
+        framing = FrameFoesByBoss(base, framing, false);
         framing = FrameBoxesByButtons(base, framing);
         framing = FrameFarFoesByButtons(base, framing);
         framing = FrameNamedByHud(base, framing);
@@ -458,6 +460,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed) framing = FrameArmyFights(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
     if (followed) framing = FrameFightsBySides(base, framing);
+    if (followed) framing = FrameFoesByBoss(base, framing, true);
     framing = HoldArmyFight(framing, followed);
     if (followed) framing = KeepGlideClear(base, framing);
     _glideGoal = framing;
@@ -1080,8 +1083,9 @@ CamMngr::FightFraming CamMngr::DrawBackToFarBoss(const Vec3& base, const FightFr
 // at the bottom, where the fight with them goes on unseen. The camera steps on from the framing found towards those
 // behind them, and draws back no less than it did, until they stand clear, while the leader stays framed as for the
 // army's fight, and the boss and the army's own fight stay as clear of the HUD as they stood without the step.
-CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFraming& framing) {
-    if (!BossWithin(kBossLeadFull) || !_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.foes.empty())
+CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFraming& framing, bool army) {
+    if (!BossWithin(kBossLeadFull) || !_defaultTarget || !_defaultTarget->IsActiveInTree() ||
+        (_watched.foes.empty() && _watched.army.empty()))
         return framing;
     const Vec3 leader = _defaultTarget->Position();
     const Vec3 bossAt = _boss->Position();
@@ -1094,15 +1098,6 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
     for (const Vec3& foe : _watched.foes)
         if (Length(FlatXZ(foe - leader)) <= kNearFoeReach && Length(FlatXZ(foe - bossAt)) > kByBossApart)
             foes.push_back(foe + Vec3(0, kFightMiddle, 0));
-    const Vec3 from = base + framing.lead;
-    const auto pulled = [&](float pull) { return std::max(pull, framing.pull); };
-    const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
-        return UnderControls(moved.Of(point, at, pulled(pull)), true);
-    };
-    const auto foesClear = [&](const Vec3& at, float pull) {
-        return std::ranges::none_of(foes, [&](const Vec3& foe) { return under(foe, at, pull); });
-    };
-    if (foesClear(from, 0)) return framing;
     IBattleUi* ui = IBattleUi::instance();
     const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     const float aspect = std::max(_cam->aspect(), 1.0f);
@@ -1113,36 +1108,74 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
         const bool inCorner = (1 - seen.x) * _cam->aspect() < corner.x && seen.y > 1 - corner.y;
         return !inCorner && !UnderControls(seen, true);
     };
-    // The boss at either side, his middle and his head, and the two in the army's own fight.
-    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
-    std::array<std::optional<Vec3>, 6> kept{bossAt + across, bossAt - across, bossAt + Vec3(0, kBossHead / 2, 0),
-                                            bossAt + Vec3(0, kBossHead, 0)};
-    IViewHandler* view = ViewHandler::instance();
-    if (const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
-        fight && fight->armyFights) {
-        kept[4] = fight->side + Vec3(0, kFightMiddle, 0);
-        kept[5] = fight->foe + Vec3(0, kFightMiddle, 0);
-    }
-    for (std::optional<Vec3>& spot : kept)
-        if (spot && !bossClear(moved.Of(*spot, from, framing.pull))) spot.reset();
     const float fightLeaderHighest = std::lerp(kFightLeaderHighest, kNarrowFightLeaderHighest, NarrowingOf(aspect));
-    const auto leaderKept = [&](const Vec3& at, float pull) {
-        return LeaderFramed(moved.Of(leader, at, pulled(pull)), fightLeaderHighest) &&
-               std::ranges::all_of(kept, [&](const std::optional<Vec3>& spot) {
-                   return !spot || bossClear(moved.Of(*spot, at, pulled(pull)));
-               });
+    IViewHandler* view = ViewHandler::instance();
+    const std::optional<ArmyFight> fight = view ? view->FindMyArmyFight() : std::nullopt;
+    // The step from `from` that brings `spots` out from under the controls and the cards, while the leader stays
+    // framed, the boss and the army's own fight as clear as they stood at `from`, and `keptClear` clear.
+    const auto stepFor = [&](const FightFraming& from, const std::vector<Vec3>& spots,
+                             const std::vector<Vec3>& keptClear) -> FightFraming {
+        const Vec3 at0 = base + from.lead;
+        const auto pulled = [&](float pull) { return std::max(pull, from.pull); };
+        const auto under = [&](const Vec3& point, const Vec3& at, float pull) {
+            return UnderControls(moved.Of(point, at, pulled(pull)), true);
+        };
+        const auto clearOf = [&](const std::vector<Vec3>& points, const Vec3& at, float pull) {
+            return std::ranges::none_of(points, [&](const Vec3& point) { return under(point, at, pull); });
+        };
+        const auto spotsClear = [&](const Vec3& at, float pull) { return clearOf(spots, at, pull); };
+        if (spotsClear(at0, 0)) return from;
+        // The boss at either side, his middle and his head, and the two in the army's own fight.
+        const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+        std::array<std::optional<Vec3>, 6> kept{bossAt + across, bossAt - across, bossAt + Vec3(0, kBossHead / 2, 0),
+                                                bossAt + Vec3(0, kBossHead, 0)};
+        if (fight && fight->armyFights) {
+            kept[4] = fight->side + Vec3(0, kFightMiddle, 0);
+            kept[5] = fight->foe + Vec3(0, kFightMiddle, 0);
+        }
+        for (std::optional<Vec3>& spot : kept)
+            if (spot && !bossClear(moved.Of(*spot, at0, from.pull))) spot.reset();
+        const auto leaderKept = [&](const Vec3& at, float pull) {
+            return LeaderFramed(moved.Of(leader, at, pulled(pull)), fightLeaderHighest) &&
+                   std::ranges::all_of(kept,
+                                       [&](const std::optional<Vec3>& spot) {
+                                           return !spot || bossClear(moved.Of(*spot, at, pulled(pull)));
+                                       }) &&
+                   clearOf(keptClear, at, pull);
+        };
+        Vec3 sum{0};
+        int count = 0;
+        for (const Vec3& spot : spots) {
+            if (!under(spot, at0, 0)) continue;
+            sum += spot;
+            ++count;
+        }
+        const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
+        FightFraming step = StepTowards(at0, toward, spotsClear, leaderKept);
+        // Where the way towards them takes the boss or the leader out of his place, as towards archers who stand back
+        // at the side, a step straight down the screen may still lift them out.
+        if (!spotsClear(at0 + step.lead, step.pull))
+            step = StepTowards(at0, -Normalized(FlatXZ(moved.forward)) * kTrailStep, spotsClear, leaderKept);
+        if (!spotsClear(at0 + step.lead, step.pull)) return from;
+        return {from.lead + step.lead, pulled(step.pull)};
     };
-    Vec3 sum{0};
-    int count = 0;
-    for (const Vec3& foe : foes) {
-        if (!under(foe, from, 0)) continue;
-        sum += foe;
-        ++count;
+    const FightFraming byFoes = army || foes.empty() ? framing : stepFor(framing, foes, {});
+    if (!army) return byFoes;
+    // Then the army about him, as the squads summoned at the door of the boss's room who walk in after him: one left
+    // behind the stick or the cards is an army that the player does not see. The foes that stood clear stay so. One
+    // whose feet stand at the bottom edge is walking into the picture, and is left to come in.
+    std::vector<Vec3>& sides = _byBossArmy;
+    sides.clear();
+    for (const Vec3& one : _watched.army) {
+        const Vec3 feet = moved.Of(one, base + byFoes.lead, byFoes.pull);
+        if (feet.z > 0 && feet.y >= kArmyWalksIn) sides.push_back(one + Vec3(0, kFightMiddle, 0));
     }
-    const Vec3 toward = FlatXZ(sum / static_cast<float>(count) - leader);
-    const FightFraming step = StepTowards(from, toward, foesClear, leaderKept);
-    if (!foesClear(from + step.lead, step.pull)) return framing;
-    return {framing.lead + step.lead, pulled(step.pull)};
+    if (sides.empty()) return byFoes;
+    std::vector<Vec3>& clearFoes = _byBossFoesClear;
+    clearFoes.clear();
+    for (const Vec3& foe : foes)
+        if (!UnderControls(moved.Of(foe, base + byFoes.lead, byFoes.pull), true)) clearFoes.push_back(foe);
+    return stepFor(byFoes, sides, clearFoes);
 }
 
 // The buttons stand along the right edge, over ground far up the way: a gold box there, farther off than the one

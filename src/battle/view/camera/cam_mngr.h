@@ -158,9 +158,9 @@ private:
     // HUD so; as near that as it allows where it does not.
     FightFraming FrameFightsBySides(const Vec3& base, const FightFraming& framing);
     // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
-    // blue bar and the buttons, while he stays framed and the boss as clear as he was; `framing` where another framing
-    // asks for one, or none clears them.
-    FightFraming FrameFoesByBoss(const Vec3& base, const FightFraming& framing);
+    // blue bar and the buttons, or with `army` his army about him, while he stays framed and the boss as clear as he
+    // was; `framing` where another framing asks for one, or none clears them.
+    FightFraming FrameFoesByBoss(const Vec3& base, const FightFraming& framing, bool army);
     // `framing`, stepped on where a boss in sight whom no one fights yet is drawn cut off or under the HUD, until he
     // stands whole and clear of it, as far as keeps the leader and what `framing` kept clear as they were.
     FightFraming KeepBossInSight(const Vec3& base, const FightFraming& framing);
@@ -379,6 +379,8 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;   // where points may stand under them
     std::vector<Rect> _captionRects;                        // the captions' bands that show now
     std::vector<Vec3> _byBossFoes;                          // the foes kept clear in a fight with the boss
+    std::vector<Vec3> _byBossFoesClear;                     // and those of them that stand clear, kept so
+    std::vector<Vec3> _byBossArmy;                          // and the army kept clear then
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
