@@ -107,6 +107,7 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
 }
 
 void UIMngr::UpdateSigns() {
+    PlaceStart();
     UpdateBlockedWay();
     HoldOpeningCaption();
     ShowCallOutsAfterStart();
