@@ -13,6 +13,8 @@ constexpr float kToler = 1e-4f;
 constexpr float kGiveWaySeconds = 0.1f;   // to fade back in once the fight has left
 constexpr float kClearBeforeBack = 0.5f;  // seconds that the fight is clear of it before it comes back
 constexpr float kLongestAway = 15;        // seconds that its time waits for a fight under it, after which it shows
+constexpr float kReadingStart = 2;        // seconds to find a message, before reading it
+constexpr float kSignsPerSecond = 15;     // read, where a sign of the scripts written without spaces counts two
 
 }  // namespace
 
@@ -147,12 +149,23 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
     _endTime = _shownAt + duration;
     _readFor = 0;
     _toRead = duration;
+    _wordsToRead = std::min(duration, label ? ReadingSeconds(label->text()) : 0.0f);
     _awayFor = 0;
     _clearFor = kClearBeforeBack;
     _fresh = true;
     _moving = 1;
     ShowFaded(1);
     node()->SetActive(true);
+}
+
+float TimedMsg::ReadingSeconds(std::string_view text) {
+    float signs = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0) == 0x80) continue;
+        signs += lead >= 0xE3 ? 2 : 1;  // from the CJK blocks on
+    }
+    return kReadingStart + signs / kSignsPerSecond;
 }
 
 void TimedMsg::Hide() {
@@ -174,9 +187,11 @@ void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
     // Once it has been read for as long as it was shown for, it is read: its time waits no longer, and it gives way
     // for as long as the fight stays, rather than come back over the fight when it has waited the longest. So does one
     // that came back after waiting the longest, once it has been read there, as a word renewed while it shows.
+    // One whose words have been read stands still in its column, giving way where it stands: its time no longer waits
+    // either, so that it is not held faded under a fight that stays, only to come back over it.
     const bool read = _readFor >= _toRead;
     const bool away = _clearFor < kClearBeforeBack && (_awayFor < kLongestAway || read);
-    if (away && waits && !read) {
+    if (away && waits && !read && !WordsRead()) {
         _awayFor += delta;
         _endTime += delta;
     }

@@ -266,8 +266,15 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     if (lost) _place = 0;
     bool moves = alone || lost;
     // A place is held a while, that the column does not wander; one that the fight has come under is left as soon as
-    // it stays there, since the message waits unread meanwhile.
-    if (_moved >= 1 && (fresh || _heldFor >= kHoldRow || _underFor >= kHoldUnder)) {
+    // it stays there, since the message waits unread meanwhile. Once every message shown has been read where it stands,
+    // the column goes to no other place: a line already read that the fight comes under gives way where it stands,
+    // and comes back there, rather than wander about the screen after the fight.
+    bool unread = false;
+    for (int index = 0; index < count && !unread; ++index) {
+        const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        unread = msg && !msg->WordsRead();
+    }
+    if (_moved >= 1 && (fresh || unread) && (fresh || _heldFor >= kHoldRow || _underFor >= kHoldUnder)) {
         _underFor = 0;
         if (alone || underAt(_place, _lift)) {
             // The rows of its own first, then the very edges, which the fight comes to seldom as the leader walks,

@@ -211,7 +211,6 @@ void UIMngr::PlaceWave() {
     }
 }
 
-
 // The start's sign swoops in over the middle of the screen, where the camera frames the leader as the battle opens: a
 // sign over him hides the one figure the player is about to steer. Where its largest swell would reach over him, from
 // his feet to his crown and bar, it stands just above them instead; where the top of the screen leaves it no room
@@ -251,8 +250,10 @@ void UIMngr::PlaceStart() {
         const Rect screen = UiSpace::ScreenRect();
         const float up = figure.max.y - whole.min.y;
         const float down = figure.min.y - whole.max.y;
-        if (whole.max.y + up <= screen.max.y) by = up;
-        else if (whole.min.y + down >= screen.min.y) by = down;
+        if (whole.max.y + up <= screen.max.y)
+            by = up;
+        else if (whole.min.y + down >= screen.min.y)
+            by = down;
     }
     sign->SetLocalPosition(*_startHome + Vec3(0, by / scale.y, 0));
 }
