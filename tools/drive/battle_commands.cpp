@@ -440,10 +440,11 @@ struct MessageStand {
     float up = 0;  // seconds that it has shown
     Vec2 at{0};    // where its text stood as it came in sight, unfaded, once it had come in
     bool placed = false;
-    bool stood = false;  // it has stood in a place before
-    float placedAt = 0;  // when it came into the place that it stands in
-    Vec2 last{0};        // where it stood last, unfaded
-    float whole = 0;     // seconds that it has shown whole, to be read
+    bool stood = false;      // it has stood in a place before
+    float placedAt = 0;      // when it came into the place that it stands in
+    Vec2 last{0};            // where it stood last, unfaded
+    float whole = 0;         // seconds that it has shown whole, to be read
+    float wholeAtLeave = 0;  // and by the time that it was last seen unfaded in the place that it stands in
 };
 std::map<std::string, MessageStand, std::less<>> messageStands;
 float messageMoved = 0;
@@ -452,8 +453,10 @@ std::string messageMovedText;
 float messageHeld = std::numeric_limits<float>::infinity();
 std::string messageHeldText;
 int messageMoves = 0;
-// The first message that went to another place after it had shown whole for as long as its words take to read.
-std::string messageMovedRead;
+// The shortest time that a message stood in a place that it came into already read before it went to another, and
+// which.
+float messageHeldRead = std::numeric_limits<float>::infinity();
+std::string messageHeldReadText;
 
 void WatchMessageRows(Driver& driver, const Arguments&) {
     constexpr float kUnfaded = 0.9f;
@@ -464,7 +467,8 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     messageHeld = std::numeric_limits<float>::infinity();
     messageHeldText.clear();
     messageMoves = 0;
-    messageMovedRead.clear();
+    messageHeldRead = std::numeric_limits<float>::infinity();
+    messageHeldReadText.clear();
     static bool watching = false;
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
@@ -489,9 +493,12 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
                 constexpr float kSamePlace = 8;  // pixels: one that fades back in where it stood has not moved
                 if (stand.stood && glm::length(middle - stand.last) > kSamePlace) {
                     ++messageMoves;
-                    if (messageMovedRead.empty() && stand.whole >= Ingame::UI::TimedMsg::ReadingSeconds(text.text()))
-                        messageMovedRead = fmt::format(
-                            "\"{}\" went to another place after it had been read, at {:.2f} s", text.text(), stand.up);
+                    // Read by the time that it left, as by the time that it came.
+                    const bool read = stand.wholeAtLeave >= Ingame::UI::TimedMsg::ReadingSeconds(text.text());
+                    if (read && stand.up - stand.placedAt < messageHeldRead) {
+                        messageHeldRead = stand.up - stand.placedAt;
+                        messageHeldReadText = text.text();
+                    }
                     if (stand.up - stand.placedAt < messageHeld) {
                         messageHeld = stand.up - stand.placedAt;
                         messageHeldText = text.text();
@@ -501,6 +508,7 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
                 stand.stood = true;
             }
             stand.last = middle;
+            stand.wholeAtLeave = stand.whole;
             const float moved = glm::length(middle - stand.at);
             if (moved > messageMoved) {
                 messageMoved = moved;
@@ -533,10 +541,16 @@ void ExpectMessageRows(Driver& driver, const Arguments& arguments) {
                                      messageHeldText, messageHeld));
 }
 
-// Since `watch-message-rows`, no message above the cards went to another place once it had shown whole, unfaded, for
-// as long as its words take to read: a line already read that wanders after the fight draws the eye from it.
-void ExpectMessagesReadStill(Driver&, const Arguments&) {
-    if (!messageMovedRead.empty()) throw DriveError(messageMovedRead);
+// Since `watch-message-rows`, no message above the cards that came into a place with its words read, having shown
+// whole, unfaded, for as long as they take to read, stood there less than SECONDS before it faded into another: a line
+// already read that wanders after the fight draws the eye from it. Prints the shortest such stand.
+void ExpectMessagesReadHold(Driver& driver, const Arguments& arguments) {
+    const float least = arguments.Float(0);
+    const bool moved = std::isfinite(messageHeldRead);
+    driver.Print(Json::Object({{"heldRead", moved ? messageHeldRead : -1.0f}, {"text", messageHeldReadText}}).Dump());
+    if (moved && messageHeldRead < least)
+        throw DriveError(fmt::format("\"{}\", already read, stood in one place for {:.2f} s before it went to another",
+                                     messageHeldReadText, messageHeldRead));
 }
 
 // Every band of a message above the cards that is shown shares no point of the screen with the stick at rest and the
@@ -3071,7 +3085,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-wave-clear", ExpectWaveClear);
     driver.AddCommand("watch-message-rows", WatchMessageRows);
     driver.AddCommand("expect-message-rows", ExpectMessageRows);
-    driver.AddCommand("expect-messages-read-still", ExpectMessagesReadStill);
+    driver.AddCommand("expect-messages-read-hold", ExpectMessagesReadHold);
 }
 
 }  // namespace Ostrevan::Driving

@@ -584,8 +584,8 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     EXPECT_FLOAT_EQ(text()->alpha(), 0);
 }
 
-// Once its words have been read, a message stays where it stands: the fight coming under it makes it give way there
-// and come back there, and its time no longer waits for the fight.
+// Once its words have been read, a message stays where it stands while a fight passes under it: it gives way there and
+// comes back there. Only a fight that stays under it a good while sends it to another place.
 TEST_F(HudWidgets, AMessageReadGivesWayWhereItStands) {
     auto* column = Make<TimedMsgMngr>();
     auto* pattern = Make<TimedMsg>(column->node(), false);
@@ -626,8 +626,9 @@ TEST_F(HudWidgets, AMessageReadGivesWayWhereItStands) {
     EXPECT_FLOAT_EQ(lift(), 600);
     EXPECT_FLOAT_EQ(text()->alpha(), 1);
     highUnder = true;
-    play(1.2f);
-    EXPECT_FALSE(column->Shows("Read soon"));
+    play(2.5f);
+    EXPECT_FLOAT_EQ(lift(), 0);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
 }
 
 // A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape

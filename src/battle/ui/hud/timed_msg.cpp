@@ -187,11 +187,9 @@ void TimedMsg::GiveWay(bool fightUnder, bool waits, float moving, bool placed) {
     // Once it has been read for as long as it was shown for, it is read: its time waits no longer, and it gives way
     // for as long as the fight stays, rather than come back over the fight when it has waited the longest. So does one
     // that came back after waiting the longest, once it has been read there, as a word renewed while it shows.
-    // One whose words have been read stands still in its column, giving way where it stands: its time no longer waits
-    // either, so that it is not held faded under a fight that stays, only to come back over it.
     const bool read = _readFor >= _toRead;
     const bool away = _clearFor < kClearBeforeBack && (_awayFor < kLongestAway || read);
-    if (away && waits && !read && !WordsRead()) {
+    if (away && waits && !read) {
         _awayFor += delta;
         _endTime += delta;
     }
