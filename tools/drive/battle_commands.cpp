@@ -440,10 +440,23 @@ struct MessageStand {
     float up = 0;  // seconds that it has shown
     Vec2 at{0};    // where its text stood as it came in sight, unfaded, once it had come in
     bool placed = false;
+    bool stood = false;      // it has stood in a place before
+    float placedAt = 0;      // when it came into the place that it stands in
+    Vec2 last{0};            // where it stood last, unfaded
+    float whole = 0;         // seconds that it has shown whole, to be read
+    float wholeAtLeave = 0;  // and by the time that it was last seen unfaded in the place that it stands in
 };
 std::map<std::string, MessageStand, std::less<>> messageStands;
 float messageMoved = 0;
 std::string messageMovedText;
+// The shortest time that a message stood in one place before it faded into another, and which; and how often one did.
+float messageHeld = std::numeric_limits<float>::infinity();
+std::string messageHeldText;
+int messageMoves = 0;
+// The shortest time that a message stood in a place that it came into already read before it went to another, and
+// which.
+float messageHeldRead = std::numeric_limits<float>::infinity();
+std::string messageHeldReadText;
 
 void WatchMessageRows(Driver& driver, const Arguments&) {
     constexpr float kUnfaded = 0.9f;
@@ -451,6 +464,11 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     messageStands.clear();
     messageMoved = 0;
     messageMovedText.clear();
+    messageHeld = std::numeric_limits<float>::infinity();
+    messageHeldText.clear();
+    messageMoves = 0;
+    messageHeldRead = std::numeric_limits<float>::infinity();
+    messageHeldReadText.clear();
     static bool watching = false;
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
@@ -461,6 +479,8 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
             if (stand.node != shown) stand = {shown};
             seen.push_back(std::move(words));
             stand.up += Time::RealDeltaTime();
+            constexpr float kWhole = 0.99f;
+            if (stand.up >= kComeIn && text.alpha() >= kWhole) stand.whole += Time::RealDeltaTime();
             // A line that fades out of one place and into another has not jumped; one that moves while in sight has.
             if (stand.up < kComeIn || text.alpha() < kUnfaded) {
                 stand.placed = false;
@@ -468,7 +488,27 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
             }
             const Rect drawn = WorldRect(*text.node(), DrawnRect(text));
             const Vec2 middle = UiSpace::ToPixel((drawn.min + drawn.max) / 2.0f);
-            if (!std::exchange(stand.placed, true)) stand.at = middle;
+            if (!std::exchange(stand.placed, true)) {
+                stand.at = middle;
+                constexpr float kSamePlace = 8;  // pixels: one that fades back in where it stood has not moved
+                if (stand.stood && glm::length(middle - stand.last) > kSamePlace) {
+                    ++messageMoves;
+                    // Read by the time that it left, as by the time that it came.
+                    const bool read = stand.wholeAtLeave >= Ingame::UI::TimedMsg::ReadingSeconds(text.text());
+                    if (read && stand.up - stand.placedAt < messageHeldRead) {
+                        messageHeldRead = stand.up - stand.placedAt;
+                        messageHeldReadText = text.text();
+                    }
+                    if (stand.up - stand.placedAt < messageHeld) {
+                        messageHeld = stand.up - stand.placedAt;
+                        messageHeldText = text.text();
+                    }
+                }
+                if (!stand.stood || glm::length(middle - stand.last) > kSamePlace) stand.placedAt = stand.up;
+                stand.stood = true;
+            }
+            stand.last = middle;
+            stand.wholeAtLeave = stand.whole;
             const float moved = glm::length(middle - stand.at);
             if (moved > messageMoved) {
                 messageMoved = moved;
@@ -480,13 +520,37 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     });
 }
 
-// Since `watch-message-rows`, no message above the cards has moved more than PIXELS on the screen while in sight.
-// Prints the most that one moved.
+// Since `watch-message-rows`, no message above the cards has moved more than PIXELS on the screen while in sight, and,
+// with HOLD, none has stood in one place for less than HOLD seconds before it faded into another: a line that wanders
+// from place to place as the fight comes under it is not read. Prints the most that one moved, how often one went to
+// another place, and the shortest time that one stood before it did.
 void ExpectMessageRows(Driver& driver, const Arguments& arguments) {
     const float most = arguments.Float(0);
-    driver.Print(Json::Object({{"moved", messageMoved}, {"text", messageMovedText}}).Dump());
+    driver.Print(Json::Object({{"moved", messageMoved},
+                               {"text", messageMovedText},
+                               {"moves", messageMoves},
+                               {"held", std::isfinite(messageHeld) ? messageHeld : -1.0f},
+                               {"heldText", messageHeldText}})
+                     .Dump());
     if (messageMoved > most)
         throw DriveError(fmt::format("\"{}\" moved {:.0f} pixels while it showed", messageMovedText, messageMoved));
+    if (arguments.Count() < 2) return;
+    const float hold = arguments.Float(1);
+    if (messageHeld < hold)
+        throw DriveError(fmt::format("\"{}\" stood in one place for {:.2f} s before it went to another",
+                                     messageHeldText, messageHeld));
+}
+
+// Since `watch-message-rows`, no message above the cards that came into a place with its words read, having shown
+// whole, unfaded, for as long as they take to read, stood there less than SECONDS before it faded into another: a line
+// already read that wanders after the fight draws the eye from it. Prints the shortest such stand.
+void ExpectMessagesReadHold(Driver& driver, const Arguments& arguments) {
+    const float least = arguments.Float(0);
+    const bool moved = std::isfinite(messageHeldRead);
+    driver.Print(Json::Object({{"heldRead", moved ? messageHeldRead : -1.0f}, {"text", messageHeldReadText}}).Dump());
+    if (moved && messageHeldRead < least)
+        throw DriveError(fmt::format("\"{}\", already read, stood in one place for {:.2f} s before it went to another",
+                                     messageHeldReadText, messageHeldRead));
 }
 
 // Every band of a message above the cards that is shown shares no point of the screen with the stick at rest and the
@@ -3021,6 +3085,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-wave-clear", ExpectWaveClear);
     driver.AddCommand("watch-message-rows", WatchMessageRows);
     driver.AddCommand("expect-message-rows", ExpectMessageRows);
+    driver.AddCommand("expect-messages-read-hold", ExpectMessagesReadHold);
 }
 
 }  // namespace Ostrevan::Driving

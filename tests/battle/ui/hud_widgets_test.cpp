@@ -561,7 +561,8 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     const auto text = [&] { return column->node()->GetComponentsInChildren<Label>().at(0); };
     const auto lift = [&] { return text()->node()->Parent()->Parent()->LocalPosition().y; };
 
-    column->ShowMessage("alone", 10);
+    // Words long enough that they are still being read when the fight comes under them.
+    column->ShowMessage("Alone in its column, and long enough to take a good while to read through", 10);
     play(0.05f);
     EXPECT_FLOAT_EQ(lift(), 600);
     EXPECT_FLOAT_EQ(text()->alpha(), 1);
@@ -581,6 +582,53 @@ TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     play(3);
     EXPECT_FLOAT_EQ(lift(), 0);
     EXPECT_FLOAT_EQ(text()->alpha(), 0);
+}
+
+// Once its words have been read, a message stays where it stands while a fight passes under it: it gives way there and
+// comes back there. Only a fight that stays under it a good while sends it to another place.
+TEST_F(HudWidgets, AMessageReadGivesWayWhereItStands) {
+    auto* column = Make<TimedMsgMngr>();
+    auto* pattern = Make<TimedMsg>(column->node(), false);
+    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+    pattern->strip->SetWidth(1800);
+    column->_timedMsg = pattern;
+    column->_maxCount = 2;
+    column->_highLift = 600;
+    bool lowUnder = true, highUnder = false;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay(
+                [&](const Node& band, Vec2 shift, bool) {
+                    const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
+                    return high ? highUnder : lowUnder;
+                },
+                960);
+            RunFrames();
+        }
+    };
+    const auto text = [&] { return column->node()->GetComponentsInChildren<Label>().at(0); };
+    const auto lift = [&] { return text()->node()->Parent()->Parent()->LocalPosition().y; };
+
+    column->ShowMessage("Read soon", 6);
+    play(0.05f);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    // Read where it stands, it keeps that place though its own row is clear.
+    lowUnder = false;
+    play(3);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    highUnder = true;
+    play(1);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    EXPECT_FLOAT_EQ(text()->alpha(), 0);
+    highUnder = false;
+    play(1);
+    EXPECT_FLOAT_EQ(lift(), 600);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+    highUnder = true;
+    play(2.5f);
+    EXPECT_FLOAT_EQ(lift(), 0);
+    EXPECT_FLOAT_EQ(text()->alpha(), 1);
 }
 
 // A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape

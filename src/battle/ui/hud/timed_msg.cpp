@@ -13,6 +13,8 @@ constexpr float kToler = 1e-4f;
 constexpr float kGiveWaySeconds = 0.1f;   // to fade back in once the fight has left
 constexpr float kClearBeforeBack = 0.5f;  // seconds that the fight is clear of it before it comes back
 constexpr float kLongestAway = 15;        // seconds that its time waits for a fight under it, after which it shows
+constexpr float kReadingStart = 2;        // seconds to find a message, before reading it
+constexpr float kSignsPerSecond = 15;     // read, where a sign of the scripts written without spaces counts two
 
 }  // namespace
 
@@ -147,12 +149,23 @@ void TimedMsg::Show(float duration, Vec3 from, const MoveCalc* moveCalc, Node* p
     _endTime = _shownAt + duration;
     _readFor = 0;
     _toRead = duration;
+    _wordsToRead = std::min(duration, label ? ReadingSeconds(label->text()) : 0.0f);
     _awayFor = 0;
     _clearFor = kClearBeforeBack;
     _fresh = true;
     _moving = 1;
     ShowFaded(1);
     node()->SetActive(true);
+}
+
+float TimedMsg::ReadingSeconds(std::string_view text) {
+    float signs = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0) == 0x80) continue;
+        signs += lead >= 0xE3 ? 2 : 1;  // from the CJK blocks on
+    }
+    return kReadingStart + signs / kSignsPerSecond;
 }
 
 void TimedMsg::Hide() {

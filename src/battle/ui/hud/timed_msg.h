@@ -58,6 +58,11 @@ public:
     void SetNarrow(bool narrow, float across = 0);
     // When it was shown, on the clock that its time is measured on.
     float ShownAt() const { return _shownAt; }
+    // Whether its words have been read: it has shown whole for as long as they take to read, or for its whole time
+    // where that is shorter.
+    bool WordsRead() const { return _readFor >= _wordsToRead; }
+    // How long a message takes to read, by its length: a moment to find it, then its signs.
+    static float ReadingSeconds(std::string_view text);
     // How much of it shows, from 0 as it has given way to the fight, or faded out as its column moves, to 1.
     float Shown() const { return _shown * _moving; }
     // The band's width in its own shape, whichever it has now.
@@ -110,13 +115,14 @@ private:
     float _narrowAcross = 0;  // the width that the text wraps into in the narrow shape, where not the shape's own
     float _labelAlpha = -1;   // and the text's and the band's own alphas, once known
     float _stripAlpha = -1;
-    float _shown = 1;     // how much of it shows, as it gives way
-    float _moving = 1;    // and as its column moves
-    float _readFor = 0;   // how long it has shown whole, to be read
-    float _toRead = 0;    // and how long it was shown for
-    float _awayFor = 0;   // how long its time has waited for a fight under it
-    float _clearFor = 0;  // and how long the fight has been clear of it since
-    bool _fresh = false;  // shown, and not yet asked to give way
+    float _shown = 1;        // how much of it shows, as it gives way
+    float _moving = 1;       // and as its column moves
+    float _readFor = 0;      // how long it has shown whole, to be read
+    float _toRead = 0;       // and how long it was shown for
+    float _wordsToRead = 0;  // and how long its words take to read, no longer than that
+    float _awayFor = 0;      // how long its time has waited for a fight under it
+    float _clearFor = 0;     // and how long the fight has been clear of it since
+    bool _fresh = false;     // shown, and not yet asked to give way
     // Its column moves it to its slot.
     bool _columnFollows = false;
     float _endTime = 0;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kHoldRow = 2;         // seconds that the column holds a place before it moves again
 constexpr float kHoldUnder = 0.4f;    // and a place that the fight has come under, before it looks for a clear one
+constexpr float kHoldUnderRead = 2;   // and where every message shown has been read there
 constexpr float kMoveSeconds = 0.3f;  // to fade out of one place and into the other
 constexpr float kDropIn = 24;         // how far it drops into the new row as it fades in
 // The rows between its own and the high one, by how far up to the high row they stand.
@@ -266,8 +267,17 @@ void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift
     if (lost) _place = 0;
     bool moves = alone || lost;
     // A place is held a while, that the column does not wander; one that the fight has come under is left as soon as
-    // it stays there, since the message waits unread meanwhile.
-    if (_moved >= 1 && (fresh || _heldFor >= kHoldRow || _underFor >= kHoldUnder)) {
+    // it stays there, since the message waits unread meanwhile. Once every message shown has had its words read, a
+    // fight passing under the column makes its lines give way where they stand, and come back there: only one that
+    // stays under it a good while sends it to another place, rather than have a line already read wander about the
+    // screen after the fight.
+    bool unread = false;
+    for (int index = 0; index < count && !unread; ++index) {
+        const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
+        unread = msg && !msg->WordsRead();
+    }
+    const bool leaves = unread ? _heldFor >= kHoldRow || _underFor >= kHoldUnder : _underFor >= kHoldUnderRead;
+    if (_moved >= 1 && (fresh || leaves)) {
         _underFor = 0;
         if (alone || underAt(_place, _lift)) {
             // The rows of its own first, then the very edges, which the fight comes to seldom as the leader walks,

@@ -327,6 +327,8 @@ private:
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.
     void PlaceWave();
+    // The start's sign stands above the leader, or below him where the screen leaves it no room above.
+    void PlaceStart();
     void QuitTo(Outgame::Mode mode);
     void LeaveBattleSound();
     void ShowLoadingForNextBattle();
@@ -402,6 +404,7 @@ private:
     std::vector<Handle<Node>> _hudHidden;
     // Where the warning of a wave stands as laid out, and what it keeps clear of, kept from frame to frame.
     std::optional<Vec3> _waveHome;
+    std::optional<Vec3> _startHome;  // and the start's sign
     std::vector<Rect> _waveAvoid;
     std::vector<const Node*> _waveBands;
 };

@@ -211,4 +211,51 @@ void UIMngr::PlaceWave() {
     }
 }
 
+// The start's sign swoops in over the middle of the screen, where the camera frames the leader as the battle opens: a
+// sign over him hides the one figure the player is about to steer. Where its largest swell would reach over him, from
+// his feet to his crown and bar, it stands just above them instead; where the top of the screen leaves it no room
+// there, just below his feet. It follows him while it shows, and stands in its own place again the next time.
+void UIMngr::PlaceStart() {
+    constexpr float kCrown = 3;   // metres over the leader's feet, the top of his crown over his bar
+    constexpr float kSpare = 16;  // kept between him and the sign, in the sign's own units
+    Node* sign = start ? start->node() : nullptr;
+    if (!sign) return;
+    if (!_startHome) _startHome = sign->LocalPosition();
+    if (!IsShown(start.get())) {
+        sign->SetLocalPosition(*_startHome);
+        return;
+    }
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Node* leader = cam ? cam->DefaultTarget() : nullptr;
+    const Vec3 scale = sign->Parent() ? sign->Parent()->WorldScale() : Vec3(1);
+    const float swell = sign->LocalScale().y;
+    const std::optional<Rect> drawn = RelativeBounds(nullptr, *sign);
+    if (!leader || !leader->IsActiveInTree() || !drawn || scale.y <= 0 || swell <= 0) return;
+    const Vec3 feet = View::WorldToScreenPos(leader->Position());
+    const Vec3 crown = View::WorldToScreenPos(leader->Position() + Vec3(0, kCrown, 0));
+    if (feet.z <= 0 || crown.z <= 0) return;
+    const Vec2 low(View::ScreenToHudPos(feet));
+    const Vec2 high(View::ScreenToHudPos(crown));
+    const Vec2 pad = Vec2(kSpare) * Vec2(scale);
+    const Rect figure{glm::min(low, high) - pad, glm::max(low, high) + pad};
+    // The sign where it is laid out, at the largest that it swoops in from.
+    const TweenScale* swoop = sign->GetComponent<TweenScale>();
+    const float largest = std::max({swoop ? swoop->from.y : 1.0f, swoop ? swoop->to.y : 1.0f, swell});
+    const Vec2 middle(sign->Position());
+    const Vec2 home = middle + (Vec2(*_startHome) - Vec2(sign->LocalPosition())) * Vec2(scale);
+    const Rect whole{home + (drawn->min - middle) / swell * largest, home + (drawn->max - middle) / swell * largest};
+    float by = 0;
+    const Vec2 common = Intersection(whole, figure).Size();
+    if (common.x > 0 && common.y > 0) {
+        const Rect screen = UiSpace::ScreenRect();
+        const float up = figure.max.y - whole.min.y;
+        const float down = figure.min.y - whole.max.y;
+        if (whole.max.y + up <= screen.max.y)
+            by = up;
+        else if (whole.min.y + down >= screen.min.y)
+            by = down;
+    }
+    sign->SetLocalPosition(*_startHome + Vec3(0, by / scale.y, 0));
+}
+
 }  // namespace Ostrevan::Ingame::UI

@@ -48,8 +48,6 @@ std::optional<Rect> WordsOf(const Node& line) {
 constexpr float kLeastPush = 0.05f;        // of the stick's reach, below which it walks no one
 constexpr float kAfterFirstMove = 3;       // seconds that the first caption stays once the player moves
 constexpr float kLongestOpeningHold = 30;  // seconds at most that it waits for him
-constexpr float kReadingStart = 2;         // seconds to find a caption, before reading it
-constexpr float kSignsPerSecond = 15;      // read, where a sign of the scripts written without spaces counts two
 constexpr float kNamedHeight = 1.5f;       // metres, how tall a crystal or a gate stands
 constexpr float kBoxHeight = 1;            // and a gold box
 constexpr float kNamedMargin = 20;         // kept around them, in the messages' units
@@ -64,17 +62,6 @@ void AddShownParts(const Node* root, Vec2 pad, std::vector<Rect>& rects) {
         if (const Node* part = root->Child(index); part && part->IsActiveInTree())
             if (const std::optional<Rect> own = RelativeBounds(nullptr, *part))
                 rects.push_back({own->min - pad, own->max + pad});
-}
-
-// How long a caption takes to read, by its length.
-float ReadingSeconds(std::string_view text) {
-    float signs = 0;
-    for (const char byte : text) {
-        const auto lead = static_cast<unsigned char>(byte);
-        if ((lead & 0xC0) == 0x80) continue;
-        signs += lead >= 0xE3 ? 2 : 1;  // from the CJK blocks on
-    }
-    return kReadingStart + signs / kSignsPerSecond;
 }
 
 }  // namespace
@@ -101,12 +88,13 @@ void UIMngr::ShowMessage(int localId, const std::string& defaultText, float dura
         _openingDone = true;
         _openingCaption = shown;
         _openingShownAt = Time::SinceSceneLoad();
-        duration = std::max(duration, ReadingSeconds(shown));
+        duration = std::max(duration, TimedMsg::ReadingSeconds(shown));
     }
     msgMngr->ShowOnce(shown, duration);
 }
 
 void UIMngr::UpdateSigns() {
+    PlaceStart();
     UpdateBlockedWay();
     HoldOpeningCaption();
     ShowCallOutsAfterStart();
@@ -185,7 +173,7 @@ bool UIMngr::WayShutTold(Vec3 at) {
     if (_wayShutSaid == 0) return false;
     const std::string text = MessageText(_wayShutSaid, {});
     if (text.empty()) return false;
-    msgMngr->ShowOnce(text, ReadingSeconds(text));
+    msgMngr->ShowOnce(text, TimedMsg::ReadingSeconds(text));
     return true;
 }
 
