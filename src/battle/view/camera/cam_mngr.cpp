@@ -1012,9 +1012,18 @@ CamMngr::FightFraming CamMngr::KeepBossInSight(const Vec3& base, const FightFram
                std::ranges::none_of(clearOfDeck, [&](const Vec3& foe) { return hiddenBelow(foe, at, pulled); });
     };
     if (!leaderKept(from, 0)) return framing;
-    // The least step in that shows him whole and clear; where none keeps the rest as it is, the framing stays.
-    const FightFraming in = StepTowards(from, FlatXZ(boss - leader), clear, leaderKept);
-    if (!clear(from + in.lead, in.pull) || !leaderKept(from + in.lead, in.pull)) return framing;
+    // The least step in that shows him whole and clear. Where none keeps the rest as it is, as where the army or a foe
+    // by the leader would come in under the buttons on the way towards him, the same step is tried from further back,
+    // as far again; where none does, the framing stays.
+    FightFraming in = StepTowards(from, FlatXZ(boss - leader), clear, leaderKept);
+    if (!clear(from + in.lead, in.pull) || !leaderKept(from + in.lead, in.pull)) {
+        const auto back = [](const auto& test) {
+            return [&test](const Vec3& at, float pull) { return test(at, pull + kFightPullMax); };
+        };
+        in = StepTowards(from, FlatXZ(boss - leader), back(clear), back(leaderKept));
+        in.pull += kFightPullMax;
+        if (!clear(from + in.lead, in.pull) || !leaderKept(from + in.lead, in.pull)) return framing;
+    }
     // Nor does the picture glide there from another framing, as the step that lifts the foes on a ledge below out from
     // behind the cards, where that takes one of them in sight off the screen's foot behind the cards: he waits, and
     // the foes come at the leader.
