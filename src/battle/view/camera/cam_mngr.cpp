@@ -1314,6 +1314,17 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
     deckClear.clear();
     for (const Vec3& foe : _watched.foes)
         if (farFoe(foe) && !foeUnder(foe, from, 0, true)) deckClear.push_back(foe);
+    // The framing given may still be on its way to lift one of these out from behind the cards or the blue bar, as a
+    // foe who comes up at the leader from below: a step across for those further off would turn the picture from that
+    // way and leave him there. It waits until he is out, and then keeps to the side it took.
+    const auto underNow = [&](const Vec3& foe) {
+        const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), moved.root, _fightPull);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && UnderControls(seen, true);
+    };
+    if (std::ranges::any_of(deckClear, underNow)) {
+        _farFoesLeft = lastLeft;
+        return framing;
+    }
     // The army's own fight, where it stood on the screen clear of the HUD along the bottom, stays so.
     const auto fightSeen = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = moved.Of(point + Vec3(0, kFightMiddle, 0), at, pulled(pull));
