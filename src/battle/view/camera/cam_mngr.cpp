@@ -243,6 +243,9 @@ constexpr float kSideSlack = 0.02f;
 // drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
 // lifts it above them, and so does one for the army's fights about him.
 constexpr float kTrailStep = 8;
+// How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
+// met already: the step takes a moment, and he stood behind them for it.
+constexpr float kTrailComing = 0.1f;
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
@@ -2013,9 +2016,19 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     if (bossAhead && (narrowing <= 0 || bossDrawn(base + framing.lead, framing.pull))) return framing;
     CollectControls(moved.viewport);
     if (_controlRects.empty() || _deckRects.empty()) return framing;
+    // One who walks up into the picture from under its foot beneath the cards counts as behind them a little before he
+    // comes in, so that the step is on its way by then.
+    const float marginX = kFightControlMargin / std::max(aspect, 1.0f);
+    const auto comingUnderDeck = [&](const Vec3& seen) {
+        return seen.z > 0 && seen.y < 0 && seen.y >= -kTrailComing &&
+               std::ranges::any_of(_deckRects, [&](const Rect& card) {
+                   return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
+               });
+    };
     const auto armyClear = [&](const Vec3& at, float pull) {
         return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull), true);
+            const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
+            return UnderControls(seen, true) || comingUnderDeck(seen);
         });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
