@@ -267,6 +267,9 @@ constexpr float kSidesFigureTop = 1.2f;        // metres, the top of one of the 
 constexpr float kSidesFigureHalfWidth = 0.6f;  // metres, either side of his middle: his ring, and his figure above it
 constexpr float kSidesStep = 10;
 constexpr float kSidesEdgeBand = 0.1f;  // of the width, in from a side, where one stands at the edge
+// An archer's fight drops out of those watched for a few frames as his foe steps back out of reach, and comes back: the
+// step across for the fights holds this long, in seconds, once nothing asks for it, where nothing else changed.
+constexpr float kSidesHold = 0.5f;
 
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
@@ -462,7 +465,12 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = FrameArmyFights(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
-    if (followed) framing = FrameFightsBySides(base, framing);
+    if (followed) {
+        const FightFraming unstepped = framing;
+        framing = HoldSidesStep(unstepped, FrameFightsBySides(base, unstepped));
+    } else {
+        _sinceSidesStep = kFloatMax;
+    }
     if (followed) framing = FrameFoesByBoss(base, framing, true);
     framing = HoldArmyFight(framing, followed);
     if (followed) framing = KeepGlideClear(base, framing);
@@ -714,6 +722,20 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
         }
     }
     return {framing.lead + best.lead, framing.pull + best.pull};
+}
+
+CamMngr::FightFraming CamMngr::HoldSidesStep(const FightFraming& unstepped, const FightFraming& framing) {
+    const bool stepped = Length(framing.lead - unstepped.lead) > kFramingSettled || framing.pull != unstepped.pull;
+    const bool sameFrom =
+        Length(unstepped.lead - _sidesFrom.lead) <= kFramingSettled && unstepped.pull == _sidesFrom.pull;
+    if (stepped) {
+        _sidesFrom = unstepped;
+        _sidesHeld = framing;
+        _sinceSidesStep = 0;
+        return framing;
+    }
+    _sinceSidesStep += Time::DeltaTime();
+    return _sinceSidesStep < kSidesHold && sameFrom ? _sidesHeld : framing;
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
