@@ -2815,7 +2815,13 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
         (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
     const float tiltTo = _tempTarget ? 0 : std::max(CornerTilt(_cornerTilt), HeadTilt(_cornerTilt));
-    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * std::abs(tiltTo - _cornerTilt) : 0;
+    // While a boss who waits further off stands cut off, the look up hurries to bring him in; on a screen of 16:9 or
+    // wider it eases back no faster than it ever does, as the pull that hurries too would bring in less of him than the
+    // look gave up. On a narrower one the look eases back to keep the foes near the leader clear of the cards, and
+    // hurries to do so.
+    const float tiltWay =
+        NarrowingOf(_cam->aspect()) > 0 ? std::abs(tiltTo - _cornerTilt) : std::max(tiltTo - _cornerTilt, 0.0f);
+    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * tiltWay : 0;
     _cornerTilt = MoveTowards(_cornerTilt, tiltTo, (kCornerTiltSpeed + tiltCatchUp) * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);
