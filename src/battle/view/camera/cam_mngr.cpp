@@ -243,6 +243,9 @@ constexpr float kSideSlack = 0.02f;
 // drop of mana, the cards or the blue bar at the bottom left: a step down the screen of at most this far, in metres,
 // lifts it above them, and so does one for the army's fights about him.
 constexpr float kTrailStep = 8;
+// How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
+// met already: the step takes a moment, and he stood behind them for it.
+constexpr float kTrailComing = 0.1f;
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
@@ -264,6 +267,9 @@ constexpr float kSidesFigureTop = 1.2f;        // metres, the top of one of the 
 constexpr float kSidesFigureHalfWidth = 0.6f;  // metres, either side of his middle: his ring, and his figure above it
 constexpr float kSidesStep = 10;
 constexpr float kSidesEdgeBand = 0.1f;  // of the width, in from a side, where one stands at the edge
+// An archer's fight drops out of those watched for a few frames as his foe steps back out of reach, and comes back: the
+// step across for the fights holds this long, in seconds, once nothing asks for it, where nothing else changed.
+constexpr float kSidesHold = 0.5f;
 
 // How far a screen is from 16:9 towards 4:3, from 0 to 1.
 float NarrowingOf(float aspect) {
@@ -459,7 +465,12 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = FrameArmyFights(base, framing);
     if (followed) framing = DrawBackToFarBoss(base, framing);
-    if (followed) framing = FrameFightsBySides(base, framing);
+    if (followed) {
+        const FightFraming unstepped = framing;
+        framing = HoldSidesStep(unstepped, FrameFightsBySides(base, unstepped));
+    } else {
+        _sinceSidesStep = kFloatMax;
+    }
     if (followed) framing = FrameFoesByBoss(base, framing, true);
     framing = HoldArmyFight(framing, followed);
     if (followed) framing = KeepGlideClear(base, framing);
@@ -711,6 +722,20 @@ CamMngr::FightFraming CamMngr::FrameFightsBySides(const Vec3& base, const FightF
         }
     }
     return {framing.lead + best.lead, framing.pull + best.pull};
+}
+
+CamMngr::FightFraming CamMngr::HoldSidesStep(const FightFraming& unstepped, const FightFraming& framing) {
+    const bool stepped = Length(framing.lead - unstepped.lead) > kFramingSettled || framing.pull != unstepped.pull;
+    const bool sameFrom =
+        Length(unstepped.lead - _sidesFrom.lead) <= kFramingSettled && unstepped.pull == _sidesFrom.pull;
+    if (stepped) {
+        _sidesFrom = unstepped;
+        _sidesHeld = framing;
+        _sinceSidesStep = 0;
+        return framing;
+    }
+    _sinceSidesStep += Time::DeltaTime();
+    return _sinceSidesStep < kSidesHold && sameFrom ? _sidesHeld : framing;
 }
 
 // One of the army who has struck down his foe stands a moment before he takes on the next, who is as a rule beside
@@ -2033,9 +2058,19 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     if (bossAhead && (narrowing <= 0 || bossDrawn(base + framing.lead, framing.pull))) return framing;
     CollectControls(moved.viewport);
     if (_controlRects.empty() || _deckRects.empty()) return framing;
+    // One who walks up into the picture from under its foot beneath the cards counts as behind them a little before he
+    // comes in, so that the step is on its way by then.
+    const float marginX = kFightControlMargin / std::max(aspect, 1.0f);
+    const auto comingUnderDeck = [&](const Vec3& seen) {
+        return seen.z > 0 && seen.y < 0 && seen.y >= -kTrailComing &&
+               std::ranges::any_of(_deckRects, [&](const Rect& card) {
+                   return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
+               });
+    };
     const auto armyClear = [&](const Vec3& at, float pull) {
         return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull), true);
+            const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
+            return UnderControls(seen, true) || comingUnderDeck(seen);
         });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
@@ -2800,7 +2835,13 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
         (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
     const float tiltTo = _tempTarget ? 0 : std::max(CornerTilt(_cornerTilt), HeadTilt(_cornerTilt));
-    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * std::abs(tiltTo - _cornerTilt) : 0;
+    // While a boss who waits further off stands cut off, the look up hurries to bring him in; on a screen of 16:9 or
+    // wider it eases back no faster than it ever does, as the pull that hurries too would bring in less of him than the
+    // look gave up. On a narrower one the look eases back to keep the foes near the leader clear of the cards, and
+    // hurries to do so.
+    const float tiltWay =
+        NarrowingOf(_cam->aspect()) > 0 ? std::abs(tiltTo - _cornerTilt) : std::max(tiltTo - _cornerTilt, 0.0f);
+    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * tiltWay : 0;
     _cornerTilt = MoveTowards(_cornerTilt, tiltTo, (kCornerTiltSpeed + tiltCatchUp) * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);

@@ -157,6 +157,9 @@ private:
     // about the leader stands whole between the screen's sides, as far as keeps him framed and what stood clear of the
     // HUD so; as near that as it allows where it does not.
     FightFraming FrameFightsBySides(const Vec3& base, const FightFraming& framing);
+    // `framing`, the step for the fights by the sides from `unstepped`, or, for a moment after it asks for none, the
+    // step it last asked for from the same framing.
+    FightFraming HoldSidesStep(const FightFraming& unstepped, const FightFraming& framing);
     // While the leader fights the boss, a step and a pull that bring the foes near him out from behind the cards, the
     // blue bar and the buttons, or with `army` his army about him, while he stays framed and the boss as clear as he
     // was; `framing` where another framing asks for one, or none clears them.
@@ -384,6 +387,8 @@ private:
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
+    FightFraming _sidesFrom, _sidesHeld;                    // the last step for them, from and to
+    float _sinceSidesStep = kFloatMax;                      // since it was asked for
     std::optional<bool> _farFoesLeft;  // the side that the step across the buttons for the far foes took, if any
     std::vector<Vec3> _sidesUnhidden;  // the army and the foes about the leader clear of the controls, kept so
     std::vector<Vec3> _glideSpots;     // the foes and the army judged along a glide
