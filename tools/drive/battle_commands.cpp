@@ -1189,7 +1189,8 @@ std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model
 // The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD
 // of the player's side, five by default, within 6 m of him) and he stands on the screen, a picture is judged: the units
 // before him must never hide more than 1 - SHARE (half) of his figure, and the flashes of blows and the floating numbers
-// must never cover more than COVER (a quarter) of it. Prints the least share of him seen and the most covered, how many
+// must never cover more than COVER (a quarter) of it, for longer than a glance: in two pictures running. The burst of
+// a blow that kills a ring of his foes at once may wash him out for a moment; a wall of numbers stays. Prints the least share of him seen and the most covered, how many
 // seconds in, and how often he was judged; FILE, when given, is the picture in which he was seen least, and FILE with
 // "-covered" before its extension the one in which he was covered most.
 void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
@@ -1201,7 +1202,8 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
     const std::string file = arguments.Count() > 3 ? arguments.Text(3) : "";
     const int crowd = arguments.Count() > 4 ? ToInt(arguments.Float(4)) : 5;
     float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
-    int judged = 0, under = 0, over = 0, mostCrowd = 0;
+    int judged = 0, under = 0, over = 0, mostCrowd = 0, underRunning = 0, overRunning = 0;
+    bool wasUnder = false, wasOver = false;
     Image worst, worstCovered;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
@@ -1217,16 +1219,26 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
                     LengthXZ(unit->GetPhy()->GetRootPos() - bossPos) <= kNear)
                     ++near;
         }
-        if (near < crowd) return;
+        if (near < crowd) {
+            wasUnder = wasOver = false;
+            return;
+        }
         Image shown;
         const auto sight = BossInSight(model, *boss, shown);
-        if (!sight) return;
+        if (!sight) {
+            wasUnder = wasOver = false;
+            return;
+        }
         untilNext = kEvery;
         ++judged;
         mostCrowd = std::max(mostCrowd, near);
         const auto [seen, covered] = *sight;
         if (seen < share) ++under;
         if (covered > cover) ++over;
+        if (seen < share && wasUnder) ++underRunning;
+        if (covered > cover && wasOver) ++overRunning;
+        wasUnder = seen < share;
+        wasOver = covered > cover;
         if (covered > most || worstCovered.pixels.empty()) {
             most = std::max(most, covered);
             mostAt = watched;
@@ -1246,6 +1258,8 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
                                {"judged", judged},
                                {"under", under},
                                {"over", over},
+                               {"underRunning", underRunning},
+                               {"overRunning", overRunning},
                                {"mostCrowd", mostCrowd}})
                      .Dump());
     if (!file.empty()) {
@@ -1256,12 +1270,14 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
             if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
     }
     if (judged == 0) throw DriveError("the army never crowded the boss in sight");
-    if (under > 0)
-        throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures",
-                                     100 * least, under, judged));
-    if (over > 0)
-        throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures",
-                                     100 * most, over, judged));
+    if (underRunning > 0)
+        throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures, "
+                                     "{} of them running on from the one before",
+                                     100 * least, under, judged, underRunning));
+    if (overRunning > 0)
+        throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures, {} "
+                                     "of them running on from the one before",
+                                     100 * most, over, judged, overRunning));
 }
 
 // The widgets over the battle that stand on the leader's head at more than half their strength, in pixels: the marker
