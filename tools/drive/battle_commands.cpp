@@ -1140,9 +1140,10 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                         100 * mostGilded, lost, hiddenJudged));
 }
 
-// How much of the boss the picture shows, from 0 to 1, judged as the leader is: of the pixels that his figures change
-// with every other unit, the effects (his own too) and the numbers out of sight, those that he still changes in the
-// picture as it is; and how much of him the flashes of effects not his own and the numbers cover. None when he is not
+// How much of the boss the units before him leave seen, from 0 to 1: of the pixels that his figures change with every
+// other unit, the effects (his own too) and the numbers out of sight, those that he still changes with the units back
+// and the flashes and numbers still out; and, as the leader is judged, how much of him the flashes of effects not his
+// own and the numbers cover in the picture as it is. None when he is not
 // on the screen from his feet to the top of his head, or changes too little of it to judge.
 std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model, const Unit& boss, Image& shown) {
     constexpr int kFewest = 400;  // pixels of the figure alone
@@ -1182,16 +1183,17 @@ std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model
     flashes.Bring(false);
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return std::pair{static_cast<float>(Changed(shown, withoutHim, figure)) / static_cast<float>(changed),
+    return std::pair{static_cast<float>(Changed(clean, cleanWithoutHim, figure)) / static_cast<float>(changed),
                      Covered(shown, withoutHim, clean, cleanWithoutHim, figure)};
 }
 
 // The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD
 // of the player's side, five by default, within 6 m of him) and he stands on the screen, a picture is judged: the units
-// before him must never hide more than 1 - SHARE (half) of his figure, and the flashes of blows and the floating numbers
-// must never cover more than COVER (a quarter) of it, for longer than a glance: in two pictures running. The burst of
-// a blow that kills a ring of his foes at once may wash him out for a moment; a wall of numbers stays. Prints the least share of him seen and the most covered, how many
-// seconds in, and how often he was judged; FILE, when given, is the picture in which he was seen least, and FILE with
+// before him must never hide more than 1 - SHARE (half) of his figure, and the flashes of blows and the floating
+// numbers must never cover more than COVER (a quarter) of it for longer than a glance: in two pictures running. The
+// burst of a blow that kills a ring of his foes at once may wash him out for a moment; a wall of numbers stays. Prints
+// the least share of him seen and the most covered, how many seconds in, and how often he was judged; FILE, when given,
+// is the picture in which he was seen least, and FILE with
 // "-covered" before its extension the one in which he was covered most.
 void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
     constexpr float kEvery = 0.5f, kNear = 6;
@@ -1202,8 +1204,8 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
     const std::string file = arguments.Count() > 3 ? arguments.Text(3) : "";
     const int crowd = arguments.Count() > 4 ? ToInt(arguments.Float(4)) : 5;
     float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
-    int judged = 0, under = 0, over = 0, mostCrowd = 0, underRunning = 0, overRunning = 0;
-    bool wasUnder = false, wasOver = false;
+    int judged = 0, under = 0, over = 0, mostCrowd = 0, overRunning = 0;
+    bool wasOver = false;
     Image worst, worstCovered;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
@@ -1220,13 +1222,13 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
                     ++near;
         }
         if (near < crowd) {
-            wasUnder = wasOver = false;
+            wasOver = false;
             return;
         }
         Image shown;
         const auto sight = BossInSight(model, *boss, shown);
         if (!sight) {
-            wasUnder = wasOver = false;
+            wasOver = false;
             return;
         }
         untilNext = kEvery;
@@ -1235,9 +1237,7 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
         const auto [seen, covered] = *sight;
         if (seen < share) ++under;
         if (covered > cover) ++over;
-        if (seen < share && wasUnder) ++underRunning;
         if (covered > cover && wasOver) ++overRunning;
-        wasUnder = seen < share;
         wasOver = covered > cover;
         if (covered > most || worstCovered.pixels.empty()) {
             most = std::max(most, covered);
@@ -1258,7 +1258,6 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
                                {"judged", judged},
                                {"under", under},
                                {"over", over},
-                               {"underRunning", underRunning},
                                {"overRunning", overRunning},
                                {"mostCrowd", mostCrowd}})
                      .Dump());
@@ -1270,14 +1269,14 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
             if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
     }
     if (judged == 0) throw DriveError("the army never crowded the boss in sight");
-    if (underRunning > 0)
-        throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures, "
-                                     "{} of them running on from the one before",
-                                     100 * least, under, judged, underRunning));
+    if (under > 0)
+        throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures",
+                                     100 * least, under, judged));
     if (overRunning > 0)
-        throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures, {} "
-                                     "of them running on from the one before",
-                                     100 * most, over, judged, overRunning));
+        throw DriveError(
+            fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures, {} "
+                        "of them running on from the one before",
+                        100 * most, over, judged, overRunning));
 }
 
 // The widgets over the battle that stand on the leader's head at more than half their strength, in pixels: the marker

@@ -80,9 +80,9 @@ namespace {
 // flashes of blows, the rings under units and the boss's weapons are gold too, and a gold shape among them is not read.
 // Where he is seen, a rim of the same cyan rings his shape, so that among a score of figures, or before a foe in his
 // own warm colours, the eye finds him at once and reads him as one with the shape it follows through the crowd.
-// The boss is followed so too, before the leader, in the crimson of his ring where his army crowds before him: the eye keeps
-// the great shape that the fight is about, and the army still shows through it. The leader comes last, so that where
-// he stands behind the boss his cyan shows through the boss as well.
+// The boss is followed so too, before the leader, in the crimson of his ring where his army crowds before him: the eye
+// keeps the great shape that the fight is about, and the army still shows through it. The leader comes last, so that
+// where he stands behind the boss his cyan shows through the boss as well.
 constexpr int kBossBehindQueue = Material::kSolidQueue + 1;
 constexpr int kBossQueue = Material::kSolidQueue + 2;
 constexpr int kBehindQueue = Material::kSolidQueue + 3;
