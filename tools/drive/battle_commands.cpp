@@ -1204,6 +1204,145 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                         100 * mostGilded, lost, hiddenJudged));
 }
 
+// How much of the boss the units before him leave seen, from 0 to 1: of the pixels that his figures change with every
+// other unit, the effects (his own too) and the numbers out of sight, those that he still changes with the units back
+// and the flashes and numbers still out; and, as the leader is judged, how much of him the flashes of effects not his
+// own and the numbers cover in the picture as it is. None when he is not
+// on the screen from his feet to the top of his head, or changes too little of it to judge.
+std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model, const Unit& boss, Image& shown) {
+    constexpr int kFewest = 400;  // pixels of the figure alone
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Vec3 pos = boss.GetPhy()->GetRootPos();
+    const float height = std::max(boss.GetUnitData()->bodyHeight, 1.0f);
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& point : {camera->WorldToScreenPoint(pos), camera->WorldToScreenPoint(pos + Vec3(0, height, 0))})
+        if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
+    Offscreen& offscreen = DriveOffscreen();
+    OutOfSight him, others;
+    const std::vector<const Node*> ownNodes = OwnNodes(boss);
+    WithoutFlashes flashes(ownNodes);
+    WithoutBladeEffects own(ownNodes);
+    him.Add(boss);
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit != &boss) others.Add(*unit);
+    }
+    shown = offscreen.Capture();
+    him.Bring(true);
+    const Image withoutHim = offscreen.Capture();
+    flashes.Bring(true);
+    const Image cleanWithoutHim = offscreen.Capture();
+    him.Bring(false);
+    const Image clean = offscreen.Capture();
+    own.Bring(true);
+    others.Bring(true);
+    const Image alone = offscreen.Capture();
+    him.Bring(true);
+    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
+    him.Bring(false);
+    own.Bring(false);
+    others.Bring(false);
+    flashes.Bring(false);
+    const auto changed = static_cast<int>(std::ranges::count(figure, true));
+    if (changed < kFewest) return std::nullopt;
+    return std::pair{static_cast<float>(Changed(clean, cleanWithoutHim, figure)) / static_cast<float>(changed),
+                     Covered(shown, withoutHim, clean, cleanWithoutHim, figure)};
+}
+
+// The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD
+// of the player's side, five by default, within 6 m of him) and he stands on the screen, a picture is judged: the units
+// before him must never hide more than 1 - SHARE (half) of his figure, and the flashes of blows and the floating
+// numbers must never cover more than COVER (a quarter) of it for longer than a glance: in two pictures running. The
+// burst of a blow that kills a ring of his foes at once may wash him out for a moment; a wall of numbers stays. Prints
+// the least share of him seen and the most covered, how many seconds in, and how often he was judged; FILE, when given,
+// is the picture in which he was seen least, and FILE with
+// "-covered" before its extension the one in which he was covered most.
+void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
+    constexpr float kEvery = 0.5f, kNear = 6;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const float share = arguments.FloatOr(1, 0.5f);
+    const float cover = arguments.FloatOr(2, 0.25f);
+    const std::string file = arguments.Count() > 3 ? arguments.Text(3) : "";
+    const int crowd = arguments.Count() > 4 ? ToInt(arguments.Float(4)) : 5;
+    float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
+    int judged = 0, under = 0, over = 0, mostCrowd = 0, overRunning = 0;
+    bool wasOver = false;
+    Image worst, worstCovered;
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        untilNext -= Time::RealDeltaTime();
+        watched += Time::RealDeltaTime();
+        const Unit* boss = FindUnit(model, &Unit::IsMyBoss);
+        if (untilNext > 0 || !boss || !Fights(*boss)) return;
+        const Vec3 bossPos = boss->GetPhy()->GetRootPos();
+        int near = 0;
+        for (const Team* team : model.GetTeams()) {
+            if (!team) continue;
+            for (const Unit* unit : team->GetUnits())
+                if (unit && unit->IsMyTeam() && Fights(*unit) &&
+                    LengthXZ(unit->GetPhy()->GetRootPos() - bossPos) <= kNear)
+                    ++near;
+        }
+        if (near < crowd) {
+            wasOver = false;
+            return;
+        }
+        Image shown;
+        const auto sight = BossInSight(model, *boss, shown);
+        if (!sight) {
+            wasOver = false;
+            return;
+        }
+        untilNext = kEvery;
+        ++judged;
+        mostCrowd = std::max(mostCrowd, near);
+        const auto [seen, covered] = *sight;
+        if (seen < share) ++under;
+        if (covered > cover) ++over;
+        if (covered > cover && wasOver) ++overRunning;
+        wasOver = covered > cover;
+        if (covered > most || worstCovered.pixels.empty()) {
+            most = std::max(most, covered);
+            mostAt = watched;
+            worstCovered = shown;
+        }
+        if (seen < least || worst.pixels.empty()) {
+            least = std::min(least, seen);
+            leastAt = watched;
+            worst = std::move(shown);
+        }
+    };
+    Fight(driver, options);
+    driver.Print(Json::Object({{"leastSeen", least},
+                               {"leastAt", leastAt},
+                               {"mostCovered", most},
+                               {"mostAt", mostAt},
+                               {"judged", judged},
+                               {"under", under},
+                               {"over", over},
+                               {"overRunning", overRunning},
+                               {"mostCrowd", mostCrowd}})
+                     .Dump());
+    if (!file.empty()) {
+        const std::size_t dot = file.rfind('.');
+        const std::string covered =
+            dot == std::string::npos ? file + "-covered" : file.substr(0, dot) + "-covered" + file.substr(dot);
+        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, covered}})
+            if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
+    }
+    if (judged == 0) throw DriveError("the army never crowded the boss in sight");
+    if (under > 0)
+        throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures",
+                                     100 * least, under, judged));
+    if (overRunning > 0)
+        throw DriveError(
+            fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures, {} "
+                        "of them running on from the one before",
+                        100 * most, over, judged, overRunning));
+}
+
 // The widgets over the battle that stand on the leader's head at more than half their strength, in pixels: the marker
 // of his target and the health bars of other units. His own bar and crown stand above his head and are his.
 std::vector<Rect> MarksOverHead(const Unit& leader) {
@@ -3071,6 +3210,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("watch-camera", WatchCamera);
     driver.AddCommand("expect-camera-pace", ExpectCameraPace);
     driver.AddCommand("expect-leader-in-sight", ExpectLeaderInSight);
+    driver.AddCommand("expect-boss-in-sight", ExpectBossInSight);
     driver.AddCommand("expect-kills-seen", ExpectKillsSeen);
     driver.AddCommand("expect-framed", ExpectFramed);
     driver.AddCommand("expect-leader-tall", ExpectLeaderTall);

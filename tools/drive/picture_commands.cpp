@@ -27,7 +27,8 @@ bool TakesPictures(std::string_view line) {
         for (int skipped = 0; skipped < 3 && words >> name;) ++skipped;
         words >> name;
     }
-    return name == "shot" || name == "stats" || name == "expect-leader-in-sight" || name == "expect-marks";
+    return name == "shot" || name == "stats" || name == "expect-leader-in-sight" || name == "expect-boss-in-sight" ||
+           name == "expect-marks";
 }
 
 namespace {

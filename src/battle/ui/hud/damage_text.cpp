@@ -92,15 +92,15 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
 DamageText::Crossing DamageText::OverFigures() const {
     const auto bounds = Bounds();
     if (!bounds) return {};
-    const IHudItem* head = this;
-    while (head->GetPrevHudItem()) head = head->GetPrevHudItem();
     Crossing crossing;
-    for (const IHudItem* item = head; item; item = item->GetNextHudItem()) {
-        const auto* bar = FastCast<const HeadHpBar>(item);
+    for (const KeepClear* keep : KeepClear::All()) {
+        const Node* owner = keep->Owner();
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
-        if (!bar || !bar->node()->IsActive() || !bar->anchor() || bar->anchor() == anchor()) continue;
-        const KeepClear* keep = bar->node()->GetComponent<KeepClear>();
-        const std::optional<Rect> area = keep ? keep->Area(*bar->anchor()) : std::nullopt;
+        if (!owner || (anchor() && anchor()->node()->IsUnder(owner))) continue;
+        // A body without a bar is too tall to lift the blow that kills over; that blow stays as it is.
+        const bool body = !keep->node()->GetComponent<HeadHpBar>();
+        if (body && _killing) continue;
+        const std::optional<Rect> area = keep->FigureArea();
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/setup/records/unit_view_data.h"
 #include "battle/ui/hud/head_hp_bar.h"
 #include "battle/view/hud/anchor_3d_to_2d.h"
 #include "battle/view/hud/hud_space.h"
@@ -24,9 +25,7 @@ float KeepClear::ItemFading(const Rect& bounds, const Node* own) {
     float kept = 1;
     for (const KeepClear* keep : All()) {
         if (keep->node() == own) continue;
-        const HeadHpBar* bar = keep->node()->GetComponent<HeadHpBar>();
-        if (!bar || !bar->node()->IsActiveInTree() || !bar->anchor()) continue;
-        const std::optional<Rect> area = keep->Area(*bar->anchor());
+        const std::optional<Rect> area = keep->FigureArea();
         if (!area || bounds.min.x >= area->max.x || bounds.max.x <= area->min.x || bounds.min.y >= area->max.y ||
             bounds.max.y <= area->min.y)
             continue;
@@ -56,6 +55,35 @@ std::optional<Rect> KeepClear::Area(View::Anchor3dTo2d& anchor) const {
     const float halfWidth = glm::distance(a, b) * width * 0.5f;
     _area = Rect{glm::min(a, b) - Vec2(halfWidth, 0), glm::max(a, b) + Vec2(halfWidth, 0)};
     return _area;
+}
+
+std::optional<Rect> KeepClear::BodyArea() const {
+    if (_frameCount == Time::FrameCount() && !_measured) return _area;
+    _frameCount = Time::FrameCount();
+    _measured = nullptr;
+    _area = std::nullopt;
+    const Vec3 feet = View::WorldToScreenPos(node()->Position());
+    const auto* data = node()->GetComponent<Setting::UnitViewData>();
+    const float tall = height > 0 || !data ? height : data->unitData.bodyHeight;
+    const Vec3 top = View::WorldToScreenPos(node()->Position() + Vec3(0, tall, 0));
+    if (top.z <= 0 || feet.z <= 0) return _area;
+    const Vec2 a(View::ScreenToHudPos(top)), b(View::ScreenToHudPos(feet));
+    const float halfWidth = glm::distance(a, b) * width * 0.5f;
+    _area = Rect{glm::min(a, b) - Vec2(halfWidth, 0), glm::max(a, b) + Vec2(halfWidth, 0)};
+    return _area;
+}
+
+std::optional<Rect> KeepClear::FigureArea() const {
+    const HeadHpBar* bar = node()->GetComponent<HeadHpBar>();
+    if (!bar) return BodyArea();
+    if (!bar->node()->IsActiveInTree() || !bar->anchor()) return std::nullopt;
+    return Area(*bar->anchor());
+}
+
+const Node* KeepClear::Owner() const {
+    const HeadHpBar* bar = node()->GetComponent<HeadHpBar>();
+    if (!bar) return node();
+    return bar->anchor() ? bar->anchor()->node() : nullptr;
 }
 
 }  // namespace Ostrevan::Ingame::UI

@@ -17,6 +17,9 @@ namespace Ostrevan::Ingame::UI {
 // crowd the figure is seen through the numbers that its neighbours' blows raise. A killing blow is lifted above it
 // instead, since the blow that kills is the one a player wants to see. The bars of other units and the target marker
 // draw fainter over it too, as they would otherwise sit on the figure's face whenever a foe stands before it.
+// On a unit's body, with no bar beside it, as a boss's, it marks his figure from his feet up to `height` metres: the
+// numbers that the blows and heals of the crowd before him raise grow faint over him, and the blow that kills stays as
+// it is, neither faint nor lifted over so tall a figure.
 class KeepClear : public Component {
 public:
     // The enabled ones.
@@ -30,11 +33,19 @@ public:
     float width = 0.55f;      // of the figure's height on the screen
     float faintAlpha = 0.2f;  // what is left of a number over the figure
     float faintItems = 0.3f;  // what is left of another unit's bar, or the target marker, over the figure
-    OSV_FIELDS(below, width, faintAlpha, faintItems)
+    // Metres from a body's node up to the top of the figure, without a bar beside it; 0 takes the unit's own height.
+    float height = 0;
+    OSV_FIELDS(below, width, faintAlpha, faintItems, height)
 
     // The figure on the HUD, in its world's units, under the item's anchor; none behind the camera. Measured once a
     // frame, however many numbers ask, with the anchor's own projection for its top.
     std::optional<Rect> Area(View::Anchor3dTo2d& anchor) const;
+    // The figure on the HUD of the body that it sits on, from the node up by `height`; none behind the camera.
+    std::optional<Rect> BodyArea() const;
+    // Beside a bar, the figure under the bar's anchor while the bar shows; on a body, the body's.
+    std::optional<Rect> FigureArea() const;
+    // The unit whose figure it marks: the bar's anchor, or the body's node.
+    const Node* Owner() const;
 
 protected:
     void OnEnable() override;

@@ -80,10 +80,16 @@ namespace {
 // flashes of blows, the rings under units and the boss's weapons are gold too, and a gold shape among them is not read.
 // Where he is seen, a rim of the same cyan rings his shape, so that among a score of figures, or before a foe in his
 // own warm colours, the eye finds him at once and reads him as one with the shape it follows through the crowd.
-constexpr int kBehindQueue = Material::kSolidQueue + 1;
-constexpr int kLeaderQueue = Material::kSolidQueue + 2;
+// The boss is followed so too, before the leader, in the crimson of his ring where his army crowds before him: the eye
+// keeps the great shape that the fight is about, and the army still shows through it. The leader comes last, so that
+// where he stands behind the boss his cyan shows through the boss as well.
+constexpr int kBossBehindQueue = Material::kSolidQueue + 1;
+constexpr int kBossQueue = Material::kSolidQueue + 2;
+constexpr int kBehindQueue = Material::kSolidQueue + 3;
+constexpr int kLeaderQueue = Material::kSolidQueue + 4;
 constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
 constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
+constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.8f);
 
 void SeeThroughOthers(SkinnedMeshRenderer& figure) {
     if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
@@ -93,6 +99,14 @@ void SeeThroughOthers(SkinnedMeshRenderer& figure) {
         {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
     figure.overlays.push_back(
         {.color = kOutlineTint, .queue = kBehindQueue, .outline = true, .name = "leader outline"});
+}
+
+void BossThroughOthers(SkinnedMeshRenderer& figure) {
+    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
+    if (figure.material.renderQueue() != Material::kSolidQueue) return;
+    figure.material.SetRenderQueue(kBossQueue);
+    figure.overlays.push_back(
+        {.color = kBossBehindTint, .queue = kBossBehindQueue, .behind = true, .name = "boss behind others"});
 }
 
 }  // namespace
@@ -105,9 +119,13 @@ void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
     } else if (ClearOfEffects* clear = body ? body->GetComponent<ClearOfEffects>() : nullptr) {
         clear->SetEnabled(false);
     }
-    if (!myLeader) return;
-    for (SkinnedMeshRenderer* figure : _figures)
-        if (figure) SeeThroughOthers(*figure);
+    if (myLeader) {
+        for (SkinnedMeshRenderer* figure : _figures)
+            if (figure) SeeThroughOthers(*figure);
+    } else if (myBoss) {
+        for (SkinnedMeshRenderer* figure : _figures)
+            if (figure) BossThroughOthers(*figure);
+    }
 }
 
 void UnitView::SummonBody() {
