@@ -77,6 +77,39 @@ protected:
         return column;
     }
 
+    // A column whose messages, as wide as the screen, have no place at the sides: a low row and a high one 600 px above
+    // it, and a fight that stands under either as the test says.
+    struct LowAndHighRows {
+        TimedMsgMngr* column = nullptr;
+        bool lowUnder = true, highUnder = false;
+        const Label* text() const { return column->node()->GetComponentsInChildren<Label>().at(0); }
+        float lift() const { return text()->node()->Parent()->Parent()->LocalPosition().y; }
+    };
+
+    static LowAndHighRows MakeLowAndHighRows() {
+        auto* column = Make<TimedMsgMngr>();
+        auto* pattern = Make<TimedMsg>(column->node(), false);
+        pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
+        pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
+        pattern->strip->SetWidth(1800);
+        column->_timedMsg = pattern;
+        column->_maxCount = 2;
+        column->_highLift = 600;
+        return {column};
+    }
+
+    void Play(LowAndHighRows& rows, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            rows.column->GiveWay(
+                [&](const Node& band, Vec2 shift, bool) {
+                    const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
+                    return high ? rows.highUnder : rows.lowUnder;
+                },
+                960);
+            RunFrames();
+        }
+    }
+
     static float HeightOf(TimedMsgMngr& column, std::string_view words) {
         for (const Label* text : column.node()->GetComponentsInChildren<Label>())
             if (text->text() == words) return text->node()->Position().y;
@@ -538,97 +571,55 @@ TEST_F(HudWidgets, AMessageBackAfterWaitingTheLongestGivesWayOnceRead) {
 // that comes alone takes it at once, and one that the fight comes under later fades out of its row and into the other.
 // Where the fight stands under every place, it gives way as before.
 TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
-    auto* column = Make<TimedMsgMngr>();
-    auto* pattern = Make<TimedMsg>(column->node(), false);
-    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
-    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-    pattern->strip->SetWidth(1800);  // as wide as the screen: it has no place at the sides
-    column->_timedMsg = pattern;
-    column->_maxCount = 2;
-    column->_highLift = 600;
-    bool lowUnder = true, highUnder = false;
-    const auto play = [&](float seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            column->GiveWay(
-                [&](const Node& band, Vec2 shift, bool) {
-                    const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
-                    return high ? highUnder : lowUnder;
-                },
-                960);
-            RunFrames();
-        }
-    };
-    const auto text = [&] { return column->node()->GetComponentsInChildren<Label>().at(0); };
-    const auto lift = [&] { return text()->node()->Parent()->Parent()->LocalPosition().y; };
+    LowAndHighRows rows = MakeLowAndHighRows();
 
     // Words long enough that they are still being read when the fight comes under them.
-    column->ShowMessage("Alone in its column, and long enough to take a good while to read through", 10);
-    play(0.05f);
-    EXPECT_FLOAT_EQ(lift(), 600);
-    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+    rows.column->ShowMessage("Alone in its column, and long enough to take a good while to read through", 10);
+    Play(rows, 0.05f);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
 
     // It holds the row it took while the fight leaves it clear, and moves only when the fight comes under it.
-    lowUnder = false;
-    play(3);
-    EXPECT_FLOAT_EQ(lift(), 600);
-    highUnder = true;
-    play(0.1f);
-    EXPECT_LT(text()->alpha(), 1);
-    play(1);
-    EXPECT_FLOAT_EQ(lift(), 0);
-    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+    rows.lowUnder = false;
+    Play(rows, 3);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
+    rows.highUnder = true;
+    Play(rows, 0.1f);
+    EXPECT_LT(rows.text()->alpha(), 1);
+    Play(rows, 1);
+    EXPECT_FLOAT_EQ(rows.lift(), 0);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
 
-    lowUnder = true;
-    play(3);
-    EXPECT_FLOAT_EQ(lift(), 0);
-    EXPECT_FLOAT_EQ(text()->alpha(), 0);
+    rows.lowUnder = true;
+    Play(rows, 3);
+    EXPECT_FLOAT_EQ(rows.lift(), 0);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 0);
 }
 
 // Once its words have been read, a message stays where it stands while a fight passes under it: it gives way there and
 // comes back there. Only a fight that stays under it a good while sends it to another place.
 TEST_F(HudWidgets, AMessageReadGivesWayWhereItStands) {
-    auto* column = Make<TimedMsgMngr>();
-    auto* pattern = Make<TimedMsg>(column->node(), false);
-    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
-    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-    pattern->strip->SetWidth(1800);
-    column->_timedMsg = pattern;
-    column->_maxCount = 2;
-    column->_highLift = 600;
-    bool lowUnder = true, highUnder = false;
-    const auto play = [&](float seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            column->GiveWay(
-                [&](const Node& band, Vec2 shift, bool) {
-                    const bool high = band.Parent()->Parent()->LocalPosition().y + shift.y > 300;
-                    return high ? highUnder : lowUnder;
-                },
-                960);
-            RunFrames();
-        }
-    };
-    const auto text = [&] { return column->node()->GetComponentsInChildren<Label>().at(0); };
-    const auto lift = [&] { return text()->node()->Parent()->Parent()->LocalPosition().y; };
+    LowAndHighRows rows = MakeLowAndHighRows();
 
-    column->ShowMessage("Read soon", 6);
-    play(0.05f);
-    EXPECT_FLOAT_EQ(lift(), 600);
+    rows.column->ShowMessage("Read soon", 6);
+    Play(rows, 0.05f);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
     // Read where it stands, it keeps that place though its own row is clear.
-    lowUnder = false;
-    play(3);
-    EXPECT_FLOAT_EQ(lift(), 600);
-    highUnder = true;
-    play(1);
-    EXPECT_FLOAT_EQ(lift(), 600);
-    EXPECT_FLOAT_EQ(text()->alpha(), 0);
-    highUnder = false;
-    play(1);
-    EXPECT_FLOAT_EQ(lift(), 600);
-    EXPECT_FLOAT_EQ(text()->alpha(), 1);
-    highUnder = true;
-    play(2.5f);
-    EXPECT_FLOAT_EQ(lift(), 0);
-    EXPECT_FLOAT_EQ(text()->alpha(), 1);
+    rows.lowUnder = false;
+    Play(rows, 3);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
+    rows.highUnder = true;
+    Play(rows, 1);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 0);
+    rows.highUnder = false;
+    Play(rows, 1);
+    EXPECT_FLOAT_EQ(rows.lift(), 600);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
+    rows.highUnder = true;
+    Play(rows, 2.5f);
+    EXPECT_FLOAT_EQ(rows.lift(), 0);
+    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
 }
 
 // A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape
