@@ -40,8 +40,12 @@ ostrevan_tests(battle 4 ostrevan_game)
 ostrevan_tests(outgame 1 ostrevan_game)
 ostrevan_tests(mapeditor 2 ostrevan_game)
 ostrevan_tests(tools 1 ostrevan_bake ostrevan_drive)
-set(app_alone SprintRivals.TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier)
-ostrevan_tests(app 14 ostrevan_drive PkgConfig::SERVER)
+# The longest app tests run on their own, beside the shards, so that no shard runs out of time under the sanitizers.
+set(app_alone
+    SprintRivals.TheThirdRacesTheFirstTwoAndSeesThePointsAndTheTier
+    Battles/AtEveryFrameRate.RunsTheSame/sprint1
+    Battles/AtEveryFrameRate.RunsTheSame/stage10)
+ostrevan_tests(app 16 ostrevan_drive PkgConfig::SERVER)
 # The sprint rivals meet on the game server's own program.
 add_dependencies(app_tests ostrevan ostrevan-server)
 
