@@ -1437,6 +1437,16 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
                             moved.root - at + moved.Ahead(pulled(pull)), 0);
     };
     const bool wasClear = watchedClear(from, framing.pull);
+    // The army that walks with him, where it stood clear of the cards and the blue bar as well, as the framing for the
+    // army that trails him leaves it, stays so: a step towards the crystal would take the squads behind him down under
+    // the bar.
+    std::vector<Vec3>& armyClear = _namedArmyClear;
+    armyClear.clear();
+    const auto armyUnder = [&](const Vec3& side, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(side + Vec3(0, kFightMiddle, 0), at, pulled(pull)), true);
+    };
+    for (const Vec3& side : _watched.army)
+        if (!armyUnder(side, from, framing.pull)) armyClear.push_back(side);
     // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
     // the captions, stay so.
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
@@ -1461,6 +1471,7 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const auto leaderKept = [&](const Vec3& at, float pull) {
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
                (!leaderWasClear || leaderClear(at, pull)) && (!wasClear || watchedClear(at, pull)) &&
+               std::ranges::none_of(armyClear, [&](const Vec3& side) { return armyUnder(side, at, pull); }) &&
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
