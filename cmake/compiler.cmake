@@ -30,9 +30,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+    # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need. Headers'
+    # times stay checked, so that an object compiled while one of its headers was being edited is not kept for the
+    # header's new text.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
