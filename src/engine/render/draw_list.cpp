@@ -39,8 +39,9 @@ float DrawList::Yielding(const Vec3& center, float half) const {
     float kept = 1;
     for (const ClearArea& area : _clearAreas) {
         const Vec2 off = glm::max(glm::max(area.rect.min - at, at - area.rect.max), Vec2(0));
-        // Faint while any of its inner half crosses the figure, and whole only once it stands clear of it.
-        const float out = Clamp01(Length(off) / reach * 2 - 1);
+        // Faint while any of its inner three quarters crosses the figure, and whole only once it stands clear of it: a
+        // big puff of smoke whose middle stands beside the figure still lays the thick of its body over it.
+        const float out = Clamp01(Length(off) / reach * 4 - 3);
         kept = std::min(kept, area.faint + (1 - area.faint) * out * out * (3 - 2 * out));
     }
     return kept;

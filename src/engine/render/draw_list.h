@@ -79,7 +79,7 @@ public:
     bool Sees(const Bounds& bounds) const;
     bool HasClearAreas() const { return !_clearAreas.empty(); }
     // What a sprite that yields, of `half` its size about `center` in the world, keeps of its alpha over the figures
-    // kept clear: `faint` where its middle stands on one, rising to all of it where it no longer touches any.
+    // kept clear: `faint` where all but its rim stands on one, rising to all of it where it no longer touches any.
     float Yielding(const Vec3& center, float half) const;
 
     void AddMesh(Mesh& mesh, const Material& material, const Mat4& toWorld, const Place& place);

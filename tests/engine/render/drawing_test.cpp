@@ -263,8 +263,9 @@ TEST_F(DrawingTest, AFigureHiddenByWhatStandsWellInFrontOfItShowsItsSilhouetteTh
     EXPECT_EQ(At(-0.5f, 0), seen);
 }
 
-// A flash that yields grows faint where it crosses a figure kept clear, and keeps its light beside it; one that does
-// not yield, and any once the figure is no longer kept clear, shine over it in full.
+// A flash that yields grows faint where it crosses a figure kept clear, and keeps its light beside it; so does a big
+// one whose middle stands beside the figure but whose body lies over it. One that does not yield, and any once the
+// figure is no longer kept clear, shine over it in full.
 TEST_F(DrawingTest, AFlashThatYieldsGrowsFaintOverAFigureKeptClear) {
     auto* figure = Node::Create("Figure")->AddComponent<ClearOfEffects>();
     figure->node()->SetPosition({0, -3, 0});
@@ -286,6 +287,13 @@ TEST_F(DrawingTest, AFlashThatYieldsGrowsFaintOverAFigureKeptClear) {
     EXPECT_NEAR(At(0, -2).x, figure->faint, 0.05);
     EXPECT_GT(At(3, -2).x, 0.9f);
     EXPECT_GT(At(0, 2).x, 0.9f);
+
+    // A puff 2.4 wide beside the figure's edge, 0.8 out: its near half covers the figure's side.
+    ParticleSystem* beside = addFlash({1.5f, -2, 0}, true);
+    beside->size = Vec2(2.4f);
+    RunFrames();
+    EXPECT_NEAR(At(0.6f, -2).x, figure->faint, 0.05);
+    beside->node()->SetActive(false);
 
     steady->node()->SetPosition({0, -2, 0});
     EXPECT_GT(At(0, -2).x, 0.9f);
