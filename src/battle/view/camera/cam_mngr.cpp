@@ -219,6 +219,8 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 constexpr float kByBossApart = 0.3f;  // metres
 // How high on the screen, in its heights, the feet of one of the army stand once he has walked into the picture.
 constexpr float kArmyWalksIn = 0.08f;
+// And how high, a little short of that, the camera begins to make room for him: its glide takes a moment to get there.
+constexpr float kArmyComingIn = kArmyWalksIn / 2;
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
 constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
@@ -1197,12 +1199,13 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
     if (!army) return byFoes;
     // Then the army about him, as the squads summoned at the door of the boss's room who walk in after him: one left
     // behind the stick or the cards is an army that the player does not see. The foes that stood clear stay so. One
-    // whose feet stand at the bottom edge is walking into the picture, and is left to come in.
+    // whose feet stand at the bottom edge is walking into the picture, and is left to come in; the room for him is
+    // made as his feet come up to where he has walked in, so that he is not drawn under the stick while it is.
     std::vector<Vec3>& sides = _byBossArmy;
     sides.clear();
     for (const Vec3& one : _watched.army) {
         const Vec3 feet = moved.Of(one, base + byFoes.lead, byFoes.pull);
-        if (feet.z > 0 && feet.y >= kArmyWalksIn) sides.push_back(one + Vec3(0, kFightMiddle, 0));
+        if (feet.z > 0 && feet.y >= kArmyComingIn) sides.push_back(one + Vec3(0, kFightMiddle, 0));
     }
     if (sides.empty()) return byFoes;
     std::vector<Vec3>& clearFoes = _byBossFoesClear;
