@@ -219,6 +219,10 @@ constexpr float kBossFightSide = 0.06f;   // in screen heights
 constexpr float kByBossApart = 0.3f;  // metres
 // How high on the screen, in its heights, the feet of one of the army stand once he has walked into the picture.
 constexpr float kArmyWalksIn = 0.08f;
+// And how high, a little short of that, the camera begins to make room for him: its glide takes a moment to get there.
+constexpr float kArmyComingIn = kArmyWalksIn / 2;
+// How many times the room for the army by a boss is found again for those that the step before it brought in.
+constexpr int kArmyInRounds = 3;
 // How far off the leader a boss in sight, whom no one fights yet, is kept whole on the screen or wholly out of it.
 constexpr float kBossSightReach = 50;
 constexpr float kWaitingBossPullMax = 8;  // metres, the most that the camera draws back for a boss who waits in sight
@@ -1197,19 +1201,38 @@ CamMngr::FightFraming CamMngr::FrameFoesByBoss(const Vec3& base, const FightFram
     if (!army) return byFoes;
     // Then the army about him, as the squads summoned at the door of the boss's room who walk in after him: one left
     // behind the stick or the cards is an army that the player does not see. The foes that stood clear stay so. One
-    // whose feet stand at the bottom edge is walking into the picture, and is left to come in.
-    std::vector<Vec3>& sides = _byBossArmy;
-    sides.clear();
-    for (const Vec3& one : _watched.army) {
-        const Vec3 feet = moved.Of(one, base + byFoes.lead, byFoes.pull);
-        if (feet.z > 0 && feet.y >= kArmyWalksIn) sides.push_back(one + Vec3(0, kFightMiddle, 0));
-    }
-    if (sides.empty()) return byFoes;
+    // whose feet stand at the bottom edge is walking into the picture, and is left to come in; the room for him is
+    // made as his feet come up to where he has walked in, so that he is not drawn under the stick while it is.
     std::vector<Vec3>& clearFoes = _byBossFoesClear;
     clearFoes.clear();
     for (const Vec3& foe : foes)
         if (!UnderControls(moved.Of(foe, base + byFoes.lead, byFoes.pull), true)) clearFoes.push_back(foe);
-    return stepFor(byFoes, sides, clearFoes);
+    // The step lifts the picture over those still below its foot, and brings the next of them in there, under the
+    // cards: they are taken in with the rest, and the step is found again for them all, a few times at most. Where no
+    // step clears them all, the one that cleared those before them stays.
+    std::array<FightFraming, kArmyInRounds + 1> tried{byFoes};
+    std::size_t triedCount = 1;
+    const auto comesIn = [&](const Vec3& one) {
+        return std::any_of(tried.begin(), tried.begin() + static_cast<std::ptrdiff_t>(triedCount),
+                           [&](const FightFraming& at) {
+                               const Vec3 feet = moved.Of(one, base + at.lead, at.pull);
+                               return feet.z > 0 && feet.y >= kArmyComingIn;
+                           });
+    };
+    std::vector<Vec3>& sides = _byBossArmy;
+    FightFraming stepped = byFoes;
+    for (int round = 0; round < kArmyInRounds; ++round) {
+        const std::size_t had = sides.size();
+        sides.clear();
+        for (const Vec3& one : _watched.army)
+            if (comesIn(one)) sides.push_back(one + Vec3(0, kFightMiddle, 0));
+        if (sides.empty() || (round > 0 && sides.size() == had)) break;
+        const FightFraming found = stepFor(byFoes, sides, clearFoes);
+        if (round > 0 && found.lead == byFoes.lead && found.pull == byFoes.pull) break;
+        stepped = found;
+        tried[triedCount++] = stepped;
+    }
+    return stepped;
 }
 
 // The buttons stand along the right edge, over ground far up the way: a gold box there, farther off than the one
