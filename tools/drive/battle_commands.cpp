@@ -986,6 +986,48 @@ StandOut StandingOut(const Image& shown, const Image& withoutHim, const Image& b
     return result;
 }
 
+// The pictures that a unit is judged by, taken with him, the other units, the flashes of effects not his own and the
+// effects of his blades brought out of sight in turn: `shown` as it is, then without him, without him or the flashes,
+// with him but without the flashes, and (with `withBare`) the figures without even the effects of blades, then him
+// alone, and the mask of the pixels that his figures change on their own.
+struct TakenApart {
+    Image withoutHim, cleanWithoutHim, clean, bare, alone;
+    std::vector<bool> figure;
+};
+
+TakenApart TakeApart(const ModelHandlerImpl& model, const Unit& judged, Image& shown, bool withBare) {
+    Offscreen& offscreen = DriveOffscreen();
+    OutOfSight him, others;
+    const std::vector<const Node*> ownNodes = OwnNodes(judged);
+    WithoutFlashes flashes(ownNodes);
+    WithoutBladeEffects own(ownNodes);
+    him.Add(judged);
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit != &judged) others.Add(*unit);
+    }
+    TakenApart taken;
+    shown = offscreen.Capture();
+    him.Bring(true);
+    taken.withoutHim = offscreen.Capture();
+    flashes.Bring(true);
+    taken.cleanWithoutHim = offscreen.Capture();
+    him.Bring(false);
+    taken.clean = offscreen.Capture();
+    own.Bring(true);
+    if (withBare) taken.bare = offscreen.Capture();
+    others.Bring(true);
+    taken.alone = offscreen.Capture();
+    him.Bring(true);
+    taken.figure = FigureMask(taken.alone, offscreen.Capture());
+    him.Bring(false);
+    own.Bring(false);
+    others.Bring(false);
+    flashes.Bring(false);
+    return taken;
+}
+
 // How much of the leader the picture shows, from 0 to 1: of the pixels that his figures change with every other unit,
 // the effects (his own too) and the numbers out of sight, those that he still changes in the picture as it is; how
 // much of him the flashes of effects that are not his own and the numbers cover; and how much of his hidden shape
@@ -1003,40 +1045,14 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     constexpr int kFewest = 200;  // pixels of the figure alone
     const Camera* camera = Camera::main();
     if (!camera || !LeaderFigure(leader, *camera)) return std::nullopt;
-    Offscreen& offscreen = DriveOffscreen();
-    OutOfSight him, others;
-    const std::vector<const Node*> ownNodes = OwnNodes(leader);
-    WithoutFlashes flashes(ownNodes);
-    WithoutBladeEffects own(ownNodes);
-    him.Add(leader);
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit != &leader) others.Add(*unit);
-    }
-    shown = offscreen.Capture();
-    him.Bring(true);
-    const Image withoutHim = offscreen.Capture();
-    flashes.Bring(true);
-    const Image cleanWithoutHim = offscreen.Capture();
-    him.Bring(false);
-    const Image clean = offscreen.Capture();
-    // The figures as they are, with him and alone, without even the effects of blades: what his shape is judged by.
-    own.Bring(true);
-    const Image bare = offscreen.Capture();
-    others.Bring(true);
-    const Image alone = offscreen.Capture();
-    him.Bring(true);
-    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
-    him.Bring(false);
-    own.Bring(false);
-    others.Bring(false);
-    flashes.Bring(false);
+    const TakenApart taken = TakeApart(model, leader, shown, true);
+    const std::vector<bool>& figure = taken.figure;
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return Sight{static_cast<float>(Changed(shown, withoutHim, figure)) / static_cast<float>(changed),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim, figure), HiddenGilded(bare, alone, figure),
-                 StandingOut(shown, withoutHim, bare, alone, figure)};
+    return Sight{static_cast<float>(Changed(shown, taken.withoutHim, figure)) / static_cast<float>(changed),
+                 Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure),
+                 HiddenGilded(taken.bare, taken.alone, figure),
+                 StandingOut(shown, taken.withoutHim, taken.bare, taken.alone, figure)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
@@ -1218,37 +1234,13 @@ std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model
     const Vec2 screen(Screen::width(), Screen::height());
     for (const Vec3& point : {camera->WorldToScreenPoint(pos), camera->WorldToScreenPoint(pos + Vec3(0, height, 0))})
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
-    Offscreen& offscreen = DriveOffscreen();
-    OutOfSight him, others;
-    const std::vector<const Node*> ownNodes = OwnNodes(boss);
-    WithoutFlashes flashes(ownNodes);
-    WithoutBladeEffects own(ownNodes);
-    him.Add(boss);
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit != &boss) others.Add(*unit);
-    }
-    shown = offscreen.Capture();
-    him.Bring(true);
-    const Image withoutHim = offscreen.Capture();
-    flashes.Bring(true);
-    const Image cleanWithoutHim = offscreen.Capture();
-    him.Bring(false);
-    const Image clean = offscreen.Capture();
-    own.Bring(true);
-    others.Bring(true);
-    const Image alone = offscreen.Capture();
-    him.Bring(true);
-    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
-    him.Bring(false);
-    own.Bring(false);
-    others.Bring(false);
-    flashes.Bring(false);
+    const TakenApart taken = TakeApart(model, boss, shown, false);
+    const std::vector<bool>& figure = taken.figure;
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return std::pair{static_cast<float>(Changed(clean, cleanWithoutHim, figure)) / static_cast<float>(changed),
-                     Covered(shown, withoutHim, clean, cleanWithoutHim, figure)};
+    return std::pair{static_cast<float>(Changed(taken.clean, taken.cleanWithoutHim, figure)) /
+                         static_cast<float>(changed),
+                     Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure)};
 }
 
 // The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD

@@ -91,10 +91,17 @@ constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
 constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
 constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.8f);
 
+// Moves a solid figure to `queue`, after the rest of the solid world, once: false where it is already seen through
+// others, or is not solid.
+bool DrawnAfterOthers(SkinnedMeshRenderer& figure, int queue) {
+    if (std::ranges::any_of(figure.overlays, &Material::behind)) return false;
+    if (figure.material.renderQueue() != Material::kSolidQueue) return false;
+    figure.material.SetRenderQueue(queue);
+    return true;
+}
+
 void SeeThroughOthers(SkinnedMeshRenderer& figure) {
-    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
-    if (figure.material.renderQueue() != Material::kSolidQueue) return;
-    figure.material.SetRenderQueue(kLeaderQueue);
+    if (!DrawnAfterOthers(figure, kLeaderQueue)) return;
     figure.overlays.push_back(
         {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
     figure.overlays.push_back(
@@ -102,9 +109,7 @@ void SeeThroughOthers(SkinnedMeshRenderer& figure) {
 }
 
 void BossThroughOthers(SkinnedMeshRenderer& figure) {
-    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
-    if (figure.material.renderQueue() != Material::kSolidQueue) return;
-    figure.material.SetRenderQueue(kBossQueue);
+    if (!DrawnAfterOthers(figure, kBossQueue)) return;
     figure.overlays.push_back(
         {.color = kBossBehindTint, .queue = kBossBehindQueue, .behind = true, .name = "boss behind others"});
 }
