@@ -81,15 +81,18 @@ namespace {
 // Where he is seen, a rim of the same cyan rings his shape, so that among a score of figures, or before a foe in his
 // own warm colours, the eye finds him at once and reads him as one with the shape it follows through the crowd.
 // The boss is followed so too, before the leader, in the crimson of his ring where his army crowds before him: the eye
-// keeps the great shape that the fight is about, and the army still shows through it. The leader comes last, so that
-// where he stands behind the boss his cyan shows through the boss as well.
+// keeps the great shape that the fight is about, and the army still shows through it. A rim of the same crimson rings
+// the parts of him that are seen, so that the crimson shape between the helmets reads as the rest of that figure, and
+// not as a flash or a cloak. The leader comes last, so that where he stands behind the boss his cyan shows through the
+// boss as well.
 constexpr int kBossBehindQueue = Material::kSolidQueue + 1;
 constexpr int kBossQueue = Material::kSolidQueue + 2;
 constexpr int kBehindQueue = Material::kSolidQueue + 3;
 constexpr int kLeaderQueue = Material::kSolidQueue + 4;
 constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
 constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
-constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.8f);
+constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.92f);
+constexpr Color kBossOutlineTint = Color::FromRgb(0xFF2E6A);
 
 // Moves a solid figure to `queue`, after the rest of the solid world, once: false where it is already seen through
 // others, or is not solid.
@@ -112,6 +115,8 @@ void BossThroughOthers(SkinnedMeshRenderer& figure) {
     if (!DrawnAfterOthers(figure, kBossQueue)) return;
     figure.overlays.push_back(
         {.color = kBossBehindTint, .queue = kBossBehindQueue, .behind = true, .name = "boss behind others"});
+    figure.overlays.push_back(
+        {.color = kBossOutlineTint, .queue = kBossBehindQueue, .outline = true, .name = "boss outline"});
 }
 
 }  // namespace
