@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -723,6 +724,70 @@ void ExpectNumbersApart(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("damage numbers {} stood on one another for {:.2f} s on end", texts, longest));
 }
 
+// The bot plays on while the blows that kill, among the damage numbers drawn at half their strength or more, never
+// stand more than ROWS (three) in a column: numbers that share some of their width, each no more than half a height
+// above the next. Blows that kill at one spot at once, as a boss's through a ring of his foes, would otherwise wall the
+// figure under them. Prints the most numbers in a column, when, and which.
+void ExpectKillsSideBySide(Driver& driver, const Arguments& arguments) {
+    constexpr float kStrong = 0.5f;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const int rows = ToInt(arguments.FloatOr(1, 3));
+    float highestAt = 0, watched = 0;
+    int highest = 0, most = 0;
+    std::string texts;
+    options.afterFrame = [&](ModelHandlerImpl&) {
+        watched += Time::RealDeltaTime();
+        std::vector<std::pair<const Label*, Rect>> kills;
+        UiOrder order;
+        order.Collect();
+        for (const UiOrder::Item& item : order.items()) {
+            if (!item.widget || item.alpha < kStrong || !Draws(*item.widget)) continue;
+            const auto* label = dynamic_cast<const Label*>(item.widget);
+            const auto* number = item.node->GetComponentInParent<Ingame::UI::DamageText>();
+            if (!label || !number || !number->killing()) continue;
+            kills.emplace_back(label, WorldRect(*item.node, DrawnRect(*item.widget)));
+        }
+        most = std::max(most, static_cast<int>(kills.size()));
+        // The columns, as the numbers joined by standing on one another.
+        std::vector<std::size_t> column(kills.size());
+        std::iota(column.begin(), column.end(), std::size_t{0});
+        const auto top = [&](std::size_t a) {
+            while (column[a] != a) a = column[a] = column[column[a]];
+            return a;
+        };
+        for (std::size_t a = 0; a < kills.size(); ++a) {
+            for (std::size_t b = a + 1; b < kills.size(); ++b) {
+                const Rect& lower = kills[a].second.min.y <= kills[b].second.min.y ? kills[a].second : kills[b].second;
+                const Rect& upper = &lower == &kills[a].second ? kills[b].second : kills[a].second;
+                const bool shareWidth = lower.min.x < upper.max.x && upper.min.x < lower.max.x;
+                if (shareWidth && upper.min.y - lower.max.y <= lower.Size().y / 2) column[top(a)] = top(b);
+            }
+        }
+        for (std::size_t a = 0; a < kills.size(); ++a) {
+            int count = 0;
+            std::string joined;
+            for (std::size_t b = 0; b < kills.size(); ++b) {
+                if (top(b) != top(a)) continue;
+                ++count;
+                joined += fmt::format("{}\"{}\"", joined.empty() ? "" : " ", kills[b].first->text());
+            }
+            if (count > highest) {
+                highest = count;
+                highestAt = watched;
+                texts = joined;
+            }
+        }
+    };
+    Fight(driver, options);
+    driver.Print(
+        Json::Object({{"mostInColumn", highest}, {"at", highestAt}, {"numbers", texts}, {"mostShown", most}}).Dump());
+    if (most == 0) throw DriveError("no blow that kills was ever shown");
+    if (highest > rows)
+        throw DriveError(
+            fmt::format("{} blows that kill, {}, stood in a column {:.2f} s in", highest, texts, highestAt));
+}
+
 // Puts the figures of units out of the main camera's sight for a picture, and back once it is taken.
 class OutOfSight {
 public:
@@ -1238,9 +1303,9 @@ std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model
     const std::vector<bool>& figure = taken.figure;
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return std::pair{static_cast<float>(Changed(taken.clean, taken.cleanWithoutHim, figure)) /
-                         static_cast<float>(changed),
-                     Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure)};
+    return std::pair{
+        static_cast<float>(Changed(taken.clean, taken.cleanWithoutHim, figure)) / static_cast<float>(changed),
+        Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure)};
 }
 
 // The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD
@@ -3194,6 +3259,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
+    driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);

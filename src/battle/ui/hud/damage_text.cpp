@@ -146,6 +146,7 @@ void DamageText::Arrange() {
     constexpr float kMostRise = 2;
     constexpr float kGivingWay = 0.1f;
     constexpr int kMostShown = 64;
+    constexpr float kMostKillingRise = 1;
     constexpr int kMostSideSteps = 6;
     std::array<std::pair<Vec2, Vec2>, kMostShown> shown;  // bottom left and top right of those laid out
     int shownCount = 0;
@@ -175,14 +176,14 @@ void DamageText::Arrange() {
                 const float rise = high.y + gap - bounds->first.y;
                 // One pushed far enough hurries to its end; the blow that kills stays seen to its end. Blows that
                 // kill at one spot at once would stand in a column that walls the figure under them, so one pushed
-                // as far steps back down beside the others, to the right and the left in turn.
-                if (number->_killing && number->_risen + rise > kMostRise * height &&
+                // above another steps back down beside them, to the right and the left in turn.
+                if (number->_killing && number->_risen + rise > kMostKillingRise * height &&
                     number->_sideSteps < kMostSideSteps) {
                     const float width = bounds->second.x - bounds->first.x;
                     const int step = ++number->_sideSteps;
-                    const float across = (width + gap * 2) * static_cast<float>((step + 1) / 2) *
-                                         (step % 2 == 1 ? 1.0f : -1.0f) -
-                                         number->_across;
+                    const float across =
+                        (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
+                        number->_across;
                     number->Shift(across, -number->_risen);
                     bounds->first += Vec2(across, -number->_risen);
                     bounds->second += Vec2(across, -number->_risen);
