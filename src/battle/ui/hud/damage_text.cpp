@@ -147,7 +147,7 @@ void DamageText::Arrange() {
     constexpr float kGivingWay = 0.1f;
     constexpr int kMostShown = 64;
     constexpr float kMostKillingRise = 1;
-    constexpr int kMostSideSteps = 6;
+    constexpr int kMostSideSteps = 10;
     std::array<std::pair<Vec2, Vec2>, kMostShown> shown;  // bottom left and top right of those laid out
     int shownCount = 0;
     IHudItem* head = this;
@@ -175,8 +175,8 @@ void DamageText::Arrange() {
                     continue;
                 const float rise = high.y + gap - bounds->first.y;
                 // One pushed far enough hurries to its end; the blow that kills stays seen to its end. Blows that
-                // kill at one spot at once would stand in a column that walls the figure under them, so one pushed
-                // above another steps back down beside them, to the right and the left in turn.
+                // kill at one spot at once would stand in a column that walls the figure under them, so one that
+                // would stand on another steps back down beside it, to the right and the left in turn.
                 if (number->_killing && number->_risen + rise > kMostKillingRise * height &&
                     number->_sideSteps < kMostSideSteps) {
                     const float width = bounds->second.x - bounds->first.x;
