@@ -94,29 +94,30 @@ constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
 constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.92f);
 constexpr Color kBossOutlineTint = Color::FromRgb(0xFF2E6A);
 
-// Moves a solid figure to `queue`, after the rest of the solid world, once: false where it is already seen through
-// others, or is not solid.
-bool DrawnAfterOthers(SkinnedMeshRenderer& figure, int queue) {
-    if (std::ranges::any_of(figure.overlays, &Material::behind)) return false;
-    if (figure.material.renderQueue() != Material::kSolidQueue) return false;
-    figure.material.SetRenderQueue(queue);
-    return true;
-}
+// How a figure that the eye follows through others is drawn: its own place in the order, and that of its shape seen
+// through others and of its rim, both before it.
+struct Followed {
+    int queue;
+    int overlayQueue;
+    Color behind;
+    Color outline;
+    const char* behindName;
+    const char* outlineName;
+};
+constexpr Followed kLeaderFollowed{kLeaderQueue, kBehindQueue,           kBehindTint,
+                                   kOutlineTint, "leader behind others", "leader outline"};
+constexpr Followed kBossFollowed{kBossQueue,       kBossBehindQueue,     kBossBehindTint,
+                                 kBossOutlineTint, "boss behind others", "boss outline"};
 
-void SeeThroughOthers(SkinnedMeshRenderer& figure) {
-    if (!DrawnAfterOthers(figure, kLeaderQueue)) return;
+// Once for a solid figure; one already followed, or not solid, is left as it is.
+void FollowThroughOthers(SkinnedMeshRenderer& figure, const Followed& followed) {
+    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
+    if (figure.material.renderQueue() != Material::kSolidQueue) return;
+    figure.material.SetRenderQueue(followed.queue);
     figure.overlays.push_back(
-        {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
+        {.color = followed.behind, .queue = followed.overlayQueue, .behind = true, .name = followed.behindName});
     figure.overlays.push_back(
-        {.color = kOutlineTint, .queue = kBehindQueue, .outline = true, .name = "leader outline"});
-}
-
-void BossThroughOthers(SkinnedMeshRenderer& figure) {
-    if (!DrawnAfterOthers(figure, kBossQueue)) return;
-    figure.overlays.push_back(
-        {.color = kBossBehindTint, .queue = kBossBehindQueue, .behind = true, .name = "boss behind others"});
-    figure.overlays.push_back(
-        {.color = kBossOutlineTint, .queue = kBossBehindQueue, .outline = true, .name = "boss outline"});
+        {.color = followed.outline, .queue = followed.overlayQueue, .outline = true, .name = followed.outlineName});
 }
 
 }  // namespace
@@ -131,10 +132,10 @@ void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
     }
     if (myLeader) {
         for (SkinnedMeshRenderer* figure : _figures)
-            if (figure) SeeThroughOthers(*figure);
+            if (figure) FollowThroughOthers(*figure, kLeaderFollowed);
     } else if (myBoss) {
         for (SkinnedMeshRenderer* figure : _figures)
-            if (figure) BossThroughOthers(*figure);
+            if (figure) FollowThroughOthers(*figure, kBossFollowed);
     }
 }
 
