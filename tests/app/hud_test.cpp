@@ -286,6 +286,35 @@ TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
     }
 }
 
+// Blows that kill at one spot at once, as a boss's slam through a ring of his foes, are each seen whole and apart, and
+// stand side by side rather than in a column that walls the figure under them.
+TEST_F(Hud, KillingBlowsAtOneSpotStandSideBySide) {
+    auto* anchor = Node::Create("Victims")->AddComponent<View::Anchor3dTo2d>();
+    anchor->node()->SetPosition(leader().GetPhy()->GetRootPos() + Vec3(5, 1.2f, 0));
+    constexpr int kBlows = 8;
+    for (int blow = 0; blow < kBlows; ++blow) ui().ShowDamageText(anchor, -50.0f - blow, false, 0, false, false, true);
+    driver.RunFrames(3);
+    std::vector<std::pair<Vec2, Vec2>> shown;
+    for (const UI::DamageText* number : World::Current().FindComponents<UI::DamageText>()) {
+        if (number->anchor() != anchor) continue;
+        EXPECT_GT(number->text->alpha(), 0.5f);
+        const auto corners = number->text->worldCorners();
+        shown.emplace_back(Vec2(corners[0]), Vec2(corners[2]));
+    }
+    ASSERT_EQ(shown.size(), kBlows);
+    float low = shown[0].first.y, high = shown[0].second.y;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        low = std::min(low, shown[i].first.y);
+        high = std::max(high, shown[i].second.y);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(shown[i].first.x < shown[j].second.x && shown[j].first.x < shown[i].second.x &&
+                         shown[i].first.y < shown[j].second.y && shown[j].first.y < shown[i].second.y)
+                << "blows " << j << " and " << i << " stand on each other";
+    }
+    const float height = shown[0].second.y - shown[0].first.y;
+    EXPECT_LE(high - low, 3.5f * height) << "the blows stand in a column " << (high - low) / height << " high";
+}
+
 // Another unit's bar eases to faint where it stands on the leader, and stays whole beside him.
 TEST_F(Hud, BarsFadeOverTheLeaderAndNowhereElse) {
     const Vec3 feet = leader().GetPhy()->GetRootPos();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -723,6 +724,70 @@ void ExpectNumbersApart(Driver& driver, const Arguments& arguments) {
         throw DriveError(fmt::format("damage numbers {} stood on one another for {:.2f} s on end", texts, longest));
 }
 
+// The bot plays on while the blows that kill, among the damage numbers drawn at half their strength or more, never
+// stand more than ROWS (three) in a column: numbers that share some of their width, each no more than half a height
+// above the next. Blows that kill at one spot at once, as a boss's through a ring of his foes, would otherwise wall the
+// figure under them. Prints the most numbers in a column, when, and which.
+void ExpectKillsSideBySide(Driver& driver, const Arguments& arguments) {
+    constexpr float kStrong = 0.5f;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    const int rows = ToInt(arguments.FloatOr(1, 3));
+    float highestAt = 0, watched = 0;
+    int highest = 0, most = 0;
+    std::string texts;
+    options.afterFrame = [&](ModelHandlerImpl&) {
+        watched += Time::RealDeltaTime();
+        std::vector<std::pair<const Label*, Rect>> kills;
+        UiOrder order;
+        order.Collect();
+        for (const UiOrder::Item& item : order.items()) {
+            if (!item.widget || item.alpha < kStrong || !Draws(*item.widget)) continue;
+            const auto* label = dynamic_cast<const Label*>(item.widget);
+            const auto* number = item.node->GetComponentInParent<Ingame::UI::DamageText>();
+            if (!label || !number || !number->killing()) continue;
+            kills.emplace_back(label, WorldRect(*item.node, DrawnRect(*item.widget)));
+        }
+        most = std::max(most, static_cast<int>(kills.size()));
+        // The columns, as the numbers joined by standing on one another.
+        std::vector<std::size_t> column(kills.size());
+        std::iota(column.begin(), column.end(), std::size_t{0});
+        const auto top = [&](std::size_t a) {
+            while (column[a] != a) a = column[a] = column[column[a]];
+            return a;
+        };
+        for (std::size_t a = 0; a < kills.size(); ++a) {
+            for (std::size_t b = a + 1; b < kills.size(); ++b) {
+                const Rect& lower = kills[a].second.min.y <= kills[b].second.min.y ? kills[a].second : kills[b].second;
+                const Rect& upper = &lower == &kills[a].second ? kills[b].second : kills[a].second;
+                const bool shareWidth = lower.min.x < upper.max.x && upper.min.x < lower.max.x;
+                if (shareWidth && upper.min.y - lower.max.y <= lower.Size().y / 2) column[top(a)] = top(b);
+            }
+        }
+        for (std::size_t a = 0; a < kills.size(); ++a) {
+            int count = 0;
+            std::string joined;
+            for (std::size_t b = 0; b < kills.size(); ++b) {
+                if (top(b) != top(a)) continue;
+                ++count;
+                joined += fmt::format("{}\"{}\"", joined.empty() ? "" : " ", kills[b].first->text());
+            }
+            if (count > highest) {
+                highest = count;
+                highestAt = watched;
+                texts = joined;
+            }
+        }
+    };
+    Fight(driver, options);
+    driver.Print(
+        Json::Object({{"mostInColumn", highest}, {"at", highestAt}, {"numbers", texts}, {"mostShown", most}}).Dump());
+    if (most == 0) throw DriveError("no blow that kills was ever shown");
+    if (highest > rows)
+        throw DriveError(
+            fmt::format("{} blows that kill, {}, stood in a column {:.2f} s in", highest, texts, highestAt));
+}
+
 // Puts the figures of units out of the main camera's sight for a picture, and back once it is taken.
 class OutOfSight {
 public:
@@ -986,6 +1051,48 @@ StandOut StandingOut(const Image& shown, const Image& withoutHim, const Image& b
     return result;
 }
 
+// The pictures that a unit is judged by, taken with him, the other units, the flashes of effects not his own and the
+// effects of his blades brought out of sight in turn: `shown` as it is, then without him, without him or the flashes,
+// with him but without the flashes, and (with `withBare`) the figures without even the effects of blades, then him
+// alone, and the mask of the pixels that his figures change on their own.
+struct TakenApart {
+    Image withoutHim, cleanWithoutHim, clean, bare, alone;
+    std::vector<bool> figure;
+};
+
+TakenApart TakeApart(const ModelHandlerImpl& model, const Unit& judged, Image& shown, bool withBare) {
+    Offscreen& offscreen = DriveOffscreen();
+    OutOfSight him, others;
+    const std::vector<const Node*> ownNodes = OwnNodes(judged);
+    WithoutFlashes flashes(ownNodes);
+    WithoutBladeEffects own(ownNodes);
+    him.Add(judged);
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && unit != &judged) others.Add(*unit);
+    }
+    TakenApart taken;
+    shown = offscreen.Capture();
+    him.Bring(true);
+    taken.withoutHim = offscreen.Capture();
+    flashes.Bring(true);
+    taken.cleanWithoutHim = offscreen.Capture();
+    him.Bring(false);
+    taken.clean = offscreen.Capture();
+    own.Bring(true);
+    if (withBare) taken.bare = offscreen.Capture();
+    others.Bring(true);
+    taken.alone = offscreen.Capture();
+    him.Bring(true);
+    taken.figure = FigureMask(taken.alone, offscreen.Capture());
+    him.Bring(false);
+    own.Bring(false);
+    others.Bring(false);
+    flashes.Bring(false);
+    return taken;
+}
+
 // How much of the leader the picture shows, from 0 to 1: of the pixels that his figures change with every other unit,
 // the effects (his own too) and the numbers out of sight, those that he still changes in the picture as it is; how
 // much of him the flashes of effects that are not his own and the numbers cover; and how much of his hidden shape
@@ -1003,40 +1110,14 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
     constexpr int kFewest = 200;  // pixels of the figure alone
     const Camera* camera = Camera::main();
     if (!camera || !LeaderFigure(leader, *camera)) return std::nullopt;
-    Offscreen& offscreen = DriveOffscreen();
-    OutOfSight him, others;
-    const std::vector<const Node*> ownNodes = OwnNodes(leader);
-    WithoutFlashes flashes(ownNodes);
-    WithoutBladeEffects own(ownNodes);
-    him.Add(leader);
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit != &leader) others.Add(*unit);
-    }
-    shown = offscreen.Capture();
-    him.Bring(true);
-    const Image withoutHim = offscreen.Capture();
-    flashes.Bring(true);
-    const Image cleanWithoutHim = offscreen.Capture();
-    him.Bring(false);
-    const Image clean = offscreen.Capture();
-    // The figures as they are, with him and alone, without even the effects of blades: what his shape is judged by.
-    own.Bring(true);
-    const Image bare = offscreen.Capture();
-    others.Bring(true);
-    const Image alone = offscreen.Capture();
-    him.Bring(true);
-    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
-    him.Bring(false);
-    own.Bring(false);
-    others.Bring(false);
-    flashes.Bring(false);
+    const TakenApart taken = TakeApart(model, leader, shown, true);
+    const std::vector<bool>& figure = taken.figure;
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return Sight{static_cast<float>(Changed(shown, withoutHim, figure)) / static_cast<float>(changed),
-                 Covered(shown, withoutHim, clean, cleanWithoutHim, figure), HiddenGilded(bare, alone, figure),
-                 StandingOut(shown, withoutHim, bare, alone, figure)};
+    return Sight{static_cast<float>(Changed(shown, taken.withoutHim, figure)) / static_cast<float>(changed),
+                 Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure),
+                 HiddenGilded(taken.bare, taken.alone, figure),
+                 StandingOut(shown, taken.withoutHim, taken.bare, taken.alone, figure)};
 }
 
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
@@ -1218,37 +1299,13 @@ std::optional<std::pair<float, float>> BossInSight(const ModelHandlerImpl& model
     const Vec2 screen(Screen::width(), Screen::height());
     for (const Vec3& point : {camera->WorldToScreenPoint(pos), camera->WorldToScreenPoint(pos + Vec3(0, height, 0))})
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
-    Offscreen& offscreen = DriveOffscreen();
-    OutOfSight him, others;
-    const std::vector<const Node*> ownNodes = OwnNodes(boss);
-    WithoutFlashes flashes(ownNodes);
-    WithoutBladeEffects own(ownNodes);
-    him.Add(boss);
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits())
-            if (unit && unit != &boss) others.Add(*unit);
-    }
-    shown = offscreen.Capture();
-    him.Bring(true);
-    const Image withoutHim = offscreen.Capture();
-    flashes.Bring(true);
-    const Image cleanWithoutHim = offscreen.Capture();
-    him.Bring(false);
-    const Image clean = offscreen.Capture();
-    own.Bring(true);
-    others.Bring(true);
-    const Image alone = offscreen.Capture();
-    him.Bring(true);
-    const std::vector<bool> figure = FigureMask(alone, offscreen.Capture());
-    him.Bring(false);
-    own.Bring(false);
-    others.Bring(false);
-    flashes.Bring(false);
+    const TakenApart taken = TakeApart(model, boss, shown, false);
+    const std::vector<bool>& figure = taken.figure;
     const auto changed = static_cast<int>(std::ranges::count(figure, true));
     if (changed < kFewest) return std::nullopt;
-    return std::pair{static_cast<float>(Changed(clean, cleanWithoutHim, figure)) / static_cast<float>(changed),
-                     Covered(shown, withoutHim, clean, cleanWithoutHim, figure)};
+    return std::pair{
+        static_cast<float>(Changed(taken.clean, taken.cleanWithoutHim, figure)) / static_cast<float>(changed),
+        Covered(shown, taken.withoutHim, taken.clean, taken.cleanWithoutHim, figure)};
 }
 
 // The bot plays on for SECONDS, and twice a second, while the army crowds the boss whose death wins the battle (CROWD
@@ -3202,6 +3259,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
+    driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);

@@ -46,6 +46,8 @@ void DamageText::Show(float randomPower) {
     _faint = 1;
     _givenWay = false;
     _killing = false;
+    _across = 0;
+    _sideSteps = 0;
     node()->SetActive(true);
 }
 
@@ -129,9 +131,14 @@ std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
 }
 
 void DamageText::Lift(float height) {
+    Shift(0, height);
+}
+
+void DamageText::Shift(float across, float height) {
     const float scale = ParentScale(*node()).y;
-    if (scale > 1e-4f) _offset.y += height / scale;
-    node()->SetPosition(node()->Position() + Vec3{0, height, 0});
+    if (scale > 1e-4f) _offset += Vec3{across, height, 0} / scale;
+    _across += across;
+    node()->SetPosition(node()->Position() + Vec3{across, height, 0});
 }
 
 void DamageText::Arrange() {
@@ -139,6 +146,8 @@ void DamageText::Arrange() {
     constexpr float kMostRise = 2;
     constexpr float kGivingWay = 0.1f;
     constexpr int kMostShown = 64;
+    constexpr float kMostKillingRise = 1;
+    constexpr int kMostSideSteps = 10;
     std::array<std::pair<Vec2, Vec2>, kMostShown> shown;  // bottom left and top right of those laid out
     int shownCount = 0;
     IHudItem* head = this;
@@ -165,7 +174,23 @@ void DamageText::Arrange() {
                     bounds->first.y >= high.y + gap / 2 || bounds->second.y <= low.y)
                     continue;
                 const float rise = high.y + gap - bounds->first.y;
-                // One pushed far enough hurries to its end; the blow that kills stays seen to its end.
+                // One pushed far enough hurries to its end; the blow that kills stays seen to its end. Blows that
+                // kill at one spot at once would stand in a column that walls the figure under them, so one that
+                // would stand on another steps back down beside it, to the right and the left in turn.
+                if (number->_killing && number->_risen + rise > kMostKillingRise * height &&
+                    number->_sideSteps < kMostSideSteps) {
+                    const float width = bounds->second.x - bounds->first.x;
+                    const int step = ++number->_sideSteps;
+                    const float across =
+                        (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
+                        number->_across;
+                    number->Shift(across, -number->_risen);
+                    bounds->first += Vec2(across, -number->_risen);
+                    bounds->second += Vec2(across, -number->_risen);
+                    number->_risen = 0;
+                    lifted = true;
+                    break;
+                }
                 if ((number->_risen += rise) > kMostRise * height && !number->_killing) {
                     givenWay = true;
                     break;

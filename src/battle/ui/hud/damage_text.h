@@ -45,6 +45,8 @@ private:
     // Bottom left and top right on the HUD; none while hidden.
     std::optional<std::pair<Vec2, Vec2>> Bounds() const;
     void Lift(float height);
+    // Moves it across and up on the HUD, and keeps it there as it rises.
+    void Shift(float across, float height);
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
     struct Crossing {
@@ -60,6 +62,8 @@ private:
     bool _givenWay = false;  // pushed too far up: hidden until it ends
     int _movedIn = -1;       // the last frame in which it followed its anchor
     float _risen = 0;        // How far on the HUD it was pushed up.
+    float _across = 0;       // How far on the HUD it was stepped aside, to the right.
+    int _sideSteps = 0;      // How often a blow that kills stepped aside from a column of them.
     float _faint = 1;        // What it keeps of its alpha, easing towards what the figures under it allow.
     float _durationInv = 0;
     float _restTime = 0;

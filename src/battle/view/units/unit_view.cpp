@@ -81,32 +81,43 @@ namespace {
 // Where he is seen, a rim of the same cyan rings his shape, so that among a score of figures, or before a foe in his
 // own warm colours, the eye finds him at once and reads him as one with the shape it follows through the crowd.
 // The boss is followed so too, before the leader, in the crimson of his ring where his army crowds before him: the eye
-// keeps the great shape that the fight is about, and the army still shows through it. The leader comes last, so that
-// where he stands behind the boss his cyan shows through the boss as well.
+// keeps the great shape that the fight is about, and the army still shows through it. A rim of the same crimson rings
+// the parts of him that are seen, so that the crimson shape between the helmets reads as the rest of that figure, and
+// not as a flash or a cloak. The leader comes last, so that where he stands behind the boss his cyan shows through the
+// boss as well.
 constexpr int kBossBehindQueue = Material::kSolidQueue + 1;
 constexpr int kBossQueue = Material::kSolidQueue + 2;
 constexpr int kBehindQueue = Material::kSolidQueue + 3;
 constexpr int kLeaderQueue = Material::kSolidQueue + 4;
 constexpr Color kBehindTint = Color::FromRgb(0x52F0FF, 0.95f);
 constexpr Color kOutlineTint = Color::FromRgb(0x52F0FF);
-constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.8f);
+constexpr Color kBossBehindTint = Color::FromRgb(0xFF2E6A, 0.92f);
+constexpr Color kBossOutlineTint = Color::FromRgb(0xFF2E6A);
 
-void SeeThroughOthers(SkinnedMeshRenderer& figure) {
+// How a figure that the eye follows through others is drawn: its own place in the order, and that of its shape seen
+// through others and of its rim, both before it.
+struct Followed {
+    int queue;
+    int overlayQueue;
+    Color behind;
+    Color outline;
+    const char* behindName;
+    const char* outlineName;
+};
+constexpr Followed kLeaderFollowed{kLeaderQueue, kBehindQueue,           kBehindTint,
+                                   kOutlineTint, "leader behind others", "leader outline"};
+constexpr Followed kBossFollowed{kBossQueue,       kBossBehindQueue,     kBossBehindTint,
+                                 kBossOutlineTint, "boss behind others", "boss outline"};
+
+// Once for a solid figure; one already followed, or not solid, is left as it is.
+void FollowThroughOthers(SkinnedMeshRenderer& figure, const Followed& followed) {
     if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
     if (figure.material.renderQueue() != Material::kSolidQueue) return;
-    figure.material.SetRenderQueue(kLeaderQueue);
+    figure.material.SetRenderQueue(followed.queue);
     figure.overlays.push_back(
-        {.color = kBehindTint, .queue = kBehindQueue, .behind = true, .name = "leader behind others"});
+        {.color = followed.behind, .queue = followed.overlayQueue, .behind = true, .name = followed.behindName});
     figure.overlays.push_back(
-        {.color = kOutlineTint, .queue = kBehindQueue, .outline = true, .name = "leader outline"});
-}
-
-void BossThroughOthers(SkinnedMeshRenderer& figure) {
-    if (std::ranges::any_of(figure.overlays, &Material::behind)) return;
-    if (figure.material.renderQueue() != Material::kSolidQueue) return;
-    figure.material.SetRenderQueue(kBossQueue);
-    figure.overlays.push_back(
-        {.color = kBossBehindTint, .queue = kBossBehindQueue, .behind = true, .name = "boss behind others"});
+        {.color = followed.outline, .queue = followed.overlayQueue, .outline = true, .name = followed.outlineName});
 }
 
 }  // namespace
@@ -121,10 +132,10 @@ void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
     }
     if (myLeader) {
         for (SkinnedMeshRenderer* figure : _figures)
-            if (figure) SeeThroughOthers(*figure);
+            if (figure) FollowThroughOthers(*figure, kLeaderFollowed);
     } else if (myBoss) {
         for (SkinnedMeshRenderer* figure : _figures)
-            if (figure) BossThroughOthers(*figure);
+            if (figure) FollowThroughOthers(*figure, kBossFollowed);
     }
 }
 
