@@ -166,6 +166,7 @@ public:
     // What stands over units, and loot.
     Camera* GetHudCamera() override;
     std::optional<Vec2> HudCornerSize() override;
+    void HudCounterRects(std::vector<Rect>& rects) override;
     std::optional<Vec2> HudLeaderCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<Rect> HudSwitchRect() override;

@@ -64,6 +64,20 @@ std::optional<Vec2> UIMngr::HudCornerSize() {
     return Vec2(screen.max.x - corner->min.x, screen.max.y - corner->min.y) / height;
 }
 
+void UIMngr::HudCounterRects(std::vector<Rect>& rects) {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    for (const Node* node :
+         {settingButton ? settingButton->node() : nullptr, clock ? clock->node() : nullptr, starTimeRoot.get(),
+          goalCount ? goalCount->node() : nullptr, killLog ? killLog->node() : nullptr}) {
+        if (!node || !node->IsActiveInTree()) continue;
+        if (const std::optional<Rect> bounds = RelativeBounds(nullptr, *node))
+            rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    }
+}
+
 std::optional<Vec2> UIMngr::HudLeaderCornerSize() {
     const Node* panel = leaderTopRoot ? leaderTopRoot.get() : leaderHpBar ? leaderHpBar->node() : nullptr;
     if (!panel) return std::nullopt;

@@ -365,6 +365,7 @@ private:
     Vec3 _fightGoal{0};
     bool _framingChange = false;
     std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
+    std::vector<Vec3> _cornerJudged;   // in a defence battle, those judged against the counters at the top right
     std::vector<Vec3> _edgeFoes;       // in a defence battle, the enemies and the places of the waves at a side
     std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
     FightFraming _glideGoal;           // the framing that the camera glides to, as the last frame found it
@@ -403,6 +404,7 @@ private:
     StepHandle _tempTargeting;
 
     // A defence battle's framing.
+    std::vector<Rect> _counterRects;   // the counters at the top right, each as drawn, in a defence battle
     std::vector<Rect> _defenseRects;   // the defence's buttons and lists, kept as the others are
     std::optional<Vec3> _defenseHome;  // where the player left the view, last frame
     int _defenseLetBe = -1;            // how many the player's pan left under the buttons; below 0 for none

@@ -26,11 +26,13 @@ constexpr int kDefenseBoxParts = 8;
 constexpr int kDefenseBoxPullSteps = 8;
 constexpr float kDefenseMiddle = 0.5f;
 constexpr float kDefenseMargin = 0.03f;  // in screen heights
-// The waves come in at the field's edges, and on a screen wider than 16:9 one edge stands under the clocks in the top
-// right corner: the enemies there count as those under the buttons do, judged at about their middles, by a margin.
-// On a narrower screen the step for them would take the hero under the buttons at the bottom left.
+// The waves come in at the field's edges, and one edge stands under the clocks in the top right corner: the enemies
+// there count as those under the buttons do, judged at about their middles, by a margin. On a screen narrower than
+// this the army that fights them there, each of it within the reach below of one, counts too; and there, where no
+// step clears them without taking the hero under the buttons at the bottom left, they are let be.
 constexpr float kWaveCornerAspect = 2.2f;
 constexpr float kWaveFoeMiddle = 1;       // metres
+constexpr float kCornerFightReach = 4;    // metres
 constexpr float kCastleHalfWidth = 2.2f;  // metres, to the outer side of a tower
 constexpr std::array kCastleHeights{0.0f, 1.5f, 3.0f};
 constexpr Vec2 kDefenseCornerSize{0.47f, 0.22f};
@@ -229,11 +231,29 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     };
     const Vec2 corner = ui->HudCornerSize().value_or(kDefenseCornerSize) + kDefenseCornerMargin;
     const float aspect = _cam->aspect();
+    const bool wideCorner = aspect >= kWaveCornerAspect;
+    // On a narrower screen the corner, which reaches across most of the top where the kill log stands, is judged by
+    // each of the counters in it as drawn.
+    if (!wideCorner) ui->HudCounterRects(_counterRects);
     const auto inCorner = [&](const Vec3& point, const Vec3& at, float pull) {
         const Vec3 seen = moved.Of(point + Vec3(0, kWaveFoeMiddle, 0), at, pull);
-        return aspect >= kWaveCornerAspect && seen.z > 0 && seen.x <= 1 && seen.y <= 1 &&
-               (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y;
+        if (seen.z <= 0 || seen.x > 1 || seen.y > 1) return false;
+        if (wideCorner) return (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y;
+        return std::ranges::any_of(_counterRects, [&](const Rect& rect) {
+            return seen.x >= rect.min.x - margin.x && seen.x <= rect.max.x + margin.x &&
+                   seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
+        });
     };
+    // Those judged against the corner: every enemy, and on a narrower screen the army in a fight with one.
+    std::vector<Vec3>& cornerJudged = _cornerJudged;
+    cornerJudged = _watched.waveFoes;
+    if (!wideCorner) {
+        for (const Vec3& side : _watched.army) {
+            if (std::ranges::any_of(_watched.waveFoes,
+                                    [&](const Vec3& foe) { return Length(FlatXZ(foe - side)) <= kCornerFightReach; }))
+                cornerJudged.push_back(side);
+        }
+    }
     // A gold box is broad and low: it counts where any of its middle, its sides and its front edge is under them.
     const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
         return std::ranges::any_of(
@@ -250,7 +270,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         const auto boxSeenUnder = [&](const Vec3& box) { return withBoxes && boxUnder(box, at, pull); };
         return static_cast<int>(std::ranges::count_if(_watched.army, seenUnder) +
                                 std::ranges::count_if(_watched.posts, seenUnder) +
-                                std::ranges::count_if(_watched.waveFoes, seenInCorner) +
+                                std::ranges::count_if(cornerJudged, seenInCorner) +
                                 std::ranges::count_if(_watched.fieldBoxes, boxSeenUnder));
     };
     // A step for the enemies in the corner keeps the castle clear of the buttons as far as it stood clear of them: it
@@ -306,7 +326,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
             }
         }
         ownCount = count;
-        for (const Vec3& foe : _watched.waveFoes) {
+        for (const Vec3& foe : cornerJudged) {
             if (!inCorner(foe, base, 0)) continue;
             sum += foe;
             ++count;
@@ -327,7 +347,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
             // A gold box at one side may go under the buttons on the way to a step that clears the rest, so that
             // with the boxes the way is tried in parts.
             float near = 0, far = 1;
-            if (boxes) {
+            if (boxes || !wideCorner) {
                 int part = 1;
                 while (part <= kDefenseBoxParts &&
                        !stepClear(base + toward * (static_cast<float>(part) / kDefenseBoxParts), pull))
@@ -350,8 +370,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     // A step for the enemies in the corner keeps the gold boxes clear of the buttons as well: it goes towards the
     // rest while it keeps the boxes clear, and else towards the boxes under them as well. Without such a step the
     // boxes are let be, as the player left them.
-    const bool cornered =
-        std::ranges::any_of(_watched.waveFoes, [&](const Vec3& foe) { return inCorner(foe, base, 0); });
+    bool cornered = std::ranges::any_of(cornerJudged, [&](const Vec3& foe) { return inCorner(foe, base, 0); });
     if (cornered) {
         withBoxes = true;
         for (const bool towardBoxes : {false, true}) {
@@ -359,6 +378,12 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
             if (const std::optional<FightFraming> found = search()) return found;
         }
         withBoxes = false;
+        // On a narrower screen a fight in the corner that no step clears with the rest is let be there: going as far
+        // as the camera may for it would take the hero under the buttons at the bottom.
+        if (!wideCorner) {
+            cornerJudged.clear();
+            cornered = false;
+        }
     }
     // Where no step clears the gold boxes with the rest, the camera frames the rest alone.
     if (underCount(base, 0) == 0) return FightFraming{};

@@ -45,6 +45,9 @@ public:
     // How far the top right corner of the HUD (the pause, the clocks, the counts and the kill log, shown or not)
     // reaches from the screen's top right corner, in screen heights; none where there is no such corner.
     virtual std::optional<Vec2> HudCornerSize() = 0;
+    // Where each of those is drawn now, the kill log by the lines it shows, in fractions of the screen from its bottom
+    // left. `rects` is cleared first.
+    virtual void HudCounterRects(std::vector<Rect>& rects) { rects.clear(); }
     // And how far the leader's panel at the top left (his face and his bars) reaches from the screen's top left
     // corner, in screen heights; none where it is not drawn.
     virtual std::optional<Vec2> HudLeaderCornerSize() { return std::nullopt; }
