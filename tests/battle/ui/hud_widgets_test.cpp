@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <tuple>
 
 #include "battle/ui/hud/bonus_buff.h"
@@ -107,6 +109,34 @@ protected:
                 },
                 960);
             RunFrames();
+        }
+    }
+
+    // One step of the fight between the rows: where it stands and for how long, then where the message stands and how
+    // much of it shows; "fading" is a message partly shown, on its way out.
+    struct RowStep {
+        bool lowUnder, highUnder;
+        float seconds;
+        std::optional<float> lift, alpha;
+        bool fading = false;
+    };
+
+    void Walk(LowAndHighRows& rows, std::initializer_list<RowStep> steps) {
+        int index = 0;
+        for (const RowStep& step : steps) {
+            rows.lowUnder = step.lowUnder;
+            rows.highUnder = step.highUnder;
+            Play(rows, step.seconds);
+            if (step.lift) {
+                EXPECT_FLOAT_EQ(rows.lift(), *step.lift) << "step " << index;
+            }
+            if (step.alpha) {
+                EXPECT_FLOAT_EQ(rows.text()->alpha(), *step.alpha) << "step " << index;
+            }
+            if (step.fading) {
+                EXPECT_LT(rows.text()->alpha(), 1) << "step " << index;
+            }
+            ++index;
         }
     }
 
@@ -572,54 +602,32 @@ TEST_F(HudWidgets, AMessageBackAfterWaitingTheLongestGivesWayOnceRead) {
 // Where the fight stands under every place, it gives way as before.
 TEST_F(HudWidgets, AMessageMovesToARowThatTheFightLeavesClear) {
     LowAndHighRows rows = MakeLowAndHighRows();
-
     // Words long enough that they are still being read when the fight comes under them.
     rows.column->ShowMessage("Alone in its column, and long enough to take a good while to read through", 10);
-    Play(rows, 0.05f);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
-
-    // It holds the row it took while the fight leaves it clear, and moves only when the fight comes under it.
-    rows.lowUnder = false;
-    Play(rows, 3);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    rows.highUnder = true;
-    Play(rows, 0.1f);
-    EXPECT_LT(rows.text()->alpha(), 1);
-    Play(rows, 1);
-    EXPECT_FLOAT_EQ(rows.lift(), 0);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
-
-    rows.lowUnder = true;
-    Play(rows, 3);
-    EXPECT_FLOAT_EQ(rows.lift(), 0);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 0);
+    Walk(rows, {
+                   {true, false, 0.05f, 600, 1},
+                   // It holds the row it took while the fight leaves it clear, and moves only when the fight comes
+                   // under it.
+                   {false, false, 3, 600, {}},
+                   {false, true, 0.1f, {}, {}, true},
+                   {false, true, 1, 0, 1},
+                   {true, true, 3, 0, 0},
+               });
 }
 
 // Once its words have been read, a message stays where it stands while a fight passes under it: it gives way there and
 // comes back there. Only a fight that stays under it a good while sends it to another place.
 TEST_F(HudWidgets, AMessageReadGivesWayWhereItStands) {
     LowAndHighRows rows = MakeLowAndHighRows();
-
     rows.column->ShowMessage("Read soon", 6);
-    Play(rows, 0.05f);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    // Read where it stands, it keeps that place though its own row is clear.
-    rows.lowUnder = false;
-    Play(rows, 3);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    rows.highUnder = true;
-    Play(rows, 1);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 0);
-    rows.highUnder = false;
-    Play(rows, 1);
-    EXPECT_FLOAT_EQ(rows.lift(), 600);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
-    rows.highUnder = true;
-    Play(rows, 2.5f);
-    EXPECT_FLOAT_EQ(rows.lift(), 0);
-    EXPECT_FLOAT_EQ(rows.text()->alpha(), 1);
+    Walk(rows, {
+                   {true, false, 0.05f, 600, {}},
+                   // Read where it stands, it keeps that place though its own row is clear.
+                   {false, false, 3, 600, {}},
+                   {false, true, 1, 600, 0},
+                   {false, false, 1, 600, 1},
+                   {false, true, 2.5f, 0, 1},
+               });
 }
 
 // A lone message that the fight leaves no place of its own row, its sides or the high row wraps into its narrow shape
