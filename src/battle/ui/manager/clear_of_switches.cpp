@@ -18,10 +18,8 @@ namespace {
 constexpr float kFigureHeight = 1.5f;  // metres, for the leader and those who fight about him
 constexpr float kBossHeight = 4;       // metres, to the top of a tall boss's head
 constexpr float kBossHalfWidth = 2;    // and from his middle to either side of him
-// A call-out clear where it stands that is further than this from what it names, in screen heights, comes back to a
-// clear place nearer it, by at least the second.
+// A call-out further than this from what it names, in screen heights, stands far off it.
 constexpr float kFarOff = 0.5f;
-constexpr float kComeBack = 0.2f;
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -55,35 +53,21 @@ void ClearOfSwitches::OnLateUpdate() {
     // The leader hidden is worse than anything else: the player steers him. The rest of the fight hidden, or the boss,
     // is worse than a named thing hidden, which the words still point to, and that is worse than the foes who come
     // hidden, who are not in the fight yet, and that is worse than a message hidden, which gives way and waits to be
-    // read, and that is worse than a gold box hidden, which the counters still count.
+    // read. A gold box hidden, which the counters still count, is as bad as standing far off what it names, where a
+    // player looking at the thing does not find the words: of two such places, the nearer one.
+    const float farOff = UiSpace::ScreenRect().Size().y * kFarOff;
     const auto cost = [&](Vec2 step) {
-        return (Covers(leader, step) ? 32 : 0) + (Covers(fight, step) ? 16 : 0) + (Covers(named, step) ? 8 : 0) +
-               (Covers(foes, step) ? 4 : 0) + (Covers(messages, step) ? 2 : 0) + (Covers(boxes, step) ? 1 : 0);
+        return (Covers(leader, step) ? 64 : 0) + (Covers(fight, step) ? 32 : 0) + (Covers(named, step) ? 16 : 0) +
+               (Covers(foes, step) ? 8 : 0) + (Covers(messages, step) ? 4 : 0) + (Covers(boxes, step) ? 1 : 0) +
+               (!named.empty() && Distance(named, step) > farOff ? 1 : 0);
     };
     const int now = cost(_step);
+    if (now == 0 && !overHud) return;
     std::vector<Vec2> choices{Vec2(0)};
     for (const Vec2& place : places) choices.push_back(WithinRow(place));
     for (const Vec2& end : RowEndSteps()) choices.push_back(end);
     for (const Vec2& beside : BesideSteps(named)) choices.push_back(beside);
     KeepOffHud(choices);
-    if (now == 0 && !overHud) {
-        // Clear where it stands, it comes back from far off what it names, as from the end of its row where it slid
-        // while the fight passed, to a place as clear nearer it.
-        const float screen = UiSpace::ScreenRect().Size().y;
-        const float away = Distance(named, _step);
-        if (named.empty() || away <= screen * kFarOff) return;
-        Vec2 best = _step;
-        float nearest = away - screen * kComeBack;
-        for (const Vec2& choice : choices) {
-            if (cost(choice) != 0) continue;
-            if (const float to = Distance(named, choice); to < nearest) {
-                nearest = to;
-                best = choice;
-            }
-        }
-        StepTo(best);
-        return;
-    }
     // Of the places that cover least, the one nearest what it names, so that the words stand beside it rather than
     // across the screen from it.
     // Over the HUD, any place is better than where it stands.

@@ -13,7 +13,8 @@ namespace Ostrevan::Ingame::UI {
 // his army and the fight about him, and off the foes near enough to come at him, as those waiting beyond a shut gate.
 // When a named thing or such a foe, the boss, or the leader or his army, stands under its own place, it moves to the
 // one of its places, its own among them, that covers the least: nothing, or else (with `clearOfBoxes`) a gold box that
-// it does not name, or else a message above the cards, or else foes who come, or else a named thing but not the fight,
+// it does not name, as bad as standing more than half a screen's height from every named thing, or else a message
+// above the cards, or else foes who come, or else a named thing but not the fight,
 // or else the fight or the boss alone, and the leader himself last of all; of places that cover as little, the one
 // nearest a named thing, so that it stands beside what it names. A place beside its own is higher, at the HUD's edge,
 // or beside the fight lower on the screen, where the fight may come under it too, and then it moves on by the same
