@@ -88,14 +88,20 @@ protected:
         float lift() const { return text()->node()->Parent()->Parent()->LocalPosition().y; }
     };
 
-    static LowAndHighRows MakeLowAndHighRows() {
+    // A column of two messages whose pattern has a text and a band and nothing laid out.
+    static TimedMsgMngr* MakeBareColumn() {
         auto* column = Make<TimedMsgMngr>();
         auto* pattern = Make<TimedMsg>(column->node(), false);
         pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
         pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-        pattern->strip->SetWidth(1800);
         column->_timedMsg = pattern;
         column->_maxCount = 2;
+        return column;
+    }
+
+    static LowAndHighRows MakeLowAndHighRows() {
+        auto* column = MakeBareColumn();
+        column->_timedMsg->strip->SetWidth(1800);
         column->_highLift = 600;
         return {column};
     }
@@ -524,13 +530,8 @@ TEST_F(HudWidgets, AMessagesBandKeepsBetweenTheControlsOfItsRow) {
 // A message fades out of the way of a fight under its band, comes back a little after the fight has left, and has its
 // time to be read still; an older one that a later has followed runs out its own time meanwhile.
 TEST_F(HudWidgets, AMessageGivesWayToAFightUnderItsBand) {
-    auto* column = Make<TimedMsgMngr>();
-    auto* pattern = Make<TimedMsg>(column->node(), false);
-    pattern->label = Node::Create("Text", pattern->node())->AddComponent<Label>();
-    pattern->strip = Node::Create("Strip", pattern->node())->AddComponent<Sprite>();
-    pattern->strip->SetAlpha(0.6f);
-    column->_timedMsg = pattern;
-    column->_maxCount = 2;
+    auto* column = MakeBareColumn();
+    column->_timedMsg->strip->SetAlpha(0.6f);
     bool fightUnder = true;
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
