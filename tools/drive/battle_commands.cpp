@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -1120,6 +1121,49 @@ std::optional<Sight> LeaderInSight(const ModelHandlerImpl& model, const Unit& le
                  StandingOut(shown, taken.withoutHim, taken.bare, taken.alone, figure)};
 }
 
+// What a sight check keeps of its figure through a fight: the least share of it seen and the most of it covered,
+// how many seconds in, and the pictures of those moments; how often it was judged, and in how many pictures too little
+// of it was seen or too much covered.
+struct SightRecord {
+    float least = 1, leastAt = 0, most = 0, mostAt = 0;
+    int judged = 0, under = 0, over = 0;
+    Image leastSeen, mostCovered;
+
+    void Note(float seen, float covered, float at, Image shown) {
+        if (covered > most || mostCovered.pixels.empty()) {
+            most = std::max(most, covered);
+            mostAt = at;
+            mostCovered = shown;
+        }
+        if (seen < least || leastSeen.pixels.empty()) {
+            least = std::min(least, seen);
+            leastAt = at;
+            leastSeen = std::move(shown);
+        }
+    }
+
+    // The record, followed by what the check counts of its own.
+    Json Summary(Json::Members more) const {
+        Json::Members members{{"leastSeen", least}, {"leastAt", leastAt}, {"mostCovered", most}, {"mostAt", mostAt},
+                              {"judged", judged},   {"under", under},     {"over", over}};
+        for (auto& member : more) members.push_back(std::move(member));
+        return Json::Object(std::move(members));
+    }
+};
+
+// FILE with TAG before its extension.
+std::string TaggedFile(const std::string& file, std::string_view tag) {
+    const std::size_t dot = file.rfind('.');
+    const std::string tagText(tag);
+    return dot == std::string::npos ? file + tagText : file.substr(0, dot) + tagText + file.substr(dot);
+}
+
+// Writes each picture that was taken under its name.
+void SavePictures(std::initializer_list<std::pair<const Image*, std::string>> pictures) {
+    for (const auto& [picture, name] : pictures)
+        if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
+}
+
 // The bot plays on for SECONDS, and every half second a picture is judged: the other units, nearer the camera than the
 // leader, must never hide more than half of him from the player (or 1 - SHARE of him), and the flashes of blows and the
 // floating numbers must never cover more than a quarter of him (or COVER of him), so that the eye finds him at a glance
@@ -1161,12 +1205,13 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
     const float share = count > 1 ? arguments.Float(1) : 0.5f;
     const float cover = count > 2 ? arguments.Float(2) : 0.25f;
     const std::string file = count > 3 ? arguments.Text(3) : "";
-    float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
-    int judged = 0, under = 0, over = 0, hiddenJudged = 0, lost = 0;
+    float untilNext = 0, watched = 0;
+    SightRecord record;
+    int hiddenJudged = 0, lost = 0;
     float mostGilded = 0, mostGildedAt = 0, leastApart = 1, leastApartAt = 0, leastHiddenApart = 1,
           leastHiddenApartAt = 0, leastEdgeApart = 1, leastEdgeApartAt = 0;
     int blended = 0, hiddenStandingJudged = 0, hiddenBlended = 0, edgeBlended = 0;
-    Image worst, worstCovered, worstGilded, worstApart, worstHiddenApart, worstEdgeApart;
+    Image worstGilded, worstApart, worstHiddenApart, worstEdgeApart;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
         watched += Time::RealDeltaTime();
@@ -1176,9 +1221,9 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
         const std::optional<Sight> sight = LeaderInSight(model, *leader, shown);
         if (!sight) return;
         untilNext = every;
-        ++judged;
-        if (sight->seen < share) ++under;
-        if (sight->covered > cover) ++over;
+        ++record.judged;
+        if (sight->seen < share) ++record.under;
+        if (sight->covered > cover) ++record.over;
         if (sight->gilded) {
             ++hiddenJudged;
             if (*sight->gilded > kGilded) ++lost;
@@ -1210,26 +1255,11 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                 worstHiddenApart = shown;
             }
         }
-        if (sight->covered > most || worstCovered.pixels.empty()) {
-            most = std::max(most, sight->covered);
-            mostAt = watched;
-            worstCovered = shown;
-        }
-        if (sight->seen < least || worst.pixels.empty()) {
-            least = std::min(least, sight->seen);
-            leastAt = watched;
-            worst = std::move(shown);
-        }
+        record.Note(sight->seen, sight->covered, watched, std::move(shown));
     };
     Fight(driver, options);
-    driver.Print(Json::Object({{"leastSeen", least},
-                               {"leastAt", leastAt},
-                               {"mostCovered", most},
-                               {"mostAt", mostAt},
-                               {"judged", judged},
-                               {"under", under},
-                               {"over", over},
-                               {"hiddenJudged", hiddenJudged},
+    driver.Print(record
+                     .Summary({{"hiddenJudged", hiddenJudged},
                                {"mostGilded", mostGilded},
                                {"mostGildedAt", mostGildedAt},
                                {"leastStandingOut", leastApart},
@@ -1243,35 +1273,30 @@ void ExpectLeaderInSight(Driver& driver, const Arguments& arguments) {
                                {"leastEdgeStandingOutAt", leastEdgeApartAt},
                                {"edgeBlended", edgeBlended}})
                      .Dump());
-    if (!file.empty()) {
-        const std::size_t dot = file.rfind('.');
-        const auto tagged = [&](const std::string& tag) {
-            return dot == std::string::npos ? file + tag : file.substr(0, dot) + tag + file.substr(dot);
-        };
-        for (const auto& [picture, name] :
-             {std::pair{&worst, file}, std::pair{&worstCovered, tagged("-covered")},
-              std::pair{&worstGilded, tagged("-hidden")}, std::pair{&worstApart, tagged("-blended")},
-              std::pair{&worstHiddenApart, tagged("-hidden-blended")},
-              std::pair{&worstEdgeApart, tagged("-edge-blended")}})
-            if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
-    }
-    if (judged == 0) throw DriveError("the leader was never wholly on the screen");
-    if (under > 0)
+    if (!file.empty())
+        SavePictures({{&record.leastSeen, file},
+                      {&record.mostCovered, TaggedFile(file, "-covered")},
+                      {&worstGilded, TaggedFile(file, "-hidden")},
+                      {&worstApart, TaggedFile(file, "-blended")},
+                      {&worstHiddenApart, TaggedFile(file, "-hidden-blended")},
+                      {&worstEdgeApart, TaggedFile(file, "-edge-blended")}});
+    if (record.judged == 0) throw DriveError("the leader was never wholly on the screen");
+    if (record.under > 0)
         throw DriveError(fmt::format("the units in front of the leader hid all but {:.0f}% of him in {} of {} pictures",
-                                     100 * least, under, judged));
-    if (over > 0)
+                                     100 * record.least, record.under, record.judged));
+    if (record.over > 0)
         throw DriveError(fmt::format("flashes and numbers covered up to {:.0f}% of the leader in {} of {} pictures",
-                                     100 * most, over, judged));
+                                     100 * record.most, record.over, record.judged));
     if (standOut && blended > 0)
         throw DriveError(
             fmt::format("the leader stood out from the crowd round him by no more than {:.0f}% of his "
                         "figure in {} of {} pictures",
-                        100 * leastApart, blended, judged));
+                        100 * leastApart, blended, record.judged));
     if (standOut && edgeBlended > 0)
         throw DriveError(
             fmt::format("the edge of the leader's shape stood apart from the crowd round him by no more than "
                         "{:.0f}% in {} of {} pictures",
-                        100 * leastEdgeApart, edgeBlended, judged));
+                        100 * leastEdgeApart, edgeBlended, record.judged));
     if (standOut && hiddenBlended > 0)
         throw DriveError(
             fmt::format("where others hid the leader, his shape stood out from the crowd round him by no "
@@ -1324,10 +1349,10 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
     const float cover = arguments.FloatOr(2, 0.25f);
     const std::string file = arguments.Count() > 3 ? arguments.Text(3) : "";
     const int crowd = arguments.Count() > 4 ? ToInt(arguments.Float(4)) : 5;
-    float untilNext = 0, least = 1, leastAt = 0, most = 0, mostAt = 0, watched = 0;
-    int judged = 0, under = 0, over = 0, mostCrowd = 0, overRunning = 0;
+    float untilNext = 0, watched = 0;
+    SightRecord record;
+    int mostCrowd = 0, overRunning = 0;
     bool wasOver = false;
-    Image worst, worstCovered;
     options.afterFrame = [&](ModelHandlerImpl& model) {
         untilNext -= Time::RealDeltaTime();
         watched += Time::RealDeltaTime();
@@ -1353,51 +1378,27 @@ void ExpectBossInSight(Driver& driver, const Arguments& arguments) {
             return;
         }
         untilNext = kEvery;
-        ++judged;
+        ++record.judged;
         mostCrowd = std::max(mostCrowd, near);
         const auto [seen, covered] = *sight;
-        if (seen < share) ++under;
-        if (covered > cover) ++over;
+        if (seen < share) ++record.under;
+        if (covered > cover) ++record.over;
         if (covered > cover && wasOver) ++overRunning;
         wasOver = covered > cover;
-        if (covered > most || worstCovered.pixels.empty()) {
-            most = std::max(most, covered);
-            mostAt = watched;
-            worstCovered = shown;
-        }
-        if (seen < least || worst.pixels.empty()) {
-            least = std::min(least, seen);
-            leastAt = watched;
-            worst = std::move(shown);
-        }
+        record.Note(seen, covered, watched, std::move(shown));
     };
     Fight(driver, options);
-    driver.Print(Json::Object({{"leastSeen", least},
-                               {"leastAt", leastAt},
-                               {"mostCovered", most},
-                               {"mostAt", mostAt},
-                               {"judged", judged},
-                               {"under", under},
-                               {"over", over},
-                               {"overRunning", overRunning},
-                               {"mostCrowd", mostCrowd}})
-                     .Dump());
-    if (!file.empty()) {
-        const std::size_t dot = file.rfind('.');
-        const std::string covered =
-            dot == std::string::npos ? file + "-covered" : file.substr(0, dot) + "-covered" + file.substr(dot);
-        for (const auto& [picture, name] : {std::pair{&worst, file}, std::pair{&worstCovered, covered}})
-            if (!picture->pixels.empty() && !picture->SavePng(name)) throw DriveError("cannot write " + name);
-    }
-    if (judged == 0) throw DriveError("the army never crowded the boss in sight");
-    if (under > 0)
+    driver.Print(record.Summary({{"overRunning", overRunning}, {"mostCrowd", mostCrowd}}).Dump());
+    if (!file.empty()) SavePictures({{&record.leastSeen, file}, {&record.mostCovered, TaggedFile(file, "-covered")}});
+    if (record.judged == 0) throw DriveError("the army never crowded the boss in sight");
+    if (record.under > 0)
         throw DriveError(fmt::format("the units in front of the boss hid all but {:.0f}% of him in {} of {} pictures",
-                                     100 * least, under, judged));
+                                     100 * record.least, record.under, record.judged));
     if (overRunning > 0)
         throw DriveError(
             fmt::format("flashes and numbers covered up to {:.0f}% of the boss in {} of {} pictures, {} "
                         "of them running on from the one before",
-                        100 * most, over, judged, overRunning));
+                        100 * record.most, record.over, record.judged, overRunning));
 }
 
 // The widgets over the battle that stand on the leader's head at more than half their strength, in pixels: the marker
@@ -1780,33 +1781,47 @@ std::vector<Framed> FindLow(const ModelHandlerImpl& model, const Unit& leader,
     return found;
 }
 
+// Whether the leader fights the boss while the camera follows him: a boss who fights stands as near him as 14 m.
+bool InBossFight(const ModelHandlerImpl& model, const Unit& leader) {
+    constexpr float kBossFight = 14;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    if (!cam || !cam->FollowsLeader()) return false;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && !unit->IsMyTeam() && unit->IsBoss() && Fights(*unit) &&
+                LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= kBossFight)
+                return true;
+    }
+    return false;
+}
+
+// While the leader fights the boss, the units that fight within REACH of him and that `judged` takes, judged at their
+// middles against the bottom of the HUD; nothing when no boss is near.
+std::vector<Framed> FramedInBossFight(const ModelHandlerImpl& model, const Unit& leader, float reach, const char* who,
+                                      const std::function<bool(const Unit&)>& judged) {
+    std::vector<Framed> found;
+    if (!InBossFight(model, leader)) return found;
+    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
+    for (const Team* team : model.GetTeams()) {
+        if (!team) continue;
+        for (const Unit* unit : team->GetUnits())
+            if (unit && Fights(*unit) && LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos) <= reach && judged(*unit))
+                found.push_back({unit, who, true, kBottomOfHud});
+    }
+    return found;
+}
+
 // While the leader fights the boss, the other foes near him, as goblin archers shooting at one of his army who stands
 // back, or a slime that walks after him into the ring: the player watches the boss, but a fight behind the cards or the
 // blue bar is one that he does not see. Judged once wholly on the screen, against the stick at rest, the buttons, the
 // cards and the blue bar, while the camera follows him; nothing when no boss is near.
 std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader,
                                const std::function<bool(const Unit&)>& wholly) {
-    constexpr float kFoeReach = 16;   // as for `low`
-    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
-    std::vector<Framed> found;
-    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
-    if (!cam || !cam->FollowsLeader()) return found;
-    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
-    bool bossNear = false;
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit->IsMyTeam() || !Fights(*unit)) continue;
-            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
-            if (unit->IsBoss()) {
-                bossNear = bossNear || dist <= kBossFight;
-            } else if (dist <= kFoeReach && wholly(*unit)) {
-                found.push_back({unit, "a foe about the boss's fight", true, kBottomOfHud});
-            }
-        }
-    }
-    if (!bossNear) found.clear();
-    return found;
+    constexpr float kFoeReach = 16;  // as for `low`
+    return FramedInBossFight(model, leader, kFoeReach, "a foe about the boss's fight",
+                             [&](const Unit& unit) { return !unit.IsMyTeam() && !unit.IsBoss() && wholly(unit); });
 }
 
 // While the leader fights the boss, his army about him, as the squads summoned at the door of the boss's room who walk
@@ -1817,27 +1832,10 @@ std::vector<Framed> FindByBoss(const ModelHandlerImpl& model, const Unit& leader
 std::vector<Framed> FindArmyByBoss(const ModelHandlerImpl& model, const Unit& leader,
                                    const std::function<bool(const Unit&)>& wholly,
                                    const std::function<bool(const Unit&)>& atBottomEdge) {
-    constexpr float kShared = 12;     // as for `own`
-    constexpr float kBossFight = 14;  // how near the leader the boss is in a fight with him
-    std::vector<Framed> found;
-    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
-    if (!cam || !cam->FollowsLeader()) return found;
-    const Vec3 leaderPos = leader.GetPhy()->GetRootPos();
-    bool bossNear = false;
-    for (const Team* team : model.GetTeams()) {
-        if (!team) continue;
-        for (const Unit* unit : team->GetUnits()) {
-            if (!unit || unit == &leader || !Fights(*unit)) continue;
-            const float dist = LengthXZ(unit->GetPhy()->GetRootPos() - leaderPos);
-            if (!unit->IsMyTeam()) {
-                bossNear = bossNear || (unit->IsBoss() && dist <= kBossFight);
-            } else if (dist <= kShared && wholly(*unit) && !atBottomEdge(*unit)) {
-                found.push_back({unit, "the army by the boss", true, kBottomOfHud});
-            }
-        }
-    }
-    if (!bossNear) found.clear();
-    return found;
+    constexpr float kShared = 12;  // as for `own`
+    return FramedInBossFight(model, leader, kShared, "the army by the boss", [&](const Unit& unit) {
+        return &unit != &leader && unit.IsMyTeam() && wholly(unit) && !atBottomEdge(unit);
+    });
 }
 
 // The foes near the leader while the camera follows him, each where it is drawn: a bat hovers a metre over its ring,
