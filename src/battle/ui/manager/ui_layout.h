@@ -116,6 +116,8 @@ struct UILayout {
     TimedNotice bldgCountMaxMsg, spellCoolMsg, heroOnRevivalMsg, heroChangeCoolMsg, sameHeroTypeMsg;
     // A card refused for its price, or for its recharge, says which; a held stick that walks the leader nowhere, why.
     TimedNotice cardCostMsg{true, 2.5f}, cardRechargeMsg{true, 2.5f}, blockedWayMsg{true, 1.5f};
+    // An attack pressed while the army follows, which the leader holds back, says why and how to fight again.
+    TimedNotice followHoldMsg{true, 3.5f};
     std::vector<SupersedingMsg> supersedingMsgs;
     // Messages that tell why a way is shut, as the word that a gate is shut: while one shows and the leader stands at
     // the gate, or at the crystal that opens it, the blocked sign would say nothing more, and wrongly bids him steer
@@ -211,7 +213,8 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell), Optional(bossRage))
+               followHoldMsg, supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell),
+               Optional(bossRage))
 };
 
 }  // namespace Ostrevan::Ingame::UI

@@ -151,6 +151,8 @@ void UIMngr::JoyStickMoveEnd() {
 void UIMngr::AttackButton() {
     if (_blockInput || !_iModel) return;
     _movedYet = true;
+    // A leader who leads his army in follow mode does not strike, and the press would do nothing that shows.
+    if (_follow) ShowNotice(followHoldMsg);
     _iModel->UserAttack();
 }
 
