@@ -22,7 +22,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_order.h"
 #include "player/data_mngr.h"
 #include "player/user.h"
 #include "support/allocation_counter.h"
@@ -334,6 +337,52 @@ TEST_F(Hud, BarsFadeOverTheLeaderAndNowhereElse) {
     EXPECT_LT(alphaOfABarAt(feet + Vec3(0, 1.2f, 0)), 0.5f);
     EXPECT_GT(alphaOfABarAt(feet + Vec3(5, 1.2f, 0)), 0.9f);
 }
+
+// The labels and pictures that are drawn after a key's cap and reach into it, each as "cap path < its path".
+std::vector<std::string> DrawnOverKeyCaps() {
+    UiOrder order;
+    order.Collect();
+    const std::vector<UiOrder::Item>& items = order.items();
+    const auto drawn = [](const UiOrder::Item& item) {
+        return (dynamic_cast<const Label*>(item.widget) || dynamic_cast<const Sprite*>(item.widget)) && item.alpha > 0;
+    };
+    std::vector<std::string> over;
+    for (auto cap = items.begin(); cap != items.end(); ++cap) {
+        if (cap->node->Name() != "KeyCap" || !drawn(*cap)) continue;
+        const Rect capRect = WorldRect(*cap->node, cap->widget->rect());
+        for (auto later = std::next(cap); later != items.end(); ++later) {
+            if (!drawn(*later) || later->node->IsUnder(cap->node)) continue;
+            const Rect shared = Intersection(capRect, WorldRect(*later->node, later->widget->rect()));
+            if (shared.Size().x > 0 && shared.Size().y > 0)
+                over.push_back(cap->node->Path() + " < " + later->node->Path());
+        }
+    }
+    return over;
+}
+
+// Each key's cap reads on top of its control, at every shape of screen and in either state of the Follow button,
+// whose lit ring the army's following brings up beside it.
+class KeyCaps : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(KeyCaps, NothingIsDrawnOverAKeyCapWhileTheArmyFollowsOrRoams) {
+    std::ostringstream output;
+    Driving::Driver driver({.game = {.stage = "stage:1"}, .width = GetParam().first, .height = GetParam().second},
+                           output);
+    driver.RunLine("wait-for Controls/Attack 10");
+    driver.RunLine("wait 0.5");
+    EXPECT_THAT(DrawnOverKeyCaps(), testing::IsEmpty());
+    driver.RunLine("key f");
+    driver.RunLine("wait-for Controls/Following 1");
+    driver.RunLine("wait 0.3");
+    EXPECT_THAT(DrawnOverKeyCaps(), testing::IsEmpty());
+    driver.RunLine("key f");
+    driver.RunLine("wait 0.3");
+    driver.RunLine("expect-no Controls/Following");
+    EXPECT_THAT(DrawnOverKeyCaps(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyCaps,
+                         testing::Values(std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}));
 
 TEST_F(Hud, OnceWarmItAllocatesNothingForAHitOrAFrame) {
     // The hidden outgame writes its energy counter once a second, which is no work of the HUD's.
