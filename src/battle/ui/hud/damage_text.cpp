@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "battle/ui/hud/head_hp_bar.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/keep_clear.h"
 #include "engine/base/format.h"
@@ -99,9 +98,6 @@ DamageText::Crossing DamageText::OverFigures() const {
         const Node* owner = keep->Owner();
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!owner || (anchor() && anchor()->node()->IsUnder(owner))) continue;
-        // A body without a bar is too tall to lift the blow that kills over; that blow stays as it is.
-        const bool body = !keep->node()->GetComponent<HeadHpBar>();
-        if (body && _killing) continue;
         const std::optional<Rect> area = keep->FigureArea();
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
@@ -122,6 +118,14 @@ float DamageText::BelowTheBars() const {
     if (height <= 0) return 1;
     const float limit = screen[1].y - height * kBars;
     return Clamp01((limit - text->worldCorners()[1].y) / (height * kFade));
+}
+
+std::optional<std::pair<float, float>> DamageText::ScreenSides() const {
+    const UiRoot* root = node()->GetComponentInParent<UiRoot>();
+    if (!root) return std::nullopt;
+    const std::array<Vec3, 4> screen = root->worldCorners();
+    if (screen[2].x <= screen[0].x) return std::nullopt;
+    return std::pair{screen[0].x, screen[2].x};
 }
 
 std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
@@ -157,6 +161,7 @@ void DamageText::Arrange() {
     // out, so that they stand apart whatever the order in which they move; one yet to move is not judged by where it
     // stood a frame ago.
     const int frame = Time::FrameCount();
+    const std::optional<std::pair<float, float>> sides = ScreenSides();
     for (IHudItem* item = head; item; item = item->GetNextHudItem()) {
         auto* number = FastCast<DamageText>(item);
         if (!number || number->_movedIn != frame || number->_givenWay) continue;
@@ -180,10 +185,19 @@ void DamageText::Arrange() {
                 if (number->_killing && number->_risen + rise > kMostKillingRise * height &&
                     number->_sideSteps < kMostSideSteps) {
                     const float width = bounds->second.x - bounds->first.x;
-                    const int step = ++number->_sideSteps;
-                    const float across =
-                        (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
-                        number->_across;
+                    // A step that would leave it cut by a side of the screen is passed over for the next one.
+                    const auto acrossAt = [&](int step) {
+                        return (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
+                               number->_across;
+                    };
+                    const auto onScreen = [&](float across) {
+                        return !sides ||
+                               (bounds->first.x + across >= sides->first && bounds->second.x + across <= sides->second);
+                    };
+                    int step = ++number->_sideSteps;
+                    while (!onScreen(acrossAt(step)) && number->_sideSteps < kMostSideSteps)
+                        step = ++number->_sideSteps;
+                    const float across = acrossAt(step);
                     number->Shift(across, -number->_risen);
                     bounds->first += Vec2(across, -number->_risen);
                     bounds->second += Vec2(across, -number->_risen);

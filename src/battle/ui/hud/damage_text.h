@@ -47,6 +47,8 @@ private:
     void Lift(float height);
     // Moves it across and up on the HUD, and keeps it there as it rises.
     void Shift(float across, float height);
+    // The left and right edges of the screen on the HUD; none outside a HUD root.
+    std::optional<std::pair<float, float>> ScreenSides() const;
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
     struct Crossing {
