@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
+#include "battle/ui/hud/head_hp_bar.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/keep_clear.h"
 #include "engine/base/format.h"
@@ -74,11 +76,15 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetEnabled(inFront);
     const bool placed = std::exchange(_placed, true);
     _movedIn = Time::FrameCount();
-    // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
+    // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep. Over a
+    // body as tall as a boss's, where that and the rise of its life would carry it into the bars and counters along the
+    // top of the screen, it stays and grows faint over him as the other numbers do.
     Crossing crossing = OverFigures();
     if (_killing && crossing.top) {
         const auto bounds = Bounds();
-        Lift(*crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kStackGap);
+        const float lift = *crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kStackGap;
+        const float rising = movePower.y * ParentScale(*node()).y;  // as far as it rises in its life
+        if (!crossing.body || bounds->second.y + lift + rising <= BelowTheCounters()) Lift(lift);
     }
     // Checked on every frame, as a newer number rises faster and swells.
     Arrange();
@@ -98,12 +104,14 @@ DamageText::Crossing DamageText::OverFigures() const {
         const Node* owner = keep->Owner();
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!owner || (anchor() && anchor()->node()->IsUnder(owner))) continue;
+        const bool body = !keep->node()->GetComponent<HeadHpBar>();
         const std::optional<Rect> area = keep->FigureArea();
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;
         crossing.faint = std::min(crossing.faint, keep->faintAlpha);
         crossing.top = std::max(crossing.top.value_or(area->max.y), area->max.y);
+        crossing.body = crossing.body || body;
     }
     return crossing;
 }
@@ -118,6 +126,15 @@ float DamageText::BelowTheBars() const {
     if (height <= 0) return 1;
     const float limit = screen[1].y - height * kBars;
     return Clamp01((limit - text->worldCorners()[1].y) / (height * kFade));
+}
+
+float DamageText::BelowTheCounters() const {
+    // The bars, the clock and the counters at the top right take the top fifth of the screen and a little more.
+    constexpr float kCounters = 0.22f;
+    const UiRoot* root = node()->GetComponentInParent<UiRoot>();
+    if (!root) return std::numeric_limits<float>::max();
+    const std::array<Vec3, 4> screen = root->worldCorners();
+    return screen[1].y - (screen[1].y - screen[0].y) * kCounters;
 }
 
 std::optional<std::pair<float, float>> DamageText::ScreenSides() const {
