@@ -129,8 +129,9 @@ float DamageText::BelowTheBars() const {
 }
 
 float DamageText::BelowTheCounters() const {
-    // The bars, the clock and the counters at the top right take the top fifth of the screen and a little more.
-    constexpr float kCounters = 0.22f;
+    // The bars, the clock and the counters at the top right take the top fifth of the screen and a little more, and
+    // the messages of the fight ("An ally has fallen") show under the counters.
+    constexpr float kCounters = 0.3f;
     const UiRoot* root = node()->GetComponentInParent<UiRoot>();
     if (!root) return std::numeric_limits<float>::max();
     const std::array<Vec3, 4> screen = root->worldCorners();

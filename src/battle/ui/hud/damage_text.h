@@ -47,7 +47,7 @@ private:
     void Lift(float height);
     // Moves it across and up on the HUD, and keeps it there as it rises.
     void Shift(float across, float height);
-    // The height on the HUD below the bars and the counters along the top of the screen.
+    // The height on the HUD below the bars, the counters and their messages along the top of the screen.
     float BelowTheCounters() const;
     // The left and right edges of the screen on the HUD; none outside a HUD root.
     std::optional<std::pair<float, float>> ScreenSides() const;
