@@ -1466,6 +1466,83 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
                                      watch.longest));
 }
 
+// How much of the boss's figure, from his feet to the top of his head and as wide as the game keeps it clear, the
+// damage numbers drawn at half their strength or more stand on: the share of a grid of points over it that stand under
+// one. None while he is not on the screen from his feet to the top of his head.
+std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera) {
+    constexpr float kSeen = 0.5f;
+    constexpr float kWidth = 0.8f;  // of his height on the screen
+    constexpr int kColumns = 9, kRows = 11;
+    const Vec3 pos = boss.GetPhy()->GetRootPos();
+    const float tall = std::max(boss.GetUnitData()->bodyHeight, 1.0f);
+    const Vec3 feet = camera.WorldToScreenPoint(pos), head = camera.WorldToScreenPoint(pos + Vec3(0, tall, 0));
+    const Vec2 screen(Screen::width(), Screen::height());
+    for (const Vec3& point : {feet, head})
+        if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
+    const float height = head.y - feet.y;
+    if (height <= 0) return std::nullopt;
+    std::vector<Rect> numbers;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
+        if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
+        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
+        numbers.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
+    }
+    int hidden = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const float up = (row + 0.5f) / kRows;
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at(
+                glm::mix(feet.x, head.x, up) + (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kWidth * height,
+                feet.y + height * up);
+            const auto under = [&](const Rect& rect) {
+                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+            };
+            if (std::ranges::any_of(numbers, under)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / (kColumns * kRows);
+}
+
+// The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
+// SHARE (a tenth) of the figure of the boss whose death wins the battle, while he fights, for longer than GLANCE
+// seconds (0.3): the blows that kill the army crowding him, and the rest, leave him readable. His own numbers rise
+// above him. Prints how long they stood on him at most, and when, and the most of him that they covered.
+void ExpectBossSeen(Driver& driver, const Arguments& arguments) {
+    const float share = arguments.FloatOr(1, 0.1f);
+    const float glance = arguments.FloatOr(2, 0.3f);
+    float run = 0, longest = 0, longestAt = 0, worst = 0, watched = 0;
+    FightOptions options;
+    options.seconds = arguments.Float(0);
+    options.afterFrame = [&](ModelHandlerImpl& model) {
+        const Unit* boss = FindUnit(model, &Unit::IsMyBoss);
+        const Camera* camera = Camera::main();
+        const std::optional<float> hidden =
+            boss && camera && Fights(*boss) ? BossFigureHidden(*boss, *camera) : std::nullopt;
+        if (!hidden) {
+            run = 0;
+            return;
+        }
+        watched += Time::RealDeltaTime();
+        worst = std::max(worst, *hidden);
+        if (*hidden <= share) {
+            run = 0;
+            return;
+        }
+        run += Time::RealDeltaTime();
+        if (run > longest) longest = run, longestAt = watched;
+    };
+    Fight(driver, options);
+    driver.Print(
+        Json::Object({{"longestHidden", longest}, {"longestAt", longestAt}, {"worst", worst}, {"watched", watched}})
+            .Dump());
+    if (watched <= 0) throw DriveError("the boss was never wholly on the screen");
+    if (longest > glance)
+        throw DriveError(fmt::format("the damage numbers stood on the boss for {:.2f} s on end", longest));
+}
+
 // The bot plays on for SECONDS, and every blow that kills a unit standing in front of the leader's figure is seen: its
 // number stands out at some time of its life, however faint the others that cross him are. Prints how many such blows
 // there were; it fails when there were none, as it then saw nothing.
@@ -3259,6 +3336,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);
     driver.AddCommand("expect-head-clear", ExpectHeadClear);
+    driver.AddCommand("expect-boss-seen", ExpectBossSeen);
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "battle/ui/hud/head_hp_bar.h"
@@ -75,11 +76,15 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     text->SetEnabled(inFront);
     const bool placed = std::exchange(_placed, true);
     _movedIn = Time::FrameCount();
-    // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep.
+    // The blow that kills is not faded: it stands clear above the figure, by the gap that stacked numbers keep. Over a
+    // body as tall as a boss's, where that and the rise of its life would carry it into the bars and counters along the
+    // top of the screen, it stays and grows faint over him as the other numbers do.
     Crossing crossing = OverFigures();
     if (_killing && crossing.top) {
         const auto bounds = Bounds();
-        Lift(*crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kStackGap);
+        const float lift = *crossing.top - bounds->first.y + (bounds->second.y - bounds->first.y) * kStackGap;
+        const float rising = movePower.y * ParentScale(*node()).y;  // as far as it rises in its life
+        if (!crossing.body || bounds->second.y + lift + rising <= BelowTheCounters()) Lift(lift);
     }
     // Checked on every frame, as a newer number rises faster and swells.
     Arrange();
@@ -99,15 +104,14 @@ DamageText::Crossing DamageText::OverFigures() const {
         const Node* owner = keep->Owner();
         // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
         if (!owner || (anchor() && anchor()->node()->IsUnder(owner))) continue;
-        // A body without a bar is too tall to lift the blow that kills over; that blow stays as it is.
         const bool body = !keep->node()->GetComponent<HeadHpBar>();
-        if (body && _killing) continue;
         const std::optional<Rect> area = keep->FigureArea();
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;
         crossing.faint = std::min(crossing.faint, keep->faintAlpha);
         crossing.top = std::max(crossing.top.value_or(area->max.y), area->max.y);
+        crossing.body = crossing.body || body;
     }
     return crossing;
 }
@@ -122,6 +126,24 @@ float DamageText::BelowTheBars() const {
     if (height <= 0) return 1;
     const float limit = screen[1].y - height * kBars;
     return Clamp01((limit - text->worldCorners()[1].y) / (height * kFade));
+}
+
+float DamageText::BelowTheCounters() const {
+    // The bars, the clock and the counters at the top right take the top fifth of the screen and a little more, and
+    // the messages of the fight ("An ally has fallen") show under the counters.
+    constexpr float kCounters = 0.3f;
+    const UiRoot* root = node()->GetComponentInParent<UiRoot>();
+    if (!root) return std::numeric_limits<float>::max();
+    const std::array<Vec3, 4> screen = root->worldCorners();
+    return screen[1].y - (screen[1].y - screen[0].y) * kCounters;
+}
+
+std::optional<std::pair<float, float>> DamageText::ScreenSides() const {
+    const UiRoot* root = node()->GetComponentInParent<UiRoot>();
+    if (!root) return std::nullopt;
+    const std::array<Vec3, 4> screen = root->worldCorners();
+    if (screen[2].x <= screen[0].x) return std::nullopt;
+    return std::pair{screen[0].x, screen[2].x};
 }
 
 std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
@@ -157,6 +179,7 @@ void DamageText::Arrange() {
     // out, so that they stand apart whatever the order in which they move; one yet to move is not judged by where it
     // stood a frame ago.
     const int frame = Time::FrameCount();
+    const std::optional<std::pair<float, float>> sides = ScreenSides();
     for (IHudItem* item = head; item; item = item->GetNextHudItem()) {
         auto* number = FastCast<DamageText>(item);
         if (!number || number->_movedIn != frame || number->_givenWay) continue;
@@ -180,10 +203,19 @@ void DamageText::Arrange() {
                 if (number->_killing && number->_risen + rise > kMostKillingRise * height &&
                     number->_sideSteps < kMostSideSteps) {
                     const float width = bounds->second.x - bounds->first.x;
-                    const int step = ++number->_sideSteps;
-                    const float across =
-                        (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
-                        number->_across;
+                    // A step that would leave it cut by a side of the screen is passed over for the next one.
+                    const auto acrossAt = [&](int step) {
+                        return (width + gap * 2) * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f) -
+                               number->_across;
+                    };
+                    const auto onScreen = [&](float across) {
+                        return !sides ||
+                               (bounds->first.x + across >= sides->first && bounds->second.x + across <= sides->second);
+                    };
+                    int step = ++number->_sideSteps;
+                    while (!onScreen(acrossAt(step)) && number->_sideSteps < kMostSideSteps)
+                        step = ++number->_sideSteps;
+                    const float across = acrossAt(step);
                     number->Shift(across, -number->_risen);
                     bounds->first += Vec2(across, -number->_risen);
                     bounds->second += Vec2(across, -number->_risen);

@@ -47,11 +47,16 @@ private:
     void Lift(float height);
     // Moves it across and up on the HUD, and keeps it there as it rises.
     void Shift(float across, float height);
+    // The height on the HUD below the bars, the counters and their messages along the top of the screen.
+    float BelowTheCounters() const;
+    // The left and right edges of the screen on the HUD; none outside a HUD root.
+    std::optional<std::pair<float, float>> ScreenSides() const;
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
     struct Crossing {
         float faint = 1;           // 1 clear of the figures, and their faint alpha over one
         std::optional<float> top;  // the top of the highest figure crossed
+        bool body = false;         // one of them a body without a bar, as a boss's
     };
     // The figures that the HUD keeps clear, as the leader's, that the number crosses.
     Crossing OverFigures() const;

@@ -18,8 +18,9 @@ namespace Ostrevan::Ingame::UI {
 // instead, since the blow that kills is the one a player wants to see. The bars of other units and the target marker
 // draw fainter over it too, as they would otherwise sit on the figure's face whenever a foe stands before it.
 // On a unit's body, with no bar beside it, as a boss's, it marks his figure from his feet up to `height` metres: the
-// numbers that the blows and heals of the crowd before him raise grow faint over him, and the blow that kills stays as
-// it is, neither faint nor lifted over so tall a figure.
+// numbers that the blows and heals of the crowd before him raise grow faint over him, and the blow that kills is lifted
+// over his head as over the leader's, so that a ring of kills about him stands in a row above him, not on his face;
+// where he stands so high on the screen that it would rise into the counters, it grows faint over him instead.
 class KeepClear : public Component {
 public:
     // The enabled ones.
