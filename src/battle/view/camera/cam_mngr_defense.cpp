@@ -54,9 +54,12 @@ constexpr float kEdgeBoxTop = 0.95f;
 // defence's buttons as they stood, and the boxes whole on the screen or out of it as the enemies are. An enemy is
 // judged across the box about his figure, at his feet and his top. So is each corner of the place where a wave comes
 // in, before any of it has: a framing that waits for the first of them to stand cut would come too late for him.
+// The pull may go far: on a 4:3 screen the place at the right stands well beyond the side while the barracks' squads
+// stand by the buttons at the bottom left, and a step across that brings the enemies in takes the squads under them,
+// so that drawing back alone, which brings both nearer the middle, is what leaves either whole and clear.
 constexpr float kEdgeFoeReach = 0.15f;
-constexpr float kEdgeFoePullMax = 8;  // metres
-constexpr int kEdgeFoePullSteps = 8;
+constexpr float kEdgeFoePullMax = 14;  // metres
+constexpr int kEdgeFoePullSteps = 14;
 constexpr float kEdgeFoeLeadMax = 6;  // metres
 constexpr int kEdgeFoeLeadSteps = 6;
 constexpr float kEdgeFoeHalfWidth = 0.6f;  // metres
