@@ -169,8 +169,9 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
     const auto wayFromNow = [&](const FightFraming& to) {
         return Length(to.lead - _fightLead) + std::abs(to.pull - _fightPull);
     };
-    // Where the glide to the framing itself would take one under them, the picture stands as it is until one is found.
-    if (!glideClear(found)) {
+    // Where the glide to the framing itself would take one under them, the picture stands as it is until one is found,
+    // so long as it keeps them as clear as the framing does.
+    if (!glideClear(found) && underCount(_fightLead, _fightPull) <= underAtFraming) {
         found = {_fightLead, _fightPull};
         fewest = cutCount(found.lead, found.pull);
     }
