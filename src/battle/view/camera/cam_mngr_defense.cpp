@@ -1,6 +1,7 @@
 // How the camera of a defence battle keeps the castle's army clear of the defence's buttons and lists.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "battle/view/camera/cam_mngr.h"
@@ -54,9 +55,12 @@ constexpr float kEdgeBoxTop = 0.95f;
 // defence's buttons as they stood, and the boxes whole on the screen or out of it as the enemies are. An enemy is
 // judged across the box about his figure, at his feet and his top. So is each corner of the place where a wave comes
 // in, before any of it has: a framing that waits for the first of them to stand cut would come too late for him.
+// The pull may go far: on a 4:3 screen the place at the right stands well beyond the side while the barracks' squads
+// stand by the buttons at the bottom left, and a step across that brings the enemies in takes the squads under them,
+// so that drawing back alone, which brings both nearer the middle, is what leaves either whole and clear.
 constexpr float kEdgeFoeReach = 0.15f;
-constexpr float kEdgeFoePullMax = 8;  // metres
-constexpr int kEdgeFoePullSteps = 8;
+constexpr float kEdgeFoePullMax = 14;  // metres
+constexpr int kEdgeFoePullSteps = 14;
 constexpr float kEdgeFoeLeadMax = 6;  // metres
 constexpr int kEdgeFoeLeadSteps = 6;
 constexpr float kEdgeFoeHalfWidth = 0.6f;  // metres
@@ -113,22 +117,40 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
     const Vec2 rectMargin(margin, kDefenseMargin);
     const Vec3 castle = _watched.castle.value_or(_defaultTarget ? _defaultTarget->Position() : base);
     const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
-    const auto underCount = [&](const Vec3& lead, float pull) {
-        const auto under = [&](const Vec3& point) {
-            const Vec3 seen = moved.Of(point, base + lead, pull);
-            return seen.z > 0 && std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
-                       return seen.x >= rect.min.x - rectMargin.x && seen.x <= rect.max.x + rectMargin.x &&
-                              seen.y >= rect.min.y - rectMargin.y && seen.y <= rect.max.y + rectMargin.y;
-                   });
-        };
-        int count = 0;
+    const auto underAt = [&](const Vec3& point, const Vec3& lead, float pull, float marginShare = 1) {
+        const Vec3 seen = moved.Of(point, base + lead, pull);
+        const Vec2 by = rectMargin * marginShare;
+        return seen.z > 0 && std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
+                   return seen.x >= rect.min.x - by.x && seen.x <= rect.max.x + by.x && seen.y >= rect.min.y - by.y &&
+                          seen.y <= rect.max.y + by.y;
+               });
+    };
+    const auto eachKeptClear = [&](const auto& visit) {
         for (const float across : {-1.0f, 0.0f, 1.0f})
-            for (const float up : kCastleHeights) count += under(castle + castleSide * across + Vec3(0, up, 0));
+            for (const float up : kCastleHeights) visit(castle + castleSide * across + Vec3(0, up, 0));
         for (const std::vector<Vec3>* units : {&_watched.army, &_watched.posts})
-            for (const Vec3& unit : *units) count += under(unit + Vec3(0, kDefenseMiddle, 0));
+            for (const Vec3& unit : *units) visit(unit + Vec3(0, kDefenseMiddle, 0));
         for (const Vec3& box : _watched.fieldBoxes)
-            for (const Vec3& spot : BoxSpots(box)) count += under(spot);
+            for (const Vec3& spot : BoxSpots(box)) visit(spot);
+    };
+    const auto underCount = [&](const Vec3& lead, float pull) {
+        int count = 0;
+        eachKeptClear([&](const Vec3& point) { count += underAt(point, lead, pull); });
         return count;
+    };
+    // The picture glides to the framing, and each of them that stands clear of the buttons now stays so on the way,
+    // judged without the margin: one within it now, as the hero walking up to a button at the side, is not taken on
+    // under the button by the glide.
+    const auto glideClear = [&](const FightFraming& to) {
+        bool clear = true;
+        eachKeptClear([&](const Vec3& point) {
+            if (!clear || underAt(point, _fightLead, _fightPull, 0)) return;
+            for (const float share : {0.25f, 0.5f, 0.75f}) {
+                const Vec3 lead = glm::mix(_fightLead, to.lead, share);
+                clear = clear && !underAt(point, lead, std::lerp(_fightPull, to.pull, share), 0);
+            }
+        });
+        return clear;
     };
     // Across towards the side that the most of those to be taken in stand at.
     float sides = 0;
@@ -140,15 +162,35 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
     const int underAtFraming = underCount(framing->lead, framing->pull);
     int fewest = cutCount(framing->lead, framing->pull);
     FightFraming found = *framing;
-    // The least pull, and at it the least step across, that leaves the fewest cut.
+    // The least pull, and at it the least step across, that leaves none cut. Where every framing leaves some cut, the
+    // one of those that leave the fewest nearest the picture as it stands: the least pull of them may lie far from it
+    // and change from one frame to the next, and the picture would swing between such framings, or glide across the
+    // screen and take the hero under a button at the side, while the enemies stood as cut as before.
+    const auto wayFromNow = [&](const FightFraming& to) {
+        return Length(to.lead - _fightLead) + std::abs(to.pull - _fightPull);
+    };
+    // Where the glide to the framing itself would take one under them, the picture stands as it is until one is found,
+    // so long as it keeps them as clear as the framing does.
+    if (!glideClear(found) && underCount(_fightLead, _fightPull) <= underAtFraming) {
+        found = {_fightLead, _fightPull};
+        fewest = cutCount(found.lead, found.pull);
+    }
+    float nearest = wayFromNow(found);
     for (int pullStep = 0; pullStep <= kEdgeFoePullSteps && fewest > 0; ++pullStep) {
         const float pull = framing->pull + kEdgeFoePullMax * static_cast<float>(pullStep) / kEdgeFoePullSteps;
-        for (int leadStep = pullStep == 0 ? 1 : 0; leadStep <= kEdgeFoeLeadSteps && fewest > 0; ++leadStep) {
-            const Vec3 lead = framing->lead + across * (static_cast<float>(leadStep) / kEdgeFoeLeadSteps);
-            const int count = cutCount(lead, pull);
-            if (count >= fewest || underCount(lead, pull) > underAtFraming) continue;
+        // The steps towards that side come first, then those towards the other: the side that the most stand at may
+        // turn from one frame to the next as a wave comes in, while the picture still stands stepped the other way.
+        for (int index = pullStep == 0 ? 1 : 0; index <= 2 * kEdgeFoeLeadSteps && fewest > 0; ++index) {
+            const int leadStep = index <= kEdgeFoeLeadSteps ? index : kEdgeFoeLeadSteps - index;
+            const FightFraming tried{framing->lead + across * (static_cast<float>(leadStep) / kEdgeFoeLeadSteps), pull};
+            const int count = cutCount(tried.lead, tried.pull);
+            if (count > fewest || underCount(tried.lead, tried.pull) > underAtFraming) continue;
+            if (!glideClear(tried)) continue;
+            const float way = wayFromNow(tried);
+            if (count == fewest && way >= nearest) continue;
             fewest = count;
-            found = {lead, pull};
+            nearest = way;
+            found = tried;
         }
     }
     return found;
