@@ -20,6 +20,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/batch_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/time.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -287,6 +288,22 @@ TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
         EXPECT_GT((*own)->text->alpha(), 0.9f) << "hit " << hit;
         driver.RunSeconds(1);
     }
+}
+
+// A puff of smoke that gives way grows faint over the leader from his feet up to the tip of the blade that he raises
+// over his head, where the smoke of a falling boss rolls over him, and keeps its body beside him.
+TEST_F(Hud, FlashesGiveWayOverTheLeaderUpToHisRaisedBlade) {
+    const Camera& camera = *Camera::main();
+    DrawList list;
+    list.Begin({.worldToClip = camera.projection() * camera.worldToCamera(),
+                .position = camera.node()->Position(),
+                .rotation = camera.node()->Rotation()});
+    const Vec3 feet = leader().GetPhy()->GetRootPos();
+    constexpr float kPuff = 0.25f;  // half its size, in metres
+    for (const float height : {0.3f, 1.2f, 2.1f, 2.5f})
+        EXPECT_LT(list.Yielding(feet + Vec3(0, height, 0), kPuff), 0.3f) << height << " m up";
+    EXPECT_GT(list.Yielding(feet + Vec3(0, 3.6f, 0), kPuff), 0.9f);
+    EXPECT_GT(list.Yielding(feet + Vec3(3, 1.2f, 0), kPuff), 0.9f);
 }
 
 // Blows that kill at one spot at once, as a boss's slam through a ring of his foes, are each seen whole and apart, and
