@@ -319,14 +319,15 @@ bool IsTurret(const Unit& unit) {
            !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
-// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is seen.
-std::vector<Rect> NumberRects() {
-    constexpr float kSeen = 0.25f;  // fainter than this, a number no longer hides what stands behind it
+// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is drawn
+// at `seen` of its strength or more (by default fainter than a quarter, a number no longer hides what stands behind
+// it).
+std::vector<Rect> NumberRects(float seen = 0.25f) {
     std::vector<Rect> rects;
     UiOrder order;
     order.Collect();
     for (const UiOrder::Item& item : order.items()) {
-        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
+        if (!item.widget || item.alpha < seen || !Draws(*item.widget)) continue;
         if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
         const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
         rects.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
@@ -1473,16 +1474,7 @@ std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera) {
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
     const float height = head.y - feet.y;
     if (height <= 0) return std::nullopt;
-    std::vector<Rect> numbers;
-    UiOrder order;
-    order.Collect();
-    for (const UiOrder::Item& item : order.items()) {
-        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
-        if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
-        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
-        numbers.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
-    }
-    return ShareUnder(numbers, Vec2(feet), Vec2(head), {0, kWidth}, kColumns, kRows);
+    return ShareUnder(NumberRects(kSeen), Vec2(feet), Vec2(head), {0, kWidth}, kColumns, kRows);
 }
 
 // The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
