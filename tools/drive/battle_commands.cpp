@@ -319,14 +319,15 @@ bool IsTurret(const Unit& unit) {
            !unit.IsFlagOn(UnitFlag::State_Die) && unit.GetStat()->GetHp() > 0;
 }
 
-// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is seen.
-std::vector<Rect> NumberRects() {
-    constexpr float kSeen = 0.25f;  // fainter than this, a number no longer hides what stands behind it
+// Where the damage numbers stand on the screen, in pixels from the bottom left: what each one draws, while it is drawn
+// at `seen` of its strength or more (by default fainter than a quarter, a number no longer hides what stands behind
+// it).
+std::vector<Rect> NumberRects(float seen = 0.25f) {
     std::vector<Rect> rects;
     UiOrder order;
     order.Collect();
     for (const UiOrder::Item& item : order.items()) {
-        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
+        if (!item.widget || item.alpha < seen || !Draws(*item.widget)) continue;
         if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
         const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
         rects.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
@@ -354,6 +355,26 @@ std::optional<Figure> LeaderFigure(const Unit& leader, const Camera& camera) {
     return Figure{feet, head, height};
 }
 
+// The share of a grid of points over a figure standing from `feet` to `head` on the screen that stand under one of
+// `rects`: rows from `band.x` of its height up to its top, and columns as wide as `band.y` of its height.
+float ShareUnder(const std::vector<Rect>& rects, Vec2 feet, Vec2 head, Vec2 band, int columns, int rows) {
+    const float height = head.y - feet.y;
+    int hidden = 0;
+    for (int row = 0; row < rows; ++row) {
+        const float up = band.x + (1 - band.x) * (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 at(glm::mix(feet.x, head.x, up) +
+                              (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5f) * band.y * height,
+                          feet.y + height * up);
+            const auto under = [&](const Rect& rect) {
+                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+            };
+            if (std::ranges::any_of(rects, under)) ++hidden;
+        }
+    }
+    return static_cast<float>(hidden) / static_cast<float>(columns * rows);
+}
+
 // How much of the leader's figure the damage numbers hide: the share of a grid of points over it that stand under one.
 // None while he is not wholly on the screen.
 std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
@@ -361,21 +382,7 @@ std::optional<float> LeaderHidden(const Unit& leader, const Camera& camera) {
     constexpr int kColumns = 7, kRows = 11;
     const std::optional<Figure> figure = LeaderFigure(leader, camera);
     if (!figure) return std::nullopt;
-    const auto [feet, head, height] = *figure;
-    const std::vector<Rect> numbers = NumberRects();
-    int hidden = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at(glm::mix(feet.x, head.x, (row + 0.5f) / kRows) +
-                              (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kFigureWidth * height,
-                          feet.y + height * (row + 0.5f) / kRows);
-            const auto under = [&](const Rect& rect) {
-                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
-            };
-            if (std::ranges::any_of(numbers, under)) ++hidden;
-        }
-    }
-    return static_cast<float>(hidden) / (kColumns * kRows);
+    return ShareUnder(NumberRects(), Vec2(figure->feet), Vec2(figure->head), {0, kFigureWidth}, kColumns, kRows);
 }
 
 // How long each message above the blue bar has shown since `watch-captions`, and how long of that it could be read:
@@ -1430,22 +1437,8 @@ std::optional<float> HeadHidden(const Unit& leader, const Camera& camera) {
     constexpr int kColumns = 7, kRows = 5;
     const std::optional<Figure> figure = LeaderFigure(leader, camera);
     if (!figure) return std::nullopt;
-    const auto [feet, head, height] = *figure;
-    const std::vector<Rect> marks = MarksOverHead(leader);
-    int hidden = 0;
-    for (int row = 0; row < kRows; ++row) {
-        const float up = kHeadFrom + (1 - kHeadFrom) * (row + 0.5f) / kRows;
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at(glm::mix(feet.x, head.x, up) +
-                              (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kHeadWidth * height,
-                          feet.y + height * up);
-            const auto under = [&](const Rect& rect) {
-                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
-            };
-            if (std::ranges::any_of(marks, under)) ++hidden;
-        }
-    }
-    return static_cast<float>(hidden) / (kColumns * kRows);
+    return ShareUnder(MarksOverHead(leader), Vec2(figure->feet), Vec2(figure->head), {kHeadFrom, kHeadWidth}, kColumns,
+                      kRows);
 }
 
 // The bot plays on for SECONDS while the target marker and the bars of other units never stand on more than SHARE (a
@@ -1481,29 +1474,7 @@ std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera) {
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
     const float height = head.y - feet.y;
     if (height <= 0) return std::nullopt;
-    std::vector<Rect> numbers;
-    UiOrder order;
-    order.Collect();
-    for (const UiOrder::Item& item : order.items()) {
-        if (!item.widget || item.alpha < kSeen || !Draws(*item.widget)) continue;
-        if (!item.node->GetComponentInParent<Ingame::UI::DamageText>()) continue;
-        const Rect rect = WorldRect(*item.node, DrawnRect(*item.widget));
-        numbers.push_back({UiSpace::ToPixel(rect.min), UiSpace::ToPixel(rect.max)});
-    }
-    int hidden = 0;
-    for (int row = 0; row < kRows; ++row) {
-        const float up = (row + 0.5f) / kRows;
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at(
-                glm::mix(feet.x, head.x, up) + (static_cast<float>(column) / (kColumns - 1) - 0.5f) * kWidth * height,
-                feet.y + height * up);
-            const auto under = [&](const Rect& rect) {
-                return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
-            };
-            if (std::ranges::any_of(numbers, under)) ++hidden;
-        }
-    }
-    return static_cast<float>(hidden) / (kColumns * kRows);
+    return ShareUnder(NumberRects(kSeen), Vec2(feet), Vec2(head), {0, kWidth}, kColumns, kRows);
 }
 
 // The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
