@@ -329,6 +329,9 @@ private:
     // Where the boss stands on the screen, from his feet to his head, by `pad` about him; none without a boss in front
     // of the camera.
     static std::optional<Rect> BossSeenAt(const View::CamMngr* cam, Vec2 pad);
+    // Where all that the boss's figure draws stands on the screen, the box around it as it stands at rest; none without
+    // a boss, or with one behind the camera.
+    static std::optional<Rect> BossDrawnAt(const View::CamMngr* cam);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.
