@@ -49,6 +49,7 @@
 #include "engine/ui/key_binding.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_order.h"
@@ -230,6 +231,21 @@ Vec2 SlideLeft(const Node& node, const Node& root) {
     return left;
 }
 
+// The counters in the top corner give way to what stands under them, each fading as one through its own panel: one
+// whose panel is drawn at no more than this alpha is seen through, and hides nothing. One that has not faded so far,
+// and every other part of the HUD, the pause button among them, hides what it covers.
+constexpr float kSeenThrough = 0.4f;
+
+// Whether a widget is drawn in a part of the counters at the top right that has given way.
+bool GivenWay(const Node& node) {
+    bool faded = false;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Name() == "Status") return faded;
+        if (const Panel* panel = at->GetComponent<Panel>()) faded |= panel->alpha() <= kSeenThrough;
+    }
+    return false;
+}
+
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
 std::vector<HudRect> HudRects(Driver& driver) {
     std::vector<HudRect> rects;
@@ -240,6 +256,7 @@ std::vector<HudRect> HudRects(Driver& driver) {
     order.Collect();
     for (const UiOrder::Item& item : order.items()) {
         if (!item.widget || item.alpha < 0.05f || !Draws(*item.widget) || !item.node->IsUnder(roots.front())) continue;
+        if (GivenWay(*item.node)) continue;
         const Rect own = DrawnRect(*item.widget);
         Rect rect = Intersection(WorldRect(*item.node, own), UiSpace::ScreenRect());
         if (const std::optional<Rect>& clip = order.PanelOf(item).clip) rect = Intersection(rect, *clip);
@@ -267,7 +284,7 @@ std::vector<HudRect> HudRects(Driver& driver) {
 
 constexpr std::string_view kControls = "Controls";
 constexpr std::string_view kHeldStick = "Held";
-constexpr std::string_view kCounters = "Status";
+constexpr std::string_view kCounters = "Status";  // as `GivenWay` finds them
 constexpr std::string_view kPortrait = "LeaderPanel";
 constexpr std::string_view kTopOfHud = "top";          // the counters at the top right and the leader's portrait
 constexpr std::string_view kDefensePanel = "Defense";  // the buttons, lists and portrait of a defence battle

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/ui/hud/battle_hold.h"
+#include "battle/ui/hud/give_way_fade.h"
 #include "battle/ui/manager/held_stick_watch.h"
 #include "battle/ui/manager/ui_layout.h"
 #include "battle/view/battle_setup_ui.h"
@@ -320,10 +321,17 @@ private:
     void GiveWayToFight();
     // The log's lines give way to the big signs that stand over them.
     void GiveWayToSigns();
+    // The clocks and the counts in the top corner, which the player only reads, fade out of the way of the boss, the
+    // gold boxes still shut, the leader, his army and the foes that stand under them, and come back once they have
+    // gone.
+    void GiveWayInCorner();
     static float LeaderSide(const View::CamMngr* cam, const Node& column);
     // Where the boss stands on the screen, from his feet to his head, by `pad` about him; none without a boss in front
     // of the camera.
     static std::optional<Rect> BossSeenAt(const View::CamMngr* cam, Vec2 pad);
+    // Where all that the boss's figure draws stands on the screen, the box around it as it stands at rest; none without
+    // a boss, or with one behind the camera.
+    static std::optional<Rect> BossDrawnAt(const View::CamMngr* cam);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.
@@ -385,7 +393,16 @@ private:
     std::vector<EventTween*> _callOutTweens;
     std::vector<Rect> _callOutRects;
     std::array<std::optional<Rect>, 3> _signRects;  // where the big signs stand, while they show
-    Handle<WayOnMark> _wayOn;                       // and the sign that points the way on, found once
+    // The parts of the top corner that give way, each faded as one through its own panel, found once.
+    struct CornerPart {
+        Handle<Node> node;
+        Panel* panel = nullptr;
+        GiveWayFade fade;
+    };
+    std::vector<CornerPart> _cornerParts;
+    std::vector<Rect> _cornerWatched;  // where the boss and the gold boxes stand, kept from frame to frame
+    bool _cornerFound = false;
+    Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked

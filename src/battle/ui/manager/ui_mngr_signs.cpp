@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/ingame_bag.h"
@@ -20,6 +21,8 @@
 #include "battle/ui/panels/defense_input_mngr.h"
 #include "battle/view/camera/cam_mngr.h"
 #include "battle/view/hud/hud_space.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -100,6 +103,7 @@ void UIMngr::UpdateSigns() {
     ShowCallOutsAfterStart();
     GiveWayToSigns();
     GiveWayToFight();
+    GiveWayInCorner();
     PlaceWave();
 }
 
@@ -197,6 +201,86 @@ std::optional<Rect> UIMngr::BossSeenAt(const View::CamMngr* cam, Vec2 pad) {
     const Vec2 high(View::ScreenToHudPos(head));
     const Vec2 across(std::abs(high.y - low.y) * kBossWide / 2, 0);
     return Rect{glm::min(low, high) - across - pad, glm::max(low, high) + across + pad};
+}
+
+std::optional<Rect> UIMngr::BossDrawnAt(const View::CamMngr* cam) {
+    const Node* boss = cam ? cam->Boss() : nullptr;
+    if (!boss) return std::nullopt;
+    std::optional<Bounds> bounds;
+    const auto include = [&](const Node& node, const Mesh* mesh) {
+        if (!mesh || !node.IsActiveInTree()) return;
+        const Bounds world = mesh->bounds.Transformed(node.WorldMatrix());
+        if (!bounds) bounds = world;
+        bounds->Include(world.min);
+        bounds->Include(world.max);
+    };
+    for (const SkinnedMeshRenderer* figure : boss->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    for (const MeshRenderer* figure : boss->GetComponentsInChildren<MeshRenderer>(true))
+        include(*figure->node(), figure->mesh.get());
+    if (!bounds) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at((corner & 1) ? bounds->max.x : bounds->min.x, (corner & 2) ? bounds->max.y : bounds->min.y,
+                      (corner & 4) ? bounds->max.z : bounds->min.z);
+        const Vec3 seen = View::WorldToScreenPos(at);
+        if (seen.z <= 0) return std::nullopt;
+        const Vec2 hud(View::ScreenToHudPos(seen));
+        drawn = drawn ? Rect{glm::min(drawn->min, hud), glm::max(drawn->max, hud)} : Rect{hud, hud};
+    }
+    return drawn;
+}
+
+void UIMngr::GiveWayInCorner() {
+    constexpr float kCornerMargin = 48;  // kept about each part, in the messages' units, so that it has faded in time
+    const Node* corner = clock ? clock->node()->Parent() : nullptr;
+    if (!corner || !msgMngr) return;
+    if (!std::exchange(_cornerFound, true)) {
+        // Each part that gives way is drawn through a panel of its own, which fades it as one with its caption.
+        for (Node* part : corner->Children())
+            if (Panel* panel = part ? part->GetComponent<Panel>() : nullptr; panel && GiveWayFade::MayFade(*part))
+                _cornerParts.push_back({Handle<Node>(part), panel, {}});
+    }
+    const View::CamMngr* cam = View::CamMngr::instance();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    const Vec3 scale = msgMngr->node()->WorldScale();
+    if (!cam || size.x <= 0 || size.y <= 0 || scale.x <= 0 || scale.y <= 0) return;
+    const Vec2 pad = Vec2(kCornerMargin) * Vec2(scale);
+    // What the player watches there: the boss from his feet to his head, and all that his figure draws, his crown and
+    // his staff with it, and the gold boxes still shut. The leader,
+    // his army and the foes are asked of the camera, which knows where each one's figure stands.
+    std::vector<Rect>& watched = _cornerWatched;
+    watched.clear();
+    if (const std::optional<Rect> boss = BossSeenAt(cam, Vec2(0))) watched.push_back(*boss);
+    if (const std::optional<Rect> boss = BossDrawnAt(cam)) watched.push_back(*boss);
+    _switchSpots.clear();
+    CollectSwitchSpots(true, _switchSpots);
+    for (const Vec3& spot : _switchSpots) {
+        const Vec3 foot = View::WorldToScreenPos(spot);
+        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, kBoxHeight, 0));
+        if (foot.z <= 0 || top.z <= 0) continue;
+        const Vec2 a(View::ScreenToHudPos(foot));
+        const Vec2 b(View::ScreenToHudPos(top));
+        watched.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+    const float seconds = Time::RealDeltaTime();
+    for (CornerPart& part : _cornerParts) {
+        const Node* node = part.node.get();
+        if (!node || !part.panel) continue;
+        const std::optional<Rect> own = node->IsActiveInTree() ? RelativeBounds(nullptr, *node) : std::nullopt;
+        bool covered = false;
+        if (own) {
+            const Rect around{own->min - pad, own->max + pad};
+            const auto over = [&](const Rect& rect) {
+                const Vec2 common = Intersection(rect, around).Size();
+                return common.x > 0 && common.y > 0;
+            };
+            const Rect seenIn{(around.min - screen.min) / size, (around.max - screen.min) / size};
+            covered = std::ranges::any_of(watched, over) || cam->FightUnder(seenIn) || cam->UnitsUnder(seenIn);
+        }
+        part.panel->SetAlpha(part.fade.Update(covered, seconds));
+    }
 }
 
 // Below 0 where the leader stands left of the messages' own row on the screen, above 0 where he stands right of it,
