@@ -19,6 +19,11 @@ namespace Ostrevan::inline Tool {
 class SharedObjOnOffCtrl;
 }  // namespace Ostrevan::inline Tool
 
+namespace Ostrevan::inline Engine {
+class MeshRenderer;
+class SkinnedMeshRenderer;
+}  // namespace Ostrevan::inline Engine
+
 namespace Ostrevan::Ingame::UI {
 
 struct HudPools;
@@ -331,7 +336,7 @@ private:
     static std::optional<Rect> BossSeenAt(const View::CamMngr* cam, Vec2 pad);
     // Where all that the boss's figure draws stands on the screen, the box around it as it stands at rest; none without
     // a boss, or with one behind the camera.
-    static std::optional<Rect> BossDrawnAt(const View::CamMngr* cam);
+    std::optional<Rect> BossDrawnAt(const View::CamMngr* cam);
     // The call-outs asked for while the start banner shows come once it has gone.
     void ShowCallOutsAfterStart();
     // The warning of a wave moves off the fight that comes under it, to a place clear of the units and the HUD.
@@ -404,6 +409,8 @@ private:
     bool _cornerFound = false;
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
+    std::vector<SkinnedMeshRenderer*> _bossSkins;  // the boss's figure, searched each frame into lists kept warm
+    std::vector<MeshRenderer*> _bossMeshes;
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;

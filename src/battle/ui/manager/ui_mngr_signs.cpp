@@ -214,10 +214,10 @@ std::optional<Rect> UIMngr::BossDrawnAt(const View::CamMngr* cam) {
         bounds->Include(world.min);
         bounds->Include(world.max);
     };
-    for (const SkinnedMeshRenderer* figure : boss->GetComponentsInChildren<SkinnedMeshRenderer>(true))
-        include(*figure->node(), figure->mesh.get());
-    for (const MeshRenderer* figure : boss->GetComponentsInChildren<MeshRenderer>(true))
-        include(*figure->node(), figure->mesh.get());
+    boss->GetComponentsInChildren(_bossSkins, true);
+    boss->GetComponentsInChildren(_bossMeshes, true);
+    for (const SkinnedMeshRenderer* figure : _bossSkins) include(*figure->node(), figure->mesh.get());
+    for (const MeshRenderer* figure : _bossMeshes) include(*figure->node(), figure->mesh.get());
     if (!bounds) return std::nullopt;
     std::optional<Rect> drawn;
     for (int corner = 0; corner < 8; ++corner) {
