@@ -37,6 +37,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_bounds.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -1606,20 +1607,8 @@ const Unit* NearestGoldBox(const ModelHandlerImpl& model, const Vec3& at, float 
 std::optional<Bounds> FigureBounds(const Unit& unit) {
     const Ingame::View::UnitView* view = unit.GetView();
     if (!view || !view->GetTr()) return std::nullopt;
-    std::optional<Bounds> bounds;
-    const auto include = [&](const Node& node, const Mesh* mesh) {
-        // A figure drawn by a combined renderer has its own disabled, and is drawn still.
-        if (!mesh || !node.IsActiveInTree()) return;
-        const Bounds world = mesh->bounds.Transformed(node.WorldMatrix());
-        if (!bounds) bounds = world;
-        bounds->Include(world.min);
-        bounds->Include(world.max);
-    };
-    for (const SkinnedMeshRenderer* figure : view->GetTr()->GetComponentsInChildren<SkinnedMeshRenderer>(true))
-        include(*figure->node(), figure->mesh.get());
-    for (const MeshRenderer* figure : view->GetTr()->GetComponentsInChildren<MeshRenderer>(true))
-        include(*figure->node(), figure->mesh.get());
-    return bounds;
+    FigureSearch search;
+    return DrawnBounds(*view->GetTr(), search);
 }
 
 // The box around a unit's body as it is posed now, in the world: its skinned figures' corners, each where its bone

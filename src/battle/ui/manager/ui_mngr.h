@@ -13,16 +13,12 @@
 #include "battle/view/battle_setup_ui.h"
 #include "battle/view/common/battle_ui.h"
 #include "core/mngr.h"
+#include "engine/render/drawn_bounds.h"
 #include "outgame/screens/modes.h"
 
 namespace Ostrevan::inline Tool {
 class SharedObjOnOffCtrl;
 }  // namespace Ostrevan::inline Tool
-
-namespace Ostrevan::inline Engine {
-class MeshRenderer;
-class SkinnedMeshRenderer;
-}  // namespace Ostrevan::inline Engine
 
 namespace Ostrevan::Ingame::UI {
 
@@ -409,8 +405,7 @@ private:
     bool _cornerFound = false;
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
-    std::vector<SkinnedMeshRenderer*> _bossSkins;  // the boss's figure, searched each frame into lists kept warm
-    std::vector<MeshRenderer*> _bossMeshes;
+    FigureSearch _bossFigure;              // the boss's renderers, searched each frame into lists kept warm
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;

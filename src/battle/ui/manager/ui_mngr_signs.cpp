@@ -206,18 +206,7 @@ std::optional<Rect> UIMngr::BossSeenAt(const View::CamMngr* cam, Vec2 pad) {
 std::optional<Rect> UIMngr::BossDrawnAt(const View::CamMngr* cam) {
     const Node* boss = cam ? cam->Boss() : nullptr;
     if (!boss) return std::nullopt;
-    std::optional<Bounds> bounds;
-    const auto include = [&](const Node& node, const Mesh* mesh) {
-        if (!mesh || !node.IsActiveInTree()) return;
-        const Bounds world = mesh->bounds.Transformed(node.WorldMatrix());
-        if (!bounds) bounds = world;
-        bounds->Include(world.min);
-        bounds->Include(world.max);
-    };
-    boss->GetComponentsInChildren(_bossSkins, true);
-    boss->GetComponentsInChildren(_bossMeshes, true);
-    for (const SkinnedMeshRenderer* figure : _bossSkins) include(*figure->node(), figure->mesh.get());
-    for (const MeshRenderer* figure : _bossMeshes) include(*figure->node(), figure->mesh.get());
+    const std::optional<Bounds> bounds = DrawnBounds(*boss, _bossFigure);
     if (!bounds) return std::nullopt;
     std::optional<Rect> drawn;
     for (int corner = 0; corner < 8; ++corner) {
