@@ -1478,10 +1478,9 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
 }
 
 // How much of the boss's figure, from his feet to the top of his head and as wide as the game keeps it clear, the
-// damage numbers drawn at half their strength or more stand on: the share of a grid of points over it that stand under
-// one. None while he is not on the screen from his feet to the top of his head.
-std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera) {
-    constexpr float kSeen = 0.5f;
+// damage numbers drawn at `seen` of their strength or more stand on: the share of a grid of points over it that stand
+// under one. None while he is not on the screen from his feet to the top of his head.
+std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera, float seen) {
     constexpr float kWidth = 0.8f;  // of his height on the screen
     constexpr int kColumns = 9, kRows = 11;
     const Vec3 pos = boss.GetPhy()->GetRootPos();
@@ -1492,16 +1491,17 @@ std::optional<float> BossFigureHidden(const Unit& boss, const Camera& camera) {
         if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return std::nullopt;
     const float height = head.y - feet.y;
     if (height <= 0) return std::nullopt;
-    return ShareUnder(NumberRects(kSeen), Vec2(feet), Vec2(head), {0, kWidth}, kColumns, kRows);
+    return ShareUnder(NumberRects(seen), Vec2(feet), Vec2(head), {0, kWidth}, kColumns, kRows);
 }
 
-// The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
-// SHARE (a tenth) of the figure of the boss whose death wins the battle, while he fights, for longer than GLANCE
-// seconds (0.3): the blows that kill the army crowding him, and the rest, leave him readable. His own numbers rise
-// above him. Prints how long they stood on him at most, and when, and the most of him that they covered.
+// The bot plays on for SECONDS while the damage numbers drawn at SEEN of their strength or more (a half) never stand on
+// more than SHARE (a tenth) of the figure of the boss whose death wins the battle, while he fights, for longer than
+// GLANCE seconds (0.3): the blows that kill the army crowding him, and the rest, leave him readable. His own numbers
+// rise above him. Prints how long they stood on him at most, and when, and the most of him that they covered.
 void ExpectBossSeen(Driver& driver, const Arguments& arguments) {
     const float share = arguments.FloatOr(1, 0.1f);
     const float glance = arguments.FloatOr(2, 0.3f);
+    const float seen = arguments.FloatOr(3, 0.5f);
     float run = 0, longest = 0, longestAt = 0, worst = 0, watched = 0;
     FightOptions options;
     options.seconds = arguments.Float(0);
@@ -1509,7 +1509,7 @@ void ExpectBossSeen(Driver& driver, const Arguments& arguments) {
         const Unit* boss = FindUnit(model, &Unit::IsMyBoss);
         const Camera* camera = Camera::main();
         const std::optional<float> hidden =
-            boss && camera && Fights(*boss) ? BossFigureHidden(*boss, *camera) : std::nullopt;
+            boss && camera && Fights(*boss) ? BossFigureHidden(*boss, *camera, seen) : std::nullopt;
         if (!hidden) {
             run = 0;
             return;

@@ -172,8 +172,11 @@ void UIMngr::FollowToggle() {
     if (!_blockInput && _iModel) _iModel->UserFollow(_follow);
 }
 
+// With the army no longer following, the word that the leader holds his attack for it is untrue, and goes at once
+// rather than wait, faded, for the fight under it to move on.
 void UIMngr::ShowFollow(bool onOff) {
     _follow = onOff;
+    if (!onOff && msgMngr) msgMngr->TakeAway(MessageText(followHoldMsg.localId, followHoldMsg.text));
     if (follow) follow->SetNormalSprite(onOff ? kFollowOnSprite : kFollowOffSprite);
     SetActive(followOn, onOff);
 }
