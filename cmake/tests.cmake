@@ -77,6 +77,10 @@ foreach(journey IN LISTS journeys)
         list(APPEND options --data-dir ${folder})
     endif()
     add_test(NAME journey/${name} COMMAND ostrevan-drive ${options} ${journey})
+    # Two journeys that play on after the same one share its folder, which one game at a time may hold.
+    if(journey_continued_${name} OR journey_after_${name})
+        set_tests_properties(journey/${name} PROPERTIES RESOURCE_LOCK journeys/${first})
+    endif()
     # The drive ends a script quietly where the game quits; a journey that it ends so was not walked to its end.
     set_tests_properties(journey/${name} PROPERTIES FAIL_REGULAR_EXPRESSION "the game asked to quit")
     if(journey_continued_${name})
