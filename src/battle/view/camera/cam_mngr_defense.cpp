@@ -140,7 +140,12 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
     };
     // The picture glides to the framing, and each of them that stands clear of the buttons now stays so on the way,
     // judged without the margin: one within it now, as the hero walking up to a button at the side, is not taken on
-    // under the button by the glide.
+    // under the button by the glide. The army on the screen now stays on it, to the framing's end: a glide across
+    // for the waves carried the hero at the side under the button there and out past the edge, where he was lost.
+    const auto onScreenAt = [&](const Vec3& point, const Vec3& lead, float pull) {
+        const Vec3 seen = moved.Of(point, base + lead, pull);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
     const auto glideClear = [&](const FightFraming& to) {
         bool clear = true;
         eachKeptClear([&](const Vec3& point) {
@@ -150,6 +155,14 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
                 clear = clear && !underAt(point, lead, std::lerp(_fightPull, to.pull, share), 0);
             }
         });
+        for (const Vec3& unit : _watched.army) {
+            const Vec3 middle = unit + Vec3(0, kDefenseMiddle, 0);
+            if (!clear || !onScreenAt(middle, _fightLead, _fightPull)) continue;
+            for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                const Vec3 lead = glm::mix(_fightLead, to.lead, share);
+                clear = clear && onScreenAt(middle, lead, std::lerp(_fightPull, to.pull, share));
+            }
+        }
         return clear;
     };
     // Across towards the side that the most of those to be taken in stand at.
