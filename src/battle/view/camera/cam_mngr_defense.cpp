@@ -27,6 +27,8 @@ constexpr int kDefenseBoxParts = 8;
 constexpr int kDefenseBoxPullSteps = 8;
 constexpr float kDefenseMiddle = 0.5f;
 constexpr float kDefenseMargin = 0.03f;  // in screen heights
+// One of the army who walks out past a side of the screen is stepped for as far past it as this, in screen widths.
+constexpr float kArmyLostReach = 0.2f;
 // The waves come in at the field's edges, and one edge stands under the clocks in the top right corner: the enemies
 // there count as those under the buttons do, judged at about their middles, by a margin. On a screen narrower than
 // this the army that fights them there, each of it within the reach below of one, counts too; and there, where no
@@ -133,14 +135,26 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
         for (const Vec3& box : _watched.fieldBoxes)
             for (const Vec3& spot : BoxSpots(box)) visit(spot);
     };
+    // One of the army on the screen now whom a framing takes off it is lost to the player as surely as one under a
+    // button: the framing that clears the hero of the button at the side by carrying him out past the edge clears
+    // nothing.
+    const auto onScreenAt = [&](const Vec3& point, const Vec3& lead, float pull) {
+        const Vec3 seen = moved.Of(point, base + lead, pull);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
     const auto underCount = [&](const Vec3& lead, float pull) {
         int count = 0;
         eachKeptClear([&](const Vec3& point) { count += underAt(point, lead, pull); });
+        for (const Vec3& unit : _watched.army) {
+            const Vec3 middle = unit + Vec3(0, kDefenseMiddle, 0);
+            count += onScreenAt(middle, _fightLead, _fightPull) && !onScreenAt(middle, lead, pull);
+        }
         return count;
     };
     // The picture glides to the framing, and each of them that stands clear of the buttons now stays so on the way,
     // judged without the margin: one within it now, as the hero walking up to a button at the side, is not taken on
-    // under the button by the glide.
+    // under the button by the glide. The army on the screen now stays on it, to the framing's end: a glide across
+    // for the waves carried the hero at the side under the button there and out past the edge, where he was lost.
     const auto glideClear = [&](const FightFraming& to) {
         bool clear = true;
         eachKeptClear([&](const Vec3& point) {
@@ -150,6 +164,14 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
                 clear = clear && !underAt(point, lead, std::lerp(_fightPull, to.pull, share), 0);
             }
         });
+        for (const Vec3& unit : _watched.army) {
+            const Vec3 middle = unit + Vec3(0, kDefenseMiddle, 0);
+            if (!clear || !onScreenAt(middle, _fightLead, _fightPull)) continue;
+            for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                const Vec3 lead = glm::mix(_fightLead, to.lead, share);
+                clear = clear && onScreenAt(middle, lead, std::lerp(_fightPull, to.pull, share));
+            }
+        }
         return clear;
     };
     // Across towards the side that the most of those to be taken in stand at.
@@ -271,6 +293,17 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
                    seen.y >= rect.min.y - margin.y && seen.y <= rect.max.y + margin.y;
         });
     };
+    // One of the army who has walked out past a side of the screen, as the hero up the right side of the field past
+    // the Rotate button, is as lost to the player as one under a button, and the camera steps for him as for those,
+    // so long as he stands no further past it than this, in screen widths: one far off has gone about his own work.
+    const auto lost = [&](const Vec3& point, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(point + Vec3(0, kDefenseMiddle, 0), at, pull);
+        return seen.z > 0 && seen.y >= 0 && seen.y <= 1 &&
+               ((seen.x < 0 && seen.x >= -kArmyLostReach) || (seen.x > 1 && seen.x <= 1 + kArmyLostReach));
+    };
+    const auto armyUnder = [&](const Vec3& point, const Vec3& at, float pull) {
+        return under(point, at, pull) || lost(point, at, pull);
+    };
     const Vec2 corner = ui->HudCornerSize().value_or(kDefenseCornerSize) + kDefenseCornerMargin;
     const float aspect = _cam->aspect();
     const bool wideCorner = aspect >= kWaveCornerAspect;
@@ -308,9 +341,10 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
     // are not drawn under the buttons before the camera has stepped for them.
     const auto underCount = [&](const Vec3& at, float pull) {
         const auto seenUnder = [&](const Vec3& point) { return under(point, at, pull); };
+        const auto armySeenUnder = [&](const Vec3& point) { return armyUnder(point, at, pull); };
         const auto seenInCorner = [&](const Vec3& point) { return inCorner(point, at, pull); };
         const auto boxSeenUnder = [&](const Vec3& box) { return withBoxes && boxUnder(box, at, pull); };
-        return static_cast<int>(std::ranges::count_if(_watched.army, seenUnder) +
+        return static_cast<int>(std::ranges::count_if(_watched.army, armySeenUnder) +
                                 std::ranges::count_if(_watched.posts, seenUnder) +
                                 std::ranges::count_if(cornerJudged, seenInCorner) +
                                 std::ranges::count_if(_watched.fieldBoxes, boxSeenUnder));
@@ -355,7 +389,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         count = 0;
         for (const std::vector<Vec3>* points : {&_watched.army, &_watched.posts}) {
             for (const Vec3& point : *points) {
-                if (!under(point, base, 0)) continue;
+                if (!(points == &_watched.army ? armyUnder(point, base, 0) : under(point, base, 0))) continue;
                 sum += point;
                 ++count;
             }
