@@ -1985,9 +1985,9 @@ HurtWatch& Hurts() {
 // him who has lost health within the last second, whatever struck him: a trap, or a foe too far off to count, whom
 // the player need not see, while the army taking the blows is the fight that he watches. A second fight a little way
 // back, left behind the drop while the camera frames the nearest, is one that the player does not see. With
-// `drawnAbove` and `below`, which tell whether a
-// unit is drawn on the screen in part and whether he stands in part below its bottom edge, a fight of which either is
-// drawn and either stands below fails: it is cut by the edge under the cards.
+// `drawnAbove` and `below`, which tell whether a unit is drawn on the screen in part and whether he stands in part
+// below its bottom edge, a fight of which either is drawn and either stands below fails: it is cut by the edge under
+// the cards.
 std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
                                    const std::function<bool(const Unit&)>& wholly,
                                    const std::function<bool(const Unit&)>& drawnAbove = {},
@@ -2021,7 +2021,8 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
             found.push_back({side, "one of the army's fights", true, kBottomOfHud});
             found.push_back({foe, "one of the army's fights", true, kBottomOfHud});
         }
-        if (Hurts().Hurt(*side) && wholly(*side)) found.push_back({side, "one of the army under attack", true, kBottomOfHud});
+        if (Hurts().Hurt(*side) && wholly(*side))
+            found.push_back({side, "one of the army under attack", true, kBottomOfHud});
     }
     return found;
 }
