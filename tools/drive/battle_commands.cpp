@@ -1934,13 +1934,60 @@ std::vector<Framed> FindTrailing(const ModelHandlerImpl& model, const Unit& lead
     return found;
 }
 
+// Which of the army have lost health within the last second of the battle, as the checks have seen it: one struck by a
+// trap in the floor, or shot at from afar, is in a fight as plainly as one who trades blows with a foe beside him, his
+// health falling under the numbers that rise over him. Each check reads every one's health and keeps, for each, the
+// step at which it was last seen to fall; a new battle, or one begun again, starts the record afresh.
+class HurtWatch {
+public:
+    void Update(const ModelHandlerImpl& model) {
+        const int step = model.GetStepCount();
+        if (&model != _model || step < _step) _seen.clear();
+        _model = &model;
+        _step = step;
+        for (const Team* team : model.GetTeams()) {
+            if (!team) continue;
+            for (const Unit* unit : team->GetUnits()) {
+                if (!unit || !unit->IsMyTeam()) continue;
+                const float hp = unit->GetStat()->GetHp();
+                auto [seen, added] = _seen.try_emplace(unit, Seen{hp, kNever});
+                if (!added && hp < seen->second.hp) seen->second.fellAt = step;
+                seen->second.hp = hp;
+            }
+        }
+    }
+    bool Hurt(const Unit& unit) const {
+        constexpr int kHurtSteps = 30;  // a second of steps: as long as the numbers of a blow rise over him
+        const auto seen = _seen.find(&unit);
+        return seen != _seen.end() && seen->second.fellAt != kNever && _step - seen->second.fellAt <= kHurtSteps;
+    }
+
+private:
+    static constexpr int kNever = std::numeric_limits<int>::min();
+    struct Seen {
+        float hp;
+        int fellAt;
+    };
+    const ModelHandlerImpl* _model = nullptr;
+    int _step = 0;
+    std::map<const Unit*, Seen> _seen;
+};
+
+HurtWatch& Hurts() {
+    static HurtWatch watch;
+    return watch;
+}
+
 // Every fight of the army about the leader while the camera follows him, not the nearest alone: each of the army
 // within 16 m of him who stands within 4 m of a foe or a turret in the wall, or within 10 m of a boss, as an archer
 // whom the boss charges, and that foe, once both stand wholly on the screen, clear of the stick at rest, the buttons,
-// the cards and the blue bar with its drop of mana. A second fight a little way back, left behind the drop while the
-// camera frames the nearest, is one that the player does not see. With `drawnAbove` and `below`, which tell whether a
-// unit is drawn on the screen in part and whether he stands in part below its bottom edge, a fight of which either is
-// drawn and either stands below fails: it is cut by the edge under the cards.
+// the cards and the blue bar with its drop of mana. So, once wholly on the screen, is each of the army within 16 m of
+// him who has lost health within the last second, whatever struck him: a trap, or a foe too far off to count, whom
+// the player need not see, while the army taking the blows is the fight that he watches. A second fight a little way
+// back, left behind the drop while the camera frames the nearest, is one that the player does not see. With
+// `drawnAbove` and `below`, which tell whether a unit is drawn on the screen in part and whether he stands in part
+// below its bottom edge, a fight of which either is drawn and either stands below fails: it is cut by the edge under
+// the cards.
 std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& leader,
                                    const std::function<bool(const Unit&)>& wholly,
                                    const std::function<bool(const Unit&)>& drawnAbove = {},
@@ -1974,6 +2021,8 @@ std::vector<Framed> FindArmyFights(const ModelHandlerImpl& model, const Unit& le
             found.push_back({side, "one of the army's fights", true, kBottomOfHud});
             found.push_back({foe, "one of the army's fights", true, kBottomOfHud});
         }
+        if (Hurts().Hurt(*side) && wholly(*side))
+            found.push_back({side, "one of the army under attack", true, kBottomOfHud});
     }
     return found;
 }
@@ -2419,6 +2468,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
             return point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y < 0;
         });
     };
+    Hurts().Update(*model);
     if (fights)
         framed = model->IsDefenseMode()
                      ? std::vector<Framed>{}
