@@ -2256,7 +2256,7 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
 // watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
 // nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen; with
 // `army`, so is all of its army wholly on the screen but its buildings, against the defence's buttons, lists and
-// portrait. The dying are not judged, and nothing is while the leader is dying.
+// portrait. The dying are not judged, and nothing is while the leader is dying or once the result is shown.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
@@ -2333,6 +2333,8 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (!leader || !camera) throw DriveError("there is no battle with a leader");
     // While the leader falls, the camera follows him down and the fight waits on him: there is nothing to frame.
     if (leader->IsFlagOn(UnitFlag::State_Die)) return;
+    // Once the result is shown the battle is over, and its screen stands over the field: there is no fight to see.
+    if (!driver.FindNodes("StageResult/Result").empty()) return;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     const auto hud = HudRects(driver);
     const Vec2 screen(Screen::width(), Screen::height());

@@ -250,6 +250,7 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
+constexpr float kTrailPullLetGo = 3;  // metres a second
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
@@ -2071,8 +2072,9 @@ CamMngr::FightFraming CamMngr::GlideAround(const Vec3& base, const FightFraming&
 // The army that walks after the leader is kept out from under the cards and the blue bar too, once the framing for the
 // stick, the buttons and the fight is found, by the least step down the screen that lifts it out from behind them: the
 // picture moves without turning, so the keys walk him as before, and without drawing back where the step alone does
-// it, so that he keeps his size. Not on the way to the boss, whom the framing for the corner keeps in sight, nor where
-// the step would take the leader too high, bring under the HUD what stood clear, or leave the fight unkept.
+// it, so that he keeps his size. Not on the way to the boss, whom the framing for the corner keeps in sight, but where
+// the step keeps him as he is seen, nor where the step would take the leader too high, bring under the HUD what stood
+// clear, or leave the fight unkept.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
     if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
@@ -2089,9 +2091,59 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         const Vec3 feet = moved.Of(_boss->Position(), to, pull);
         return !bossWaits || feet.z <= 0 || feet.y <= 1;
     };
-    if (bossAhead && (narrowing <= 0 || bossDrawn(base + framing.lead, framing.pull))) return framing;
+    // On such a screen, where he is drawn whole already, as he waits on his arena at the top, the step is taken all the
+    // same, so far as it keeps all of him on the screen and clear of its top and the counters there: the army left
+    // standing behind the cards while he is in sight would be lost to the player. One coming in over the top is left
+    // to the look up and the pull for him, which the step would undo.
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kBossFightHalfWidth;
+    const std::array<Vec3, 5> bossSpots =
+        bossAhead ? std::array<Vec3, 5>{_boss->Position() + across, _boss->Position() - across,
+                                        _boss->Position() + Vec3(0, kBossHead / 2, 0),
+                                        _boss->Position() + Vec3(0, kBossHead, 0) + across,
+                                        _boss->Position() + Vec3(0, kBossHead, 0) - across}
+                  : std::array<Vec3, 5>{};
+    const auto bossSpotShown = [&](const Vec3& spot, const Vec3& to, float pull) {
+        const Vec3 seen = moved.Of(spot, to, pull);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && ClearOfTop(seen);
+    };
+    const Vec3 from = base + framing.lead;
+    const auto bossKept = [&](const Vec3& to, float pull) {
+        return std::ranges::all_of(bossSpots, [&](const Vec3& spot) { return bossSpotShown(spot, to, pull); });
+    };
+    const bool bossShown = bossAhead && narrowing > 0 && !bossWaits && bossKept(from, framing.pull);
+    // So it is for one near enough for the look up who is still wholly beyond the top, and not about to come in over
+    // it, so far as he stays beyond it: the look brings him in, and the army stood behind the cards meanwhile. The step
+    // is given up before he comes in, so that he is not held cut off by the top while the picture glides back.
+    const auto bossUnseen = [&](const Vec3& to, float pull) {
+        return std::ranges::none_of(bossSpots, [&](const Vec3& spot) { return bossSpotShown(spot, to, pull); });
+    };
+    const bool bossBeyondTop =
+        bossAhead && narrowing > 0 && !bossWaits && !BossInSight() && bossUnseen(from, framing.pull);
+    // Otherwise, as where he is about to come in or comes in over the top, the camera may draw back for the army, so
+    // far as no part of him then stands any higher on the screen than before: he comes in no later for it.
+    const bool bossComing = bossAhead && narrowing > 0 && !bossWaits && !bossShown && !bossBeyondTop;
+    const auto feetBeyondTop = [&](const Vec3& to, float pull) {
+        const Vec3 feet = moved.Of(_boss->Position(), to, pull);
+        return feet.z <= 0 || feet.y > 1;
+    };
+    const auto bossNoHigher = [&](const Vec3& to, float pull) {
+        return std::ranges::all_of(bossSpots, [&](const Vec3& spot) {
+            const Vec3 was = moved.Of(spot, from, framing.pull);
+            const Vec3 seen = moved.Of(spot, to, pull);
+            return seen.z > 0 && seen.y <= was.y && (was.x < 0 || was.x > 1 || (seen.x >= 0 && seen.x <= 1));
+        });
+    };
+    if (bossAhead && !bossShown && !bossBeyondTop && !bossComing && (narrowing <= 0 || bossDrawn(from, framing.pull)))
+        return framing;
+    // A pull taken for the army while he stands drawn at the top is let go no faster than the pull for him in the
+    // corner takes it up, or his crown is left cut off by the top as the picture glides forward again.
+    const bool bossAtTop = (bossShown || bossComing) && !feetBeyondTop(from, framing.pull);
+    const auto lettingGo = [&](const FightFraming& to) {
+        if (!bossAtTop || to.pull >= _fightPull) return to;
+        return FightFraming{to.lead, std::max(to.pull, _fightPull - kTrailPullLetGo * Time::DeltaTime())};
+    };
     CollectControls(moved.viewport);
-    if (_controlRects.empty() || _deckRects.empty()) return framing;
+    if (_controlRects.empty() || _deckRects.empty()) return lettingGo(framing);
     // One who walks up into the picture from under its foot beneath the cards counts as behind them a little before he
     // comes in, so that the step is on its way by then.
     const float marginX = kFightControlMargin / std::max(aspect, 1.0f);
@@ -2120,7 +2172,7 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                });
     };
     const Vec3 at = base + framing.lead;
-    if (armyClear(at, framing.pull)) return framing;
+    if (armyClear(at, framing.pull)) return lettingGo(framing);
     const auto seenBefore = onScreen(at, framing.pull);
     const auto watchedClear = [&](const Vec3& to, float pull) {
         return WatchedClear([&](const Vec3& point) { return moved.Of(point, to, pull); },
@@ -2128,7 +2180,7 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     };
     // Where the framing leaves some of them under the stick or the buttons, or the foes and the box under the HUD, it
     // stands as it is: a step for the cards would only move the picture about those.
-    if (!watchedClear(at, framing.pull)) return framing;
+    if (!watchedClear(at, framing.pull)) return lettingGo(framing);
     // The least step down the screen that lifts them all out, at the framing's own pull; where that would take the
     // fight ahead of him too high, or him, the camera draws back as well, by the least that keeps both, which brings
     // them nearer the middle at some loss of his size.
@@ -2143,11 +2195,15 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
         // He may stand as high as for the army's fights, where the top of his figure stays clear of the top.
         const bool leaderFramed = LeaderFramed(moved.Of(leader, to, pull), kArmyFightsLeaderHighest) &&
                                   ClearOfTop(moved.Of(leader + Vec3(0, kLeaderFigureTop, 0), to, pull));
+        const bool bossFramed = bossShown       ? bossKept(to, pull)
+                                : bossBeyondTop ? bossUnseen(to, pull)
+                                : bossComing    ? bossNoHigher(to, pull)
+                                                : !(bossAhead && bossDrawn(to, pull));
         if (leaderFramed && onScreen(to, pull) >= seenBefore && fightKept(to, pull) && watchedClear(to, pull) &&
-            !(bossAhead && bossDrawn(to, pull)))
-            return {framing.lead + down * far, pull};
+            bossFramed)
+            return lettingGo({framing.lead + down * far, pull});
     }
-    return framing;
+    return lettingGo(framing);
 }
 
 bool CamMngr::BoxesComeUnderCaptions(const MovedView& moved, const Vec3& base, const Vec3& to, float pull) const {
@@ -2671,9 +2727,9 @@ float CamMngr::HeadTilt(float tilted) const {
     const Vec3 feet = viewport.Of(_boss->Position());
     // One still a little over the top is looked up for already, so that the look is there as he comes in.
     if (feet.z <= 0 || feet.x < 0 || feet.x > 1 || feet.y < 0 || feet.y > (far ? 1 : 1 + kBossHeadComing)) return 0;
-    const Vec3 head = viewport.Of(_boss->Position() + Vec3(0, kBossHead, 0));
+    const Vec3 head = viewport.Of(_boss->Position() + Vec3(0, BossDrawnTop(), 0));
     // Looking up by the camera's field of view moves what it sees down by the screen's height; the tilt settles where
-    // his head stands at the margin, and eases back as he comes nearer.
+    // the top of his figure, crown and all, stands at the margin, and eases back as he comes nearer.
     const float wanted = tilted + (head.y - (1 - kBossHeadMargin)) * _cam->fieldOfView;
     // The leader stays above the captions.
     const Vec3 leader = viewport.Of(_defaultTarget->Position());
@@ -2697,6 +2753,14 @@ float CamMngr::HeadTilt(float tilted) const {
             keptClear(one + Vec3(0, kFightMiddle, 0),
                       [&](const Vec3& seen) { return seen.y >= lowest && !UnderControls(seen, true); });
     return std::min(tilt, FoesKeptTilt(tilted, tilt));
+}
+
+// How high above his feet the top of the boss's drawn figure stands, as tall as a tall boss's head at the least: a
+// crown or a staff held up may reach above that.
+float CamMngr::BossDrawnTop() const {
+    if (!_boss) return kBossHead;
+    const std::optional<Bounds> drawn = DrawnBounds(*_boss, _bossFigure);
+    return drawn ? std::max(drawn->max.y - _boss->Position().y, kBossHead) : kBossHead;
 }
 
 bool CamMngr::WaitingBossCut() const {

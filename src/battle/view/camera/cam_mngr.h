@@ -13,6 +13,7 @@
 #include "engine/math/random.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_bounds.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
 
@@ -205,6 +206,7 @@ private:
     // How far, in degrees, the camera should look up for a boss near his ring whose head would stand past the top
     // edge, or for one who waits further off and stands cut off by it; `tilted` is how far it does.
     float HeadTilt(float tilted) const;
+    float BossDrawnTop() const;
     // Whether a boss who waits further off, whom no one fights, is drawn in part and cut off by the top or a side of
     // the screen, as the camera sees him now.
     bool WaitingBossCut() const;
@@ -351,6 +353,7 @@ private:
     Handle<Node> _boss;
     Vec3 _bossLead{0};
     std::optional<float> _bossGround;  // where the boss stands when he does not leap
+    mutable FigureSearch _bossFigure;  // the boss's renderers, searched each frame into lists kept warm
     float _cornerTurn = 0;
     float _cornerPull = 0;
     float _cornerPullGoal = 0;  // where the corner's pull is on its way to
