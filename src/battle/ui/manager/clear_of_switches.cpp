@@ -293,14 +293,9 @@ std::vector<Rect> ClearOfSwitches::BossRects() const {
 std::vector<Rect> ClearOfSwitches::RectsOf(const std::vector<Vec3>& spots, float tall) const {
     const float pad = margin * ParentScale(*node()).y;
     std::vector<Rect> rects;
-    for (const Vec3& spot : spots) {
-        const Vec3 foot = View::WorldToScreenPos(spot);
-        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, tall, 0));
-        if (foot.z <= 0 || top.z <= 0) continue;
-        const Vec2 a(View::ScreenToHudPos(foot));
-        const Vec2 b(View::ScreenToHudPos(top));
-        rects.push_back({glm::min(a, b) - Vec2(pad), glm::max(a, b) + Vec2(pad)});
-    }
+    for (const Vec3& spot : spots)
+        if (const std::optional<Rect> span = View::HudSpan(spot, tall))
+            rects.push_back({span->min - Vec2(pad), span->max + Vec2(pad)});
     return rects;
 }
 

@@ -245,14 +245,8 @@ void UIMngr::GiveWayInCorner() {
     if (const std::optional<Rect> boss = BossDrawnAt(cam)) watched.push_back(*boss);
     _switchSpots.clear();
     CollectSwitchSpots(true, _switchSpots);
-    for (const Vec3& spot : _switchSpots) {
-        const Vec3 foot = View::WorldToScreenPos(spot);
-        const Vec3 top = View::WorldToScreenPos(spot + Vec3(0, kBoxHeight, 0));
-        if (foot.z <= 0 || top.z <= 0) continue;
-        const Vec2 a(View::ScreenToHudPos(foot));
-        const Vec2 b(View::ScreenToHudPos(top));
-        watched.push_back({glm::min(a, b), glm::max(a, b)});
-    }
+    for (const Vec3& spot : _switchSpots)
+        if (const std::optional<Rect> box = View::HudSpan(spot, kBoxHeight)) watched.push_back(*box);
     const float seconds = Time::RealDeltaTime();
     for (CornerPart& part : _cornerParts) {
         const Node* node = part.node.get();

@@ -20,4 +20,13 @@ Vec3 ScreenToHudPos(Vec3 screenPos) {
     return camera ? camera->ScreenToWorldPoint({screenPos.x, screenPos.y, 0}) : screenPos;
 }
 
+std::optional<Rect> HudSpan(Vec3 spot, float tall) {
+    const Vec3 foot = WorldToScreenPos(spot);
+    const Vec3 top = WorldToScreenPos(spot + Vec3(0, tall, 0));
+    if (foot.z <= 0 || top.z <= 0) return std::nullopt;
+    const Vec2 a(ScreenToHudPos(foot));
+    const Vec2 b(ScreenToHudPos(top));
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace Ostrevan::Ingame::View

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/view/common/view_fwd.h"
 #include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 namespace Ostrevan::Ingame::View {
 
@@ -17,5 +20,9 @@ Vec3 ScreenToHudPos(Vec3 screenPos);
 inline Vec3 WorldToHudPos(Vec3 worldPos) {
     return ScreenToHudPos(WorldToScreenPos(worldPos));
 }
+
+// Where on the HUD a thing standing at a world spot is drawn, from its foot up to `tall` metres above it; none while
+// either end is behind the camera.
+std::optional<Rect> HudSpan(Vec3 spot, float tall);
 
 }  // namespace Ostrevan::Ingame::View
