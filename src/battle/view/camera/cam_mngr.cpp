@@ -198,8 +198,8 @@ constexpr int kFarFoeShareSteps = 8;     // the shares of a step tried in turn
 constexpr float kFarFoeOtherWay = 0.5f;  // and the most of it taken the other way
 // On a 4:3 screen the buttons stand at the right above the cards, and the camera nearer: a camp that waits on a ledge
 // across the water beside the way, which the leader walks past, drops down the screen under them as he goes on, and
-// the step that would lift it out takes him too high. Those he has passed by are let out past the screen's side by a
-// step across the other way, no more than takes them wholly out, at their feet and this high, by a margin.
+// the step that would lift it out takes him too high. Those he has passed by are let out past the screen's right side
+// by a step across the other way, no more than takes them wholly out, at their feet and this high, by a margin.
 constexpr float kFoesOutStep = 8;  // metres across the screen, the most that it takes
 constexpr float kFoesOutTop = 1.2f;
 constexpr float kFoesOutMargin = 0.03f;  // in screen heights
@@ -1979,17 +1979,16 @@ std::optional<CamMngr::FightFraming> CamMngr::StepFoesOutPastSide(const Vec3& ba
         middleX += seen.x;
     }
     if (under.empty()) return std::nullopt;
-    middleX /= static_cast<float>(under.size());
-    // They leave the picture past the side that they stand nearer, the camera stepping the other way.
-    const bool right = middleX >= 0.5f;
-    const Vec3 side = Normalized(FlatXZ(_cam->node()->Right()));
-    const Vec3 across = side * (right ? -kFoesOutStep : kFoesOutStep);
+    // They leave the picture past the right side, by the buttons, the camera stepping the other way; the army that
+    // trails him stands at the left, by the stick, and is not taken off the screen there.
+    if (middleX / static_cast<float>(under.size()) < 0.5f) return std::nullopt;
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * -kFoesOutStep;
     const float margin = kFoesOutMargin / std::max(_cam->aspect(), 1.0f);
     const auto out = [&](const Vec3& at, float pull) {
         return std::ranges::all_of(under, [&](const Vec3& foe) {
             return std::ranges::all_of(std::array{0.0f, kFoesOutTop}, [&](float height) {
                 const Vec3 seen = moved.Of(foe + Vec3(0, height, 0), at, pull);
-                return seen.z <= 0 || (right ? seen.x > 1 + margin : seen.x < -margin);
+                return seen.z <= 0 || seen.x > 1 + margin;
             });
         });
     };

@@ -323,7 +323,7 @@ private:
     template <typename Clear, typename Kept>
     FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
     // The least step across the screen from `base` that takes the foes within `reach` standing under the buttons or
-    // the cards, all lower on the screen than the leader, wholly out past the side that they stand nearer, where
+    // the cards, all lower on the screen than the leader and most at the right, wholly out past the right side, where
     // `clear` and `leaderKept` hold there; none where there are none or it cannot be taken.
     template <typename Clear, typename Kept>
     std::optional<FightFraming> StepFoesOutPastSide(const Vec3& base, const MovedView& moved, float reach,
