@@ -326,6 +326,7 @@ private:
     // gold boxes still shut, the leader, his army and the foes that stand under them, and come back once they have
     // gone.
     void GiveWayInCorner();
+    void WatchedNumbers(std::vector<Rect>& watched) const;
     static float LeaderSide(const View::CamMngr* cam, const Node& column);
     // Where the boss stands on the screen, from his feet to his head, by `pad` about him; none without a boss in front
     // of the camera.
