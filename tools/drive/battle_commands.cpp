@@ -353,16 +353,21 @@ std::vector<Rect> NumberRects(float seen = 0.25f) {
     return rects;
 }
 
+// Whether a widget is drawn in a part of the counters at the top right that gives way, each through a panel of its
+// own, as `GivenWay` finds them. The pause button, and the wave's clock under the leader's bar, never do.
+bool InFadingCounter(const Node& node) {
+    for (const Node* at = &node; at && at->Name() != kCounters; at = at->Parent())
+        if (at->GetComponent<Panel>()) return InHudPart(node, kCounters) && !InHudPart(node, "Pause");
+    return false;
+}
+
 // No damage number drawn at half its strength or more stands on a part of the counters at the top right that has not
-// given way: a counter drawn whole over the numbers that rise from a fight under it hides them, and they it. The pause
-// button, which never gives way, is left out.
+// given way: a counter drawn whole over the numbers that rise from a fight under it hides them, and they it.
 void ExpectNumbersOffCounters(const std::vector<HudRect>& hud) {
     constexpr float kStrong = 0.5f;
-    constexpr std::string_view kPause = "Pause";
     const std::vector<Rect> numbers = NumberRects(kStrong);
     for (const HudRect& part : hud) {
-        if (!InHudPart(*part.node, kCounters) || InHudPart(*part.node, kPause) || part.node->Name() == kCounters)
-            continue;
+        if (!InFadingCounter(*part.node)) continue;
         for (const Rect& number : numbers) {
             const Vec2 common = Intersection(part.rect, number).Size();
             if (common.x <= 0 || common.y <= 0) continue;
