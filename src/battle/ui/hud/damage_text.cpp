@@ -129,8 +129,9 @@ DamageText::Crossing DamageText::OverFigures() const {
     return crossing;
 }
 
-void DamageText::FaintUnder(std::vector<Rect> drawnWhole) {
-    CountersDrawnWhole() = std::move(drawnWhole);
+void DamageText::FaintUnder(std::span<const Rect> drawnWhole) {
+    // Copied into the room that the list keeps, so that once warm a frame allocates nothing.
+    CountersDrawnWhole().assign(drawnWhole.begin(), drawnWhole.end());
 }
 
 std::optional<Rect> DamageText::Printed() const {

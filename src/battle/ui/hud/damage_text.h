@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     static const Curve* GetCurve(int curveIndex);
     // The parts of the counters at the top right drawn whole, on the HUD, as they stand this frame: a number on one
     // is drawn faint until it has given way to the numbers under it, so that neither hides the other.
-    static void FaintUnder(std::vector<Rect> drawnWhole);
+    static void FaintUnder(std::span<const Rect> drawnWhole);
 
     // `randomPower` scales how far from the anchor it may start.
     void Show(float randomPower);

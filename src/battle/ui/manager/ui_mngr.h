@@ -403,6 +403,7 @@ private:
     };
     std::vector<CornerPart> _cornerParts;
     std::vector<Rect> _cornerWatched;  // where the boss and the gold boxes stand, kept from frame to frame
+    std::vector<Rect> _cornerDrawnWhole;  // the parts not yet faded, kept likewise
     bool _cornerFound = false;
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;

@@ -254,7 +254,8 @@ void UIMngr::GiveWayInCorner() {
     // had faded.
     WatchedNumbers(watched);
     const float seconds = Time::RealDeltaTime();
-    std::vector<Rect> drawnWhole;
+    std::vector<Rect>& drawnWhole = _cornerDrawnWhole;
+    drawnWhole.clear();
     for (CornerPart& part : _cornerParts) {
         const Node* node = part.node.get();
         if (!node || !part.panel) continue;
@@ -273,7 +274,7 @@ void UIMngr::GiveWayInCorner() {
         // With a little about it, as its icon and caption print a little past their boxes.
         if (own && !part.fade.givenWay()) drawnWhole.push_back({own->min - pad / 4.0f, own->max + pad / 4.0f});
     }
-    DamageText::FaintUnder(std::move(drawnWhole));
+    DamageText::FaintUnder(drawnWhole);
 }
 
 void UIMngr::WatchedNumbers(std::vector<Rect>& watched) const {
