@@ -78,6 +78,16 @@ void UIMngr::HudCounterRects(std::vector<Rect>& rects) {
     }
 }
 
+std::optional<Vec2> UIMngr::HudPauseCornerSize() {
+    const Node* pause = settingButton ? settingButton->node() : nullptr;
+    if (!pause || !pause->IsActiveInTree()) return std::nullopt;
+    const std::optional<Rect> bounds = RelativeBounds(nullptr, *pause);
+    const Rect screen = UiSpace::ScreenRect();
+    const float height = screen.Size().y;
+    if (!bounds || height <= 0) return std::nullopt;
+    return Vec2(screen.max.x - bounds->min.x, screen.max.y - bounds->min.y) / height;
+}
+
 std::optional<Vec2> UIMngr::HudLeaderCornerSize() {
     const Node* panel = leaderTopRoot ? leaderTopRoot.get() : leaderHpBar ? leaderHpBar->node() : nullptr;
     if (!panel) return std::nullopt;

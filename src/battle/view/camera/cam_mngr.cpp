@@ -102,7 +102,9 @@ constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he
 // would only change the way that the keys walk.
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
-constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
+constexpr float kBoxPullMax = 4;         // metres, on a 4:3 screen
+constexpr float kBoxPausePullMax = 8;    // metres, for a box under the pause button on a 16:9 one
+constexpr float kBoxPauseLeast = 0.05f;  // in screen heights, the least that a box stands off the middle when judged
 // A box beside the leader's panel at the top left keeps the turn from taking one out of the counters: the camera may
 // draw back as far again then, which brings both nearer the middle.
 constexpr float kBoxPullBesidePanel = 2;
@@ -2975,22 +2977,42 @@ float CamMngr::BoxPull(float pulled) const {
     if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
         return 0;
     const float aspect = _cam->aspect();
-    const float reach = kBoxPullMax * NarrowingOf(aspect) * (BoxPanelTurn(_cornerTurn) ? kBoxPullBesidePanel : 1.0f);
+    const bool narrow = NarrowingOf(aspect) > 0;
+    IBattleUi* ui = IBattleUi::instance();
+    // On a 16:9 screen the counters give way to a box under them, but the pause button does not: the camera draws
+    // back for a box under it alone, which leaves the heading, and the way the keys walk, as it is. On a wider one the
+    // way ahead comes in left of the corner, and drawing back there brought the foes coming down the ledges beyond in
+    // under the button.
+    const bool wide = aspect > kWideAspect + kAspectSlack;
+    const std::optional<Vec2> pause = !narrow && !wide && ui ? ui->HudPauseCornerSize() : std::nullopt;
+    const float reach =
+        narrow ? kBoxPullMax * NarrowingOf(aspect) * (BoxPanelTurn(_cornerTurn) ? kBoxPullBesidePanel : 1.0f)
+               : (pause ? kBoxPausePullMax : 0);
     if (reach <= 0) return 0;
     const Camera::Viewport viewport(*_cam);
-    IBattleUi* ui = IBattleUi::instance();
-    const Vec2 corner = ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
+    const Vec2 corner = pause ? *pause : ui ? ui->HudCornerSize().value_or(kHudCornerSize) : kHudCornerSize;
     std::optional<float> wanted;
     for (const Vec3& box : _watched.farBoxes) {
-        const Vec3 seen = viewport.Of(box + Vec3(0, kBoxMiddle, 0));
-        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        // One coming in over the top stands under the small button by the front of its foot, the lowest that it
+        // draws, while its middle is still above the edge: it is judged there, and from just before it comes in, as
+        // the pull for a foe that eases back carries it up and out towards the corner.
+        const Vec3 seen = viewport.Of(pause ? BoxSpots(box)[3] : box + Vec3(0, kBoxMiddle, 0));
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 + (pause ? kBoxComing : 0)) continue;
         const std::optional<CornerSight> sight = SightInCorner(box, seen, corner, aspect, reach);
         if (!sight || sight->below > kHudCornerHold || sight->left > kHudCornerHold) continue;
         // A box a little out of the corner keeps the pull, as the boss does. Drawing back by a metre shrinks what the
         // camera sees by a metre over his depth, about the middle.
         float pull = pulled;
-        if (sight->below <= 0 && sight->left <= 0)
+        if (sight->below <= 0 && sight->left <= 0 && pause) {
+            // The button is small: the box comes out from under it at its left or at its foot, whichever is nearer.
+            // Drawing back shrinks what is seen about the middle by its depth over the depth and the pull.
+            const float across = (seen.x - 0.5f) * aspect;
+            const float outLeft = -sight->left / std::max(across + sight->left, kBoxPauseLeast);
+            const float outBelow = -sight->below / std::max(sight->aboveMiddle + sight->below, kBoxPauseLeast);
+            pull = pulled + sight->depth * std::min(outLeft, outBelow);
+        } else if (sight->below <= 0 && sight->left <= 0) {
             pull = pulled - sight->below * sight->depth / std::max(sight->aboveMiddle, 0.05f);
+        }
         wanted = std::max(wanted.value_or(0.0f), pull);
     }
     return wanted ? std::clamp(*wanted, 0.0f, reach) : 0;

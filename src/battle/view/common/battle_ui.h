@@ -48,6 +48,9 @@ public:
     // Where each of those is drawn now, the kill log by the lines it shows, in fractions of the screen from its bottom
     // left. `rects` is cleared first.
     virtual void HudCounterRects(std::vector<Rect>& rects) { rects.clear(); }
+    // And how far the pause button alone reaches from the screen's top right corner, in screen heights: it does not
+    // give way as the counters beside it do. None where it is not shown.
+    virtual std::optional<Vec2> HudPauseCornerSize() { return std::nullopt; }
     // And how far the leader's panel at the top left (his face and his bars) reaches from the screen's top left
     // corner, in screen heights; none where it is not drawn.
     virtual std::optional<Vec2> HudLeaderCornerSize() { return std::nullopt; }
