@@ -239,7 +239,7 @@ void IngameResultV2::ShowStars(int flag) {
     for (EventTween* star : _stars) StopEvent(star);
     for (EventTween* ending : {_starEnd, _starEndDefeatPos, _starEndDefeatGuide}) StopEvent(ending);
 
-    // The goals in the order of their rows, whose stars light one by one with the big stars.
+    // The goals met, in the order of their rows, whose big stars light one after another.
     _starGoals.clear();
     for (int goal = 0; goal < std::ssize(kGoalsInRowOrder); ++goal) {
         if (Stage::HasStarFlag(flag, kGoalsInRowOrder[goal])) _starGoals.push_back(goal);
@@ -248,12 +248,11 @@ void IngameResultV2::ShowStars(int flag) {
     for (Sprite* icon : _starGoalIcons) SetActive(icon, false);
 }
 
-// The row of the goal that the star gave lights with it, and the star shows that goal's icon.
-void IngameResultV2::ShowGoalOfStar(int star) {
-    if (star >= std::ssize(_starGoals)) return;
-    const int goal = _starGoals[star];
+// Each big star stands for one goal, in the order of the goal rows under them, and lights in its own place: a missed
+// goal leaves its own star dark rather than the last one. The row of the goal lights with its star.
+void IngameResultV2::ShowGoalOfStar(int goal) {
     if (goal < std::ssize(_goalStars)) ShowEvent(_goalStars[goal]);
-    Sprite* icon = star < std::ssize(_starGoalIcons) ? _starGoalIcons[star].get() : nullptr;
+    Sprite* icon = goal < std::ssize(_starGoalIcons) ? _starGoalIcons[goal].get() : nullptr;
     const Sprite* goalIcon = goal < std::ssize(_goalIcons) ? _goalIcons[goal].get() : nullptr;
     if (!icon || !goalIcon) return;
     icon->SetSpriteName(goalIcon->spriteName());
@@ -261,9 +260,13 @@ void IngameResultV2::ShowGoalOfStar(int star) {
 }
 
 void IngameResultV2::ShowNextStar() {
-    if (_starStep < _starMax && _starStep < std::ssize(_stars) && _stars[_starStep]) {
-        ShowGoalOfStar(_starStep);
-        return ShowEvent(_stars[_starStep++]);
+    if (_starStep < _starMax && _starStep < std::ssize(_starGoals)) {
+        const int goal = _starGoals[_starStep];
+        if (goal < std::ssize(_stars) && _stars[goal]) {
+            ++_starStep;
+            ShowGoalOfStar(goal);
+            return ShowEvent(_stars[goal]);
+        }
     }
 
     // A screen with fewer big stars than goals met still lights every goal's own star.
