@@ -142,6 +142,31 @@ TEST_F(BattleScreens, AMissedGoalLeavesItsOwnStarDark) {
     EXPECT_EQ(driver->FindNode("Middle/Icon").GetComponent<Sprite>()->spriteName(), "ico_chest");
 }
 
+// The lesson on opening chests goes once the last chest is open, and is not shown again in that battle.
+TEST_F(BattleScreens, TheChestLessonGoesOnceEveryChestIsOpen) {
+    constexpr int kChestLesson = 79002;
+    const auto lessonsShown = [&] {
+        int shown = 0;
+        for (const Node* text : driver->FindNodes("Message/Text"))
+            if (text->GetComponent<Label>()->printedText().starts_with("Hit a chest to open it")) ++shown;
+        return shown;
+    };
+    OpenFirstStage();
+    ui().ShowMessage(kChestLesson, {}, 6);
+    Run({"wait 0.3"});
+    ASSERT_EQ(lessonsShown(), 1);
+    model().GetBoxReward(0, {});
+    model().GetBoxReward(1, {});
+    Run({"wait 0.8"});
+    EXPECT_EQ(lessonsShown(), 1) << "a chest is still shut";
+    model().GetBoxReward(2, {});
+    Run({"wait 0.8"});
+    EXPECT_EQ(lessonsShown(), 0);
+    ui().ShowMessage(kChestLesson, {}, 6);
+    Run({"wait 0.3"});
+    EXPECT_EQ(lessonsShown(), 0);
+}
+
 TEST_F(BattleScreens, OnlyTheGemsOfLevelUpsAreHeldBackAndEachInItsOwnSlot) {
     OpenFirstStage();
     data().ClearRewards();

@@ -406,6 +406,7 @@ private:
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
     FigureSearch _bossFigure;              // the boss's renderers, searched each frame into lists kept warm
+    bool _allBoxesOpen = false;            // every gold box of the stage is open, so its lessons have gone
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;
