@@ -26,7 +26,11 @@ int AllOrNoStars(bool win) {
     return static_cast<int>(win ? Stage_Star::All : Stage_Star::None);
 }
 
-constexpr int kTimeLeftOfLimitText = 24053;
+constexpr int kTimeLeftOnClockText = 24053;
+// What the star time pill of the battle came to: time of it left at the win, run out before it, or not won.
+constexpr int kStarTimeLeftAtWinText = 78500;
+constexpr int kStarTimeRanOutText = 78501;
+constexpr int kStarTimeNotWonText = 78502;
 constexpr std::array kGoalsInRowOrder{Stage_Star::Win, Stage_Star::Box, Stage_Star::Time};
 constexpr int kWinInTimeText = 24054;
 
@@ -211,26 +215,28 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
     ShowGoal(_starTimeToggle, nullptr, nullptr, hasTimeStar, inTime, {});
-    // The number is what the clock had left at the end, and the line names all the time that it was given.
+    // The number is what the clock had left at the end, as the player last saw it.
     if (_timeLabel && hasTimeStar && !inTime) _timeLabel->SetTextId(kWinInTimeText);
-    if (_timeLabel && !(hasTimeStar && !inTime)) {
-        _timeLabel->SetTextId(kTimeLeftOfLimitText,
-                              {GoalScore(inTime, MinutesAndSeconds(restTime)), MinutesAndSeconds(timeLimit)});
-    }
+    if (_timeLabel && !(hasTimeStar && !inTime))
+        _timeLabel->SetTextId(kTimeLeftOnClockText, {GoalScore(inTime, MinutesAndSeconds(restTime))});
     // A star kept from before says what this battle did in the goal's own measure, the time it had left, won or lost.
     if (_timeEarnedNote) {
         _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);
         if (hasTimeStar && !inTime) _timeEarnedNote->Localize({MinutesAndSeconds(restTime)});
     }
-    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), starTime, timeLimit);
+    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), bossKill, starTime, playTime);
 }
 
-// The note says what the time star asks in the goal's own terms, the time left of the same limit, so that a won
-// battle's number can be held against it, and a lost one reads as short of the win it asks for.
-void IngameResultV2::ShowStarTimeNote(bool shown, int starTime, int timeLimit) {
+// The note speaks of the star time as the battle's star pill showed it: the time that it began with, and what was
+// left of it at the win, or that it ran out first; a battle not won is told to win before it runs out.
+void IngameResultV2::ShowStarTimeNote(bool shown, bool win, int starTime, int playTime) {
     if (!_starTimeNote) return;
     _starTimeNote->node()->SetActive(shown);
-    if (shown) _starTimeNote->Localize({MinutesAndSeconds(timeLimit - starTime)});
+    if (!shown) return;
+    const std::string starTimeText = MinutesAndSeconds(starTime);
+    if (!win) return _starTimeNote->SetTextId(kStarTimeNotWonText, {starTimeText});
+    if (playTime > starTime) return _starTimeNote->SetTextId(kStarTimeRanOutText, {starTimeText});
+    _starTimeNote->SetTextId(kStarTimeLeftAtWinText, {starTimeText, MinutesAndSeconds(starTime - playTime)});
 }
 
 void IngameResultV2::ShowStars(int flag) {

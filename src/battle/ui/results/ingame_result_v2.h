@@ -99,7 +99,7 @@ private:
     void ShowRewards(bool checkEvent);
     void ShowFx(bool win, bool applyDayOfWeekEvent);
     void ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime, int timeLimit);
-    void ShowStarTimeNote(bool shown, int starTime, int timeLimit);
+    void ShowStarTimeNote(bool shown, bool win, int starTime, int playTime);
     void ShowStars(int flag);
     void ShowGoalOfStar(int star);
     void ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes);
