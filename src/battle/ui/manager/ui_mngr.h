@@ -305,6 +305,7 @@ private:
     void HideScreens();
     void ShowFollow(bool onOff);
     void ClearParticles();
+    void StopBossRage();
     void ShowNotice(const TimedNotice& notice);
     static std::string MessageText(int localId, const std::string& defaultText);
     // Signs that tell the player why: the leader stands blocked under a held stick, the opening caption waits for
