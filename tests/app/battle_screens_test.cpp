@@ -16,7 +16,9 @@
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "player/data_mngr.h"
+#include "player/progress.h"
 
 namespace Ostrevan::Testing {
 
@@ -117,6 +119,52 @@ TEST_F(BattleScreens, AWinCountsUpToWhatTheProfileGained) {
     EXPECT_FALSE(Shows("RewardTip"));
     Run({"tap Buttons/Exit", "wait 0.5"});
     EXPECT_FALSE(Shows("IngameRoot"));
+}
+
+// Each big star stands for the goal of the row under it and lights in its own place, so a missed goal leaves its own
+// star dark: here the chests, between the boss and the time.
+TEST_F(BattleScreens, AMissedGoalLeavesItsOwnStarDark) {
+    OpenFirstStage();
+    Run({"fight"});
+    WaitForResult();
+    auto* result = World::Current().FindComponent<UI::IngameResultV2>();
+    ASSERT_NE(result, nullptr);
+    constexpr int kBossAndTime = static_cast<int>(Stage_Star::Win) | static_cast<int>(Stage_Star::Time);
+    result->ShowSingleResult(true, 60, 90, 270, 0, 3, false, false, kBossAndTime);
+    result->ShowNextStar();
+    result->ShowNextStar();
+    result->ShowNextStar();
+    EXPECT_TRUE(Shows("Left/Star"));
+    EXPECT_FALSE(Shows("Middle/Star"));
+    EXPECT_TRUE(Shows("Right/Star"));
+    EXPECT_EQ(driver->FindNode("Left/Star/Goal").GetComponent<Sprite>()->spriteName(), "ico_boss");
+    EXPECT_EQ(driver->FindNode("Right/Star/Goal").GetComponent<Sprite>()->spriteName(), "ico_clock");
+    EXPECT_EQ(driver->FindNode("Middle/Icon").GetComponent<Sprite>()->spriteName(), "ico_chest");
+}
+
+// The lesson on opening chests goes once the last chest is open, and is not shown again in that battle.
+TEST_F(BattleScreens, TheChestLessonGoesOnceEveryChestIsOpen) {
+    constexpr int kChestLesson = 79002;
+    const auto lessonsShown = [&] {
+        int shown = 0;
+        for (const Node* text : driver->FindNodes("Message/Text"))
+            if (text->GetComponent<Label>()->printedText().starts_with("Hit a chest to open it")) ++shown;
+        return shown;
+    };
+    OpenFirstStage();
+    ui().ShowMessage(kChestLesson, {}, 6);
+    Run({"wait 0.3"});
+    ASSERT_EQ(lessonsShown(), 1);
+    model().GetBoxReward(0, {});
+    model().GetBoxReward(1, {});
+    Run({"wait 0.8"});
+    EXPECT_EQ(lessonsShown(), 1) << "a chest is still shut";
+    model().GetBoxReward(2, {});
+    Run({"wait 0.8"});
+    EXPECT_EQ(lessonsShown(), 0);
+    ui().ShowMessage(kChestLesson, {}, 6);
+    Run({"wait 0.3"});
+    EXPECT_EQ(lessonsShown(), 0);
 }
 
 TEST_F(BattleScreens, OnlyTheGemsOfLevelUpsAreHeldBackAndEachInItsOwnSlot) {

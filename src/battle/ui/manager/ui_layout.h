@@ -123,6 +123,9 @@ struct UILayout {
     // the gate, or at the crystal that opens it, the blocked sign would say nothing more, and wrongly bids him steer
     // around; one that comes takes the sign away.
     std::vector<int> wayShutMsgs;
+    // Messages that teach how to open the gold boxes: once every box of the stage is open they have nothing left to
+    // teach, so they go, and one that comes later is not shown.
+    std::vector<int> boxLessonMsgs;
 
     // The leader.
     Handle<Node> leaderTopRoot, leaderBottomRoot;
@@ -213,7 +216,7 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               followHoldMsg, supersedingMsgs, Optional(wayShutMsgs), Optional(battleHud), Optional(leaderFell),
+               followHoldMsg, supersedingMsgs, Optional(wayShutMsgs), Optional(boxLessonMsgs), Optional(battleHud), Optional(leaderFell),
                Optional(bossRage))
 };
 

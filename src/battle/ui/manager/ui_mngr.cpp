@@ -131,6 +131,7 @@ void UIMngr::Reset() {
     ++_battleNumber;
     _movedYet = _openingDone = _leaderDown = false;
     _wayShutSaid = 0;
+    _allBoxesOpen = false;
     _openingCaption.clear();
     _callOutsAfterStart.clear();
     _lastCard = -1;

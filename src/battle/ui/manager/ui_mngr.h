@@ -306,6 +306,7 @@ private:
     void HideScreens();
     void ShowFollow(bool onOff);
     void ClearParticles();
+    void StopBossRage();
     void ShowNotice(const TimedNotice& notice);
     static std::string MessageText(int localId, const std::string& defaultText);
     // Signs that tell the player why: the leader stands blocked under a held stick, the opening caption waits for
@@ -409,6 +410,7 @@ private:
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;
     FigureSearch _bossFigure;              // the boss's renderers, searched each frame into lists kept warm
+    bool _allBoxesOpen = false;            // every gold box of the stage is open, so its lessons have gone
     int _wayShutSaid = 0;                  // the last message of this battle that told why a way is shut, 0 for none
     std::vector<int> _callOutsAfterStart;  // by their place in `eventUis`, in the order asked
     float _openingShownAt = 0;

@@ -28,10 +28,13 @@ Task BossSkill(Handle<Label> banner) {
     SetActive(banner, false);
 }
 
-// The rage holds the boss up on his last point of health, so his bar says so, and how long it lasts.
-Task BossRage(Handle<Label> sign, float seconds) {
+// The rage holds the boss up on his last point of health until it ends, whatever he is dealt, so his bar says that
+// this is his last stand and when he falls, in place of the point of health that would read as a boss stuck at 1. His
+// fall, or the panel's end, takes the sign away.
+Task BossRage(Handle<Label> sign, Handle<Label> amount, float seconds) {
     const std::string format = DbLocal::instance()->GetStr(kBossRageText);
     SetActive(sign, true);
+    SetActive(amount, false);
     for (float rest = seconds; rest > 0;) {
         const float shown = std::ceil(rest);
         SetText(sign, FormatText(format, ToInt(shown)));
@@ -40,7 +43,7 @@ Task BossRage(Handle<Label> sign, float seconds) {
         co_await Seconds(step);
         rest -= step;
     }
-    SetActive(sign, false);
+    // The sign stays until his fall begins, which the model starts on its own step, so that the 1 is not seen again.
 }
 
 }  // namespace
@@ -144,14 +147,15 @@ void UIMngr::ShowBossUI(const std::vector<std::string>& hpBarSprites, float hpBa
 }
 
 void UIMngr::HideBossUI() {
-    _bossRage.Stop();
-    SetActive(bossRage, false);
+    StopBossRage();
     // They stay armed, so that the panel makes its entrance again.
     RestartAll(_bossRootTweens);
     SetActive(bossRoot, false);
 }
 
 void UIMngr::ShowBossHp(int value, float ratio) {
+    // A boss who falls has no last stand left to count down.
+    if (value <= 0) StopBossRage();
     SetText(bossHp, FormatNumber(std::max(value, 0), "N0"));
     if (bossHpBar) bossHpBar->StartChange(ratio, 0, true);
 }
@@ -176,7 +180,13 @@ void UIMngr::ElementalUpdate(int index, float ratio) {
 
 void UIMngr::ShowBossRage(float seconds) {
     _bossRage.Stop();
-    _bossRage = StartStep(BossRage(bossRage, seconds));
+    _bossRage = StartStep(BossRage(bossRage, bossHp, seconds));
+}
+
+void UIMngr::StopBossRage() {
+    _bossRage.Stop();
+    SetActive(bossRage, false);
+    SetActive(bossHp, true);
 }
 
 void UIMngr::ShowBossSkill(const std::string& skillName) {

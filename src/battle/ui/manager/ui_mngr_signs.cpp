@@ -81,6 +81,7 @@ void UIMngr::ShowMessage_CannotSummonCard() {
 
 void UIMngr::ShowMessage(int localId, const std::string& defaultText, float duration) {
     if (!msgMngr) return;
+    if (_allBoxesOpen && localId != 0 && std::ranges::find(boxLessonMsgs, localId) != boxLessonMsgs.end()) return;
     const std::string shown = MessageText(localId, defaultText);
     for (const SupersedingMsg& superseding : supersedingMsgs)
         if (superseding.localId == localId && localId != 0) msgMngr->TakeAway(MessageText(superseding.untrue, {}));

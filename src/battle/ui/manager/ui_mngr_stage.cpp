@@ -4,6 +4,7 @@
 #include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/event_tween.h"
 #include "battle/ui/hud/hud_util.h"
+#include "battle/ui/hud/timed_msg_mngr.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/panels/ingame_scene_explorer.h"
 #include "battle/ui/panels/ingame_setting_multi.h"
@@ -143,6 +144,10 @@ void UIMngr::UpdateIngameView() {
 void UIMngr::UpdateGoal(int count, int max) {
     SetText(goalCount, fmt::format("{}/{}", count, max));
     if (goalCount) goalCount->SetAlpha(max > 0 ? 1 : 0);
+    _allBoxesOpen = max > 0 && count >= max;
+    if (_allBoxesOpen && msgMngr) {
+        for (const int lesson : boxLessonMsgs) msgMngr->TakeAway(MessageText(lesson, {}));
+    }
     if (!_goalTS) return;
     if (count >= 1) return _goalTS->Restart();
     _goalTS->Sample(1);

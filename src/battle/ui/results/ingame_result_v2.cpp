@@ -26,7 +26,11 @@ int AllOrNoStars(bool win) {
     return static_cast<int>(win ? Stage_Star::All : Stage_Star::None);
 }
 
-constexpr int kTimeLeftOfLimitText = 24053;
+constexpr int kTimeLeftOnClockText = 24053;
+// What the star time pill of the battle came to: time of it left at the win, run out before it, or not won.
+constexpr int kStarTimeLeftAtWinText = 78500;
+constexpr int kStarTimeRanOutText = 78501;
+constexpr int kStarTimeNotWonText = 78502;
 constexpr std::array kGoalsInRowOrder{Stage_Star::Win, Stage_Star::Box, Stage_Star::Time};
 constexpr int kWinInTimeText = 24054;
 
@@ -211,26 +215,28 @@ void IngameResultV2::ShowStarList(int starFlag, bool bossKill, int boxCount, int
     const bool hasTimeStar = Stage::HasStarFlag(starFlag, Stage_Star::Time);
     const bool inTime = bossKill && starTime > 0 && playTime <= starTime;
     ShowGoal(_starTimeToggle, nullptr, nullptr, hasTimeStar, inTime, {});
-    // The number is what the clock had left at the end, and the line names all the time that it was given.
+    // The number is what the clock had left at the end, as the player last saw it.
     if (_timeLabel && hasTimeStar && !inTime) _timeLabel->SetTextId(kWinInTimeText);
-    if (_timeLabel && !(hasTimeStar && !inTime)) {
-        _timeLabel->SetTextId(kTimeLeftOfLimitText,
-                              {GoalScore(inTime, MinutesAndSeconds(restTime)), MinutesAndSeconds(timeLimit)});
-    }
+    if (_timeLabel && !(hasTimeStar && !inTime))
+        _timeLabel->SetTextId(kTimeLeftOnClockText, {GoalScore(inTime, MinutesAndSeconds(restTime))});
     // A star kept from before says what this battle did in the goal's own measure, the time it had left, won or lost.
     if (_timeEarnedNote) {
         _timeEarnedNote->node()->SetActive(hasTimeStar && !inTime);
         if (hasTimeStar && !inTime) _timeEarnedNote->Localize({MinutesAndSeconds(restTime)});
     }
-    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), starTime, timeLimit);
+    ShowStarTimeNote(starTime > 0 && !(hasTimeStar && !inTime), bossKill, starTime, playTime);
 }
 
-// The note says what the time star asks in the goal's own terms, the time left of the same limit, so that a won
-// battle's number can be held against it, and a lost one reads as short of the win it asks for.
-void IngameResultV2::ShowStarTimeNote(bool shown, int starTime, int timeLimit) {
+// The note speaks of the star time as the battle's star pill showed it: the time that it began with, and what was
+// left of it at the win, or that it ran out first; a battle not won is told to win before it runs out.
+void IngameResultV2::ShowStarTimeNote(bool shown, bool win, int starTime, int playTime) {
     if (!_starTimeNote) return;
     _starTimeNote->node()->SetActive(shown);
-    if (shown) _starTimeNote->Localize({MinutesAndSeconds(timeLimit - starTime)});
+    if (!shown) return;
+    const std::string starTimeText = MinutesAndSeconds(starTime);
+    if (!win) return _starTimeNote->SetTextId(kStarTimeNotWonText, {starTimeText});
+    if (playTime > starTime) return _starTimeNote->SetTextId(kStarTimeRanOutText, {starTimeText});
+    _starTimeNote->SetTextId(kStarTimeLeftAtWinText, {starTimeText, MinutesAndSeconds(starTime - playTime)});
 }
 
 void IngameResultV2::ShowStars(int flag) {
@@ -239,7 +245,7 @@ void IngameResultV2::ShowStars(int flag) {
     for (EventTween* star : _stars) StopEvent(star);
     for (EventTween* ending : {_starEnd, _starEndDefeatPos, _starEndDefeatGuide}) StopEvent(ending);
 
-    // The goals in the order of their rows, whose stars light one by one with the big stars.
+    // The goals met, in the order of their rows, whose big stars light one after another.
     _starGoals.clear();
     for (int goal = 0; goal < std::ssize(kGoalsInRowOrder); ++goal) {
         if (Stage::HasStarFlag(flag, kGoalsInRowOrder[goal])) _starGoals.push_back(goal);
@@ -248,12 +254,11 @@ void IngameResultV2::ShowStars(int flag) {
     for (Sprite* icon : _starGoalIcons) SetActive(icon, false);
 }
 
-// The row of the goal that the star gave lights with it, and the star shows that goal's icon.
-void IngameResultV2::ShowGoalOfStar(int star) {
-    if (star >= std::ssize(_starGoals)) return;
-    const int goal = _starGoals[star];
+// Each big star stands for one goal, in the order of the goal rows under them, and lights in its own place: a missed
+// goal leaves its own star dark rather than the last one. The row of the goal lights with its star.
+void IngameResultV2::ShowGoalOfStar(int goal) {
     if (goal < std::ssize(_goalStars)) ShowEvent(_goalStars[goal]);
-    Sprite* icon = star < std::ssize(_starGoalIcons) ? _starGoalIcons[star].get() : nullptr;
+    Sprite* icon = goal < std::ssize(_starGoalIcons) ? _starGoalIcons[goal].get() : nullptr;
     const Sprite* goalIcon = goal < std::ssize(_goalIcons) ? _goalIcons[goal].get() : nullptr;
     if (!icon || !goalIcon) return;
     icon->SetSpriteName(goalIcon->spriteName());
@@ -261,9 +266,13 @@ void IngameResultV2::ShowGoalOfStar(int star) {
 }
 
 void IngameResultV2::ShowNextStar() {
-    if (_starStep < _starMax && _starStep < std::ssize(_stars) && _stars[_starStep]) {
-        ShowGoalOfStar(_starStep);
-        return ShowEvent(_stars[_starStep++]);
+    if (_starStep < _starMax && _starStep < std::ssize(_starGoals)) {
+        const int goal = _starGoals[_starStep];
+        if (goal < std::ssize(_stars) && _stars[goal]) {
+            ++_starStep;
+            ShowGoalOfStar(goal);
+            return ShowEvent(_stars[goal]);
+        }
     }
 
     // A screen with fewer big stars than goals met still lights every goal's own star.

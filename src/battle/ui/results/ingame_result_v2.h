@@ -99,7 +99,7 @@ private:
     void ShowRewards(bool checkEvent);
     void ShowFx(bool win, bool applyDayOfWeekEvent);
     void ShowStarList(int starFlag, bool bossKill, int boxCount, int boxMax, int playTime, int starTime, int timeLimit);
-    void ShowStarTimeNote(bool shown, int starTime, int timeLimit);
+    void ShowStarTimeNote(bool shown, bool win, int starTime, int playTime);
     void ShowStars(int flag);
     void ShowGoalOfStar(int star);
     void ShowBoxs(std::span<const int> golds, std::span<const int> boxOpenTimes);
@@ -124,13 +124,12 @@ private:
     Handle<QelLocalization> _boxCountLostNote;  // Every chest opened in a lost battle.
     std::vector<Handle<EventTween>> _stars;
     Handle<EventTween> _starEnd, _starEndDefeatPos, _starEndDefeatGuide;
-    // The goals' own marks, in the order of the goals: the boss, the chests, the time. Each goal's lit star comes on
-    // with the big star that it gave, and that big star takes the goal's icon, so that the big stars, which light from
-    // the left by their count, each say which goal they were for.
+    // The goals' own marks, in the order of the goals: the boss, the chests, the time. The big stars stand in the same
+    // order, one a goal; each goal's lit star comes on with its big star, so a player matches a star to its row.
     std::vector<Handle<EventTween>> _goalStars;
     std::vector<Handle<Sprite>> _goalIcons;
     std::vector<Handle<Sprite>> _starGoalIcons;  // One a big star.
-    std::vector<int> _starGoals;                 // The goal of each big star to light, by `_goalStars`' order.
+    std::vector<int> _starGoals;                 // The goals met, by `_goalStars`' order, in the order they light.
     std::vector<Handle<IngameResultBox>> _boxs;
     Handle<NumberChangerXp> _xp;
     Handle<Node> _xpEvent;

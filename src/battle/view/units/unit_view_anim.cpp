@@ -18,8 +18,12 @@ void UnitView::Die() {
         if (_parts.IsMyLeader()) {
             view->ShowTarget(nullptr, nullptr);
         } else {
-            // The battle is won as he falls: the camera turns from the crowd to him, so that the fall is seen.
-            if (_parts.IsMyBoss()) view->SetCameraTempTarget(GetTr(), kBossFallLook, /*damping=*/false);
+            // The battle is won as he falls: the camera turns from the crowd to him, so that the fall is seen, and his
+            // bar reads that he has none of his health left.
+            if (_parts.IsMyBoss()) {
+                view->SetCameraTempTarget(GetTr(), kBossFallLook, /*damping=*/false);
+                view->ShowBossHp(0, 0);
+            }
             view->HideTarget(this);
             // A body that stays where it fell, as a boss's does, leaves no ring of the living on the ground.
             ShadowOnOff(false);
