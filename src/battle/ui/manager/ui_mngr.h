@@ -169,6 +169,7 @@ public:
     Camera* GetHudCamera() override;
     std::optional<Vec2> HudCornerSize() override;
     void HudCounterRects(std::vector<Rect>& rects) override;
+    void SquadCounts(std::vector<View::SquadCount>& counts) override;
     std::optional<Vec2> HudLeaderCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<Rect> HudSwitchRect() override;
