@@ -24,6 +24,7 @@
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg.h"
+#include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/manager/clear_of_switches.h"
 #include "battle/ui/manager/way_on_mark.h"
 #include "battle/view/camera/cam_mngr.h"
@@ -2276,13 +2277,51 @@ void ExpectFightsWithinSides(const ModelHandlerImpl& model, const Unit& leader, 
     }
 }
 
+// In a defence battle, the count over each barracks of the squad it has out, where any of it is drawn, stands wholly
+// on the screen and clear of the defence's buttons, lists and portrait: the player reads it to know when to send more.
+void ExpectBarracksCountsClear(const std::vector<HudRect>& hud) {
+    std::vector<std::pair<const Ingame::UI::TimerBar*, Rect>> counts;
+    UiOrder order;
+    order.Collect();
+    for (const UiOrder::Item& item : order.items()) {
+        if (!item.widget || item.alpha < 0.05f || !Draws(*item.widget)) continue;
+        const auto* timer = item.node->GetComponentInParent<Ingame::UI::TimerBar>();
+        if (!timer || !timer->label) continue;
+        const Rect world = WorldRect(*item.node, DrawnRect(*item.widget));
+        const Rect rect{UiSpace::ToPixel(world.min), UiSpace::ToPixel(world.max)};
+        const auto shown = std::ranges::find_if(counts, [&](const auto& count) { return count.first == timer; });
+        if (shown == counts.end())
+            counts.emplace_back(timer, rect);
+        else
+            shown->second = {glm::min(shown->second.min, rect.min), glm::max(shown->second.max, rect.max)};
+    }
+    const Rect screen{Vec2(0), Vec2(Screen::width(), Screen::height())};
+    for (const auto& [timer, rect] : counts) {
+        const Vec2 seen = Intersection(rect, screen).Size();
+        if (seen.x <= 0 || seen.y <= 0) continue;
+        const std::string what = timer->label->text().empty() ? std::string("a barracks' count")
+                                                              : "the barracks' count " + timer->label->text();
+        if (rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.max.x || rect.max.y > screen.max.y)
+            throw DriveError(fmt::format("{} at ({:.0f}, {:.0f}) is cut by the screen's edge", what,
+                                         rect.Center().x, rect.Center().y));
+        for (const HudRect& part : hud) {
+            if (!JudgedAgainst(*part.node, kDefensePanel)) continue;
+            const Vec2 common = Intersection(part.rect, rect).Size();
+            if (common.x > 0 && common.y > 0)
+                throw DriveError(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stands under {}", what,
+                                             rect.min.x, rect.min.y, rect.max.x, rect.max.y, part.node->Path()));
+        }
+    }
+}
+
 // The leader stands on the screen, and he and a boss that he is fighting stand clear of the HUD: their middles and
 // their feet. A boss farther off is in no fight yet and may stand anywhere; with `all`, every boss wholly on the
 // screen is judged, however far off. So does the fight, as `FindFight` tells it, and with `watched`, what the player
 // watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
 // nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen; with
 // `army`, so is all of its army wholly on the screen but its buildings, against the defence's buttons, lists and
-// portrait. The dying are not judged, and nothing is while the leader is dying or once the result is shown.
+// portrait; `barracks` judges the squad counts over its barracks alone. The dying are not judged, and nothing is while the
+// leader is dying or once the result is shown.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences
@@ -2308,7 +2347,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
          sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
-         ring = false, trailing = false, armyByBoss = false, numbers = false;
+         ring = false, trailing = false, armyByBoss = false, numbers = false, barracks = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -2342,6 +2381,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"ring", {&ring}},
         {"trailing", {&sides, &trailing}},
         {"numbers", {&numbers}},
+        {"barracks", {&barracks}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -2365,6 +2405,10 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     const auto hud = HudRects(driver);
     if (numbers) return ExpectNumbersOffCounters(hud);
+    if (barracks) {
+        if (model->IsDefenseMode()) ExpectBarracksCountsClear(hud);
+        return;
+    }
     const Vec2 screen(Screen::width(), Screen::height());
     const auto onScreen = [&](const Vec3& point) {
         return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;

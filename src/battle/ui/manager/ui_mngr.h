@@ -170,6 +170,7 @@ public:
     std::optional<Vec2> HudCornerSize() override;
     void HudCounterRects(std::vector<Rect>& rects) override;
     std::optional<Vec2> HudPauseCornerSize() override;
+    void SquadCounts(std::vector<View::SquadCount>& counts) override;
     std::optional<Vec2> HudLeaderCornerSize() override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<Rect> HudSwitchRect() override;

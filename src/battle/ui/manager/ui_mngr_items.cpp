@@ -2,6 +2,7 @@
 #include "battle/ui/hud/clock.h"
 #include "battle/ui/hud/ingame_bag.h"
 #include "battle/ui/hud/kill_log.h"
+#include "battle/ui/hud/timer_bar.h"
 #include "battle/ui/input/attack_button.h"
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
@@ -62,6 +63,21 @@ std::optional<Vec2> UIMngr::HudCornerSize() {
     const float height = screen.Size().y;
     if (!corner || height <= 0) return std::nullopt;
     return Vec2(screen.max.x - corner->min.x, screen.max.y - corner->min.y) / height;
+}
+
+void UIMngr::SquadCounts(std::vector<View::SquadCount>& counts) {
+    counts.clear();
+    const Vec2 size = UiSpace::ScreenRect().Size();
+    if (!_pools || size.x <= 0 || size.y <= 0) return;
+    // The timers over the units that show a count: the barracks' own.
+    for (const IHudItem* item = _pools->items.GetNextHudItem(); item; item = item->GetNextHudItem()) {
+        const auto* timer = FastCast<const TimerBar>(item);
+        if (!timer || !timer->label || !timer->node()->IsActiveInTree() || !timer->anchor()) continue;
+        const std::optional<Rect> bounds = RelativeBounds(nullptr, *timer->node());
+        if (!bounds) continue;
+        const Vec2 at(timer->anchor()->Get2dPos());
+        counts.push_back({timer->anchor()->node()->Position(), {(bounds->min - at) / size, (bounds->max - at) / size}});
+    }
 }
 
 void UIMngr::HudCounterRects(std::vector<Rect>& rects) {

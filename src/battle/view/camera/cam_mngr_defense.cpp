@@ -29,6 +29,9 @@ constexpr float kDefenseMiddle = 0.5f;
 constexpr float kDefenseMargin = 0.03f;  // in screen heights
 // One of the army who walks out past a side of the screen is stepped for as far past it as this, in screen widths.
 constexpr float kArmyLostReach = 0.2f;
+// A barracks' count that reaches below the bottom edge is cut by it, up to where its top stands this far below it, in
+// screen heights: further off, the barracks stands out of sight, where the player left it.
+constexpr float kCountCutReach = 0.06f;
 // The waves come in at the field's edges, and one edge stands under the clocks in the top right corner: the enemies
 // there count as those under the buttons do, judged at about their middles, by a margin. On a screen narrower than
 // this the army that fights them there, each of it within the reach below of one, counts too; and there, where no
@@ -114,8 +117,8 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
         }
         return count;
     };
-    // The castle, at its middle and its sides, its army and the gold boxes stand no more under the defence's buttons
-    // than they did.
+    // The castle, at its middle and its sides, its army, the gold boxes and the counts over the barracks stand no more
+    // under the defence's buttons than they did.
     const Vec2 rectMargin(margin, kDefenseMargin);
     const Vec3 castle = _watched.castle.value_or(_defaultTarget ? _defaultTarget->Position() : base);
     const Vec3 castleSide = Normalized(FlatXZ(_cam->node()->Right())) * kCastleHalfWidth;
@@ -134,6 +137,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefenseWavesAtEdge(const Vec3
             for (const Vec3& unit : *units) visit(unit + Vec3(0, kDefenseMiddle, 0));
         for (const Vec3& box : _watched.fieldBoxes)
             for (const Vec3& spot : BoxSpots(box)) visit(spot);
+        for (const SquadCount& count : _squadCounts) visit(count.spot);
     };
     // One of the army on the screen now whom a framing takes off it is lost to the player as surely as one under a
     // button: the framing that clears the hero of the button at the side by carrying him out past the edge clears
@@ -334,6 +338,19 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         return std::ranges::any_of(
             BoxSpots(box), [&](const Vec3& spot) { return under(spot - Vec3(0, kDefenseMiddle, 0), at, pull); });
     };
+    // The count over a barracks of the squad it has out is read by the player, to know when to send more: it is hidden
+    // where it stands under the buttons, and where it stands cut by the bottom edge below them.
+    ui->SquadCounts(_squadCounts);
+    const auto countUnder = [&](const SquadCount& count, const Vec3& at, float pull) {
+        const Vec3 seen = moved.Of(count.spot, at, pull);
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1) return false;
+        const Rect drawn{Vec2(seen) + count.around.min, Vec2(seen) + count.around.max};
+        if (drawn.min.y < 0 && drawn.max.y >= -kCountCutReach) return true;
+        return std::ranges::any_of(_defenseRects, [&](const Rect& rect) {
+            return drawn.max.x >= rect.min.x - margin.x && drawn.min.x <= rect.max.x + margin.x &&
+                   drawn.max.y >= rect.min.y - margin.y && drawn.min.y <= rect.max.y + margin.y;
+        });
+    };
     // While the camera steps for the enemies in the corner, the gold boxes not yet opened count as the army does, so
     // long as a step clears them with the rest.
     bool withBoxes = false;
@@ -363,9 +380,16 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         return count;
     };
     const int castleUnderAtBase = castleUnder(base, 0);
-    const auto stepClear = [&](const Vec3& at, float pull) {
-        return underCount(at, pull) == 0 && castleUnder(at, pull) <= castleUnderAtBase;
+    // So does it keep the counts over the barracks as clear as they stood: a step for the enemies in the far corner
+    // carries those by the castle down towards the buttons in the near one.
+    const auto countsUnder = [&](const Vec3& at, float pull) {
+        return std::ranges::count_if(_squadCounts, [&](const auto& count) { return countUnder(count, at, pull); });
     };
+    const auto countsUnderAtBase = countsUnder(base, 0);
+    const auto keptClear = [&](const Vec3& at, float pull) {
+        return castleUnder(at, pull) <= castleUnderAtBase && countsUnder(at, pull) <= countsUnderAtBase;
+    };
+    const auto stepClear = [&](const Vec3& at, float pull) { return underCount(at, pull) == 0 && keptClear(at, pull); };
     // Under a finger that pans the map or places something on it the map holds still, as it was framed. Those whom
     // the player's own pan left under the buttons are let be, and the picture stays where he left it, until one more
     // walks under them.
@@ -476,14 +500,21 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         if (boxesUnder(base) == 0) {
             for (int part = kDefenseBoxParts; part > 0; --part) {
                 const Vec3 lead = toward * (static_cast<float>(part) / kDefenseBoxParts);
-                if (boxesUnder(base + lead) == 0 && castleUnder(base + lead, pull) <= castleUnderAtBase)
-                    return FightFraming{lead, pull};
+                if (boxesUnder(base + lead) == 0 && keptClear(base + lead, pull)) return FightFraming{lead, pull};
             }
-            return FightFraming{kZero3, pull};
+            if (countsUnder(base, pull) <= countsUnderAtBase) return FightFraming{kZero3, pull};
         }
     }
     if (count > ownCount && castleUnder(base + toward, kDefensePullMax) > castleUnderAtBase) return FightFraming{};
-    return FightFraming{toward, kDefensePullMax};
+    // Where the whole step would take a barracks' count under the buttons, it goes as far towards them as keeps it
+    // clear.
+    if (countsUnder(base + toward, kDefensePullMax) <= countsUnderAtBase) return FightFraming{toward, kDefensePullMax};
+    for (int part = kDefenseBoxParts - 1; part > 0; --part) {
+        const Vec3 lead = toward * (static_cast<float>(part) / kDefenseBoxParts);
+        if (countsUnder(base + lead, kDefensePullMax) <= countsUnderAtBase) return FightFraming{lead, kDefensePullMax};
+    }
+    return countsUnder(base, kDefensePullMax) <= countsUnderAtBase ? FightFraming{kZero3, kDefensePullMax}
+                                                                 : FightFraming{};
 }
 
 }  // namespace Ostrevan::Ingame::View

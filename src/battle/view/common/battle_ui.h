@@ -4,6 +4,7 @@
 
 #include "battle/view/common/hud_requests.h"
 #include "battle/view/common/model_interfaces.h"
+#include "battle/view/hud/hud_space.h"
 #include "engine/math/math.h"
 #include "engine/math/shapes.h"
 
@@ -51,6 +52,10 @@ public:
     // And how far the pause button alone reaches from the screen's top right corner, in screen heights: it does not
     // give way as the counters beside it do. None where it is not shown.
     virtual std::optional<Vec2> HudPauseCornerSize() { return std::nullopt; }
+    // The counts of the squads over the barracks, shown now, which the player reads: the point in the world that each
+    // stands over, and what it draws about that point on the screen, in fractions of the screen. `counts` is cleared
+    // first.
+    virtual void SquadCounts(std::vector<SquadCount>& counts) { counts.clear(); }
     // And how far the leader's panel at the top left (his face and his bars) reaches from the screen's top left
     // corner, in screen heights; none where it is not drawn.
     virtual std::optional<Vec2> HudLeaderCornerSize() { return std::nullopt; }
