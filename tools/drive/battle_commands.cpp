@@ -235,7 +235,7 @@ Vec2 SlideLeft(const Node& node, const Node& root) {
 // The counters in the top corner give way to what stands under them, each fading as one through its own panel: one
 // whose panel is drawn at no more than this alpha is seen through, and hides nothing. One that has not faded so far,
 // and every other part of the HUD, the pause button among them, hides what it covers.
-constexpr float kSeenThrough = 0.4f;
+constexpr float kSeenThrough = 0.2f;
 
 // Whether a widget is drawn in a part of the counters at the top right that has given way.
 bool GivenWay(const Node& node) {
@@ -245,6 +245,24 @@ bool GivenWay(const Node& node) {
         if (const Panel* panel = at->GetComponent<Panel>()) faded |= panel->alpha() <= kSeenThrough;
     }
     return false;
+}
+
+// Two parts of the counters at the top right that read as one give way as one: while both are shown, their panels are
+// drawn at alphas within a tenth of each other.
+void ExpectFadedTogether(Driver& driver, const Arguments& args) {
+    constexpr float kTogether = 0.1f;
+    const auto alphaOf = [&](const std::string& name) -> std::optional<float> {
+        const Node& node = driver.FindNode(name);
+        const Panel* panel = node.GetComponent<Panel>();
+        if (!panel) throw DriveError(fmt::format("{} fades through no panel of its own", name));
+        if (!node.IsActiveInTree()) return std::nullopt;
+        return panel->alpha();
+    };
+    const std::optional<float> first = alphaOf(args.Text(0));
+    const std::optional<float> second = alphaOf(args.Text(1));
+    if (first && second && std::abs(*first - *second) > kTogether)
+        throw DriveError(fmt::format("{} is drawn at {:.2f} and {} at {:.2f}", args.Text(0), *first, args.Text(1),
+                                     *second));
 }
 
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
@@ -3361,6 +3379,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-signs-apart", ExpectSignsApart);
     driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
+    driver.AddCommand("expect-faded-together", ExpectFadedTogether);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);

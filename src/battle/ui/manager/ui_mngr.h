@@ -399,6 +399,7 @@ private:
         Handle<Node> node;
         Panel* panel = nullptr;
         GiveWayFade fade;
+        bool covered = false;  // this frame
     };
     std::vector<CornerPart> _cornerParts;
     std::vector<Rect> _cornerWatched;  // where the boss and the gold boxes stand, kept from frame to frame

@@ -250,9 +250,10 @@ void UIMngr::GiveWayInCorner() {
     const float seconds = Time::RealDeltaTime();
     for (CornerPart& part : _cornerParts) {
         const Node* node = part.node.get();
+        part.covered = false;
         if (!node || !part.panel) continue;
         const std::optional<Rect> own = node->IsActiveInTree() ? RelativeBounds(nullptr, *node) : std::nullopt;
-        bool covered = false;
+        bool& covered = part.covered;
         if (own) {
             const Rect around{own->min - pad, own->max + pad};
             const auto over = [&](const Rect& rect) {
@@ -262,8 +263,19 @@ void UIMngr::GiveWayInCorner() {
             const Rect seenIn{(around.min - screen.min) / size, (around.max - screen.min) / size};
             covered = std::ranges::any_of(watched, over) || cam->FightUnder(seenIn) || cam->UnitsUnder(seenIn);
         }
-        part.panel->SetAlpha(part.fade.Update(covered, seconds));
     }
+    // The star time hangs under the clock and reads with it: the two give way together, or the pill would stand
+    // alone at full over what the clock has faded for, the narrower of the two missing what reaches under its edge.
+    const auto partOf = [&](const Node* node) -> CornerPart* {
+        for (CornerPart& part : _cornerParts)
+            if (node && part.node.get() == node) return &part;
+        return nullptr;
+    };
+    CornerPart* clockPart = partOf(clock ? clock->node() : nullptr);
+    CornerPart* starPart = partOf(starTimeRoot.get());
+    if (clockPart && starPart) clockPart->covered = starPart->covered = clockPart->covered || starPart->covered;
+    for (CornerPart& part : _cornerParts)
+        if (part.node.get() && part.panel) part.panel->SetAlpha(part.fade.Update(part.covered, seconds));
 }
 
 // Below 0 where the leader stands left of the messages' own row on the screen, above 0 where he stands right of it,
