@@ -261,8 +261,8 @@ void ExpectFadedTogether(Driver& driver, const Arguments& args) {
     const std::optional<float> first = alphaOf(args.Text(0));
     const std::optional<float> second = alphaOf(args.Text(1));
     if (first && second && std::abs(*first - *second) > kTogether)
-        throw DriveError(fmt::format("{} is drawn at {:.2f} and {} at {:.2f}", args.Text(0), *first, args.Text(1),
-                                     *second));
+        throw DriveError(
+            fmt::format("{} is drawn at {:.2f} and {} at {:.2f}", args.Text(0), *first, args.Text(1), *second));
 }
 
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.

@@ -346,6 +346,16 @@ void UIMngr::GiveWayToFight() {
             callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
         }
     }
+    // A band that steps aside from its row while a boss is in sight keeps clear of the ground between him and the
+    // leader as well, which the leader walks over to him and the boss comes down the screen over: one that stood
+    // there would be met by the fight or the boss a moment later, and drop back to its own row.
+    std::optional<Rect> bossAhead = BossSeenAt(cam, pad);
+    if (const Node* leader = bossAhead && cam ? cam->DefaultTarget() : nullptr; leader && leader->IsActiveInTree()) {
+        if (const Vec3 feet = View::WorldToScreenPos(leader->Position()); feet.z > 0) {
+            const Vec2 at(View::ScreenToHudPos(feet));
+            bossAhead = Rect{glm::min(bossAhead->min, at - pad), glm::max(bossAhead->max, at + pad)};
+        }
+    }
     // What the test reads, gathered so that the test itself is small enough to be held without an allocation.
     const struct {
         const View::CamMngr* cam;
@@ -354,7 +364,7 @@ void UIMngr::GiveWayToFight() {
         Vec3 scale;
         bool defense;
         std::optional<Rect> boss;
-    } seen{cam, screen, size, scale, IsShown(defenseInputMngr), BossSeenAt(cam, pad)};
+    } seen{cam, screen, size, scale, IsShown(defenseInputMngr), bossAhead};
     msgMngr->GiveWay(
         [this, &seen](const Node& band, Vec2 shift, bool placing) {
             const auto& [cam, screen, size, scale, defense, boss] = seen;
@@ -369,7 +379,8 @@ void UIMngr::GiveWayToFight() {
             };
             // While a boss is in sight, the camera frames him and keeps him clear of the bands' own row, and keeps the
             // fight about the leader clear of that row alone. Away from it a band keeps clear of the boss itself, from
-            // his feet to his head, and takes a place only where no unit stands under it, as in a defence battle.
+            // his feet to his head and down to the leader, and takes a place only where no unit stands under it, as in
+            // a defence battle.
             const bool bossAside = msgMngr->At() + shift != Vec2(0) && cam->BossInSight();
             if (bossAside && (!boss || over(*boss))) return true;
             const bool overCallOut = std::ranges::any_of(callOuts, over);
