@@ -490,6 +490,7 @@ struct MessageStand {
     Vec2 last{0};            // where it stood last, unfaded
     float whole = 0;         // seconds that it has shown whole, to be read
     float wholeAtLeave = 0;  // and by the time that it was last seen unfaded in the place that it stands in
+    int moves = 0;           // times that it has gone to another place
 };
 std::map<std::string, MessageStand, std::less<>> messageStands;
 float messageMoved = 0;
@@ -498,6 +499,9 @@ std::string messageMovedText;
 float messageHeld = std::numeric_limits<float>::infinity();
 std::string messageHeldText;
 int messageMoves = 0;
+// The most times that one message went to another place, and which.
+int messageMostMoves = 0;
+std::string messageMostMovesText;
 // The shortest time that a message stood in a place that it came into already read before it went to another, and
 // which.
 float messageHeldRead = std::numeric_limits<float>::infinity();
@@ -512,6 +516,8 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     messageHeld = std::numeric_limits<float>::infinity();
     messageHeldText.clear();
     messageMoves = 0;
+    messageMostMoves = 0;
+    messageMostMovesText.clear();
     messageHeldRead = std::numeric_limits<float>::infinity();
     messageHeldReadText.clear();
     static bool watching = false;
@@ -538,6 +544,10 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
                 constexpr float kSamePlace = 8;  // pixels: one that fades back in where it stood has not moved
                 if (stand.stood && glm::length(middle - stand.last) > kSamePlace) {
                     ++messageMoves;
+                    if (++stand.moves > messageMostMoves) {
+                        messageMostMoves = stand.moves;
+                        messageMostMovesText = text.text();
+                    }
                     // Read by the time that it left, as by the time that it came.
                     const bool read = stand.wholeAtLeave >= Ingame::UI::TimedMsg::ReadingSeconds(text.text());
                     if (read && stand.up - stand.placedAt < messageHeldRead) {
@@ -584,6 +594,16 @@ void ExpectMessageRows(Driver& driver, const Arguments& arguments) {
     if (messageHeld < hold)
         throw DriveError(fmt::format("\"{}\" stood in one place for {:.2f} s before it went to another",
                                      messageHeldText, messageHeld));
+}
+
+// Since `watch-message-rows`, no message above the cards has gone to another place more than MOST times while it
+// showed: one that steps out of the fight's way and back a moment later reads as a jump. Prints the most and which.
+void ExpectMessageMoves(Driver& driver, const Arguments& arguments) {
+    const int most = arguments.Int(0);
+    driver.Print(Json::Object({{"mostMoves", messageMostMoves}, {"text", messageMostMovesText}}).Dump());
+    if (messageMostMoves > most)
+        throw DriveError(fmt::format("\"{}\" went to another place {} times while it showed", messageMostMovesText,
+                                     messageMostMoves));
 }
 
 // Since `watch-message-rows`, no message above the cards that came into a place with its words read, having shown
@@ -3380,6 +3400,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-signs-apart", ExpectSignsApart);
     driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
     driver.AddCommand("expect-faded-together", ExpectFadedTogether);
+    driver.AddCommand("expect-message-moves", ExpectMessageMoves);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);

@@ -346,11 +346,14 @@ void UIMngr::GiveWayToFight() {
             callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
         }
     }
-    // A band that steps aside from its row while a boss is in sight keeps clear of the ground between him and the
-    // leader as well, which the leader walks over to him and the boss comes down the screen over: one that stood
-    // there would be met by the fight or the boss a moment later, and drop back to its own row.
+    // A band that steps aside from its row while the leader walks up to a boss keeps clear of the ground between the
+    // two as well, which the fight crosses and the boss comes down the screen over: one that stood there would be met
+    // by them a moment later, and drop back to its own row.
+    constexpr float kWalksUp = 30;  // metres from the boss
     std::optional<Rect> bossAhead = BossSeenAt(cam, pad);
-    if (const Node* leader = bossAhead && cam ? cam->DefaultTarget() : nullptr; leader && leader->IsActiveInTree()) {
+    const Node* bossNode = cam ? cam->Boss() : nullptr;
+    const Node* leader = bossAhead && bossNode ? cam->DefaultTarget() : nullptr;
+    if (leader && leader->IsActiveInTree() && LengthXZ(bossNode->Position() - leader->Position()) <= kWalksUp) {
         if (const Vec3 feet = View::WorldToScreenPos(leader->Position()); feet.z > 0) {
             const Vec2 at(View::ScreenToHudPos(feet));
             bossAhead = Rect{glm::min(bossAhead->min, at - pad), glm::max(bossAhead->max, at + pad)};
@@ -379,8 +382,8 @@ void UIMngr::GiveWayToFight() {
             };
             // While a boss is in sight, the camera frames him and keeps him clear of the bands' own row, and keeps the
             // fight about the leader clear of that row alone. Away from it a band keeps clear of the boss itself, from
-            // his feet to his head and down to the leader, and takes a place only where no unit stands under it, as in
-            // a defence battle.
+            // his feet to his head and, as the leader walks up to him, down to the leader, and takes a place only where
+            // no unit stands under it, as in a defence battle.
             const bool bossAside = msgMngr->At() + shift != Vec2(0) && cam->BossInSight();
             if (bossAside && (!boss || over(*boss))) return true;
             const bool overCallOut = std::ranges::any_of(callOuts, over);
