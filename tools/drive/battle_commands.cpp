@@ -236,7 +236,7 @@ Vec2 SlideLeft(const Node& node, const Node& root) {
 // The counters in the top corner give way to what stands under them, each fading as one through its own panel: one
 // whose panel is drawn at no more than this alpha is seen through, and hides nothing. One that has not faded so far,
 // and every other part of the HUD, the pause button among them, hides what it covers.
-constexpr float kSeenThrough = 0.4f;
+constexpr float kSeenThrough = 0.2f;
 
 // Whether a widget is drawn in a part of the counters at the top right that has given way.
 bool GivenWay(const Node& node) {
@@ -246,6 +246,24 @@ bool GivenWay(const Node& node) {
         if (const Panel* panel = at->GetComponent<Panel>()) faded |= panel->alpha() <= kSeenThrough;
     }
     return false;
+}
+
+// Two parts of the counters at the top right that read as one give way as one: while both are shown, their panels are
+// drawn at alphas within a tenth of each other.
+void ExpectFadedTogether(Driver& driver, const Arguments& args) {
+    constexpr float kTogether = 0.1f;
+    const auto alphaOf = [&](const std::string& name) -> std::optional<float> {
+        const Node& node = driver.FindNode(name);
+        const Panel* panel = node.GetComponent<Panel>();
+        if (!panel) throw DriveError(fmt::format("{} fades through no panel of its own", name));
+        if (!node.IsActiveInTree()) return std::nullopt;
+        return panel->alpha();
+    };
+    const std::optional<float> first = alphaOf(args.Text(0));
+    const std::optional<float> second = alphaOf(args.Text(1));
+    if (first && second && std::abs(*first - *second) > kTogether)
+        throw DriveError(
+            fmt::format("{} is drawn at {:.2f} and {} at {:.2f}", args.Text(0), *first, args.Text(1), *second));
 }
 
 // What the HUD draws of its controls and counters. What stands over the units, and what fills the screen, is left out.
@@ -499,6 +517,7 @@ struct MessageStand {
     Vec2 last{0};            // where it stood last, unfaded
     float whole = 0;         // seconds that it has shown whole, to be read
     float wholeAtLeave = 0;  // and by the time that it was last seen unfaded in the place that it stands in
+    int moves = 0;           // times that it has gone to another place
 };
 std::map<std::string, MessageStand, std::less<>> messageStands;
 float messageMoved = 0;
@@ -507,6 +526,9 @@ std::string messageMovedText;
 float messageHeld = std::numeric_limits<float>::infinity();
 std::string messageHeldText;
 int messageMoves = 0;
+// The most times that one message went to another place, and which.
+int messageMostMoves = 0;
+std::string messageMostMovesText;
 // The shortest time that a message stood in a place that it came into already read before it went to another, and
 // which.
 float messageHeldRead = std::numeric_limits<float>::infinity();
@@ -521,6 +543,8 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
     messageHeld = std::numeric_limits<float>::infinity();
     messageHeldText.clear();
     messageMoves = 0;
+    messageMostMoves = 0;
+    messageMostMovesText.clear();
     messageHeldRead = std::numeric_limits<float>::infinity();
     messageHeldReadText.clear();
     static bool watching = false;
@@ -547,6 +571,10 @@ void WatchMessageRows(Driver& driver, const Arguments&) {
                 constexpr float kSamePlace = 8;  // pixels: one that fades back in where it stood has not moved
                 if (stand.stood && glm::length(middle - stand.last) > kSamePlace) {
                     ++messageMoves;
+                    if (++stand.moves > messageMostMoves) {
+                        messageMostMoves = stand.moves;
+                        messageMostMovesText = text.text();
+                    }
                     // Read by the time that it left, as by the time that it came.
                     const bool read = stand.wholeAtLeave >= Ingame::UI::TimedMsg::ReadingSeconds(text.text());
                     if (read && stand.up - stand.placedAt < messageHeldRead) {
@@ -593,6 +621,16 @@ void ExpectMessageRows(Driver& driver, const Arguments& arguments) {
     if (messageHeld < hold)
         throw DriveError(fmt::format("\"{}\" stood in one place for {:.2f} s before it went to another",
                                      messageHeldText, messageHeld));
+}
+
+// Since `watch-message-rows`, no message above the cards has gone to another place more than MOST times while it
+// showed: one that steps out of the fight's way and back a moment later reads as a jump. Prints the most and which.
+void ExpectMessageMoves(Driver& driver, const Arguments& arguments) {
+    const int most = arguments.Int(0);
+    driver.Print(Json::Object({{"mostMoves", messageMostMoves}, {"text", messageMostMovesText}}).Dump());
+    if (messageMostMoves > most)
+        throw DriveError(fmt::format("\"{}\" went to another place {} times while it showed", messageMostMovesText,
+                                     messageMostMoves));
 }
 
 // Since `watch-message-rows`, no message above the cards that came into a place with its words read, having shown
@@ -3433,6 +3471,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-messages-apart", ExpectMessagesApart);
     driver.AddCommand("expect-signs-apart", ExpectSignsApart);
     driver.AddCommand("expect-log-off-units", ExpectLogOffUnits);
+    driver.AddCommand("expect-faded-together", ExpectFadedTogether);
+    driver.AddCommand("expect-message-moves", ExpectMessageMoves);
     driver.AddCommand("expect-leader-seen", ExpectLeaderSeen);
     driver.AddCommand("expect-numbers-apart", ExpectNumbersApart);
     driver.AddCommand("expect-kills-side-by-side", ExpectKillsSideBySide);

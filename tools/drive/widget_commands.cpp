@@ -255,16 +255,21 @@ void ExpectAbove(Driver& driver, const Arguments& args) {
         throw DriveError(fmt::format("its middle at {:.0f} is not above the other's at {:.0f}", upper, lower));
 }
 
-// A widget, with all that it holds, lies wholly on the screen: no edge of the screen cuts it.
+// A widget, with all that it holds, lies wholly on the screen: no edge of the screen cuts it. With a margin, in the
+// interface's units, it keeps at least that far from every edge.
 void ExpectInside(Driver& driver, const Arguments& args) {
     const std::optional<Rect> rect = RelativeBounds(nullptr, driver.FindNode(args.Text(0)));
     if (!rect) throw DriveError(fmt::format("{} draws nothing", args.Text(0)));
-    const Rect screen = UiSpace::ScreenRect();
+    const float margin = args.FloatOr(1, 0.0f);
+    const Rect whole = UiSpace::ScreenRect();
+    const Rect screen{whole.min + Vec2(margin), whole.max - Vec2(margin)};
     const Rect inside = Intersection(*rect, screen);
     if (inside.min != rect->min || inside.max != rect->max)
         throw DriveError(
-            fmt::format("the screen's edge cuts it: it spans {:.0f},{:.0f} to {:.0f},{:.0f} of {:.0f},{:.0f} to "
+            fmt::format("{}: it spans {:.0f},{:.0f} to {:.0f},{:.0f} of {:.0f},{:.0f} to "
                         "{:.0f},{:.0f}",
+                        margin > 0 ? fmt::format("it stands within {:g} of the screen's edge", margin)
+                                   : std::string("the screen's edge cuts it"),
                         rect->min.x, rect->min.y, rect->max.x, rect->max.y, screen.min.x, screen.min.y, screen.max.x,
                         screen.max.y));
 }

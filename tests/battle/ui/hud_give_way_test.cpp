@@ -31,7 +31,7 @@ TEST(HudGiveWay, FadesWhileCoveredEasesAndComesBackAfterAHold) {
     EXPECT_FLOAT_EQ(fade.Update(false, kFrame), 1) << "nothing under it: it reads in full from the start";
     // It eases out: slow at first, then past half way by half its time, and faded by the end of it.
     const float first = RunFor(fade, true, kFrame);
-    EXPECT_GT(first, 0.99f);
+    EXPECT_GT(first, 1 - (1 - GiveWayFade::kFaded) * 0.02f);
     const float half = RunFor(fade, true, GiveWayFade::kEase / 2 - kFrame);
     EXPECT_NEAR(half, (1 + GiveWayFade::kFaded) / 2, 0.05f);
     EXPECT_FLOAT_EQ(RunFor(fade, true, GiveWayFade::kEase / 2 + kFrame), GiveWayFade::kFaded);

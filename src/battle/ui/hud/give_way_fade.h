@@ -11,7 +11,9 @@ namespace Ostrevan::Ingame::UI {
 // It eases both ways, so that a unit crossing its edge back and forth makes it neither blink nor flicker.
 class GiveWayFade {
 public:
-    static constexpr float kFaded = 0.33f;  // of its own alpha, while something stands under it
+    // Of its own alpha, while something stands under it: no more than a glimpse, so that a gold box or a figure under
+    // it is seen whole, and no ghost of an icon lies over it.
+    static constexpr float kFaded = 0.15f;
     static constexpr float kEase = 0.25f;   // seconds, from full to faded and back
     static constexpr float kHold = 0.3f;    // seconds that it stays faded once nothing stands under it
     static constexpr float kGivenWay = 0.4f;  // of its own alpha: drawn so faint, it is seen through

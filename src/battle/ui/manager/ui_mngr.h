@@ -403,9 +403,11 @@ private:
         Handle<Node> node;
         Panel* panel = nullptr;
         GiveWayFade fade;
+        bool covered = false;       // this frame
+        std::optional<Rect> drawn;  // where it is drawn this frame, if shown
     };
     std::vector<CornerPart> _cornerParts;
-    std::vector<Rect> _cornerWatched;  // where the boss and the gold boxes stand, kept from frame to frame
+    std::vector<Rect> _cornerWatched;     // where the boss and the gold boxes stand, kept from frame to frame
     std::vector<Rect> _cornerDrawnWhole;  // the parts not yet faded, kept likewise
     bool _cornerFound = false;
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once

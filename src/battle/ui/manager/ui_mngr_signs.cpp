@@ -259,9 +259,12 @@ void UIMngr::GiveWayInCorner() {
     drawnWhole.clear();
     for (CornerPart& part : _cornerParts) {
         const Node* node = part.node.get();
+        part.covered = false;
+        part.drawn.reset();
         if (!node || !part.panel) continue;
-        const std::optional<Rect> own = node->IsActiveInTree() ? RelativeBounds(nullptr, *node) : std::nullopt;
-        bool covered = false;
+        const std::optional<Rect>& own = part.drawn =
+            node->IsActiveInTree() ? RelativeBounds(nullptr, *node) : std::nullopt;
+        bool& covered = part.covered;
         if (own) {
             const Rect around{own->min - pad, own->max + pad};
             const auto over = [&](const Rect& rect) {
@@ -271,9 +274,24 @@ void UIMngr::GiveWayInCorner() {
             const Rect seenIn{(around.min - screen.min) / size, (around.max - screen.min) / size};
             covered = std::ranges::any_of(watched, over) || cam->FightUnder(seenIn) || cam->UnitsUnder(seenIn);
         }
-        part.panel->SetAlpha(part.fade.Update(covered, seconds));
+    }
+    // The star time hangs under the clock and reads with it: the two give way together, or the pill would stand
+    // alone at full over what the clock has faded for, the narrower of the two missing what reaches under its edge.
+    const auto partOf = [&](const Node* node) -> CornerPart* {
+        for (CornerPart& part : _cornerParts)
+            if (node && part.node.get() == node) return &part;
+        return nullptr;
+    };
+    CornerPart* clockPart = partOf(clock ? clock->node() : nullptr);
+    CornerPart* starPart = partOf(starTimeRoot.get());
+    if (clockPart && starPart) clockPart->covered = starPart->covered = clockPart->covered || starPart->covered;
+    for (CornerPart& part : _cornerParts) {
+        const Node* node = part.node.get();
+        if (!node || !part.panel) continue;
+        part.panel->SetAlpha(part.fade.Update(part.covered, seconds));
         // With a little about it, as its icon and caption print a little past their boxes.
-        if (own && !part.fade.givenWay()) drawnWhole.push_back({own->min - pad / 4.0f, own->max + pad / 4.0f});
+        if (const std::optional<Rect>& own = part.drawn; own && !part.fade.givenWay())
+            drawnWhole.push_back({own->min - pad / 4.0f, own->max + pad / 4.0f});
     }
     DamageText::FaintUnder(drawnWhole);
 }
@@ -354,6 +372,19 @@ void UIMngr::GiveWayToFight() {
             callOuts.push_back({glm::min(a, b) - pad, glm::max(a, b) + pad});
         }
     }
+    // A band that steps aside from its row while the leader walks up to a boss keeps clear of the ground between the
+    // two as well, which the fight crosses and the boss comes down the screen over: one that stood there would be met
+    // by them a moment later, and drop back to its own row.
+    constexpr float kWalksUp = 30;  // metres from the boss
+    std::optional<Rect> bossAhead = BossSeenAt(cam, pad);
+    const Node* bossNode = cam ? cam->Boss() : nullptr;
+    const Node* leader = bossAhead && bossNode ? cam->DefaultTarget() : nullptr;
+    if (leader && leader->IsActiveInTree() && LengthXZ(bossNode->Position() - leader->Position()) <= kWalksUp) {
+        if (const Vec3 feet = View::WorldToScreenPos(leader->Position()); feet.z > 0) {
+            const Vec2 at(View::ScreenToHudPos(feet));
+            bossAhead = Rect{glm::min(bossAhead->min, at - pad), glm::max(bossAhead->max, at + pad)};
+        }
+    }
     // What the test reads, gathered so that the test itself is small enough to be held without an allocation.
     const struct {
         const View::CamMngr* cam;
@@ -362,7 +393,7 @@ void UIMngr::GiveWayToFight() {
         Vec3 scale;
         bool defense;
         std::optional<Rect> boss;
-    } seen{cam, screen, size, scale, IsShown(defenseInputMngr), BossSeenAt(cam, pad)};
+    } seen{cam, screen, size, scale, IsShown(defenseInputMngr), bossAhead};
     msgMngr->GiveWay(
         [this, &seen](const Node& band, Vec2 shift, bool placing) {
             const auto& [cam, screen, size, scale, defense, boss] = seen;
@@ -377,7 +408,8 @@ void UIMngr::GiveWayToFight() {
             };
             // While a boss is in sight, the camera frames him and keeps him clear of the bands' own row, and keeps the
             // fight about the leader clear of that row alone. Away from it a band keeps clear of the boss itself, from
-            // his feet to his head, and takes a place only where no unit stands under it, as in a defence battle.
+            // his feet to his head and, as the leader walks up to him, down to the leader, and takes a place only where
+            // no unit stands under it, as in a defence battle.
             const bool bossAside = msgMngr->At() + shift != Vec2(0) && cam->BossInSight();
             if (bossAside && (!boss || over(*boss))) return true;
             const bool overCallOut = std::ranges::any_of(callOuts, over);
