@@ -61,11 +61,12 @@ protected:
     static UI::UIMngr& ui() { return *UI::UIMngr::instance(); }
     static Model::ModelHandlerImpl& model() { return *World::Current().FindComponent<Model::ModelHandlerImpl>(); }
     static Model::Unit& leader() { return *model().GetMyTeam()->GetLeaderOrBoss(); }
-    // To the right of the picture and into it.
-    static Vec2 LeaderOnScreenAxes() {
+    static Vec3 LeaderAt() { return leader().GetPhy()->GetRootPos(); }
+    // A way on the ground, to the right of the picture and into it as the camera looks now. The camera may turn a
+    // little as he walks, so only the way walked is judged in its axes, never a place far from them.
+    static Vec2 OnScreenAxes(const Vec3& way) {
         const Node& camera = *Camera::main()->node();
-        const Vec3 pos = leader().GetPhy()->GetRootPos();
-        return {Dot(pos, camera.Right()), Dot(pos, Normalized(FlatXZ(camera.Forward())))};
+        return {Dot(way, camera.Right()), Dot(way, Normalized(FlatXZ(camera.Forward())))};
     }
     static bool LeaderLives() {
         const Model::Unit* unit = model().GetMyTeam()->GetLeaderOrBoss();
@@ -87,29 +88,29 @@ protected:
 };
 
 TEST_F(Hud, OneFingerSteersWhileAnotherAttacks) {
-    const Vec2 start = LeaderOnScreenAxes();
+    const Vec3 start = LeaderAt();
     Run({"press 0 210 220", "move 0 360 220", "wait 0.4"});
-    const Vec2 walked = LeaderOnScreenAxes();
-    EXPECT_GT(walked.x - start.x, 0.7f);
-    EXPECT_NEAR(walked.y, start.y, 0.2f);
+    const Vec3 walked = LeaderAt();
+    EXPECT_GT(OnScreenAxes(walked - start).x, 0.7f);
+    EXPECT_NEAR(OnScreenAxes(walked - start).y, 0, 0.2f);
 
     Run({"press 1 1755 160", "wait 0.1"});
     EXPECT_TRUE(model().IsPressingAttackButton());
     // Whichever was pressed last has its way, and the stick takes over again without being lifted.
     Run({"move 0 60 220", "release 1", "wait 0.6", "release 0", "wait 0.2"});
     EXPECT_FALSE(model().IsPressingAttackButton());
-    const Vec2 stopped = LeaderOnScreenAxes();
-    EXPECT_LT(stopped.x, walked.x - 0.7f);
+    const Vec3 stopped = LeaderAt();
+    EXPECT_LT(OnScreenAxes(stopped - walked).x, -0.7f);
     Run({"wait 0.5"});
-    EXPECT_NEAR(Distance(LeaderOnScreenAxes(), stopped), 0, 0.05f);
+    EXPECT_NEAR(Distance(LeaderAt(), stopped), 0, 0.05f);
 }
 
 TEST_F(Hud, KeysSteerAndAttack) {
-    const Vec2 start = LeaderOnScreenAxes();
+    const Vec3 start = LeaderAt();
     Hold(Key::W, 0.3f);
     Hold(Key::Right, 0.3f);
-    EXPECT_GT(LeaderOnScreenAxes().x - start.x, 0.5f);
-    EXPECT_GT(LeaderOnScreenAxes().y - start.y, 0.5f);
+    EXPECT_GT(OnScreenAxes(LeaderAt() - start).x, 0.5f);
+    EXPECT_GT(OnScreenAxes(LeaderAt() - start).y, 0.5f);
     Input::KeyDown(Key::Space);
     driver.RunSeconds(0.1f);
     EXPECT_TRUE(model().IsPressingAttackButton());
