@@ -171,6 +171,7 @@ public:
     void HudCounterRects(std::vector<Rect>& rects) override;
     std::optional<Vec2> HudPauseCornerSize() override;
     std::optional<Vec2> HudLeaderCornerSize() override;
+    void HudLeaderPanelRects(std::vector<Rect>& rects) override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<Rect> HudSwitchRect() override;
     void HudDeckRects(std::vector<Rect>& rects) override;

@@ -102,7 +102,9 @@ constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he
 // would only change the way that the keys walk.
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
-constexpr float kBoxPullMax = 4;         // metres, on a 4:3 screen
+constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
+// And a foe coming in over the top at the left, by the leader's panel, from this far above it, in screen heights.
+constexpr float kPanelComing = 0.3f;
 constexpr float kBoxPausePullMax = 8;    // metres, for a box under the pause button on a 16:9 one
 constexpr float kBoxPauseLeast = 0.05f;  // in screen heights, the least that a box stands off the middle when judged
 // A box beside the leader's panel at the top left keeps the turn from taking one out of the counters: the camera may
@@ -2615,6 +2617,33 @@ float CamMngr::CornerTurn(float turned) const {
     return boss && wanted > kCornerTurnMax ? FoesKeptTurn(turned, wanted) : wanted;
 }
 
+std::optional<float> CamMngr::FoesPanelTurn(float turned) const {
+    if (NarrowingOf(_cam->aspect()) <= 0) return std::nullopt;
+    IBattleUi* ui = IBattleUi::instance();
+    if (!ui) return std::nullopt;
+    ui->HudLeaderPanelRects(_panelRects);
+    if (_panelRects.empty()) return std::nullopt;
+    const Camera::Viewport viewport(*_cam);
+    const float aspect = _cam->aspect();
+    const float metresPerDepth = 2 * std::tan(_cam->fieldOfView * kDegToRad / 2);
+    std::optional<float> kept;
+    for (const Vec3& foe : _watched.foes) {
+        for (const Vec3& spot : {foe, foe + Vec3(0, kBossMiddle, 0)}) {
+            const Vec3 seen = viewport.Of(spot);
+            if (seen.z <= 0 || seen.x < 0 || seen.y > 1 + kPanelComing) continue;
+            for (const Rect& part : _panelRects) {
+                const float right = part.max.x * aspect + kHudCornerMargin / 2;
+                if (seen.x * aspect > right || seen.y < part.min.y - kHudCornerMargin) continue;
+                // Turning by a radian moves him across the screen by his distance, over the height seen at his depth.
+                const float dist = std::max(Length(FlatXZ(foe - _targetPos)), 1.0f);
+                const float turn = turned + (seen.x * aspect - right) * seen.z * metresPerDepth / dist * kRadToDeg;
+                kept = std::min(kept.value_or(kFloatMax), turn);
+            }
+        }
+    }
+    return kept;
+}
+
 float CamMngr::FoesKeptTurn(float turned, float wanted) const {
     const float least = std::min(kCornerTurnMax, wanted);
     if (!_defaultTarget || !_camRoot || _controlRects.empty()) return least;
@@ -2932,8 +2961,11 @@ float CamMngr::BoxTurn(float turned) const {
     }
     if (!wanted) return 0;
     if (const std::optional<float> kept = BoxPanelTurn(turned)) wanted = std::min(*wanted, *kept);
-    // While the player steers, the turn stays as it is: it would bend the way that he walks.
-    if (ui && ui->Steers()) return std::clamp(turned, 0.0f, reach);
+    const std::optional<float> foesKept = FoesPanelTurn(turned);
+    if (foesKept) wanted = std::min(*wanted, *foesKept);
+    // While the player steers, the turn stays as it is: it would bend the way that he walks. It eases back for a foe
+    // coming in at the top left all the same, who would otherwise walk in under the leader's bar unseen.
+    if (ui && ui->Steers()) return std::clamp(foesKept ? std::min(turned, *foesKept) : turned, 0.0f, reach);
     return std::clamp(*wanted, 0.0f, reach);
 }
 

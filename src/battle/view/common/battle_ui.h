@@ -51,6 +51,9 @@ public:
     // And how far the pause button alone reaches from the screen's top right corner, in screen heights: it does not
     // give way as the counters beside it do. None where it is not shown.
     virtual std::optional<Vec2> HudPauseCornerSize() { return std::nullopt; }
+    // Where each part of the leader's panel that shows is drawn now, his face and his bars, in fractions of the screen
+    // from its bottom left. `rects` is cleared first.
+    virtual void HudLeaderPanelRects(std::vector<Rect>& rects) { rects.clear(); }
     // And how far the leader's panel at the top left (his face and his bars) reaches from the screen's top left
     // corner, in screen heights; none where it is not drawn.
     virtual std::optional<Vec2> HudLeaderCornerSize() { return std::nullopt; }
