@@ -353,6 +353,32 @@ std::vector<Rect> NumberRects(float seen = 0.25f) {
     return rects;
 }
 
+// Whether a widget is drawn in a part of the counters at the top right that gives way, each through a panel of its
+// own, as `GivenWay` finds them. The pause button, and the wave's clock under the leader's bar, never do.
+bool InFadingCounter(const Node& node) {
+    for (const Node* at = &node; at && at->Name() != kCounters; at = at->Parent())
+        if (at->GetComponent<Panel>()) return InHudPart(node, kCounters) && !InHudPart(node, "Pause");
+    return false;
+}
+
+// No damage number drawn at half its strength or more stands on a part of the counters at the top right that has not
+// given way: a counter drawn whole over the numbers that rise from a fight under it hides them, and they it.
+void ExpectNumbersOffCounters(const std::vector<HudRect>& hud) {
+    constexpr float kStrong = 0.5f;
+    const std::vector<Rect> numbers = NumberRects(kStrong);
+    for (const HudRect& part : hud) {
+        if (!InFadingCounter(*part.node)) continue;
+        for (const Rect& number : numbers) {
+            const Vec2 common = Intersection(part.rect, number).Size();
+            if (common.x <= 0 || common.y <= 0) continue;
+            const Panel* panel = part.node->GetComponentInParent<Panel>();
+            throw DriveError(fmt::format("a damage number at ({:.0f}, {:.0f}) stands under {}, drawn at {:.2f}",
+                                         number.Center().x, number.Center().y, part.node->Path(),
+                                         panel ? panel->alpha() : 1.0f));
+        }
+    }
+}
+
 // The leader's figure on the screen, in pixels, from his feet to the top of his head; none while he is not wholly on
 // the screen. Also how far it slants, from the feet's middle to the head's.
 struct Figure {
@@ -2282,7 +2308,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
          sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
-         ring = false, trailing = false, armyByBoss = false;
+         ring = false, trailing = false, armyByBoss = false, numbers = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -2315,6 +2341,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"aloft", {&aloft}},
         {"ring", {&ring}},
         {"trailing", {&sides, &trailing}},
+        {"numbers", {&numbers}},
     };
     for (size_t index = 0; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
@@ -2337,6 +2364,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     if (!driver.FindNodes("StageResult/Result").empty()) return;
     const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
     const auto hud = HudRects(driver);
+    if (numbers) return ExpectNumbersOffCounters(hud);
     const Vec2 screen(Screen::width(), Screen::height());
     const auto onScreen = [&](const Vec3& point) {
         return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;

@@ -1,5 +1,6 @@
 #include "engine/ui/key_binding.h"
 
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/touch_router.h"
@@ -28,7 +29,12 @@ void KeyBinding::Check(std::vector<std::string>& problems) const {
     }
 }
 
+void KeyBinding::OnEnable() {
+    _settled = -1;
+}
+
 void KeyBinding::OnDisable() {
+    _settled = -1;
     if (_fingerId == 0) return;
     // This may be inside the very press that hid the control.
     const Touch lifted{std::exchange(_fingerId, 0), TouchPhase::Canceled, _pixel};
@@ -38,10 +44,12 @@ void KeyBinding::OnDisable() {
 void KeyBinding::OnUpdate() {
     const auto held = [](const Keys& names) { return !Input::textEntry() && Any(names, Input::GetKey); };
     const bool steers = held(up) || held(down) || held(left) || held(right);
+    Settle();
     // A stick follows keys that were already down; a button wants a fresh stroke. The stroke presses once this
     // frame's updates are done, on what then stands over the button: the pop-up that covered it may close in this
     // very frame, as the pause does on the release of Escape, and a quick stroke is up again in the next.
-    if (_fingerId == 0 && !steers && held(keys) && Any(keys, Input::GetKeyDown)) {
+    const bool settled = settle <= 0 || _settled >= settle;
+    if (_fingerId == 0 && !steers && settled && held(keys) && Any(keys, Input::GetKeyDown)) {
         World::Current().AfterFrame([self = Handle<KeyBinding>(this)] {
             if (self && self->_fingerId == 0 && self->node()->IsActiveInTree()) self->Press();
         });
@@ -55,6 +63,20 @@ void KeyBinding::OnUpdate() {
     const Vec2 direction(held(right) - held(left), held(up) - held(down));
     _pixel = _pressPixel + Normalized(direction) * reach / UiSpace::UnitsPerPixel();
     TouchRouter::instance().Route({_fingerId, TouchPhase::Moved, _pixel});
+}
+
+void KeyBinding::Settle() {
+    if (settle <= 0) return;
+    if (!Uncovered()) {
+        _settled = -1;
+        return;
+    }
+    _settled = _settled < 0 ? 0 : _settled + std::min(Time::RealDeltaTime(), Clocks::kLongestFrame);
+}
+
+bool KeyBinding::Uncovered() const {
+    const std::optional<Rect> box = HitBox::Of(*node());
+    return box && TouchRouter::Raycast(UiSpace::ToPixel(Vec2(node()->TransformPoint({box->Center(), 0})))) == node();
 }
 
 void KeyBinding::Press() {

@@ -123,6 +123,33 @@ TEST_F(TouchTest, KeysWorkControlsAsAFingerWould) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchTest, AKeyWaitsUntilTheControlHasBeenInSight) {
+    int clicks = 0;
+    Button* button = AddButton(root, {}, clicks);
+    auto* binding = button->node()->AddComponent<KeyBinding>();
+    binding->keys = {"return"};
+    binding->settle = 0.5f;
+    Stroke(Key::Return);
+    EXPECT_EQ(clicks, 0) << "struck as it came in sight";
+    Step(30);
+    Stroke(Key::Return);
+    EXPECT_EQ(clicks, 1);
+
+    button->node()->SetActive(false);
+    Step();
+    button->node()->SetActive(true);
+    Stroke(Key::Return);
+    EXPECT_EQ(clicks, 1) << "shown again, it waits again";
+    Node* cover = AddControl<HitBox>(root, {}, {1920, 1080})->node();
+    Step(40);
+    cover->SetActive(false);
+    Stroke(Key::Return);
+    EXPECT_EQ(clicks, 1) << "the time under a dialog is not time in sight";
+    Step(40);
+    Stroke(Key::Return);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(TouchTest, ADraggedItemIsDroppedOnWhatLiesBelowAndReturns) {
     struct Bin : TouchReceiver {
         void OnDrop(Node* dragged) override { dropped = dragged; }

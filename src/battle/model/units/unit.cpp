@@ -177,7 +177,7 @@ void Unit::SetRole(RoleType roleType) {
     if (_sp) WakeCount();
     _atkSucSpUpChecker = IsLeader() ? std::make_unique<AtkSuccessSpUpChecker>() : nullptr;
     _phy.SetUpdateKeepInBossRoom(leaderOrBoss || wyvel);
-    _view->SetRole(IsMyTeam(), IsMyLeader(), IsMyBoss());
+    _view->SetRole(IsMyTeam(), IsMyLeader(), IsMyBoss(), _unitData ? _unitData->bodyHeight : 0);
 }
 
 void Unit::NoteFlags() {

@@ -9,6 +9,7 @@
 #include "battle/ui/hud/hud_util.h"
 #include "battle/ui/hud/keep_clear.h"
 #include "engine/base/format.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_root.h"
 
 namespace Ostrevan::Ingame::UI {
@@ -16,6 +17,16 @@ namespace Ostrevan::Ingame::UI {
 namespace {
 
 constexpr float kStackGap = 0.08f;  // of a number's height, kept between stacked numbers and above a figure
+constexpr float kUnderCounters = 0.3f;  // of its alpha, on a counter not yet faded out of its way
+
+// The counters drawn whole, kept by the battle UI each frame before the numbers move.
+std::vector<Rect>& CountersDrawnWhole() {
+    static std::vector<Rect> rects;
+    return rects;
+}
+
+// How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
+constexpr float kMostRise = 2;
 
 // The curves belong to the battle, which may go before the text does, so they are not kept.
 float Evaluate(int curveIndex, float t) {
@@ -45,6 +56,7 @@ void DamageText::Show(float randomPower) {
     _movedIn = -1;
     _risen = 0;
     _faint = 1;
+    _drawnAlpha = 1;
     _givenWay = false;
     _killing = false;
     _across = 0;
@@ -93,7 +105,8 @@ void DamageText::Follow2dPos(Vec3 pos, bool inFront) {
     constexpr float kEasing = 10;  // of the way a second
     const float faint = crossing.faint;
     _faint = placed ? MoveTowards(_faint, faint, kEasing * Time::DeltaTime()) : faint;
-    text->SetAlpha(_givenWay ? 0 : Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint);
+    _drawnAlpha = _givenWay ? 0 : Clamp01(Evaluate(alphaCurveIndex, t)) * BelowTheBars() * _faint;
+    text->SetAlpha(_drawnAlpha * OnCounters());
 }
 
 DamageText::Crossing DamageText::OverFigures() const {
@@ -114,6 +127,32 @@ DamageText::Crossing DamageText::OverFigures() const {
         crossing.body = crossing.body || body;
     }
     return crossing;
+}
+
+void DamageText::FaintUnder(std::span<const Rect> drawnWhole) {
+    // Copied into the room that the list keeps, so that once warm a frame allocates nothing.
+    CountersDrawnWhole().assign(drawnWhole.begin(), drawnWhole.end());
+}
+
+std::optional<Rect> DamageText::Printed() const {
+    const auto bounds = Bounds();
+    if (!bounds) return std::nullopt;
+    // A number swells past its box: what it prints may reach beyond it.
+    const Vec2 origin = text->textOrigin();
+    const Vec2 size = text->printedSize();
+    const Rect printed = WorldRect(*text->node(), {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}});
+    return Rect{glm::min(bounds->first, printed.min), glm::max(bounds->second, printed.max)};
+}
+
+float DamageText::OnCounters() const {
+    const std::optional<Rect> printed = Printed();
+    if (!printed) return 1;
+    const Rect& own = *printed;
+    const bool on = std::ranges::any_of(CountersDrawnWhole(), [&](const Rect& counter) {
+        const Vec2 common = Intersection(own, counter).Size();
+        return common.x > 0 && common.y > 0;
+    });
+    return on ? kUnderCounters : 1;
 }
 
 float DamageText::BelowTheBars() const {
@@ -146,6 +185,18 @@ std::optional<std::pair<float, float>> DamageText::ScreenSides() const {
     return std::pair{screen[0].x, screen[2].x};
 }
 
+std::optional<Rect> DamageText::Path(float strength) const {
+    const std::optional<Rect> printed = Printed();
+    // Faint on a counter, it is still what the counter gives way to.
+    if (!printed || _givenWay || _drawnAlpha < strength) return std::nullopt;
+    const auto bounds = Bounds();
+    const float height = bounds->second.y - bounds->first.y;
+    // A killing blow may be pushed further, but it steps aside rather than climb a column.
+    const float pushed = std::max(kMostRise * height - _risen, 0.0f);
+    const float rising = std::max(movePower.y * ParentScale(*node()).y, 0.0f);
+    return Rect{printed->min, printed->max + Vec2(0, pushed + rising)};
+}
+
 std::optional<std::pair<Vec2, Vec2>> DamageText::Bounds() const {
     if (!text || !text->IsEnabled() || !node()->IsActive()) return std::nullopt;
     const std::array<Vec3, 4> corners = text->worldCorners();
@@ -161,11 +212,11 @@ void DamageText::Shift(float across, float height) {
     if (scale > 1e-4f) _offset += Vec3{across, height, 0} / scale;
     _across += across;
     node()->SetPosition(node()->Position() + Vec3{across, height, 0});
+    // Pushed by a newer number, it may have come onto a counter after it was last drawn.
+    if (text && _placed) text->SetAlpha(_drawnAlpha * OnCounters());
 }
 
 void DamageText::Arrange() {
-    // How far above its own place a number may be pushed, in its own heights, before it gives way altogether.
-    constexpr float kMostRise = 2;
     constexpr float kGivingWay = 0.1f;
     constexpr int kMostShown = 64;
     constexpr float kMostKillingRise = 1;

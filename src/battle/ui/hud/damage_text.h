@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "battle/ui/hud/hud_item.h"
 #include "engine/math/curve.h"
@@ -14,6 +16,9 @@ class DamageText : public HudItem<DamageText> {
 public:
     static DamageText* Make(View::Anchor3dTo2d* anchor, MonoPool<DamageText>* pool, HudItemCtrl* hudItemCtrl);
     static const Curve* GetCurve(int curveIndex);
+    // The parts of the counters at the top right drawn whole, on the HUD, as they stand this frame: a number on one
+    // is drawn faint until it has given way to the numbers under it, so that neither hides the other.
+    static void FaintUnder(std::span<const Rect> drawnWhole);
 
     // `randomPower` scales how far from the anchor it may start.
     void Show(float randomPower);
@@ -21,6 +26,9 @@ public:
     // HUD keeps clear, it is lifted above it.
     void ShowDamage(int value, float randomPower, float scale, bool killing);
     bool killing() const { return _killing; }
+    // Where it is drawn on the HUD and as far up as it may yet rise or be pushed by newer numbers, while it shows at
+    // `strength` of its alpha or more: none while fainter or hidden.
+    std::optional<Rect> Path(float strength) const;
     void AddStackOffset() { _offset += stackOffset; }
     void Destroy() override;
 
@@ -53,6 +61,10 @@ private:
     std::optional<std::pair<float, float>> ScreenSides() const;
     // 1 well below the bars along the top of the screen, falling to 0 at them.
     float BelowTheBars() const;
+    // Its box and all that it prints, on the HUD; none while hidden.
+    std::optional<Rect> Printed() const;
+    // Faint on a counter at the top right that is still drawn whole, else 1.
+    float OnCounters() const;
     struct Crossing {
         float faint = 1;           // 1 clear of the figures, and their faint alpha over one
         std::optional<float> top;  // the top of the highest figure crossed
@@ -70,6 +82,7 @@ private:
     float _across = 0;       // How far on the HUD it was stepped aside, to the right.
     int _sideSteps = 0;      // How often a blow that kills stepped aside from a column of them.
     float _faint = 1;        // What it keeps of its alpha, easing towards what the figures under it allow.
+    float _drawnAlpha = 1;   // as last drawn, but for the counters that it stands on
     float _durationInv = 0;
     float _restTime = 0;
 };

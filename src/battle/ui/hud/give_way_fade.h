@@ -14,6 +14,7 @@ public:
     static constexpr float kFaded = 0.33f;  // of its own alpha, while something stands under it
     static constexpr float kEase = 0.25f;   // seconds, from full to faded and back
     static constexpr float kHold = 0.3f;    // seconds that it stays faded once nothing stands under it
+    static constexpr float kGivenWay = 0.4f;  // of its own alpha: drawn so faint, it is seen through
 
     // Whether this part may give way at all: one that the player touches, or presses a key for, never does.
     static bool MayFade(const Node& node);
@@ -21,6 +22,7 @@ public:
     // Steps on by `seconds`, with or without something under it, and gives the alpha to draw it at.
     float Update(bool covered, float seconds);
     float alpha() const;
+    bool givenWay() const { return alpha() <= kGivenWay; }
 
 private:
     float _toward = 0;        // 0 at full, 1 faded, before the easing

@@ -328,6 +328,7 @@ private:
     // gold boxes still shut, the leader, his army and the foes that stand under them, and come back once they have
     // gone.
     void GiveWayInCorner();
+    void WatchedNumbers(std::vector<Rect>& watched) const;
     static float LeaderSide(const View::CamMngr* cam, const Node& column);
     // Where the boss stands on the screen, from his feet to his head, by `pad` about him; none without a boss in front
     // of the camera.
@@ -404,6 +405,7 @@ private:
     };
     std::vector<CornerPart> _cornerParts;
     std::vector<Rect> _cornerWatched;  // where the boss and the gold boxes stand, kept from frame to frame
+    std::vector<Rect> _cornerDrawnWhole;  // the parts not yet faded, kept likewise
     bool _cornerFound = false;
     Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
     std::vector<Vec3> _switchSpots;

@@ -14,6 +14,7 @@
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/input/touch_pad.h"
+#include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/manager/way_on_mark.h"
 
@@ -222,6 +223,7 @@ std::optional<Rect> UIMngr::BossDrawnAt(const View::CamMngr* cam) {
 
 void UIMngr::GiveWayInCorner() {
     constexpr float kCornerMargin = 48;  // kept about each part, in the messages' units, so that it has faded in time
+    DamageText::FaintUnder({});
     const Node* corner = clock ? clock->node()->Parent() : nullptr;
     if (!corner || !msgMngr) return;
     if (!std::exchange(_cornerFound, true)) {
@@ -247,7 +249,13 @@ void UIMngr::GiveWayInCorner() {
     CollectSwitchSpots(true, _switchSpots);
     for (const Vec3& spot : _switchSpots)
         if (const std::optional<Rect> box = View::HudSpan(spot, kBoxHeight)) watched.push_back(*box);
+    // And the numbers that rise from the fight below, all the way that they may go: a counter drawn whole over them
+    // hides the blows, and they it, and one that rises fast or is pushed up by newer ones would be on it before it
+    // had faded.
+    WatchedNumbers(watched);
     const float seconds = Time::RealDeltaTime();
+    std::vector<Rect>& drawnWhole = _cornerDrawnWhole;
+    drawnWhole.clear();
     for (CornerPart& part : _cornerParts) {
         const Node* node = part.node.get();
         if (!node || !part.panel) continue;
@@ -263,7 +271,18 @@ void UIMngr::GiveWayInCorner() {
             covered = std::ranges::any_of(watched, over) || cam->FightUnder(seenIn) || cam->UnitsUnder(seenIn);
         }
         part.panel->SetAlpha(part.fade.Update(covered, seconds));
+        // With a little about it, as its icon and caption print a little past their boxes.
+        if (own && !part.fade.givenWay()) drawnWhole.push_back({own->min - pad / 4.0f, own->max + pad / 4.0f});
     }
+    DamageText::FaintUnder(drawnWhole);
+}
+
+void UIMngr::WatchedNumbers(std::vector<Rect>& watched) const {
+    constexpr float kSeen = 0.25f;  // of its alpha: fainter, a number no longer hides what stands behind it
+    if (!_pools) return;
+    for (const IHudItem* item = _pools->items.GetNextHudItem(); item; item = item->GetNextHudItem())
+        if (const auto* number = FastCast<const DamageText>(item))
+            if (const std::optional<Rect> drawn = number->Path(kSeen)) watched.push_back(*drawn);
 }
 
 // Below 0 where the leader stands left of the messages' own row on the screen, above 0 where he stands right of it,

@@ -200,6 +200,14 @@ constexpr float kFarFoeReachStep = 2;
 // cards' ends, since that screen has room beside them.
 constexpr int kFarFoeShareSteps = 8;     // the shares of a step tried in turn
 constexpr float kFarFoeOtherWay = 0.5f;  // and the most of it taken the other way
+// On a 4:3 screen the buttons stand at the right above the cards, and the camera nearer: a camp that waits on a ledge
+// across the water beside the way, which the leader walks past, drops down the screen under them as he goes on, and
+// the step that would lift it out takes him too high. Those he has passed by are let out past the screen's right side
+// by a step across the other way, no more than takes them wholly out, at their feet and this high, by a margin.
+constexpr float kFoesOutStep = 8;  // metres across the screen, the most that it takes
+constexpr float kFoesOutTop = 1.2f;
+constexpr float kFoesOutMargin = 0.03f;  // in screen heights
+constexpr int kFoesOutRounds = 4;
 // A gold box is broad and low: its middle may stand just beside a button, or above the blue bar, while half the box is
 // behind it. It is kept clear at its middle, at either end as the camera sees it, half way up, and at the foot of
 // its front.
@@ -385,6 +393,7 @@ void CamMngr::Reset() {
     _glideAside = kZero3;
     _lookFightLead = kZero3;
     _sinceArmyFight = kFloatMax;
+    _foesLetOut = _foesLetOutBefore = false;
 
     if (const std::optional<float> stored = StoredCamDist()) {
         _defaultCamLocalLength = *stored;
@@ -448,6 +457,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
     _lookPull = MoveTowards(_lookPull, _tempTarget ? kLookPullBack : 0, kLookPullSpeed * Time::DeltaTime());
     _lookAge = _tempTarget ? _lookAge + Time::DeltaTime() : 0;
     _sinceLook = _tempTarget ? 0 : _sinceLook + Time::DeltaTime();
+    _foesLetOutBefore = std::exchange(_foesLetOut, false);
     const Vec3 base = _targetPos + _bossLead;
     const auto anyKept = [](const Vec3&, float) { return true; };
     IViewHandler* view = ViewHandler::instance();
@@ -1329,8 +1339,9 @@ CamMngr::FightFraming CamMngr::FrameBoxesByButtons(const Vec3& base, const Fight
 // the controls, the foes and the army's fight clear of the cards and the blue bar, and a boss on the screen, stay so.
 CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing) {
     const std::optional<bool> lastLeft = std::exchange(_farFoesLeft, std::nullopt);
+    // Those that the framing lets out past the side are not brought back in across the buttons.
     if (NarrowingOf(_cam->aspect()) <= 0 || _watched.foes.empty() || !_defaultTarget ||
-        !_defaultTarget->IsActiveInTree())
+        !_defaultTarget->IsActiveInTree() || _foesLetOut)
         return framing;
     const Vec3 leader = _defaultTarget->Position();
     const MovedView moved = ViewMoved(_fightPull);
@@ -1828,6 +1839,7 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
                    (!boss || outOfCorner(at, pull) >= bossOut);
         };
     };
+    bool lettingOut = false;
     const auto nearFraming = [&]() -> FightFraming {
         if (clear(base, 0)) return {};
         // Towards the middle of those under them.
@@ -1865,7 +1877,21 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
             const FightFraming nearer = StepTowards(base, toward, nearest, keptBelow(kNearestFoeLeaderHighest));
             if (!(ui && ui->Steers()) && nearest(base + nearer.lead, nearer.pull)) return nearer;
         }
+        // On a narrower screen than 16:9, where the step would take the leader too high, those he has passed by are
+        // let out past the side instead; once they are, that holds while it can, or the picture would swing between
+        // the two and take them back in across the buttons.
+        const bool outTried = count > ownCount && NarrowingOf(aspect) > 0;
+        const auto letOut = [&]() {
+            std::optional<FightFraming> out =
+                StepFoesOutPastSide(base, moved, reach, clear, keptBelow(kFightLeaderHighest));
+            if (out) lettingOut = _foesLetOut = true;
+            return out;
+        };
+        if (outTried && _foesLetOutBefore)
+            if (const std::optional<FightFraming> out = letOut()) return *out;
         const FightFraming step = StepTowards(base, toward, clear, keptBelow(kFightLeaderHighest));
+        if (outTried && !clear(base + step.lead, step.pull))
+            if (const std::optional<FightFraming> out = letOut()) return *out;
         if (ownCount == 0 || NarrowingOf(aspect) == 0 || clear(base + step.lead, step.pull)) return step;
         // Where foes are left under them whatever the step, the army and the box are cleared at least on a narrower
         // screen than 16:9, by a step towards those of them under them: given up for the foes, it would leave the army
@@ -1877,7 +1903,8 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     };
     const FightFraming framing = nearFraming();
     const float farReach = std::max(kFarFoeReach, reach);
-    if (farReach <= reach) return framing;
+    // Those further off are not lifted in over the ones let out.
+    if (farReach <= reach || lettingOut) return framing;
     const auto farClear = clearWithin(farReach);
     const Vec3 at = base + framing.lead;
     if (farClear(at, framing.pull)) return framing;
@@ -1934,6 +1961,91 @@ CamMngr::FightFraming CamMngr::FrameWatched(const Vec3& base, const Kept& fightK
     if constexpr (!std::is_same_v<Kept, Lifted>)
         if (const std::optional<FightFraming> stepped = stepFor(down, wider, true)) return *stepped;
     return framing;
+}
+
+template <typename Clear, typename Kept>
+std::optional<CamMngr::FightFraming> CamMngr::StepFoesOutPastSide(const Vec3& base, const MovedView& moved, float reach,
+                                                                  const Clear& clear, const Kept& leaderKept) const {
+    const Vec3 leader = _defaultTarget->Position();
+    const Vec3 leaderSeen = moved.Of(leader, base, 0);
+    const auto near = [&](const Vec3& foe) { return Length(FlatXZ(foe - leader)) <= reach; };
+    const auto foeUnder = [&](const Vec3& foe, const Vec3& at, float pull) {
+        return UnderControls(moved.Of(foe + Vec3(0, kFightMiddle, 0), at, pull), true);
+    };
+    std::vector<Vec3> under;
+    float middleX = 0;
+    for (const Vec3& foe : _watched.foes) {
+        if (!near(foe) || !foeUnder(foe, base, 0)) continue;
+        // Only those that he has passed by, lower on the screen than he stands: one ahead of him is where he goes.
+        const Vec3 seen = moved.Of(foe + Vec3(0, kFightMiddle, 0), base, 0);
+        if (seen.y >= leaderSeen.y) return std::nullopt;
+        under.push_back(foe);
+        middleX += seen.x;
+    }
+    if (under.empty()) return std::nullopt;
+    // They leave the picture past the right side, by the buttons, the camera stepping the other way; the army that
+    // trails him stands at the left, by the stick, and is not taken off the screen there.
+    if (middleX / static_cast<float>(under.size()) < 0.5f) return std::nullopt;
+    const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * -kFoesOutStep;
+    const float margin = kFoesOutMargin / std::max(_cam->aspect(), 1.0f);
+    const auto out = [&](const Vec3& at, float pull) {
+        return std::ranges::all_of(under, [&](const Vec3& foe) {
+            return std::ranges::all_of(std::array{0.0f, kFoesOutTop}, [&](float height) {
+                const Vec3 seen = moved.Of(foe + Vec3(0, height, 0), at, pull);
+                return seen.z <= 0 || seen.x > 1 + margin;
+            });
+        });
+    };
+    // What stood clear stays so: the army, the gold box that he goes to and the rest of the foes.
+    const auto ownClear = [&](const Vec3& at) {
+        return WatchedClear([&](const Vec3& point) { return moved.Of(point, at, 0); }, moved.root - at + moved.Ahead(0),
+                            0);
+    };
+    const bool ownWasClear = ownClear(base);
+    // And so does every gold box shut on the screen, there and on the glide from the picture as it stands: the step
+    // across for the boxes by the buttons would otherwise take the camp back in.
+    const Vec3 now = base + _fightLead;
+    const auto boxBehind = [&](const Vec3& box, const Vec3& at, float pull) {
+        const Vec3 middle = moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pull);
+        if (middle.z <= 0 || middle.x < 0 || middle.x > 1 || middle.y < 0 || middle.y > 1) return false;
+        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
+            return ControlsOver(moved.Of(spot, at, pull)) != 0 ||
+                   ControlsOver(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pull)) != 0;
+        });
+    };
+    const auto boxesKept = [&](const Vec3& at) {
+        return std::ranges::none_of(_watched.farBoxes, [&](const Vec3& box) {
+            if (boxBehind(box, now, _fightPull)) return false;
+            for (int part = 1; part <= kBoxGlideParts; ++part) {
+                const float share = static_cast<float>(part) / kBoxGlideParts;
+                if (boxBehind(box, Lerp(now, at, share), std::lerp(_fightPull, 0.0f, share))) return true;
+            }
+            return false;
+        });
+    };
+    // The foes are clear there, or, where the army or the box stood under them already, the foes are at least.
+    const auto foesClear = [&](const Vec3& at) {
+        return std::ranges::none_of(_watched.foes, [&](const Vec3& foe) { return near(foe) && foeUnder(foe, at, 0); });
+    };
+    const auto kept = [&](const Vec3& at) {
+        return boxesKept(at) && (clear(at, 0) || (!ownWasClear && foesClear(at))) && (!ownWasClear || ownClear(at)) &&
+               leaderKept(at, 0) && !UnderControls(moved.Of(leader, at, 0), true);
+    };
+    // A step that takes some out may bring others of the camp in under the buttons in their place: they are taken out
+    // with them, as far as the step reaches.
+    float least = 0;
+    for (int round = 0; round < kFoesOutRounds; ++round) {
+        if (!out(base + across, 0)) return std::nullopt;
+        least = LastHolding(1.0f, 0.0f, [&](float part) { return out(base + across * part, 0); });
+        const size_t had = under.size();
+        for (const Vec3& foe : _watched.foes)
+            if (near(foe) && std::ranges::find(under, foe) == under.end() && foeUnder(foe, base + across * least, 0) &&
+                moved.Of(foe, base, 0).y < leaderSeen.y)
+                under.push_back(foe);
+        if (under.size() == had) break;
+    }
+    if (!kept(base + across * least)) return std::nullopt;
+    return FightFraming{across * least, 0};
 }
 
 CamMngr::FightFraming CamMngr::KeepGlideClear(const Vec3& base, const FightFraming& framing) {

@@ -325,6 +325,12 @@ private:
     // `leaderKept(at, pull)` allows.
     template <typename Clear, typename Kept>
     FightFraming StepTowards(const Vec3& base, const Vec3& toward, const Clear& clear, const Kept& leaderKept) const;
+    // The least step across the screen from `base` that takes the foes within `reach` standing under the buttons or
+    // the cards, all lower on the screen than the leader and most at the right, wholly out past the right side, where
+    // `clear` and `leaderKept` hold there; none where there are none or it cannot be taken.
+    template <typename Clear, typename Kept>
+    std::optional<FightFraming> StepFoesOutPastSide(const Vec3& base, const MovedView& moved, float reach,
+                                                    const Clear& clear, const Kept& leaderKept) const;
     template <typename Clear, typename Kept>
     FightFraming StepAcrossButtons(const FightFraming& framing, const Vec3& from, float middleX, const Clear& clear,
                                    const Kept& leaderKept, bool partial = false) const;
@@ -398,6 +404,9 @@ private:
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
     FightFraming _sidesFrom, _sidesHeld;                    // the last step for them, from and to
     float _sinceSidesStep = kFloatMax;                      // since it was asked for
+    // Whether the framing lets the foes that the leader has passed by out past the screen's side, this frame and the
+    // last.
+    bool _foesLetOut = false, _foesLetOutBefore = false;
     std::optional<bool> _farFoesLeft;  // the side that the step across the buttons for the far foes took, if any
     std::vector<Vec3> _sidesUnhidden;  // the army and the foes about the leader clear of the controls, kept so
     std::vector<Vec3> _glideSpots;     // the foes and the army judged along a glide

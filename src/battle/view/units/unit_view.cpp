@@ -122,11 +122,14 @@ void FollowThroughOthers(SkinnedMeshRenderer& figure, const Followed& followed) 
 
 }  // namespace
 
-void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss) {
+void UnitView::SetRole(bool myTeam, bool myLeader, bool myBoss, float bodyHeight) {
     _parts.SetRole(myTeam, myLeader, myBoss);
-    // The flashes of blows grow faint over the leader's figure, as the floating numbers over it do.
-    if (Node* body = GetTr(); body && myLeader) {
-        body->GetOrAddComponent<ClearOfEffects>()->SetEnabled(true);
+    // The flashes of blows grow faint over the leader's figure, as the floating numbers over it do, and so they do over
+    // the boss's, whom a crowd of the army lays its sparks over from every side; his is judged as tall as he stands.
+    if (Node* body = GetTr(); body && (myLeader || myBoss)) {
+        ClearOfEffects* clear = body->GetOrAddComponent<ClearOfEffects>();
+        if (myBoss && bodyHeight > 0) clear->height = bodyHeight;
+        clear->SetEnabled(true);
     } else if (ClearOfEffects* clear = body ? body->GetComponent<ClearOfEffects>() : nullptr) {
         clear->SetEnabled(false);
     }

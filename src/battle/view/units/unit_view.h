@@ -38,7 +38,8 @@ public:
     void SetEventParams(Setting::AnimEventParam* animEventParam,
                         const std::vector<Setting::PassiveSkillParamSet>* passiveSkillEvents);
     void SetId(int worldMask, int teamId, int ingameId);
-    void SetRole(bool myTeam, bool myLeader, bool myBoss);
+    // `bodyHeight` is how tall the figure stands, in metres (none where unknown).
+    void SetRole(bool myTeam, bool myLeader, bool myBoss, float bodyHeight = 0);
     void SummonBody();
     // Back to the hidden, pooled state.
     void ResetView();
