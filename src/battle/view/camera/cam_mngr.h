@@ -395,6 +395,7 @@ private:
     std::optional<Camera::Viewport::Side> _belowControls;   // where points may stand under them
     std::vector<Rect> _captionRects;                        // the captions' bands that show now
     mutable std::vector<Rect> _panelRects;                  // the leader's panel's parts that show now
+    mutable float _sinceBoxHeldForFoes = kFloatMax;         // since the turn for a box gave way to a foe by the panel
     std::vector<Vec3> _byBossFoes;                          // the foes kept clear in a fight with the boss
     std::vector<Vec3> _byBossFoesClear;                     // and those of them that stand clear, kept so
     std::vector<Vec3> _byBossArmy;                          // and the army kept clear then
