@@ -172,6 +172,7 @@ public:
     std::optional<Vec2> HudPauseCornerSize() override;
     void SquadCounts(std::vector<View::SquadCount>& counts) override;
     std::optional<Vec2> HudLeaderCornerSize() override;
+    void HudLeaderPanelRects(std::vector<Rect>& rects) override;
     void HudControlRects(std::vector<Rect>& rects) override;
     std::optional<Rect> HudSwitchRect() override;
     void HudDeckRects(std::vector<Rect>& rects) override;

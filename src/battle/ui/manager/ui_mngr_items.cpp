@@ -104,6 +104,21 @@ std::optional<Vec2> UIMngr::HudPauseCornerSize() {
     return Vec2(screen.max.x - bounds->min.x, screen.max.y - bounds->min.y) / height;
 }
 
+void UIMngr::HudLeaderPanelRects(std::vector<Rect>& rects) {
+    rects.clear();
+    const Rect screen = UiSpace::ScreenRect();
+    const Vec2 size = screen.Size();
+    const Node* panel = leaderTopRoot.get();
+    if (!panel || !panel->IsActiveInTree() || size.x <= 0 || size.y <= 0) return;
+    const Node* alarm = leaderHpWarning ? leaderHpWarning->node() : nullptr;
+    for (int index = 0; index < panel->ChildCount(); ++index) {
+        const Node* part = panel->Child(index);
+        if (!part || part == alarm || !part->IsActiveInTree()) continue;
+        if (const std::optional<Rect> bounds = RelativeBounds(nullptr, *part))
+            rects.push_back({(bounds->min - screen.min) / size, (bounds->max - screen.min) / size});
+    }
+}
+
 std::optional<Vec2> UIMngr::HudLeaderCornerSize() {
     const Node* panel = leaderTopRoot ? leaderTopRoot.get() : leaderHpBar ? leaderHpBar->node() : nullptr;
     if (!panel) return std::nullopt;

@@ -102,7 +102,10 @@ constexpr float kLeapHighest = 8;     // metres over his ground, beyond which he
 // would only change the way that the keys walk.
 constexpr float kBoxComing = 0.15f;  // how far above the top, in screen heights, a box is about to come in
 constexpr float kBoxMiddle = 0.5f;
-constexpr float kBoxPullMax = 4;         // metres, on a 4:3 screen
+constexpr float kBoxPullMax = 4;  // metres, on a 4:3 screen
+// And a foe coming in over the top at the left, by the leader's panel, from this far above it, in screen heights.
+constexpr float kPanelComing = 0.3f;
+constexpr float kPanelConflictHold = 1;  // seconds that a box held so is judged as coming in after
 constexpr float kBoxPausePullMax = 8;    // metres, for a box under the pause button on a 16:9 one
 constexpr float kBoxPauseLeast = 0.05f;  // in screen heights, the least that a box stands off the middle when judged
 // A box beside the leader's panel at the top left keeps the turn from taking one out of the counters: the camera may
@@ -382,6 +385,7 @@ void CamMngr::Reset() {
     _bossGround.reset();
     _cornerTurn = 0;
     _cornerPull = 0;
+    _sinceBoxHeldForFoes = kFloatMax;
     _cornerPullGoal = 0;
     _cornerTilt = 0;
     _lookPull = 0;
@@ -2727,6 +2731,33 @@ float CamMngr::CornerTurn(float turned) const {
     return boss && wanted > kCornerTurnMax ? FoesKeptTurn(turned, wanted) : wanted;
 }
 
+std::optional<float> CamMngr::FoesPanelTurn(float turned) const {
+    if (NarrowingOf(_cam->aspect()) <= 0) return std::nullopt;
+    IBattleUi* ui = IBattleUi::instance();
+    if (!ui) return std::nullopt;
+    ui->HudLeaderPanelRects(_panelRects);
+    if (_panelRects.empty()) return std::nullopt;
+    const Camera::Viewport viewport(*_cam);
+    const float aspect = _cam->aspect();
+    const float metresPerDepth = 2 * std::tan(_cam->fieldOfView * kDegToRad / 2);
+    std::optional<float> kept;
+    for (const Vec3& foe : _watched.foes) {
+        for (const Vec3& spot : {foe, foe + Vec3(0, kBossMiddle, 0)}) {
+            const Vec3 seen = viewport.Of(spot);
+            if (seen.z <= 0 || seen.x < 0 || seen.y > 1 + kPanelComing) continue;
+            for (const Rect& part : _panelRects) {
+                const float right = part.max.x * aspect + kHudCornerMargin / 2;
+                if (seen.x * aspect > right || seen.y < part.min.y - kHudCornerMargin) continue;
+                // Turning by a radian moves him across the screen by his distance, over the height seen at his depth.
+                const float dist = std::max(Length(FlatXZ(foe - _targetPos)), 1.0f);
+                const float turn = turned + (seen.x * aspect - right) * seen.z * metresPerDepth / dist * kRadToDeg;
+                kept = std::min(kept.value_or(kFloatMax), turn);
+            }
+        }
+    }
+    return kept;
+}
+
 float CamMngr::FoesKeptTurn(float turned, float wanted) const {
     const float least = std::min(kCornerTurnMax, wanted);
     if (!_defaultTarget || !_camRoot || _controlRects.empty()) return least;
@@ -2985,6 +3016,9 @@ float CamMngr::BoxPull(float pulled) const {
     // under the button.
     const bool wide = aspect > kWideAspect + kAspectSlack;
     const std::optional<Vec2> pause = !narrow && !wide && ui ? ui->HudPauseCornerSize() : std::nullopt;
+    // Where the turn for a box is held back for a foe by the leader's panel, the box comes in under the corner: the
+    // camera draws back for it from just before it does, as for one under the pause button.
+    const bool heldForFoes = narrow && _sinceBoxHeldForFoes < kPanelConflictHold;
     const float reach =
         narrow ? kBoxPullMax * NarrowingOf(aspect) * (BoxPanelTurn(_cornerTurn) ? kBoxPullBesidePanel : 1.0f)
                : (pause ? kBoxPausePullMax : 0);
@@ -2997,7 +3031,8 @@ float CamMngr::BoxPull(float pulled) const {
         // draws, while its middle is still above the edge: it is judged there, and from just before it comes in, as
         // the pull for a foe that eases back carries it up and out towards the corner.
         const Vec3 seen = viewport.Of(pause ? BoxSpots(box)[3] : box + Vec3(0, kBoxMiddle, 0));
-        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 + (pause ? kBoxComing : 0)) continue;
+        const float coming = pause || heldForFoes ? kBoxComing : 0;
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 + coming) continue;
         const std::optional<CornerSight> sight = SightInCorner(box, seen, corner, aspect, reach);
         if (!sight || sight->below > kHudCornerHold || sight->left > kHudCornerHold) continue;
         // A box a little out of the corner keeps the pull, as the boss does. Drawing back by a metre shrinks what the
@@ -3019,6 +3054,7 @@ float CamMngr::BoxPull(float pulled) const {
 }
 
 float CamMngr::BoxTurn(float turned) const {
+    _sinceBoxHeldForFoes += Time::DeltaTime();
     if (_watched.farBoxes.empty() || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossWithin(kBossLeadFull))
         return 0;
     const float aspect = _cam->aspect();
@@ -3044,9 +3080,16 @@ float CamMngr::BoxTurn(float turned) const {
     }
     if (!wanted) return 0;
     if (const std::optional<float> kept = BoxPanelTurn(turned)) wanted = std::min(*wanted, *kept);
-    // While the player steers, the turn stays as it is: it would bend the way that he walks.
-    if (ui && ui->Steers()) return std::clamp(turned, 0.0f, reach);
-    return std::clamp(*wanted, 0.0f, reach);
+    const std::optional<float> foesKept = FoesPanelTurn(turned);
+    // While the player steers, the turn stays as it is: it would bend the way that he walks. It eases back for a foe
+    // coming in at the top left all the same, who would otherwise walk in under the leader's bar unseen.
+    const float free = ui && ui->Steers() ? turned : *wanted;
+    // The box and the foe conflict where the box stands in the corner and the turn that would take it out would take
+    // the foe in under the panel, whether or not the player steers. A foe by the panel comes and goes from the frame
+    // as he walks: the conflict holds a little while after.
+    const bool conflict = foesKept && *foesKept < *wanted && *wanted > turned;
+    if (conflict) _sinceBoxHeldForFoes = 0;
+    return std::clamp(foesKept ? std::min(free, *foesKept) : free, 0.0f, reach);
 }
 
 void CamMngr::TurnRoot(const SharedSystemData& settings) {

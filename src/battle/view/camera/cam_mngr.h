@@ -221,8 +221,11 @@ private:
     // The most that the turn may be while a far box stands beside the leader's panel, none where none does.
     std::optional<float> BoxPanelTurn(float turned) const;
     // How far, in metres, the camera should draw back for a gold box drawn in the corner on a narrow screen, as far as
-    // `kBoxPullMax`; `pulled` is how far it has.
+    // `kBoxPullMax`, or under the pause button on a 16:9 one; `pulled` is how far it has.
     float BoxPull(float pulled) const;
+    // On a screen narrower than 16:9, the most that the turn for a gold box may be while foes coming in at the top
+    // left stand by the leader's panel, none where none does: the turn takes them in under it.
+    std::optional<float> FoesPanelTurn(float turned) const;
     // Where a boss on the way, or a foe coming at the leader, stands against the HUD's top right corner, in screen
     // heights.
     struct CornerSight {
@@ -393,6 +396,8 @@ private:
     std::vector<Rect> _deckRects;                           // and so are these
     std::optional<Camera::Viewport::Side> _belowControls;   // where points may stand under them
     std::vector<Rect> _captionRects;                        // the captions' bands that show now
+    mutable std::vector<Rect> _panelRects;                  // the leader's panel's parts that show now
+    mutable float _sinceBoxHeldForFoes = kFloatMax;         // since the turn for a box gave way to a foe by the panel
     std::vector<Vec3> _byBossFoes;                          // the foes kept clear in a fight with the boss
     std::vector<Vec3> _byBossFoesClear;                     // and those of them that stand clear, kept so
     std::vector<Vec3> _byBossArmy;                          // and the army kept clear then

@@ -56,6 +56,9 @@ public:
     // stands over, and what it draws about that point on the screen, in fractions of the screen. `counts` is cleared
     // first.
     virtual void SquadCounts(std::vector<SquadCount>& counts) { counts.clear(); }
+    // Where each part of the leader's panel that shows is drawn now, his face and his bars, in fractions of the screen
+    // from its bottom left. `rects` is cleared first.
+    virtual void HudLeaderPanelRects(std::vector<Rect>& rects) { rects.clear(); }
     // And how far the leader's panel at the top left (his face and his bars) reaches from the screen's top left
     // corner, in screen heights; none where it is not drawn.
     virtual std::optional<Vec2> HudLeaderCornerSize() { return std::nullopt; }
