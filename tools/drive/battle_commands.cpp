@@ -48,6 +48,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/weapon_trail.h"
 #include "engine/scene/time.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -380,15 +381,28 @@ bool InFadingCounter(const Node& node) {
     return false;
 }
 
+constexpr std::string_view kBag = "Bag";  // the counts of what has been picked up, at the top left
+
+
 // No damage number drawn at half its strength or more stands on a part of the counters at the top right that has not
-// given way: a counter drawn whole over the numbers that rise from a fight under it hides them, and they it.
+// given way, nor on a count of the bag at the top left: a counter drawn whole over the numbers that rise from a fight
+// under it hides them, and they it, and a number beside a count reads as a part of it.
 void ExpectNumbersOffCounters(const std::vector<HudRect>& hud) {
     constexpr float kStrong = 0.5f;
     const std::vector<Rect> numbers = NumberRects(kStrong);
     for (const HudRect& part : hud) {
-        if (!InFadingCounter(*part.node)) continue;
+        const bool inBag = InHudPart(*part.node, kBag);
+        if (!InFadingCounter(*part.node) && !inBag) continue;
+        // A count of the bag reads across its whole row, the room that it has to grow in with it.
+        Rect rect = part.rect;
+        const Node* slot = inBag ? part.node->Parent() : nullptr;
+        if (const Grid* grid = slot && slot->Parent() ? slot->Parent()->GetComponent<Grid>() : nullptr) {
+            const Vec2 half(grid->cellWidth() / 2, grid->cellHeight() / 2);
+            const Rect cell = WorldRect(*slot, {-half, half});
+            rect = {glm::min(rect.min, UiSpace::ToPixel(cell.min)), glm::max(rect.max, UiSpace::ToPixel(cell.max))};
+        }
         for (const Rect& number : numbers) {
-            const Vec2 common = Intersection(part.rect, number).Size();
+            const Vec2 common = Intersection(rect, number).Size();
             if (common.x <= 0 || common.y <= 0) continue;
             const Panel* panel = part.node->GetComponentInParent<Panel>();
             throw DriveError(fmt::format("a damage number at ({:.0f}, {:.0f}) stands under {}, drawn at {:.2f}",

@@ -25,6 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
@@ -293,6 +294,22 @@ void UIMngr::GiveWayInCorner() {
         if (const std::optional<Rect>& own = part.drawn; own && !part.fade.givenWay())
             drawnWhole.push_back({own->min - pad / 4.0f, own->max + pad / 4.0f});
     }
+    // The bag's counts at the top left never give way, but a number beside one reads as a part of it: one over a
+    // count's row, the room that the count has to grow in, is drawn faint as over a counter.
+    const Node* bag = _ingameBag ? _ingameBag->node() : nullptr;
+    const Grid* rows = bag ? bag->GetComponent<Grid>() : nullptr;
+    if (bag && bag->IsActiveInTree())
+        for (const Handle<IngameBagSlot>& slot : _ingameBag->_slots) {
+            const Node* node = slot ? slot->node() : nullptr;
+            if (!node || !node->IsActiveInTree()) continue;
+            std::optional<Rect> row = RelativeBounds(nullptr, *node);
+            if (rows) {
+                const Vec2 half(rows->cellWidth() / 2, rows->cellHeight() / 2);
+                const Rect cell = WorldRect(*node, {-half, half});
+                row = row ? Rect{glm::min(row->min, cell.min), glm::max(row->max, cell.max)} : cell;
+            }
+            if (row) drawnWhole.push_back({row->min - pad / 4.0f, row->max + pad / 4.0f});
+        }
     DamageText::FaintUnder(drawnWhole);
 }
 
