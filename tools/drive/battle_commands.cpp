@@ -383,7 +383,6 @@ bool InFadingCounter(const Node& node) {
 
 constexpr std::string_view kBag = "Bag";  // the counts of what has been picked up, at the top left
 
-
 // No damage number drawn at half its strength or more stands on a part of the counters at the top right that has not
 // given way, nor on a count of the bag at the top left: a counter drawn whole over the numbers that rise from a fight
 // under it hides them, and they it, and a number beside a count reads as a part of it.
@@ -2354,8 +2353,8 @@ void ExpectBarracksCountsClear(const std::vector<HudRect>& hud) {
         const std::string what = timer->label->text().empty() ? std::string("a barracks' count")
                                                               : "the barracks' count " + timer->label->text();
         if (rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.max.x || rect.max.y > screen.max.y)
-            throw DriveError(fmt::format("{} at ({:.0f}, {:.0f}) is cut by the screen's edge", what,
-                                         rect.Center().x, rect.Center().y));
+            throw DriveError(fmt::format("{} at ({:.0f}, {:.0f}) is cut by the screen's edge", what, rect.Center().x,
+                                         rect.Center().y));
         for (const HudRect& part : hud) {
             if (!JudgedAgainst(*part.node, kDefensePanel)) continue;
             const Vec2 common = Intersection(part.rect, rect).Size();
@@ -2372,8 +2371,8 @@ void ExpectBarracksCountsClear(const std::vector<HudRect>& hud) {
 // watches about the leader besides it. In a defence battle the leader is the castle, and the fight is where the enemy
 // nearest it stands, judged once he has come to its defences, and so are the fights of its army on the screen; with
 // `army`, so is all of its army wholly on the screen but its buildings, against the defence's buttons, lists and
-// portrait; `barracks` judges the squad counts over its barracks alone. The dying are not judged, and nothing is while the
-// leader is dying or once the result is shown.
+// portrait; `barracks` judges the squad counts over its barracks alone. The dying are not judged, and nothing is while
+// the leader is dying or once the result is shown.
 void ExpectClear(Driver& driver, const Arguments& arguments) {
     constexpr float kFightReach = 12;
     constexpr float kCastleReach = 16;  // how near the castle an enemy comes to fight at its defences

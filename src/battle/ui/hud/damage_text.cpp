@@ -16,7 +16,7 @@ namespace Ostrevan::Ingame::UI {
 
 namespace {
 
-constexpr float kStackGap = 0.08f;  // of a number's height, kept between stacked numbers and above a figure
+constexpr float kStackGap = 0.08f;      // of a number's height, kept between stacked numbers and above a figure
 constexpr float kUnderCounters = 0.3f;  // of its alpha, on a counter not yet faded out of its way
 
 // The counters drawn whole, kept by the battle UI each frame before the numbers move.

@@ -14,8 +14,8 @@ public:
     // Of its own alpha, while something stands under it: no more than a glimpse, so that a gold box or a figure under
     // it is seen whole, and no ghost of an icon lies over it.
     static constexpr float kFaded = 0.15f;
-    static constexpr float kEase = 0.25f;   // seconds, from full to faded and back
-    static constexpr float kHold = 0.3f;    // seconds that it stays faded once nothing stands under it
+    static constexpr float kEase = 0.25f;     // seconds, from full to faded and back
+    static constexpr float kHold = 0.3f;      // seconds that it stays faded once nothing stands under it
     static constexpr float kGivenWay = 0.4f;  // of its own alpha: drawn so faint, it is seen through
 
     // Whether this part may give way at all: one that the player touches, or presses a key for, never does.

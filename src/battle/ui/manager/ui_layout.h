@@ -216,8 +216,8 @@ struct UILayout {
                Optional(_stealRoot), Optional(_goldStealDigit), Optional(_keyStealDigit), Optional(_particle),
                Optional(starTimeRoot), Optional(starTimeLeft), Optional(starTimeLive), Optional(starTimeOver),
                Optional(_stealParticleStartTr), _stealParticleParam, cardCostMsg, cardRechargeMsg, blockedWayMsg,
-               followHoldMsg, supersedingMsgs, Optional(wayShutMsgs), Optional(boxLessonMsgs), Optional(battleHud), Optional(leaderFell),
-               Optional(bossRage))
+               followHoldMsg, supersedingMsgs, Optional(wayShutMsgs), Optional(boxLessonMsgs), Optional(battleHud),
+               Optional(leaderFell), Optional(bossRage))
 };
 
 }  // namespace Ostrevan::Ingame::UI

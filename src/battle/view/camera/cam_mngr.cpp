@@ -3087,7 +3087,7 @@ float CamMngr::BoxTurn(float turned) const {
     // The box and the foe conflict where the box stands in the corner and the turn that would take it out would take
     // the foe in under the panel, whether or not the player steers. A foe by the panel comes and goes from the frame
     // as he walks: the conflict holds a little while after.
-    const bool conflict = foesKept && *foesKept < *wanted && *wanted > turned;
+    const bool conflict = foesKept && *foesKept<*wanted&& * wanted> turned;
     if (conflict) _sinceBoxHeldForFoes = 0;
     return std::clamp(foesKept ? std::min(free, *foesKept) : free, 0.0f, reach);
 }

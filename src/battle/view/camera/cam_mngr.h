@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/view/camera/user_cam_angle.h"
+#include "battle/view/common/battle_ui.h"
 #include "battle/view/common/model_interfaces.h"
 #include "battle/view/common/view_fwd.h"
 #include "battle/view/hud/hud_space.h"
@@ -377,12 +378,12 @@ private:
     // another.
     Vec3 _fightGoal{0};
     bool _framingChange = false;
-    std::vector<Vec3> _fightsToFrame;  // the army's fights that the framing keeps clear, and those about to begin
-    std::vector<Vec3> _cornerJudged;   // in a defence battle, those judged against the counters at the top right
+    std::vector<Vec3> _fightsToFrame;      // the army's fights that the framing keeps clear, and those about to begin
+    std::vector<Vec3> _cornerJudged;       // in a defence battle, those judged against the counters at the top right
     std::vector<SquadCount> _squadCounts;  // in a defence battle, the counts over the barracks
-    std::vector<Vec3> _edgeFoes;       // in a defence battle, the enemies and the places of the waves at a side
-    std::vector<Vec3> _byButtonsFoes;  // the far foes clear of the cards before the step for the buttons, kept
-    FightFraming _glideGoal;           // the framing that the camera glides to, as the last frame found it
+    std::vector<Vec3> _edgeFoes;           // in a defence battle, the enemies and the places of the waves at a side
+    std::vector<Vec3> _byButtonsFoes;      // the far foes clear of the cards before the step for the buttons, kept
+    FightFraming _glideGoal;               // the framing that the camera glides to, as the last frame found it
 
     Vec3 _lookFightLead{0};             // the step for the army's fight as the look at a place began
     FightFraming _heldFight;            // the framing of the army's last fight

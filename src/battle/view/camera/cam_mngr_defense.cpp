@@ -514,7 +514,7 @@ std::optional<CamMngr::FightFraming> CamMngr::FrameDefense(const Vec3& base) {
         if (countsUnder(base + lead, kDefensePullMax) <= countsUnderAtBase) return FightFraming{lead, kDefensePullMax};
     }
     return countsUnder(base, kDefensePullMax) <= countsUnderAtBase ? FightFraming{kZero3, kDefensePullMax}
-                                                                 : FightFraming{};
+                                                                   : FightFraming{};
 }
 
 }  // namespace Ostrevan::Ingame::View

@@ -4,7 +4,6 @@
 
 #include "battle/view/common/hud_requests.h"
 #include "battle/view/common/model_interfaces.h"
-#include "battle/view/hud/hud_space.h"
 #include "engine/math/math.h"
 #include "engine/math/shapes.h"
 
@@ -13,6 +12,13 @@ struct RewardFigure;
 }  // namespace Ostrevan
 
 namespace Ostrevan::Ingame::View {
+
+// A count over a unit, as of the squad that a barracks has out: the point in the world that it stands over, and what
+// it draws about that point on the screen, in fractions of the screen from its bottom left.
+struct SquadCount {
+    Vec3 spot{0};
+    Rect around;
+};
 
 // What the battle UI asks of the view.
 class IViewToUi {

@@ -25,11 +25,4 @@ inline Vec3 WorldToHudPos(Vec3 worldPos) {
 // either end is behind the camera.
 std::optional<Rect> HudSpan(Vec3 spot, float tall);
 
-// A count over a unit, as of the squad that a barracks has out: the point in the world that it stands over, and what
-// it draws about that point on the screen, in fractions of the screen from its bottom left.
-struct SquadCount {
-    Vec3 spot{0};
-    Rect around;
-};
-
 }  // namespace Ostrevan::Ingame::View
