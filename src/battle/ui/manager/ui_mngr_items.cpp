@@ -79,18 +79,16 @@ void UIMngr::SquadCounts(std::vector<View::SquadCount>& counts) {
         if (!bounds) continue;
         const Vec2 at(timer->anchor()->Get2dPos());
         const Rect around{(bounds->min - at) / size, (bounds->max - at) / size};
-        const auto kept = std::ranges::find_if(_keptSquadCounts, [&](const KeptSquadCount& count) {
-            return count.anchor.get() == timer->anchor();
-        });
+        const auto kept = std::ranges::find_if(
+            _keptSquadCounts, [&](const KeptSquadCount& count) { return count.anchor.get() == timer->anchor(); });
         if (kept == _keptSquadCounts.end())
             _keptSquadCounts.push_back({timer->anchor(), around});
         else
             kept->around = around;
     }
     // Those of the barracks standing whose squads are whole now count too, where theirs will show again.
-    std::erase_if(_keptSquadCounts, [](const KeptSquadCount& count) {
-        return !count.anchor || !count.anchor->node()->IsActiveInTree();
-    });
+    std::erase_if(_keptSquadCounts,
+                  [](const KeptSquadCount& count) { return !count.anchor || !count.anchor->node()->IsActiveInTree(); });
     for (const KeptSquadCount& count : _keptSquadCounts)
         counts.push_back({count.anchor->node()->Position(), count.around});
 }
