@@ -141,6 +141,7 @@ void UIMngr::Reset() {
     if (sprinterSet) sprinterSet->ResetSprinters();
     if (defenseInputMngr) defenseInputMngr->Close();
     if (ccTimer) ccTimer->Clear();
+    _keptSquadCounts.clear();
     if (_pools) {
         _pools->items.ResetCtrl();
         for (BuffIconCtrl* row : {_pools->leaderBuffs, _pools->bonusBuffs, _pools->bossBuffs}) {

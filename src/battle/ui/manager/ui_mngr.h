@@ -366,6 +366,13 @@ private:
 
     // Built by `Init`.
     std::unique_ptr<HudPools> _pools;
+    // Each barracks' count where it was last drawn over it, about the point that it follows: a barracks whose squad is
+    // whole shows none until one of it falls, and then shows it at once, where it stood.
+    struct KeptSquadCount {
+        Handle<View::Anchor3dTo2d> anchor;
+        Rect around;
+    };
+    std::vector<KeptSquadCount> _keptSquadCounts;
     std::vector<Handle<UI::SkillButton>> _skills;
     std::vector<Handle<Cooldown>> _elemetals;  // Fire, water and lightning.
     std::vector<Handle<Tween>> _bossRootTweens;

@@ -72,12 +72,25 @@ void UIMngr::SquadCounts(std::vector<View::SquadCount>& counts) {
     // The timers over the units that show a count: the barracks' own.
     for (const IHudItem* item = _pools->items.GetNextHudItem(); item; item = item->GetNextHudItem()) {
         const auto* timer = FastCast<const TimerBar>(item);
-        if (!timer || !timer->label || !timer->node()->IsActiveInTree() || !timer->anchor()) continue;
+        if (!timer || !timer->label || !timer->label->IsEnabled() || !timer->node()->IsActiveInTree() ||
+            !timer->anchor())
+            continue;
         const std::optional<Rect> bounds = RelativeBounds(nullptr, *timer->node());
         if (!bounds) continue;
         const Vec2 at(timer->anchor()->Get2dPos());
-        counts.push_back({timer->anchor()->node()->Position(), {(bounds->min - at) / size, (bounds->max - at) / size}});
+        const Rect around{(bounds->min - at) / size, (bounds->max - at) / size};
+        const auto kept = std::ranges::find_if(
+            _keptSquadCounts, [&](const KeptSquadCount& count) { return count.anchor.get() == timer->anchor(); });
+        if (kept == _keptSquadCounts.end())
+            _keptSquadCounts.push_back({timer->anchor(), around});
+        else
+            kept->around = around;
     }
+    // Those of the barracks standing whose squads are whole now count too, where theirs will show again.
+    std::erase_if(_keptSquadCounts,
+                  [](const KeptSquadCount& count) { return !count.anchor || !count.anchor->node()->IsActiveInTree(); });
+    for (const KeptSquadCount& count : _keptSquadCounts)
+        counts.push_back({count.anchor->node()->Position(), count.around});
 }
 
 void UIMngr::HudCounterRects(std::vector<Rect>& rects) {

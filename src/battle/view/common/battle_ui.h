@@ -58,9 +58,10 @@ public:
     // And how far the pause button alone reaches from the screen's top right corner, in screen heights: it does not
     // give way as the counters beside it do. None where it is not shown.
     virtual std::optional<Vec2> HudPauseCornerSize() { return std::nullopt; }
-    // The counts of the squads over the barracks, shown now, which the player reads: the point in the world that each
-    // stands over, and what it draws about that point on the screen, in fractions of the screen. `counts` is cleared
-    // first.
+    // The counts of the squads over the barracks, which the player reads: those shown now, and those of the barracks
+    // standing whose squads are whole, which show again as soon as one of a squad falls, where they were last drawn.
+    // Each is the point in the world that it stands over, and what it draws about that point on the screen, in
+    // fractions of the screen. `counts` is cleared first.
     virtual void SquadCounts(std::vector<SquadCount>& counts) { counts.clear(); }
     // Where each part of the leader's panel that shows is drawn now, his face and his bars, in fractions of the screen
     // from its bottom left. `rects` is cleared first.
