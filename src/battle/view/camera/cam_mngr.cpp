@@ -2758,8 +2758,8 @@ float CamMngr::PauseTilt(float tilted, float turned, float turnTo) const {
         // camera turned by `turn`, the world stands turned the other way about the root.
         for (int step = 0; step <= kPauseSweepSteps; ++step) {
             const float turn = std::lerp(turned, ahead, static_cast<float>(step) / kPauseSweepSteps);
-            const Vec3 top = viewport.Of(pivot + AngleAxis(turned - turn, kUp) *
-                                                     (foe + Vec3(0, 2 * kBossMiddle, 0) - pivot));
+            const Vec3 top =
+                viewport.Of(pivot + AngleAxis(turned - turn, kUp) * (foe + Vec3(0, 2 * kBossMiddle, 0) - pivot));
             if (top.z <= 0 || top.x > 1 || top.y > 1 || (1 - top.x) * aspect >= pause->x + kHudCornerMargin ||
                 top.y <= lowerEdge)
                 continue;
