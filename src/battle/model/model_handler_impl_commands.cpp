@@ -238,6 +238,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.foes.reserve(found.foes.capacity());
     watched.army.reserve(found.army.capacity());
     watched.farBoxes.reserve(found.farBoxes.capacity());
+    watched.farFoes.reserve(found.farFoes.capacity());
     watched.armyFights.reserve(found.armyFights.capacity());
     watched.nearingFights.reserve(found.nearingFights.capacity());
     watched.shooters.reserve(found.shooters.capacity());
@@ -290,6 +291,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.army.clear();
     watched.goldBox.reset();
     watched.farBoxes.clear();
+    watched.farFoes.clear();
     watched.posts.clear();
     watched.waveFoes.clear();
     watched.waveGates.clear();
@@ -330,6 +332,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.foes, units);
     MakeRoomFor(watched.army, units);
     MakeRoomFor(watched.farBoxes, units);
+    MakeRoomFor(watched.farFoes, units);
     MakeRoomFor(watched.armyFights, units);
     MakeRoomFor(watched.nearingFights, units);
     MakeRoomFor(watched.shooters, units);
@@ -360,12 +363,22 @@ void ModelHandlerImpl::SearchNearLeader() {
                 };
                 const bool isGoldBox = spotRefs[slot].goldBox;
                 if (dist < kFarBoxReach && isGoldBox && lives()) watched.farBoxes.push_back(pos);
-                if (!isGoldBox && !spot.flags.IsOn(kProps) && lives()) watched.figures.push_back(pos);
-                // Farther than any of the others reaches.
-                if (dist >= kWatchedFoeReach) continue;
                 const bool mine = spot.flags.IsOn(UnitFlag::Inborn_MyTeam);
                 // The leader's allies of other teams fight beside him: neither his army nor a foe.
                 const bool foe = !mine && team->GetAllianceId() != leaderAlliance;
+                // A flyer's body hangs in the air, from a little under half its height over its feet: it is watched
+                // raised by three eighths of its height, so that where the camera judges one on the ground, a little
+                // over his feet, it judges the flyer's body.
+                const auto raised = [&] {
+                    const bool flies = spot.flags.IsOn(UnitFlag::Inborn_AirUnit);
+                    return flies ? pos + Vec3(0, unit->GetUnitData()->bodyHeight * 0.375f, 0) : pos;
+                };
+                if (!isGoldBox && !spot.flags.IsOn(kProps) && lives()) {
+                    watched.figures.push_back(pos);
+                    if (foe) watched.farFoes.push_back(raised());
+                }
+                // Farther than any of the others reaches.
+                if (dist >= kWatchedFoeReach) continue;
                 const bool inFight = dist < (mine ? kFightSideReach : kFightFoeReach);
                 if (!inFight && isGoldBox) continue;
                 const bool shaped = !spot.flags.IsOn(kProps) && lives();
@@ -401,11 +414,7 @@ void ModelHandlerImpl::SearchNearLeader() {
                 if (mine && dist < kFarBossSideReach) bossSides.push_back(pos);
                 if (foe && spot.flags.IsOn(UnitFlag::Inborn_Boss) && !boss) boss = pos;
                 if (foe) {
-                    // A flyer's body hangs in the air, from a little under half its height over its feet: it is
-                    // watched raised by three eighths of its height, so that where the camera judges one on the
-                    // ground, a little over his feet, it judges the flyer's body.
-                    const bool flies = spot.flags.IsOn(UnitFlag::Inborn_AirUnit);
-                    watched.foes.push_back(flies ? pos + Vec3(0, unit->GetUnitData()->bodyHeight * 0.375f, 0) : pos);
+                    watched.foes.push_back(raised());
                 } else if (mine && dist < kArmyReach) {
                     watched.army.push_back(pos);
                 }

@@ -60,6 +60,8 @@ constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to com
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
 constexpr float kCornerTurnMax = 30;    // degrees
 constexpr float kCornerTurnSpeed = 12;  // degrees a second
+constexpr int kPauseSweepSteps = 8;     // how finely a turn's way is judged against the pause button
+constexpr float kPauseSweepAhead = 4;   // degrees, how much of that way
 // And more, by so much of the way still to go a second, so that one who swings into the corner at once is soon out of
 // it again, while a small change stays gentle. Easing back stays slow, and so does a turn about the boss, who comes in
 // at the side, where a quick turn would swing him up into the corner; drawing back for him brings him nearer the middle
@@ -2731,6 +2733,44 @@ float CamMngr::CornerTurn(float turned) const {
     return boss && wanted > kCornerTurnMax ? FoesKeptTurn(turned, wanted) : wanted;
 }
 
+// On a wide screen the camera stands drawn back for the corner as far as it goes, and a turn for one of a camp there
+// swings the rest of it in at the screen's right at the top, where the pause button, which never gives way as the
+// counters do, would hide one as the turn carries him across beneath it. The camera looks up as far as brings each in
+// below the button, his top at its lower edge, over the turn's way from `turned` to `turnTo`.
+float CamMngr::PauseTilt(float tilted, float turned, float turnTo) const {
+    if (turnTo <= turned || !_camRoot || _cam->aspect() <= kWideAspect + kAspectSlack) return 0;
+    IBattleUi* ui = IBattleUi::instance();
+    const std::optional<Vec2> pause = ui ? ui->HudPauseCornerSize() : std::nullopt;
+    if (!pause) return 0;
+    const Camera::Viewport viewport(*_cam);
+    const float aspect = _cam->aspect();
+    const Vec3 pivot = _camRoot->Position();
+    const float lowerEdge = 1 - pause->y - kHudCornerMargin;
+    // Only the way just ahead is judged.
+    const float ahead = std::min(turnTo, turned + kPauseSweepAhead);
+    float tilt = 0;
+    for (const Vec3& foe : _watched.farFoes) {
+        // Only one whose top is on the screen already is looked up for: the way further ahead, for one still beyond
+        // the side, is walked from elsewhere as the leader walks on, and a look for it would come too soon.
+        const Vec3 now = viewport.Of(foe + Vec3(0, 2 * kBossMiddle, 0));
+        if (now.z <= 0 || now.x > 1) continue;
+        // The way is walked in steps, since he comes in at the right of the button and goes out at its left. With the
+        // camera turned by `turn`, the world stands turned the other way about the root.
+        for (int step = 0; step <= kPauseSweepSteps; ++step) {
+            const float turn = std::lerp(turned, ahead, static_cast<float>(step) / kPauseSweepSteps);
+            const Vec3 top =
+                viewport.Of(pivot + AngleAxis(turned - turn, kUp) * (foe + Vec3(0, 2 * kBossMiddle, 0) - pivot));
+            if (top.z <= 0 || top.x > 1 || top.y > 1 || (1 - top.x) * aspect >= pause->x + kHudCornerMargin ||
+                top.y <= lowerEdge)
+                continue;
+            tilt = std::max(tilt, tilted + (top.y - lowerEdge) * _cam->fieldOfView);
+        }
+    }
+    // Looking up takes the foes about the leader lower: none is taken in under the controls or the cards for it.
+    tilt = std::min(tilt, kCornerTiltMax);
+    return tilt > 0 ? FoesKeptTilt(tilted, tilt) : 0;
+}
+
 std::optional<float> CamMngr::FoesPanelTurn(float turned) const {
     if (NarrowingOf(_cam->aspect()) <= 0) return std::nullopt;
     IBattleUi* ui = IBattleUi::instance();
@@ -3109,14 +3149,17 @@ void CamMngr::TurnRoot(const SharedSystemData& settings) {
         _cornerTurn, turnTo,
         (kCornerTurnSpeed + (hurries ? CornerCatchUp() : 0) * std::max(turnTo - _cornerTurn, 0.0f)) * deltaTime);
     wanted.y += _cornerTurn;
-    const float tiltTo = _tempTarget ? 0 : std::max(CornerTilt(_cornerTilt), HeadTilt(_cornerTilt));
+    const float pauseTilt = _tempTarget ? 0 : PauseTilt(_cornerTilt, _cornerTurn, turnTo);
+    const float tiltTo = _tempTarget ? 0 : std::max({CornerTilt(_cornerTilt), HeadTilt(_cornerTilt), pauseTilt});
     // While a boss who waits further off stands cut off, the look up hurries to bring him in; on a screen of 16:9 or
     // wider it eases back no faster than it ever does, as the pull that hurries too would bring in less of him than the
     // look gave up. On a narrower one the look eases back to keep the foes near the leader clear of the cards, and
     // hurries to do so.
     const float tiltWay =
         NarrowingOf(_cam->aspect()) > 0 ? std::abs(tiltTo - _cornerTilt) : std::max(tiltTo - _cornerTilt, 0.0f);
-    const float tiltCatchUp = !_tempTarget && WaitingBossCut() ? kBossCutCatchUp * tiltWay : 0;
+    // So it does for a foe that the turn sweeps in under the pause button: it is there before he comes in.
+    const bool tiltHurries = !_tempTarget && (WaitingBossCut() || pauseTilt > _cornerTilt);
+    const float tiltCatchUp = tiltHurries ? kBossCutCatchUp * tiltWay : 0;
     _cornerTilt = MoveTowards(_cornerTilt, tiltTo, (kCornerTiltSpeed + tiltCatchUp) * deltaTime);
     const float pitch =
         MoveTowardsAngle(current.x - _userCamAngle_x.GetAngle(), wanted.x, settings.camSpeedVertical * deltaTime);

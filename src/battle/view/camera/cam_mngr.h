@@ -194,6 +194,10 @@ private:
     // none of the foes near the leader in under the controls or the cards; the usual most where one stands behind them
     // already. `turned` is how far it is.
     float FoesKeptTurn(float turned, float wanted) const;
+    // On a screen wider than 16:9, how far, in degrees, the camera should look up, `tilted` as it does, so that the
+    // turn for the corner growing from `turned` to `turnTo` sweeps none of the foes up the way in under the pause
+    // button.
+    float PauseTilt(float tilted, float turned, float turnTo) const;
     // How much faster than its usual speed, by the way still to go, a turn for a foe in the corner grows.
     float CornerCatchUp() const;
     // Whether the boss is within `reach` of the leader, along the ground.

@@ -27,6 +27,8 @@ struct Watched {
     std::optional<Vec3> goldBox;
     // Every gold box not yet opened that stands far enough up the way to be drawn, the near one too.
     std::vector<Vec3> farBoxes;
+    // Every foe as far up the way as the camera draws, the near ones too, a flyer raised as among `foes`.
+    std::vector<Vec3> farFoes;
     // A boss who fights the army a little way off the leader, as while the leader stands caught above the boss's
     // ring, and the one of the army nearest him: a broad boss is struck from further off than the army's own fight
     // counts.
