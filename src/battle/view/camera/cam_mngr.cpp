@@ -2272,9 +2272,9 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                    return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
                });
     };
-    // Where the army walks after him with no fight of its own and no boss ahead, each is judged across his figure and
-    // at his ring as well as at his middle: a swordsman whose middle stands just beside a button or the drop of mana
-    // still has half of him behind it. A fight or a boss is framed first, and the step then goes no further for that.
+    // Where the army walks after him with no fight of its own and no boss ahead, each is judged across his figure as
+    // well as at his middle: a swordsman whose middle stands just beside a button or the drop of mana still has half
+    // of him behind it. A fight or a boss is framed first, and the step then goes no further for that.
     const Vec3 figureAcross = Normalized(FlatXZ(_cam->node()->Right())) * kTrailFigureHalfWidth;
     const bool wholeFigures = !bossAhead && _watched.armyFights.empty();
     const auto armyClear = [&](const Vec3& at, float pull) {
@@ -2283,7 +2283,7 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
             const Vec3 seen = moved.Of(middle, at, pull);
             if (UnderControls(seen, true) || comingUnderDeck(seen)) return true;
             return wholeFigures &&
-                   std::ranges::any_of(std::array{middle + figureAcross, middle - figureAcross, side},
+                   std::ranges::any_of(std::array{middle + figureAcross, middle - figureAcross},
                                        [&](const Vec3& spot) { return UnderControls(moved.Of(spot, at, pull), true); });
         });
     };
