@@ -263,7 +263,7 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
-constexpr float kTrailPullLetGo = 3;  // metres a second
+constexpr float kTrailPullLetGo = 3;            // metres a second
 constexpr float kTrailFigureHalfWidth = 0.35f;  // metres either side of the middle of one of that army, as drawn
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
