@@ -314,6 +314,8 @@ constexpr std::string_view kBottomOfHud = "bottom";  // the stick at rest, the b
 constexpr std::string_view kCaptions = "Messages";
 constexpr std::string_view kBottomAndCaptions = "bottom and captions";  // and the captions above, while one shows
 constexpr std::string_view kControlsAndTop = "controls and top";  // the stick at rest, the buttons and the counters
+constexpr std::string_view kButtonsAndDeck = "buttons and deck";  // the buttons, the cards and the blue bar
+constexpr std::string_view kStick = "MoveStick";
 
 // Whether a widget belongs to the part of the HUD of that name, as the counters' "Status", at any depth.
 bool InHudPart(const Node& node, std::string_view part) {
@@ -339,6 +341,8 @@ bool JudgedAgainst(const Node& node, std::string_view part) {
     if (part == kBottomOfHud) return JudgedAgainst(node, kControls) || InHudPart(node, kDeck);
     if (part == kBottomAndCaptions) return JudgedAgainst(node, kBottomOfHud) || InHudPart(node, kCaptions);
     if (part == kControlsAndTop) return JudgedAgainst(node, kControls) || JudgedAgainst(node, kTopOfHud);
+    if (part == kButtonsAndDeck)
+        return (InHudPart(node, kControls) && !InHudPart(node, kStick)) || InHudPart(node, kDeck);
     return InHudPart(node, part) && !(part == kControls && InHudPart(node, kHeldStick) && !HeldByKey(node));
 }
 
@@ -1743,6 +1747,7 @@ struct Framed {
     bool byMiddle;              // judged at his middle alone
     std::string_view hud = {};  // the part of the HUD that he is judged against, as "Status"; all of it where empty
     std::optional<float> middle = {};  // the height over his feet judged as his middle, where it is not the usual
+    bool byFigure = false;  // judged by what he draws, as a gold box is, and not at his middle or his feet and top
 };
 
 // The player's army that fights, less the leader, and the foes of the leader that `isFoe` takes, in the teams' order.
@@ -2388,6 +2393,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     // is in plain sight.
     constexpr float kBoxHidden = 0.25f;
     constexpr float kBossHidden = 0.2f;    // and of a boss in the fight
+    constexpr float kFigureHidden = 0.2f;  // and of one of the army who trails the leader
     constexpr float kCastleHidden = 0.1f;  // and of the castle, which the player must see is standing
     constexpr float kArmyReach = 16;       // how far from the leader his army fights with him
     constexpr float kFarArmyReach = 24;    // and how far one of it who stands back, as an archer, still does
@@ -2398,7 +2404,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
          far = false, bossSeen = false, farBoss = false, controls = false, fieldBoxes = false, captions = false,
          own = false, byBoss = false, buttons = false, turrets = false, sighted = false, castle = false, fights = false,
          sides = false, head = false, figure = false, shooters = false, bottom = false, waves = false, aloft = false,
-         ring = false, trailing = false, armyByBoss = false, numbers = false, barracks = false;
+         ring = false, trailing = false, armyByBoss = false, numbers = false, barracks = false, ownFigures = false;
     // Each word and the checks it turns on: some take others with them.
     const std::pair<const char*, std::vector<bool*>> words[]{
         {"all", {&everyBoss}},
@@ -2415,6 +2421,7 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         {"controls", {&low, &controls}},
         {"captions", {&low, &captions}},
         {"own", {&own}},
+        {"ownfigures", {&own, &ownFigures}},
         {"byboss", {&byBoss}},
         {"armybyboss", {&armyByBoss}},
         {"buttons", {&buttons}},
@@ -2602,8 +2609,20 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
     const auto atBottomEdge = [&](const Unit& unit) {
         return pointsOf(unit, false).front().y < kBottomEdge * screen.y;
     };
+    // With `ownfigures`, each of them by what he draws as well, against the buttons, the cards and the blue bar: a
+    // swordsman whose middle stands just beside a button, half of him behind it, is as lost to the player as a chest
+    // there. The stick at rest, drawn see-through and round in its square, is left to his middle. One at the bottom
+    // edge is judged too: he stands behind the drop of mana and the first card there, walking or not.
+    const auto walkingIn = [&](const Unit& unit) { return !ownFigures && atBottomEdge(unit); };
     if (own && !model->IsDefenseMode())
-        for (const Framed& side : FindTrailing(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
+        for (const Framed& side : FindTrailing(*model, *leader, wholly, walkingIn)) {
+            framed.push_back(side);
+            if (!ownFigures) continue;
+            Framed figure = side;
+            figure.hud = kButtonsAndDeck;
+            figure.byFigure = true;
+            framed.push_back(figure);
+        }
     if (armyByBoss && !model->IsDefenseMode())
         for (const Framed& side : FindArmyByBoss(*model, *leader, wholly, atBottomEdge)) framed.push_back(side);
     // With `controls`, all of them are judged against the stick, as drawn at rest or held down by a key, and the
@@ -2676,7 +2695,14 @@ void ExpectClear(Driver& driver, const Arguments& arguments) {
         const float share = drawnAt.empty() ? 0 : static_cast<float>(hidden) / static_cast<float>(drawnAt.size());
         return std::pair{share, worst};
     };
-    for (const auto& [unit, who, byMiddle, part, middle] : framed) {
+    for (const auto& [unit, who, byMiddle, part, middle, byFigure] : framed) {
+        if (byFigure) {
+            const auto [share, worst] = hiddenShare(DrawnPoints(*unit, *camera), part);
+            if (share > kFigureHidden)
+                throw DriveError(fmt::format("{} ({}) is drawn {:.0f}% under {}", who, unit->GetUnitData()->id,
+                                             100 * share, worst->node->Path()));
+            continue;
+        }
         const std::vector<Vec3> points =
             middle ? std::vector{camera->WorldToScreenPoint(unit->GetPhy()->GetRootPos() + Vec3(0, *middle, 0))}
                    : pointsOf(*unit, byMiddle);

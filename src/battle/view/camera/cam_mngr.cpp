@@ -265,7 +265,8 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
-constexpr float kTrailPullLetGo = 3;  // metres a second
+constexpr float kTrailPullLetGo = 3;            // metres a second
+constexpr float kTrailFigureHalfWidth = 0.35f;  // metres either side of the middle of one of that army, as drawn
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
 constexpr float kCaptionGivesWay = 0.05f;
@@ -2273,10 +2274,19 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                    return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
                });
     };
+    // Where the army walks after him with no fight of its own and no boss ahead, each is judged across his figure as
+    // well as at his middle: a swordsman whose middle stands just beside a button or the drop of mana still has half
+    // of him behind it. A fight or a boss is framed first, and the step then goes no further for that.
+    const Vec3 figureAcross = Normalized(FlatXZ(_cam->node()->Right())) * kTrailFigureHalfWidth;
+    const bool wholeFigures = !bossAhead && _watched.armyFights.empty();
     const auto armyClear = [&](const Vec3& at, float pull) {
         return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
-            return UnderControls(seen, true) || comingUnderDeck(seen);
+            const Vec3 middle = side + Vec3(0, kFightMiddle, 0);
+            const Vec3 seen = moved.Of(middle, at, pull);
+            if (UnderControls(seen, true) || comingUnderDeck(seen)) return true;
+            return wholeFigures &&
+                   std::ranges::any_of(std::array{middle + figureAcross, middle - figureAcross},
+                                       [&](const Vec3& spot) { return UnderControls(moved.Of(spot, at, pull), true); });
         });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
