@@ -1488,6 +1488,20 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     };
     for (const Vec3& side : _watched.army)
         if (!armyUnder(side, from, framing.pull)) armyClear.push_back(side);
+    // Nor is a gold box still shut, up the way at the screen's edge, taken in behind the stick or a button by it: a
+    // step that draws back to lift the crystal brings what stands at the edge in towards the buttons' column.
+    std::vector<Vec3>& boxesClear = _namedBoxesClear;
+    boxesClear.clear();
+    const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
+        const Vec3 middle = moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull));
+        if (middle.z <= 0 || middle.x < 0 || middle.x > 1 || middle.y < 0 || middle.y > 1) return false;
+        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
+            return ControlsOver(moved.Of(spot, at, pulled(pull))) != 0 ||
+                   ControlsOver(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull))) != 0;
+        });
+    };
+    for (const Vec3& box : _watched.farBoxes)
+        if (!boxUnder(box, from, framing.pull)) boxesClear.push_back(box);
     // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
     // the captions, stay so.
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
@@ -1513,6 +1527,7 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
                (!leaderWasClear || leaderClear(at, pull)) && (!wasClear || watchedClear(at, pull)) &&
                std::ranges::none_of(armyClear, [&](const Vec3& side) { return armyUnder(side, at, pull); }) &&
+               std::ranges::none_of(boxesClear, [&](const Vec3& box) { return boxUnder(box, at, pull); }) &&
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };

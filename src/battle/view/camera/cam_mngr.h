@@ -404,6 +404,7 @@ private:
     std::vector<Vec3> _byBossArmy;                          // and the army kept clear then
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _namedArmyClear;                      // the army that stands clear of the HUD before that step
+    std::vector<Vec3> _namedBoxesClear;                     // the gold boxes clear of the stick and buttons before it
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
     FightFraming _sidesFrom, _sidesHeld;                    // the last step for them, from and to
