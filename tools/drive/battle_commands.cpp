@@ -2944,11 +2944,11 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
 }
 
 // With `lesson`, while the call-out that bids the player stand on a switch shows and the camera follows the leader,
-// each switch still to be pressed within 18 m of him, where it is drawn, stands clear of the counters, the leader's
-// panel, the stick at rest, the buttons and the cards, at its feet and middle and a metre either side of them across
-// the screen, and so does the sign over it: what the lesson points at is the player's to see, wherever he stands.
+// the switch still to be pressed nearest him, 2 m or more off, where it is drawn, stands clear of the counters, the
+// leader's panel, the stick at rest, the buttons and the cards, at its feet and middle and a metre either side of them
+// across the screen, and so does the sign over it: what the lesson points at is the player's to see, however far.
 void ExpectNamedTaught(Driver& driver, ModelHandlerImpl& model, const Camera& camera) {
-    constexpr float kReach = 18;
+    constexpr float kOnIt = 2;
     constexpr float kMiddle = 0.75f;
     constexpr float kHalfWidth = 1;
     if (driver.FindNodes("Hints/Switch").empty()) return;
@@ -2966,9 +2966,11 @@ void ExpectNamedTaught(Driver& driver, ModelHandlerImpl& model, const Camera& ca
     };
     std::vector<Vec3> spots;
     model.CollectPressSpots(spots);
+    const auto away = [&](const Vec3& spot) { return LengthXZ(spot - leaderPos); };
+    if (!spots.empty()) spots = {*std::ranges::min_element(spots, {}, away)};
     const Vec3 across = Normalized(FlatXZ(camera.node()->Right())) * kHalfWidth;
     for (const Vec3& spot : spots) {
-        if (LengthXZ(spot - leaderPos) > kReach) continue;
+        if (away(spot) < kOnIt) continue;
         for (const Vec3& point : {spot, spot - across, spot + across}) {
             for (const float up : {0.0f, kMiddle}) {
                 const Vec3 seen = camera.WorldToScreenPoint(point + Vec3(0, up, 0));
