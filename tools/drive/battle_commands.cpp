@@ -2969,6 +2969,48 @@ void ExpectNamedInSight(Driver& driver, const ModelHandlerImpl& model, const Cam
     }
 }
 
+// With `lesson`, while the call-out that bids the player stand on a switch shows and the camera follows the leader,
+// the switch still to be pressed nearest him, 2 m or more off, where it is drawn, stands clear of the counters, the
+// leader's panel, the stick at rest, the buttons and the cards, at its feet and middle and a metre either side of them
+// across the screen, and so does the sign over it: what the lesson points at is the player's to see, however far.
+void ExpectNamedTaught(Driver& driver, ModelHandlerImpl& model, const Camera& camera) {
+    constexpr float kOnIt = 2;
+    constexpr float kMiddle = 0.75f;
+    constexpr float kHalfWidth = 1;
+    if (driver.FindNodes("Hints/Switch").empty()) return;
+    const Ingame::View::CamMngr* cam = Ingame::View::CamMngr::instance();
+    const Unit* leader = FindUnit(model, &Unit::IsMyLeader);
+    if (!cam || !cam->FollowsLeader() || !leader || leader->IsFlagOn(UnitFlag::State_Die)) return;
+    const Vec3 leaderPos = leader->GetPhy()->GetRootPos();
+    std::vector<HudRect> hud = HudRects(driver);
+    std::erase_if(hud, [](const HudRect& part) {
+        return !JudgedAgainst(*part.node, kTopOfHud) && !JudgedAgainst(*part.node, kBottomOfHud);
+    });
+    const Vec2 screen(Screen::width(), Screen::height());
+    const auto onScreen = [&](const Vec3& seen) {
+        return seen.z > 0 && seen.x >= 0 && seen.x <= screen.x && seen.y >= 0 && seen.y <= screen.y;
+    };
+    std::vector<Vec3> spots;
+    model.CollectPressSpots(spots);
+    const auto away = [&](const Vec3& spot) { return LengthXZ(spot - leaderPos); };
+    if (!spots.empty()) spots = {*std::ranges::min_element(spots, {}, away)};
+    const Vec3 across = Normalized(FlatXZ(camera.node()->Right())) * kHalfWidth;
+    for (const Vec3& spot : spots) {
+        if (away(spot) < kOnIt) continue;
+        for (const Vec3& point : {spot, spot - across, spot + across}) {
+            for (const float up : {0.0f, kMiddle}) {
+                const Vec3 seen = camera.WorldToScreenPoint(point + Vec3(0, up, 0));
+                if (onScreen(seen)) ExpectSpotClear("a switch that the lesson points at", spot, seen, hud);
+            }
+        }
+    }
+    for (const Node* sign : driver.FindNodes("SwitchMark")) {
+        const Vec2 at = UiSpace::ToPixel(Vec2(sign->Position()));
+        if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) continue;
+        ExpectSpotClear("the sign over a switch", Vec3(0), Vec3(at, 1), hud);
+    }
+}
+
 // With `near`, the call-out that names the switches, or with `boxes` the gold boxes, stands near what it names: where
 // one of them is on the screen, the middle of the call-out, where it rests, is within a third of the screen's width of
 // the nearest of them.
@@ -3068,10 +3110,13 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
     bool marked = false;
     bool boss = false;
     bool army = false;
+    bool lesson = false;
     for (size_t index = 1; index < arguments.Count(); ++index) {
         const std::string& word = arguments.Text(index);
         if (word == "army" && !army)
             army = true;
+        else if (word == "lesson" && !lesson)
+            lesson = true;
         else if (word == "hud" && !inSight)
             inSight = true;
         else if (word == "near" && !near)
@@ -3090,7 +3135,12 @@ void ExpectNamedClear(Driver& driver, const Arguments& arguments) {
             captions = true;
         else
             throw DriveError(
-                "expected the words boxes, foes, captions, hud, near, panels, marked, boss or army after the height");
+                "expected the words boxes, foes, captions, hud, near, panels, marked, boss, army or lesson after the "
+                "height");
+    }
+    if (lesson) {
+        ExpectNamedTaught(driver, *model, *camera);
+        return;
     }
     std::vector<Vec3> spots;
     model->CollectSwitchSpots(goldBoxes, spots);

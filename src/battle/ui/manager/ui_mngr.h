@@ -24,6 +24,7 @@ namespace Ostrevan::Ingame::UI {
 
 struct HudPools;
 class WayOnMark;
+class ClearOfSwitches;
 
 // The battle's interface, and the road into and out of a battle. It lives in the root scene and outlasts the battles.
 //
@@ -129,6 +130,7 @@ public:
     bool IsAiUpdateOn();
     void CollectSwitchSpots(bool goldBoxes, std::vector<Vec3>& spots) override;
     void CollectPressSpots(std::vector<Vec3>& spots) override;
+    bool SwitchTaught() override;
     void PlayAttackPressedFx() override;
     void ShowPullSwitchButton(bool onOff, const void* key) override;
     void ShowPullSwitchIcon(bool goldBox) override;
@@ -418,7 +420,8 @@ private:
     std::vector<Rect> _cornerWatched;     // where the boss and the gold boxes stand, kept from frame to frame
     std::vector<Rect> _cornerDrawnWhole;  // the parts not yet faded, kept likewise
     bool _cornerFound = false;
-    Handle<WayOnMark> _wayOn;  // and the sign that points the way on, found once
+    Handle<WayOnMark> _wayOn;                // and the sign that points the way on, found once
+    Handle<ClearOfSwitches> _switchCallOut;  // the call-out that marks the switch it names, found once
     std::vector<Vec3> _switchSpots;
     FigureSearch _bossFigure;              // the boss's renderers, searched each frame into lists kept warm
     bool _allBoxesOpen = false;            // every gold box of the stage is open, so its lessons have gone

@@ -15,6 +15,7 @@
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/input/touch_pad.h"
 #include "battle/ui/manager/hud_pools.h"
+#include "battle/ui/manager/clear_of_switches.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/manager/way_on_mark.h"
 
@@ -439,6 +440,16 @@ void UIMngr::GiveWayToFight() {
             return (defense || bossAside || !placing) && cam->UnitsUnder(seenIn);
         },
         size.x / 2 / scale.x, LeaderSide(cam, *msgMngr->node()));
+}
+
+bool UIMngr::SwitchTaught() {
+    if (!_switchCallOut && ingameRoot) {
+        std::vector<ClearOfSwitches*> callOuts;
+        ingameRoot->node()->GetComponentsInChildren(callOuts, true);
+        for (ClearOfSwitches* callOut : callOuts)
+            if (callOut && callOut->mark) _switchCallOut = callOut;
+    }
+    return _switchCallOut && _switchCallOut->node()->IsActiveInTree();
 }
 
 }  // namespace Ostrevan::Ingame::UI

@@ -55,6 +55,11 @@ constexpr float kNamedSide = 0.04f;
 constexpr float kNamedHalfWidth = 1;
 // The height over the leader's feet of his bar and crown, which the step towards them keeps out of the counters too.
 constexpr float kNamedLeaderCrown = 3;
+// Where the sign over the crystal that a lesson points at is drawn, its tip and its top, in metres over the crystal's
+// foot, and how near the leader stands on the crystal, with no sign.
+constexpr float kTaughtSignTip = 1.8f;
+constexpr float kTaughtSignTop = 3.5f;
+constexpr float kTaughtOnIt = 2;
 constexpr float kHudCornerHold = 0.1f;
 constexpr float kHudCornerLead = 0.1f;  // and further, while he is still to come into sight
 constexpr float kBossMiddle = 1.0f;     // the height on a boss that is framed, so that his head clears it too
@@ -485,6 +490,7 @@ void CamMngr::MoveRoot(const SharedSystemData& settings) {
         framing = FrameBoxesByButtons(base, framing);
         framing = FrameFarFoesByButtons(base, framing);
         framing = FrameNamedByHud(base, framing);
+        framing = FrameNamedByHud(base, framing, true);
     }
     if (followed && !farShare) framing = KeepBossInSight(base, framing);
     if (followed) framing = FrameArmyFights(base, framing);
@@ -1443,14 +1449,24 @@ CamMngr::FightFraming CamMngr::FrameFarFoesByButtons(const Vec3& base, const Fig
 // furthest from the leader, within reach, is kept on the screen, clear of the counters, the leader's panel and the
 // controls, by a step towards it where it stands out of sight or under them, drawing back where the step alone does
 // not do it. Those beside him are in sight with him as a rule.
-CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFraming& framing) {
+CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFraming& framing, bool taught) {
     IBattleUi* ui = IBattleUi::instance();
     if (!ui || !_defaultTarget || !_defaultTarget->IsActiveInTree() || BossInSight()) return framing;
+    if (taught && !ui->SwitchTaught()) return framing;
     const Vec3 leader = _defaultTarget->Position();
     _namedSpots.clear();
-    ui->CollectSwitchSpots(false, _namedSpots);
     const auto away = [&](const Vec3& spot) { return Length(FlatXZ(spot - leader)); };
-    std::erase_if(_namedSpots, [&](const Vec3& spot) { return away(spot) > kNamedReach; });
+    if (taught) {
+        // The sign stands over the nearest of them, and over none that he stands on.
+        ui->CollectPressSpots(_namedSpots);
+        if (_namedSpots.empty()) return framing;
+        const Vec3 nearest = *std::ranges::min_element(_namedSpots, {}, away);
+        if (away(nearest) <= kTaughtOnIt) return framing;
+        _namedSpots = {nearest};
+    } else {
+        ui->CollectSwitchSpots(false, _namedSpots);
+        std::erase_if(_namedSpots, [&](const Vec3& spot) { return away(spot) > kNamedReach; });
+    }
     if (_namedSpots.empty()) return framing;
     const Vec3 named = *std::ranges::max_element(_namedSpots, {}, away);
     const MovedView moved = ViewMoved(_fightPull);
@@ -1462,7 +1478,28 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     const Vec2 panel = ui->HudLeaderCornerSize().value_or(Vec2(0));
     const float side = kNamedSide / std::max(aspect, 1.0f);
     const Vec3 across = Normalized(FlatXZ(_cam->node()->Right())) * kNamedHalfWidth;
+    // The crystal that a lesson points at is judged where it is drawn, and its sign with it: one off the screen is the
+    // player's to walk back to, and the picture does not swing round after it.
+    const auto taughtClear = [&](const Vec3& at, float pull) {
+        const std::array<Vec3, 8> points{named,
+                                         named - across,
+                                         named + across,
+                                         named + Vec3(0, kNamedMiddle, 0),
+                                         named - across + Vec3(0, kNamedMiddle, 0),
+                                         named + across + Vec3(0, kNamedMiddle, 0),
+                                         named + Vec3(0, kTaughtSignTip, 0),
+                                         named + Vec3(0, kTaughtSignTop, 0)};
+        for (const Vec3& point : points) {
+            const Vec3 seen = moved.Of(point, at, pulled(pull));
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            const bool inCorner = (1 - seen.x) * aspect < corner.x && seen.y > 1 - corner.y - kHudCornerMargin;
+            const bool inPanel = seen.x * aspect < panel.x && seen.y > 1 - panel.y - kHudCornerMargin;
+            if (inCorner || inPanel || UnderControls(seen, true)) return false;
+        }
+        return true;
+    };
     const auto namedClear = [&](const Vec3& at, float pull) {
+        if (taught) return taughtClear(at, pull);
         for (const Vec3& point : {named, named - across, named + across}) {
             for (const float up : {0.0f, kNamedMiddle}) {
                 const Vec3 seen = moved.Of(point + Vec3(0, up, 0), at, pulled(pull));
@@ -1491,6 +1528,20 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     };
     for (const Vec3& side : _watched.army)
         if (!armyUnder(side, from, framing.pull)) armyClear.push_back(side);
+    // Nor is a gold box still shut, up the way at the screen's edge, taken in behind the stick or a button by it: a
+    // step that draws back to lift the crystal brings what stands at the edge in towards the buttons' column.
+    std::vector<Vec3>& boxesClear = _namedBoxesClear;
+    boxesClear.clear();
+    const auto boxUnder = [&](const Vec3& box, const Vec3& at, float pull) {
+        const Vec3 middle = moved.Of(box + Vec3(0, kBoxMiddle, 0), at, pulled(pull));
+        if (middle.z <= 0 || middle.x < 0 || middle.x > 1 || middle.y < 0 || middle.y > 1) return false;
+        return std::ranges::any_of(BoxSpots(box), [&](const Vec3& spot) {
+            return ControlsOver(moved.Of(spot, at, pulled(pull))) != 0 ||
+                   ControlsOver(moved.Of(spot + Vec3(0, kBoxSideHeight, 0), at, pulled(pull))) != 0;
+        });
+    };
+    for (const Vec3& box : _watched.farBoxes)
+        if (!boxUnder(box, from, framing.pull)) boxesClear.push_back(box);
     // The army's own fight, and the foes who come at the leader, where they stood clear of the HUD at the bottom and of
     // the captions, stay so.
     const auto fightUnder = [&](const Vec3& point, const Vec3& at, float pull) {
@@ -1516,6 +1567,7 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
         return LeaderFramed(moved.Of(leader, at, pulled(pull)), leaderHighest) &&
                (!leaderWasClear || leaderClear(at, pull)) && (!wasClear || watchedClear(at, pull)) &&
                std::ranges::none_of(armyClear, [&](const Vec3& side) { return armyUnder(side, at, pull); }) &&
+               std::ranges::none_of(boxesClear, [&](const Vec3& box) { return boxUnder(box, at, pull); }) &&
                std::ranges::none_of(
                    fight, [&](const std::optional<Vec3>& spot) { return spot && fightUnder(*spot, at, pull); });
     };
@@ -1529,7 +1581,7 @@ CamMngr::FightFraming CamMngr::FrameNamedByHud(const Vec3& base, const FightFram
     // swing of the picture would lose.
     const FightSpots fights = OwnFightClear(true, [](const Vec3&) { return true; });
     const bool inFight = std::ranges::any_of(fights, [](const std::optional<Vec3>& spot) { return spot.has_value(); });
-    if (!found(step) && !inFight) {
+    if (!found(step) && !inFight && !taught) {
         const auto further = [](const auto& test) {
             return [&test](const Vec3& at, float pull) { return test(at, pull + kFightPullMax); };
         };

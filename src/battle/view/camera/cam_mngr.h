@@ -178,8 +178,9 @@ private:
     FightFraming FrameFarFoesByButtons(const Vec3& base, const FightFraming& framing);
     // A step, and a pull, that bring the furthest from the leader of the crystals still to be pulled near him and the
     // gates that they open onto the screen and out from under the HUD, while he stays framed and what was clear stays
-    // so; `framing` where none does.
-    FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing);
+    // so; `framing` where none does. With `taught`, while a call-out bids the player stand on a crystal, the one that
+    // its sign stands over, however far, where it and the sign are drawn, is brought out from under the HUD so.
+    FightFraming FrameNamedByHud(const Vec3& base, const FightFraming& framing, bool taught = false);
     // In a defence battle, a step and a pull that keep its army clear of the defence's buttons and lists, always some.
     std::optional<FightFraming> FrameDefense(const Vec3& base);
     // The defence's framing, drawn back where it leaves a gold box on the field cut by the screen's edge.
@@ -408,6 +409,7 @@ private:
     std::vector<Vec3> _byBossArmy;                          // and the army kept clear then
     std::vector<Vec3> _namedSpots;                          // the crystals near the leader and their gates
     std::vector<Vec3> _namedArmyClear;                      // the army that stands clear of the HUD before that step
+    std::vector<Vec3> _namedBoxesClear;                     // the gold boxes clear of the stick and buttons before it
     std::vector<Vec3> _sidesSpots;                          // the fights' points judged against the screen's sides
     std::vector<Vec3> _sidesKept;                           // and their middles clear of the HUD, kept so
     FightFraming _sidesFrom, _sidesHeld;                    // the last step for them, from and to

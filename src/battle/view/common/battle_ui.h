@@ -81,6 +81,8 @@ public:
     virtual void CollectSwitchSpots(bool /*goldBoxes*/, std::vector<Vec3>& /*spots*/) {}
     // And where those switches, but the gold boxes, stand themselves, without what they open.
     virtual void CollectPressSpots(std::vector<Vec3>& /*spots*/) {}
+    // Whether a call-out bids the player stand on a switch, with the sign over it, as the crystal's lesson does.
+    virtual bool SwitchTaught() { return false; }
     // Where the cards and the blue bar that pays for them are drawn, in the same fractions. `rects` is cleared first.
     virtual void HudDeckRects(std::vector<Rect>& rects) = 0;
     // How high the first line of the messages and captions over the cards reaches, shown or not, in fractions of the
