@@ -14,8 +14,8 @@
 #include "battle/ui/input/joystick.h"
 #include "battle/ui/input/skill_button.h"
 #include "battle/ui/input/touch_pad.h"
-#include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/clear_of_switches.h"
+#include "battle/ui/manager/hud_pools.h"
 #include "battle/ui/manager/ui_mngr.h"
 #include "battle/ui/manager/way_on_mark.h"
 
