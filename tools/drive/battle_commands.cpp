@@ -482,14 +482,60 @@ void ForEachShownMessage(Driver& driver, Visit&& visit) {
     }
 }
 
+// The alpha that a widget is drawn at: its own, by the alphas of the widgets and panels that hold it.
+float DrawnAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const Widget* widget = at->GetComponent<Widget>(); widget && widget->IsEnabled()) alpha *= widget->alpha();
+        if (const Panel* panel = at->GetComponent<Panel>()) alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
+// The first stretch of time that each message above the cards stood in sight since `watch-captions`, from when it
+// first came in sight to when it first went out of it while it still showed: a message glimpsed as it came in, then
+// faded out of the fight's way or gone to another place, was no more than a flicker to the player.
+struct CaptionFirstSight {
+    const Node* node = nullptr;
+    float seenAt = -1;  // on `captionClock`; below 0 until it comes in sight
+    bool judged = false;
+};
+std::map<std::string, CaptionFirstSight, std::less<>> captionFirstSights;
+float captionClock = 0;
+float captionGlimpse = std::numeric_limits<float>::infinity();  // the shortest first stretch, and whose
+std::string captionGlimpseText;
+float captionGlimpseAt = 0;
+
 void WatchCaptions(Driver& driver, const Arguments&) {
     constexpr float kUnfaded = 0.9f;  // of the text's own alpha, which is whole
+    constexpr float kInSight = 0.2f;  // drawn at this much of its alpha, a message is seen
+    constexpr float kLongSeen = 5;    // seconds in sight, after which its first sight is no glimpse
     captionTimes.clear();
+    captionFirstSights.clear();
+    captionClock = 0;
+    captionGlimpse = std::numeric_limits<float>::infinity();
+    captionGlimpseText.clear();
     static bool watching = false;
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
         const Rect screen = UiSpace::ScreenRect();
-        ForEachShownMessage(driver, [&](const Node*, const Label& text) {
+        captionClock += Time::RealDeltaTime();
+        ForEachShownMessage(driver, [&](const Node* shown, const Label& text) {
+            CaptionFirstSight& sight = captionFirstSights[std::string(text.text())];
+            if (sight.node != shown) sight = {shown};
+            if (!sight.judged) {
+                const bool inSight = DrawnAlpha(*text.node()) >= kInSight;
+                if (inSight && sight.seenAt < 0) sight.seenAt = captionClock;
+                const float seen = captionClock - sight.seenAt;
+                if (sight.seenAt >= 0 && (!inSight || seen >= kLongSeen)) {
+                    sight.judged = true;
+                    if (seen < captionGlimpse) {
+                        captionGlimpse = seen;
+                        captionGlimpseText = text.text();
+                        captionGlimpseAt = sight.seenAt;
+                    }
+                }
+            }
             const Rect drawn = WorldRect(*text.node(), DrawnRect(text));
             const bool whole = drawn.min.x >= screen.min.x && drawn.min.y >= screen.min.y &&
                                drawn.max.x <= screen.max.x && drawn.max.y <= screen.max.y;
@@ -516,6 +562,22 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     }
     if (captionTimes.empty()) throw DriveError("no message showed");
     if (!unread.empty()) throw DriveError(unread);
+}
+
+// Since `watch-captions`, each message above the cards that came in sight stayed in sight for SECONDS or more before
+// it first went out of it while it still showed. Prints the shortest such stretch, whose and when.
+void ExpectCaptionsSettled(Driver& driver, const Arguments& arguments) {
+    const float least = arguments.Float(0);
+    const bool any = std::isfinite(captionGlimpse);
+    driver.Print(Json::Object({{"shortestFirstSight", any ? captionGlimpse : -1.0f},
+                               {"text", captionGlimpseText},
+                               {"at", any ? captionGlimpseAt : -1.0f}})
+                     .Dump());
+    if (any && captionGlimpse < least)
+        throw DriveError(
+            fmt::format("\"{}\" was in sight for {:.2f} s as it came, {:.2f} s after the watch began, "
+                        "before it went out of sight",
+                        captionGlimpseText, captionGlimpse, captionGlimpseAt));
 }
 
 // How far, at the most, a message above the cards has moved on the screen while it stood in sight, unfaded, in pixels,
@@ -3494,6 +3556,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
+    driver.AddCommand("expect-captions-settled", ExpectCaptionsSettled);
     driver.AddCommand("expect-captions-clear", ExpectCaptionsClear);
     driver.AddCommand("watch-camera", WatchCamera);
     driver.AddCommand("expect-camera-pace", ExpectCameraPace);
