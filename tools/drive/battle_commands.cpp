@@ -21,6 +21,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg.h"
@@ -1615,6 +1616,56 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
     if (watch.longest > glance)
         throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
                                      watch.longest));
+}
+
+// How much of the leader's bar with its crown, the mark by which the eye finds him in a crowd, the damage numbers drawn
+// at half their strength or more stand on: the share of a grid of points over it that stand under one. None while the
+// bar is not shown, or not wholly on the screen.
+std::optional<float> CrownHidden(const Unit&, const Camera&) {
+    constexpr float kStrong = 0.5f;
+    constexpr int kColumns = 9, kRows = 3;
+    for (const Ingame::UI::KeepClear* keep : Ingame::UI::KeepClear::All()) {
+        const Node* bar = keep->node();
+        if (!bar->GetComponent<Ingame::UI::HeadHpBar>() || !bar->IsActiveInTree()) continue;
+        const std::optional<Rect> drawn = RelativeBounds(nullptr, *bar);
+        if (!drawn) continue;
+        const Vec2 low = UiSpace::ToPixel(drawn->min), high = UiSpace::ToPixel(drawn->max);
+        const Vec2 screen(Screen::width(), Screen::height());
+        if (low.x < 0 || low.y < 0 || high.x > screen.x || high.y > screen.y) return std::nullopt;
+        const std::vector<Rect> numbers = NumberRects(kStrong);
+        int hidden = 0;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const Vec2 at = glm::mix(
+                    low, high,
+                    Vec2((static_cast<float>(column) + 0.5f) / kColumns, (static_cast<float>(row) + 0.5f) / kRows));
+                if (std::ranges::any_of(numbers, [&](const Rect& rect) {
+                        return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+                    }))
+                    ++hidden;
+            }
+        return static_cast<float>(hidden) / (kColumns * kRows);
+    }
+    return std::nullopt;
+}
+
+// The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
+// SHARE (a quarter) of the leader's bar and crown for longer than GLANCE seconds (0.3): his own heals and the crowd's
+// numbers about him leave the mark that finds him readable. Prints how long they hid it at most, and when.
+void ExpectCrownClear(Driver& driver, const Arguments& arguments) {
+    const float share = arguments.FloatOr(1, 0.25f);
+    const float glance = arguments.FloatOr(2, 0.3f);
+    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, CrownHidden);
+    driver.Print(Json::Object({{"longestHidden", watch.longest},
+                               {"longestAt", watch.longestAt},
+                               {"hiddenShare", watch.hiddenShare},
+                               {"worst", watch.worst},
+                               {"watched", watch.watched}})
+                     .Dump());
+    if (watch.longest > glance)
+        throw DriveError(
+            fmt::format("the numbers hid the leader's bar and crown for {:.2f} s on end, {:.1f} s into the watch",
+                        watch.longest, watch.longestAt));
 }
 
 // How much of the boss's figure, from his feet to the top of his head and as wide as the game keeps it clear, the
@@ -3557,6 +3608,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
     driver.AddCommand("expect-captions-settled", ExpectCaptionsSettled);
+    driver.AddCommand("expect-crown-clear", ExpectCrownClear);
     driver.AddCommand("expect-captions-clear", ExpectCaptionsClear);
     driver.AddCommand("watch-camera", WatchCamera);
     driver.AddCommand("expect-camera-pace", ExpectCameraPace);
