@@ -373,8 +373,9 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
     EXPECT_EQ(sliding[1]->node()->LocalPosition(), pattern->tp->from + column->_spacing);
 }
 
-// A column that lets its messages settle shows none until it has waited, and a message waiting is shown already to
-// those who ask: asked for again it comes once, with the longer time, and taken away it never comes.
+// A column that lets its messages settle shows none that settles until it has waited, and a message waiting is shown
+// already to those who ask: asked for again it comes once, with the longer time, and taken away it never comes. One
+// that does not settle shows at once.
 TEST_F(HudWidgets, AMessageWaitsToSettleBeforeItShows) {
     auto* column = MakeTwoRowColumn();
     column->_settle = 0.1f;
@@ -386,9 +387,9 @@ TEST_F(HudWidgets, AMessageWaitsToSettleBeforeItShows) {
     };
     const auto shown = [&] { return column->node()->GetComponentsInChildren<Label>().size(); };
 
-    column->ShowOnce("wait", 1);
-    column->ShowOnce("wait", 3);
-    column->ShowMessage("untrue", 3);
+    column->ShowOnce("wait", 1, true);
+    column->ShowOnce("wait", 3, true);
+    column->ShowMessage("untrue", 3, true);
     EXPECT_TRUE(column->Shows("wait"));
     play(0.05f);
     EXPECT_EQ(shown(), 0u);
@@ -403,10 +404,13 @@ TEST_F(HudWidgets, AMessageWaitsToSettleBeforeItShows) {
     play(0.6f);
     EXPECT_EQ(shown(), 0u);
 
-    column->ShowMessage("gone", 3);
+    column->ShowMessage("gone", 3, true);
     column->ResetMngr();
     play(0.2f);
     EXPECT_EQ(shown(), 0u);
+
+    column->ShowMessage("at once", 1);
+    EXPECT_EQ(shown(), 1u);
 }
 
 // Between the column's moves no line steps: when an older message leaves, the newer keeps its row on the screen, and

@@ -52,13 +52,13 @@ void TimedMsgMngr::ResetMngr() {
     _newestAt = 0;
 }
 
-void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
+void TimedMsgMngr::ShowMessage(std::string_view text, float duration, bool settles) {
     if (duration < 0 || !_timedMsg || text.empty()) return;
     Init();
     // Only a message that comes to a column that stood empty looks for a place of its own; one that joins others, or
     // follows on at once from one that has just left, keeps the column's place and shows at once.
     const bool empty = !_newest && (!_aliveMsgsRoot || _aliveMsgsRoot->ChildCount() == 0);
-    if (_settle > 0 && (empty || !_waiting.empty())) {
+    if (settles && _settle > 0 && (empty || !_waiting.empty())) {
         _waiting.push_back({std::string(text), duration, Time::SinceSceneLoad()});
         return;
     }
@@ -98,8 +98,8 @@ void TimedMsgMngr::ShowNow(std::string_view text, float duration) {
     }
 }
 
-void TimedMsgMngr::ShowOnce(std::string_view text, float duration) {
-    if (!Renew(text, duration)) ShowMessage(text, duration);
+void TimedMsgMngr::ShowOnce(std::string_view text, float duration, bool settles) {
+    if (!Renew(text, duration)) ShowMessage(text, duration, settles);
 }
 
 void TimedMsgMngr::ShowAfresh(std::string_view text, float duration) {
