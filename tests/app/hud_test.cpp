@@ -289,6 +289,16 @@ TEST_F(Hud, NumbersFadeOverTheLeaderAndNowhereElse) {
         EXPECT_GT((*own)->text->alpha(), 0.9f) << "hit " << hit;
         driver.RunSeconds(1);
     }
+    // What he gains, as a heal, starts on his bar and crown, and is faint there: a crowd of healers raises one after
+    // another, and they would bury the mark by which he is found.
+    driver.RunSeconds(2);
+    ui().ShowDamageText((*his)->anchor(), 50, true, 0, false, false, false);
+    driver.RunFrames(3);
+    const auto numbers = World::Current().FindComponents<UI::DamageText>();
+    const auto heal = std::ranges::find_if(
+        numbers, [&](const UI::DamageText* number) { return number->anchor() == (*his)->anchor(); });
+    ASSERT_NE(heal, numbers.end());
+    EXPECT_LT((*heal)->text->alpha(), 0.3f);
 }
 
 // A puff of smoke that gives way grows faint over the leader from his feet up to the tip of the blade that he raises

@@ -21,6 +21,7 @@
 #include "battle/setup/records/unit_data.h"
 #include "battle/ui/hud/damage_text.h"
 #include "battle/ui/hud/head_hp_bar.h"
+#include "battle/ui/hud/keep_clear.h"
 #include "battle/ui/hud/kill_log.h"
 #include "battle/ui/hud/target.h"
 #include "battle/ui/hud/timed_msg.h"
@@ -486,14 +487,60 @@ void ForEachShownMessage(Driver& driver, Visit&& visit) {
     }
 }
 
+// The alpha that a widget is drawn at: its own, by the alphas of the widgets and panels that hold it.
+float DrawnAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const Widget* widget = at->GetComponent<Widget>(); widget && widget->IsEnabled()) alpha *= widget->alpha();
+        if (const Panel* panel = at->GetComponent<Panel>()) alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
+// The first stretch of time that each message above the cards stood in sight since `watch-captions`, from when it
+// first came in sight to when it first went out of it while it still showed: a message glimpsed as it came in, then
+// faded out of the fight's way or gone to another place, was no more than a flicker to the player.
+struct CaptionFirstSight {
+    const Node* node = nullptr;
+    float seenAt = -1;  // on `captionClock`; below 0 until it comes in sight
+    bool judged = false;
+};
+std::map<std::string, CaptionFirstSight, std::less<>> captionFirstSights;
+float captionClock = 0;
+float captionGlimpse = std::numeric_limits<float>::infinity();  // the shortest first stretch, and whose
+std::string captionGlimpseText;
+float captionGlimpseAt = 0;
+
 void WatchCaptions(Driver& driver, const Arguments&) {
     constexpr float kUnfaded = 0.9f;  // of the text's own alpha, which is whole
+    constexpr float kInSight = 0.2f;  // drawn at this much of its alpha, a message is seen
+    constexpr float kLongSeen = 5;    // seconds in sight, after which its first sight is no glimpse
     captionTimes.clear();
+    captionFirstSights.clear();
+    captionClock = 0;
+    captionGlimpse = std::numeric_limits<float>::infinity();
+    captionGlimpseText.clear();
     static bool watching = false;
     if (std::exchange(watching, true)) return;
     driver.WatchFrames([&driver] {
         const Rect screen = UiSpace::ScreenRect();
-        ForEachShownMessage(driver, [&](const Node*, const Label& text) {
+        captionClock += Time::RealDeltaTime();
+        ForEachShownMessage(driver, [&](const Node* shown, const Label& text) {
+            CaptionFirstSight& sight = captionFirstSights[std::string(text.text())];
+            if (sight.node != shown) sight = {shown};
+            if (!sight.judged) {
+                const bool inSight = DrawnAlpha(*text.node()) >= kInSight;
+                if (inSight && sight.seenAt < 0) sight.seenAt = captionClock;
+                const float seen = captionClock - sight.seenAt;
+                if (sight.seenAt >= 0 && (!inSight || seen >= kLongSeen)) {
+                    sight.judged = true;
+                    if (seen < captionGlimpse) {
+                        captionGlimpse = seen;
+                        captionGlimpseText = text.text();
+                        captionGlimpseAt = sight.seenAt;
+                    }
+                }
+            }
             const Rect drawn = WorldRect(*text.node(), DrawnRect(text));
             const bool whole = drawn.min.x >= screen.min.x && drawn.min.y >= screen.min.y &&
                                drawn.max.x <= screen.max.x && drawn.max.y <= screen.max.y;
@@ -520,6 +567,22 @@ void ExpectCaptionsRead(Driver& driver, const Arguments& arguments) {
     }
     if (captionTimes.empty()) throw DriveError("no message showed");
     if (!unread.empty()) throw DriveError(unread);
+}
+
+// Since `watch-captions`, each message above the cards that came in sight stayed in sight for SECONDS or more before
+// it first went out of it while it still showed. Prints the shortest such stretch, whose and when.
+void ExpectCaptionsSettled(Driver& driver, const Arguments& arguments) {
+    const float least = arguments.Float(0);
+    const bool any = std::isfinite(captionGlimpse);
+    driver.Print(Json::Object({{"shortestFirstSight", any ? captionGlimpse : -1.0f},
+                               {"text", captionGlimpseText},
+                               {"at", any ? captionGlimpseAt : -1.0f}})
+                     .Dump());
+    if (any && captionGlimpse < least)
+        throw DriveError(
+            fmt::format("\"{}\" was in sight for {:.2f} s as it came, {:.2f} s after the watch began, "
+                        "before it went out of sight",
+                        captionGlimpseText, captionGlimpse, captionGlimpseAt));
 }
 
 // How far, at the most, a message above the cards has moved on the screen while it stood in sight, unfaded, in pixels,
@@ -1557,6 +1620,56 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
     if (watch.longest > glance)
         throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
                                      watch.longest));
+}
+
+// How much of the leader's bar with its crown, the mark by which the eye finds him in a crowd, the damage numbers drawn
+// at half their strength or more stand on: the share of a grid of points over it that stand under one. None while the
+// bar is not shown, or not wholly on the screen.
+std::optional<float> CrownHidden(const Unit&, const Camera&) {
+    constexpr float kStrong = 0.5f;
+    constexpr int kColumns = 9, kRows = 3;
+    for (const Ingame::UI::KeepClear* keep : Ingame::UI::KeepClear::All()) {
+        const Node* bar = keep->node();
+        if (!bar->GetComponent<Ingame::UI::HeadHpBar>() || !bar->IsActiveInTree()) continue;
+        const std::optional<Rect> drawn = RelativeBounds(nullptr, *bar);
+        if (!drawn) continue;
+        const Vec2 low = UiSpace::ToPixel(drawn->min), high = UiSpace::ToPixel(drawn->max);
+        const Vec2 screen(Screen::width(), Screen::height());
+        if (low.x < 0 || low.y < 0 || high.x > screen.x || high.y > screen.y) return std::nullopt;
+        const std::vector<Rect> numbers = NumberRects(kStrong);
+        int hidden = 0;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const Vec2 at = glm::mix(
+                    low, high,
+                    Vec2((static_cast<float>(column) + 0.5f) / kColumns, (static_cast<float>(row) + 0.5f) / kRows));
+                if (std::ranges::any_of(numbers, [&](const Rect& rect) {
+                        return at.x >= rect.min.x && at.x <= rect.max.x && at.y >= rect.min.y && at.y <= rect.max.y;
+                    }))
+                    ++hidden;
+            }
+        return static_cast<float>(hidden) / (kColumns * kRows);
+    }
+    return std::nullopt;
+}
+
+// The bot plays on for SECONDS while the damage numbers drawn at half their strength or more never stand on more than
+// SHARE (a quarter) of the leader's bar and crown for longer than GLANCE seconds (0.3): his own heals and the crowd's
+// numbers about him leave the mark that finds him readable. Prints how long they hid it at most, and when.
+void ExpectCrownClear(Driver& driver, const Arguments& arguments) {
+    const float share = arguments.FloatOr(1, 0.25f);
+    const float glance = arguments.FloatOr(2, 0.3f);
+    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, CrownHidden);
+    driver.Print(Json::Object({{"longestHidden", watch.longest},
+                               {"longestAt", watch.longestAt},
+                               {"hiddenShare", watch.hiddenShare},
+                               {"worst", watch.worst},
+                               {"watched", watch.watched}})
+                     .Dump());
+    if (watch.longest > glance)
+        throw DriveError(
+            fmt::format("the numbers hid the leader's bar and crown for {:.2f} s on end, {:.1f} s into the watch",
+                        watch.longest, watch.longestAt));
 }
 
 // How much of the boss's figure, from his feet to the top of his head and as wide as the game keeps it clear, the
@@ -3570,6 +3683,8 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand("expect-boss-sighted", ExpectBossSighted);
     driver.AddCommand("watch-captions", WatchCaptions);
     driver.AddCommand("expect-captions-read", ExpectCaptionsRead);
+    driver.AddCommand("expect-captions-settled", ExpectCaptionsSettled);
+    driver.AddCommand("expect-crown-clear", ExpectCrownClear);
     driver.AddCommand("expect-captions-clear", ExpectCaptionsClear);
     driver.AddCommand("watch-camera", WatchCamera);
     driver.AddCommand("expect-camera-pace", ExpectCameraPace);

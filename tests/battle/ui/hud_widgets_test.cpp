@@ -373,6 +373,46 @@ TEST_F(HudWidgets, AFullColumnDropsItsOldestMessageAndClosesUp) {
     EXPECT_EQ(sliding[1]->node()->LocalPosition(), pattern->tp->from + column->_spacing);
 }
 
+// A column that lets its messages settle shows none that settles until it has waited, and a message waiting is shown
+// already to those who ask: asked for again it comes once, with the longer time, and taken away it never comes. One
+// that does not settle shows at once.
+TEST_F(HudWidgets, AMessageWaitsToSettleBeforeItShows) {
+    auto* column = MakeTwoRowColumn();
+    column->_settle = 0.1f;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
+            column->GiveWay([](const Node&, Vec2, bool) { return false; }, 960);
+            RunFrames();
+        }
+    };
+    const auto shown = [&] { return column->node()->GetComponentsInChildren<Label>().size(); };
+
+    column->ShowOnce("wait", 1, true);
+    column->ShowOnce("wait", 3, true);
+    column->ShowMessage("untrue", 3, true);
+    EXPECT_TRUE(column->Shows("wait"));
+    play(0.05f);
+    EXPECT_EQ(shown(), 0u);
+    column->TakeAway("untrue");
+    EXPECT_FALSE(column->Shows("untrue"));
+    play(0.1f);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_TRUE(column->Shows("wait"));
+    // Its time begins when it shows: it still shows well past the second that it was first asked for.
+    play(2.5f);
+    EXPECT_TRUE(column->Shows("wait"));
+    play(0.6f);
+    EXPECT_EQ(shown(), 0u);
+
+    column->ShowMessage("gone", 3, true);
+    column->ResetMngr();
+    play(0.2f);
+    EXPECT_EQ(shown(), 0u);
+
+    column->ShowMessage("at once", 1);
+    EXPECT_EQ(shown(), 1u);
+}
+
 // Between the column's moves no line steps: when an older message leaves, the newer keeps its row on the screen, and
 // the message that comes next takes the row left free beneath it.
 TEST_F(HudWidgets, AMessageKeepsItsRowWhenAnOlderLeaves) {

@@ -59,6 +59,7 @@ void DamageText::Show(float randomPower) {
     _drawnAlpha = 1;
     _givenWay = false;
     _killing = false;
+    _gain = false;
     _across = 0;
     _sideSteps = 0;
     node()->SetActive(true);
@@ -69,6 +70,7 @@ void DamageText::ShowDamage(int value, float randomPower, float scale, bool kill
     node()->SetLocalScale({scale, scale, 1});
     Show(randomPower);
     _killing = killing;
+    _gain = value > 0;
 }
 
 void DamageText::Destroy() {
@@ -115,10 +117,16 @@ DamageText::Crossing DamageText::OverFigures() const {
     Crossing crossing;
     for (const KeepClear* keep : KeepClear::All()) {
         const Node* owner = keep->Owner();
-        // The unit's own numbers rise from its bar's point, over its head, and stay as they are.
-        if (!owner || (anchor() && anchor()->node()->IsUnder(owner))) continue;
+        if (!owner) continue;
+        // The unit's own numbers rise from its bar's point, over its head, and what it suffers stays whole wherever it
+        // starts. What it gains, as the heals that a crowd of healers raises without a break, grows faint while it
+        // crosses the bar itself, so that the numbers do not stack over the crown by which the leader is found.
+        const bool own = anchor() && anchor()->node()->IsUnder(owner);
+        if (own && !_gain) continue;
         const bool body = !keep->node()->GetComponent<HeadHpBar>();
-        const std::optional<Rect> area = keep->FigureArea();
+        const std::optional<Rect> mark = keep->MarkArea();
+        std::optional<Rect> area = own ? mark : keep->FigureArea();
+        if (area && mark && !own) area = Rect{glm::min(area->min, mark->min), glm::max(area->max, mark->max)};
         if (!area || bounds->first.x >= area->max.x || bounds->second.x <= area->min.x ||
             bounds->first.y >= area->max.y || bounds->second.y <= area->min.y)
             continue;

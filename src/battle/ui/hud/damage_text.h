@@ -76,6 +76,7 @@ private:
     Vec3 _offset{0};
     bool _placed = false;
     bool _killing = false;
+    bool _gain = false;      // the unit gained by it, as by a heal
     bool _givenWay = false;  // pushed too far up: hidden until it ends
     int _movedIn = -1;       // the last frame in which it followed its anchor
     float _risen = 0;        // How far on the HUD it was pushed up.

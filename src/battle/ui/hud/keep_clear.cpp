@@ -9,6 +9,7 @@
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout.h"
 
 namespace Ostrevan::Ingame::UI {
 namespace {
@@ -78,6 +79,14 @@ std::optional<Rect> KeepClear::FigureArea() const {
     if (!bar) return BodyArea();
     if (!bar->node()->IsActiveInTree() || !bar->anchor()) return std::nullopt;
     return Area(*bar->anchor());
+}
+
+std::optional<Rect> KeepClear::MarkArea() const {
+    if (_markFrame == Time::FrameCount()) return _mark;
+    _markFrame = Time::FrameCount();
+    const HeadHpBar* bar = node()->GetComponent<HeadHpBar>();
+    _mark = bar && bar->node()->IsActiveInTree() ? RelativeBounds(nullptr, *bar->node()) : std::nullopt;
+    return _mark;
 }
 
 const Node* KeepClear::Owner() const {

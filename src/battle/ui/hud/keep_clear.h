@@ -12,15 +12,16 @@ class Anchor3dTo2d;
 
 namespace Ostrevan::Ingame::UI {
 
-// Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point as a
-// place that the floating numbers must not hide: a number that crosses it grows faint while it does, so that in a
-// crowd the figure is seen through the numbers that its neighbours' blows raise. A killing blow is lifted above it
-// instead, since the blow that kills is the one a player wants to see. The bars of other units and the target marker
-// draw fainter over it too, as they would otherwise sit on the figure's face whenever a foe stands before it.
-// On a unit's body, with no bar beside it, as a boss's, it marks his figure from his feet up to `height` metres: the
-// numbers that the blows and heals of the crowd before him raise grow faint over him, and the blow that kills is lifted
-// over his head as over the leader's, so that a ring of kills about him stands in a row above him, not on his face;
-// where he stands so high on the screen that it would rise into the counters, it grows faint over him instead.
+// Sits beside a HUD item over a unit, as the leader's bar, and marks the unit's figure under the item's point, and the
+// item itself, as a place that the floating numbers must not hide: a number that crosses it grows faint while it does,
+// so that in a crowd the figure and its bar are seen through the numbers that its neighbours' blows raise. A killing
+// blow is lifted above it instead, since the blow that kills is the one a player wants to see. The bars of other units
+// and the target marker draw fainter over it too, as they would otherwise sit on the figure's face whenever a foe
+// stands before it. On a unit's body, with no bar beside it, as a boss's, it marks his figure from his feet up to
+// `height` metres: the numbers that the blows and heals of the crowd before him raise grow faint over him, and the blow
+// that kills is lifted over his head as over the leader's, so that a ring of kills about him stands in a row above him,
+// not on his face; where he stands so high on the screen that it would rise into the counters, it grows faint over him
+// instead.
 class KeepClear : public Component {
 public:
     // The enabled ones.
@@ -45,6 +46,9 @@ public:
     std::optional<Rect> BodyArea() const;
     // Beside a bar, the figure under the bar's anchor while the bar shows; on a body, the body's.
     std::optional<Rect> FigureArea() const;
+    // Beside a bar, the bar as drawn with all it holds, as the leader's crown, while it shows: the mark by which the
+    // eye finds the unit, which the numbers about it, its own among them, must not hide either. None on a body.
+    std::optional<Rect> MarkArea() const;
     // The unit whose figure it marks: the bar's anchor, or the body's node.
     const Node* Owner() const;
 
@@ -57,6 +61,8 @@ private:
     mutable int _frameCount = -1;
     mutable const View::Anchor3dTo2d* _measured = nullptr;
     mutable std::optional<Rect> _area;
+    mutable int _markFrame = -1;
+    mutable std::optional<Rect> _mark;
 };
 
 }  // namespace Ostrevan::Ingame::UI

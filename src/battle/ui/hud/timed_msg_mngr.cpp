@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "engine/scene/templates.h"
@@ -35,6 +36,7 @@ void TimedMsgMngr::Init() {
 }
 
 void TimedMsgMngr::ResetMngr() {
+    _waiting.clear();
     if (!_aliveMsgsRoot) return;
     _place = 0;
     _moved = 1;
@@ -50,8 +52,32 @@ void TimedMsgMngr::ResetMngr() {
     _newestAt = 0;
 }
 
-void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
+void TimedMsgMngr::ShowMessage(std::string_view text, float duration, bool settles) {
     if (duration < 0 || !_timedMsg || text.empty()) return;
+    Init();
+    // Only a message that comes to a column that stood empty looks for a place of its own; one that joins others, or
+    // follows on at once from one that has just left, keeps the column's place and shows at once.
+    const bool empty = !_newest && (!_aliveMsgsRoot || _aliveMsgsRoot->ChildCount() == 0);
+    if (settles && _settle > 0 && (empty || !_waiting.empty())) {
+        _waiting.push_back({std::string(text), duration, Time::SinceSceneLoad()});
+        return;
+    }
+    ShowNow(text, duration);
+}
+
+void TimedMsgMngr::ShowSettled() {
+    const float now = Time::SinceSceneLoad();
+    size_t settled = 0;
+    while (settled < _waiting.size() && now - _waiting[settled].since >= _settle) ++settled;
+    if (settled == 0) return;
+    // Moved out first: showing one may end in a call that asks for another.
+    std::vector<Waiting> shown(std::make_move_iterator(_waiting.begin()),
+                               std::make_move_iterator(_waiting.begin() + static_cast<std::ptrdiff_t>(settled)));
+    _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(settled));
+    for (const Waiting& message : shown) ShowNow(message.text, message.duration);
+}
+
+void TimedMsgMngr::ShowNow(std::string_view text, float duration) {
     Init();
 
     const Node* free = _pool->Child(_pool->ChildCount() - 1);
@@ -72,12 +98,13 @@ void TimedMsgMngr::ShowMessage(std::string_view text, float duration) {
     }
 }
 
-void TimedMsgMngr::ShowOnce(std::string_view text, float duration) {
-    if (!Renew(text, duration)) ShowMessage(text, duration);
+void TimedMsgMngr::ShowOnce(std::string_view text, float duration, bool settles) {
+    if (!Renew(text, duration)) ShowMessage(text, duration, settles);
 }
 
 void TimedMsgMngr::ShowAfresh(std::string_view text, float duration) {
     if (duration < 0 || !_timedMsg || text.empty()) return;
+    std::erase_if(_waiting, [&](const Waiting& message) { return message.text == text; });
     if (_aliveMsgsRoot) {
         for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
             TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
@@ -89,7 +116,14 @@ void TimedMsgMngr::ShowAfresh(std::string_view text, float duration) {
 }
 
 bool TimedMsgMngr::Renew(std::string_view text, float duration) {
-    if (duration < 0 || !_aliveMsgsRoot) return false;
+    if (duration < 0) return false;
+    // One still waiting has all its time ahead of it.
+    for (Waiting& message : _waiting) {
+        if (message.text != text) continue;
+        message.duration = std::max(message.duration, duration);
+        return true;
+    }
+    if (!_aliveMsgsRoot) return false;
     for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
         if (_aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>()->Renew(text, duration)) return true;
     }
@@ -97,7 +131,9 @@ bool TimedMsgMngr::Renew(std::string_view text, float duration) {
 }
 
 bool TimedMsgMngr::Shows(std::string_view text) const {
-    if (!_aliveMsgsRoot || text.empty()) return false;
+    if (text.empty()) return false;
+    if (std::ranges::any_of(_waiting, [&](const Waiting& message) { return message.text == text; })) return true;
+    if (!_aliveMsgsRoot) return false;
     for (int index = 0; index < _aliveMsgsRoot->ChildCount(); ++index) {
         const TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
         if (msg && msg->label && msg->label->text() == text) return true;
@@ -106,7 +142,9 @@ bool TimedMsgMngr::Shows(std::string_view text) const {
 }
 
 void TimedMsgMngr::TakeAway(std::string_view text) {
-    if (!_aliveMsgsRoot || text.empty()) return;
+    if (text.empty()) return;
+    std::erase_if(_waiting, [&](const Waiting& message) { return message.text == text; });
+    if (!_aliveMsgsRoot) return;
     for (int index = _aliveMsgsRoot->ChildCount() - 1; index >= 0; --index) {
         TimedMsg* msg = _aliveMsgsRoot->Child(index)->GetComponent<TimedMsg>();
         if (msg && msg->label && msg->label->text() == text) msg->Hide();
@@ -206,6 +244,7 @@ void TimedMsgMngr::MoveTo(Vec2 at) {
 void TimedMsgMngr::GiveWay(const std::function<bool(const Node& band, Vec2 shift, bool placing)>& fightUnder,
                            float halfWidth, float leaderSide) {
     if (!_aliveMsgsRoot) return;
+    ShowSettled();
     const int count = _aliveMsgsRoot->ChildCount();
     // The newest message is the last in the column unless it has taken a row beneath the others. A band handed out
     // again from the pool is a new message, though it is the same node.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,11 @@ public:
 
     virtual void ResetMngr();
     virtual void Init();
-    void ShowMessage(std::string_view text, float duration);
+    // With `settles`, a message to an empty column waits `_settle` first, unseen.
+    void ShowMessage(std::string_view text, float duration, bool settles = false);
     // A notice that may come again while it is shown, such as a refusal: a shown message with the same text stays
     // longer instead of a copy joining the column.
-    void ShowOnce(std::string_view text, float duration);
+    void ShowOnce(std::string_view text, float duration, bool settles = false);
     // A report that may come again while it is shown, as a fall in a fight: it joins the column as a new message,
     // and a shown copy gives its words up to it, keeping its row empty until its time is over. The same words never
     // stand twice, and the column keeps the rows, and the times, that it would have with both.
@@ -68,11 +70,20 @@ public:
     // How far the bands of its own row keep from the left and the right edge of the screen, where the stick and the
     // buttons stand beside it: on a narrow screen a band that would reach under them wraps into less width.
     Vec2 _rowMargins{0};
+    // Seconds that a message that settles waits unseen before it comes to an empty column, where the column gives way
+    // to the fight: what raised it, as the boss's growing stronger as he falls, often moves the fight in the same
+    // moment, and a message placed at once would be glimpsed where it came in, then give way and go to another place.
+    // Shown a moment later, it comes in whole where the fight has left it room. Its time to be read begins only then.
+    // A stage's own message shows at once, together with the call-out that it comes with.
+    float _settle = 0;
     OSV_FIELDS(Optional(_timedMsg), _spacing, _maxCount, _highLift, _sideMargins, Optional(_middleMargins),
-               Optional(_rowMargins))
+               Optional(_rowMargins), Optional(_settle))
 
 private:
     void OnCreate() override { Init(); }
+    // Shows the messages that have waited out `_settle`, in the order that they came.
+    void ShowSettled();
+    void ShowNow(std::string_view text, float duration);
     Vec3 GetNextStartPos() const;
     // Where the column stands in each place, from its own: the first is its own row. Those from `_firstNarrow` on
     // take the narrow shape, those before `_firstNarrowest` wrapping into two lines.
@@ -84,6 +95,12 @@ private:
     // Each shown band fits between the stick and the buttons, where it stands in its own row.
     void FitRow(float halfWidth);
 
+    struct Waiting {
+        std::string text;
+        float duration = 0;
+        float since = 0;  // when it was asked for, on the clock that the messages' times are measured on
+    };
+    std::vector<Waiting> _waiting;  // asked for, and not yet shown
     Handle<Node> _pool;
     Handle<Node> _aliveMsgsRoot;
     std::optional<TimedMsg::MoveCalc> _moveCalc;

@@ -116,8 +116,9 @@ std::string UIMngr::MessageText(int localId, const std::string& defaultText) {
     return text.empty() ? defaultText : text;
 }
 
+// A notice is raised by the fight itself, as the boss grows stronger or a card is refused, and settles before it shows.
 void UIMngr::ShowNotice(const TimedNotice& notice) {
-    if (notice.has && msgMngr) msgMngr->ShowOnce(MessageText(notice.localId, notice.text), notice.time);
+    if (notice.has && msgMngr) msgMngr->ShowOnce(MessageText(notice.localId, notice.text), notice.time, true);
 }
 
 void UIMngr::ShowMessage_LeaderAura(int survivalCardCount) {
