@@ -263,6 +263,8 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
+// And how far past the screen's side or below its foot one of it who walks in behind the stick or a button is met.
+constexpr float kTrailComingSide = 0.2f;
 constexpr float kTrailPullLetGo = 3;  // metres a second
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
 // than the controls', so that it gives way as he comes up to it, not once he is behind it.
@@ -2195,7 +2197,8 @@ CamMngr::FightFraming CamMngr::GlideAround(const Vec3& base, const FightFraming&
 // clear, or leave the fight unkept.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
-    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && _watched.armyComing.empty()))
+        return framing;
     const float aspect = _cam->aspect();
     const float narrowing = NarrowingOf(aspect);
     const bool bossAhead = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing));
@@ -2271,11 +2274,28 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                    return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
                });
     };
+    // So does one who walks in past the screen's side, or from under its foot, beside the stick or a button: he comes
+    // in behind it, where the step would be taken only once he stood there. So he does still walking up to the army
+    // about him, as it trails him in a file: the first of it is in among them, and under the stick, a moment after.
+    const float comingX = kTrailComingSide / std::max(aspect, 1.0f);
+    const auto comingUnderControls = [&](const Vec3& seen) {
+        if (seen.z <= 0 || seen.x < -comingX || seen.x > 1 + comingX || seen.y < -kTrailComingSide) return false;
+        if (seen.x >= 0 && seen.x <= 1 && seen.y >= 0) return false;
+        // Where he stands a few strides further in.
+        const float x = seen.x < 0 ? seen.x + comingX : seen.x > 1 ? seen.x - comingX : seen.x;
+        return UnderControls(Vec3(x, seen.y < 0 ? seen.y + kTrailComingSide : seen.y, seen.z));
+    };
     const auto armyClear = [&](const Vec3& at, float pull) {
-        return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
-            return UnderControls(seen, true) || comingUnderDeck(seen);
-        });
+        return std::ranges::none_of(_watched.army,
+                                    [&](const Vec3& side) {
+                                        const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
+                                        return UnderControls(seen, true) || comingUnderDeck(seen) ||
+                                               comingUnderControls(seen);
+                                    }) &&
+               std::ranges::none_of(_watched.armyComing, [&](const Vec3& side) {
+                   const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
+                   return UnderControls(seen) || comingUnderControls(seen);
+               });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
     // the way may pass out over the top as the picture rises.
