@@ -2274,9 +2274,9 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                    return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
                });
     };
-    // So does one who walks in past the screen's side, or from under its foot, beside the stick or a button: he comes
-    // in behind it, where the step would be taken only once he stood there. So he does still walking up to the army
-    // about him, as it trails him in a file: the first of it is in among them, and under the stick, a moment after.
+    // So does one who walks in past the screen's side, or up from under its foot, beside the stick or a button, where
+    // a few strides more take him behind it; and so do those of the army a little further off than the rest about
+    // him, who walk up behind him in a file and come in among them there: the step is on its way before they do.
     const float comingX = kTrailComingSide / std::max(aspect, 1.0f);
     const auto comingUnderControls = [&](const Vec3& seen) {
         if (seen.z <= 0 || seen.x < -comingX || seen.x > 1 + comingX || seen.y < -kTrailComingSide) return false;
