@@ -263,7 +263,7 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
-// And how far past the screen's side or below its foot one of it who walks in behind the stick or a button is met.
+// And how far past the screen's left side or below its foot one of it who walks in behind the stick is met.
 constexpr float kTrailComingSide = 0.2f;
 constexpr float kTrailPullLetGo = 3;  // metres a second
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
@@ -2274,27 +2274,33 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
                    return seen.x >= card.min.x - marginX && seen.x <= card.max.x + marginX;
                });
     };
-    // So does one who walks in past the screen's side, or up from under its foot, beside the stick or a button, where
-    // a few strides more take him behind it; and so do those of the army a little further off than the rest about
-    // him, who walk up behind him in a file and come in among them there: the step is on its way before they do.
+    // So does one who walks in past the screen's left side, or up from under its foot, beside the stick, where a few
+    // strides more take him behind it; and so do those of the army a little further off than the rest about him, who
+    // walk up behind him in a file and come in among them there: the step is on its way before they do. The buttons
+    // stand on the right, where the army that trails him does not come in.
     const float comingX = kTrailComingSide / std::max(aspect, 1.0f);
-    const auto comingUnderControls = [&](const Vec3& seen) {
-        if (seen.z <= 0 || seen.x < -comingX || seen.x > 1 + comingX || seen.y < -kTrailComingSide) return false;
-        if (seen.x >= 0 && seen.x <= 1 && seen.y >= 0) return false;
+    // Not while the player steers him: the stick is under his thumb then, not at rest, and the picture keeps to where
+    // he walks him.
+    IBattleUi* ui = IBattleUi::instance();
+    const bool meetComing = !(ui && ui->Steers());
+    const auto byStick = [&](const Vec3& seen) { return meetComing && seen.z > 0 && seen.x < 0.5f; };
+    const auto comingUnderStick = [&](const Vec3& seen) {
+        if (!byStick(seen) || seen.x < -comingX || seen.y < -kTrailComingSide || (seen.x >= 0 && seen.y >= 0))
+            return false;
         // Where he stands a few strides further in.
-        const float x = seen.x < 0 ? seen.x + comingX : seen.x > 1 ? seen.x - comingX : seen.x;
-        return UnderControls(Vec3(x, seen.y < 0 ? seen.y + kTrailComingSide : seen.y, seen.z));
+        return UnderControls(
+            Vec3(seen.x < 0 ? seen.x + comingX : seen.x, seen.y < 0 ? seen.y + kTrailComingSide : seen.y, seen.z));
     };
     const auto armyClear = [&](const Vec3& at, float pull) {
         return std::ranges::none_of(_watched.army,
                                     [&](const Vec3& side) {
                                         const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
                                         return UnderControls(seen, true) || comingUnderDeck(seen) ||
-                                               comingUnderControls(seen);
+                                               comingUnderStick(seen);
                                     }) &&
                std::ranges::none_of(_watched.armyComing, [&](const Vec3& side) {
                    const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
-                   return UnderControls(seen) || comingUnderControls(seen);
+                   return byStick(seen) && (UnderControls(seen) || comingUnderStick(seen));
                });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
