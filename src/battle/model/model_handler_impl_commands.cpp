@@ -244,6 +244,7 @@ void ModelHandlerImpl::FindWatched(View::Watched& watched) {
     watched.shooters.reserve(found.shooters.capacity());
     watched.figures.reserve(found.figures.capacity());
     watched.trailingFights.reserve(found.trailingFights.capacity());
+    watched.armyComing.reserve(found.armyComing.capacity());
     watched = found;
 }
 
@@ -261,6 +262,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     // enough to matter.
     constexpr float kWatchedFoeReach = 32;
     constexpr float kArmyReach = 12;
+    constexpr float kArmyComingReach = 15;  // the army walking up behind him, a moment before it is about him
     constexpr float kGoldBoxReach = 12;
     constexpr float kFarBoxReach = 64;  // as far up the way as the camera draws
     // A foe within a few metres of one of the army is in a fight with him.
@@ -304,6 +306,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     watched.shooters.clear();
     watched.figures.clear();
     watched.trailingFights.clear();
+    watched.armyComing.clear();
     _nearLeader.fight.reset();
     const Unit* leader = _mngrs->unitMngr.GetMyLeader();
     if (!leader) return;
@@ -337,6 +340,7 @@ void ModelHandlerImpl::SearchNearLeader() {
     MakeRoomFor(watched.nearingFights, units);
     MakeRoomFor(watched.shooters, units);
     MakeRoomFor(watched.figures, units);
+    MakeRoomFor(watched.armyComing, units);
     float closest = kLeaderFoeReach;
     std::optional<Vec3> leaderFoe;
     float boxDist = kGoldBoxReach;
@@ -417,6 +421,8 @@ void ModelHandlerImpl::SearchNearLeader() {
                     watched.foes.push_back(raised());
                 } else if (mine && dist < kArmyReach) {
                     watched.army.push_back(pos);
+                } else if (mine && dist < kArmyComingReach) {
+                    watched.armyComing.push_back(pos);
                 }
             }
         }

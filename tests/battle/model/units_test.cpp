@@ -480,7 +480,8 @@ TEST_F(UnitsTest, TheArmysFightIsTheOneNearestTheLeader) {
 }
 
 // What the camera keeps clear of the HUD besides the fight: the foes near enough to come at the leader, his army about
-// him, and the nearest gold box within reach, which is neither a foe nor of the army.
+// him and the army a few strides behind it, and the nearest gold box within reach, which is neither a foe nor of the
+// army.
 TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGoldBox) {
     const UnitKit post = UnitKit("Post").Dummy();
     UnitKit box = UnitKit("Box").Dummy();
@@ -489,7 +490,8 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     SpawnLeader(post, {0, 0, 0});
     const auto at = [&](const UnitKit& kit, int teamId, float x, float z) { return Spawn(kit, teamId, {x, 0, z}); };
     const Unit* side = at(post, kPlayers, 3, 0);
-    at(post, kPlayers, 13, 0);  // beyond the army's reach
+    const Unit* coming = at(post, kPlayers, 13, 0);  // beyond the army's reach, walking up to it
+    at(post, kPlayers, 0, 16);                       // further off still
     const Unit* foe = at(post, kMonsters, 0, 20);
     at(post, kMonsters, 40, 0);  // too far off to be coming
     at(box, kMonsters, 6, 6);
@@ -500,6 +502,7 @@ TEST_F(UnitsTest, TheWatchedAreTheNearFoesTheArmyAboutTheLeaderAndTheNearestGold
     watched.army.push_back(Vec3(99));  // what a last frame left is dropped
     model->FindWatched(watched);
     EXPECT_EQ(watched.army, std::vector{Pos(side)});
+    EXPECT_EQ(watched.armyComing, std::vector{Pos(coming)});
     EXPECT_EQ(watched.foes, std::vector{Pos(foe)});
     ASSERT_TRUE(watched.goldBox);
     EXPECT_EQ(*watched.goldBox, Pos(nearBox));

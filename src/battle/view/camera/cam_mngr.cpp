@@ -270,6 +270,8 @@ constexpr float kTrailStep = 8;
 // How far below the bottom edge, in screen heights, one of that army who walks up into the picture beneath the cards is
 // met already: the step takes a moment, and he stood behind them for it.
 constexpr float kTrailComing = 0.1f;
+// And how far past the screen's left side or below its foot one of it who walks in behind the stick is met.
+constexpr float kTrailComingSide = 0.2f;
 constexpr float kTrailPullLetGo = 3;            // metres a second
 constexpr float kTrailFigureHalfWidth = 0.35f;  // metres either side of the middle of one of that army, as drawn
 // How near a band of the captions, in screen heights, one in the fight comes before it gives way to him: a wider margin
@@ -2250,7 +2252,8 @@ CamMngr::FightFraming CamMngr::GlideAround(const Vec3& base, const FightFraming&
 // clear, or leave the fight unkept.
 template <typename Kept>
 CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFraming& framing, const Kept& fightKept) {
-    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || _watched.army.empty()) return framing;
+    if (!_defaultTarget || !_defaultTarget->IsActiveInTree() || (_watched.army.empty() && _watched.armyComing.empty()))
+        return framing;
     const float aspect = _cam->aspect();
     const float narrowing = NarrowingOf(aspect);
     const bool bossAhead = BossWithin(std::lerp(kBossLeadFar, kBossLeadOff, narrowing));
@@ -2331,15 +2334,39 @@ CamMngr::FightFraming CamMngr::FrameTrailing(const Vec3& base, const FightFramin
     // of him behind it. A fight or a boss is framed first, and the step then goes no further for that.
     const Vec3 figureAcross = Normalized(FlatXZ(_cam->node()->Right())) * kTrailFigureHalfWidth;
     const bool wholeFigures = !bossAhead && _watched.armyFights.empty();
+    // So does one who walks in past the screen's left side, or up from under its foot, beside the stick, where a few
+    // strides more take him behind it; and so do those of the army a little further off than the rest about him, who
+    // walk up behind him in a file and come in among them there: the step is on its way before they do. The buttons
+    // stand on the right, where the army that trails him does not come in.
+    const float comingX = kTrailComingSide / std::max(aspect, 1.0f);
+    // Not while the player steers him: the stick is under his thumb then, not at rest, and the picture keeps to where
+    // he walks him.
+    IBattleUi* ui = IBattleUi::instance();
+    const bool meetComing = !(ui && ui->Steers());
+    const auto byStick = [&](const Vec3& seen) { return meetComing && seen.z > 0 && seen.x < 0.5f; };
+    const auto comingUnderStick = [&](const Vec3& seen) {
+        if (!byStick(seen) || seen.x < -comingX || seen.y < -kTrailComingSide || (seen.x >= 0 && seen.y >= 0))
+            return false;
+        // Where he stands a few strides further in.
+        return UnderControls(
+            Vec3(seen.x < 0 ? seen.x + comingX : seen.x, seen.y < 0 ? seen.y + kTrailComingSide : seen.y, seen.z));
+    };
     const auto armyClear = [&](const Vec3& at, float pull) {
-        return std::ranges::none_of(_watched.army, [&](const Vec3& side) {
-            const Vec3 middle = side + Vec3(0, kFightMiddle, 0);
-            const Vec3 seen = moved.Of(middle, at, pull);
-            if (UnderControls(seen, true) || comingUnderDeck(seen)) return true;
-            return wholeFigures &&
-                   std::ranges::any_of(std::array{middle + figureAcross, middle - figureAcross},
-                                       [&](const Vec3& spot) { return UnderControls(moved.Of(spot, at, pull), true); });
-        });
+        return std::ranges::none_of(
+                   _watched.army,
+                   [&](const Vec3& side) {
+                       const Vec3 middle = side + Vec3(0, kFightMiddle, 0);
+                       const Vec3 seen = moved.Of(middle, at, pull);
+                       if (UnderControls(seen, true) || comingUnderDeck(seen) || comingUnderStick(seen)) return true;
+                       return wholeFigures &&
+                              std::ranges::any_of(
+                                  std::array{middle + figureAcross, middle - figureAcross},
+                                  [&](const Vec3& spot) { return UnderControls(moved.Of(spot, at, pull), true); });
+                   }) &&
+               std::ranges::none_of(_watched.armyComing, [&](const Vec3& side) {
+                   const Vec3 seen = moved.Of(side + Vec3(0, kFightMiddle, 0), at, pull);
+                   return byStick(seen) && (UnderControls(seen) || comingUnderStick(seen));
+               });
     };
     // And none of the army, or of the foes near him, who is on the screen is taken off it at its side: those far up
     // the way may pass out over the top as the picture rises.

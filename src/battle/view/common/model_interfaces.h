@@ -63,6 +63,9 @@ struct Watched {
     // strikes while the army holds off a wave at the door: each of it engaged or shooting, and the foes engaged with
     // him. They are kept whole between the screen's sides too.
     std::vector<Vec3> trailingFights;
+    // The army a little further off than the army about him, as it walks up behind him: the camera meets one of it
+    // who would come in under the stick before he is one of those about him.
+    std::vector<Vec3> armyComing;
 };
 
 // What the view asks of the model.
