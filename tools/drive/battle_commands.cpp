@@ -1604,6 +1604,16 @@ std::optional<float> HeadHidden(const Unit& leader, const Camera& camera) {
                       kRows);
 }
 
+// Prints how long a watch of the leader found him hidden at most, and when, and how much of him at worst.
+void PrintWatch(Driver& driver, const LeaderWatch& watch) {
+    driver.Print(Json::Object({{"longestHidden", watch.longest},
+                               {"longestAt", watch.longestAt},
+                               {"hiddenShare", watch.hiddenShare},
+                               {"worst", watch.worst},
+                               {"watched", watch.watched}})
+                     .Dump());
+}
+
 // The bot plays on for SECONDS while the target marker and the bars of other units never stand on more than SHARE (a
 // fifth) of the leader's head at more than half their strength for longer than GLANCE seconds (0.3): a foe marked in
 // front of him, or a crowd about him, does not hide his face. Prints how long they hid it at most.
@@ -1611,12 +1621,7 @@ void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
     const float share = arguments.FloatOr(1, 0.2f);
     const float glance = arguments.FloatOr(2, 0.3f);
     const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, HeadHidden);
-    driver.Print(Json::Object({{"longestHidden", watch.longest},
-                               {"longestAt", watch.longestAt},
-                               {"hiddenShare", watch.hiddenShare},
-                               {"worst", watch.worst},
-                               {"watched", watch.watched}})
-                     .Dump());
+    PrintWatch(driver, watch);
     if (watch.longest > glance)
         throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
                                      watch.longest));
@@ -1660,12 +1665,7 @@ void ExpectCrownClear(Driver& driver, const Arguments& arguments) {
     const float share = arguments.FloatOr(1, 0.25f);
     const float glance = arguments.FloatOr(2, 0.3f);
     const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, CrownHidden);
-    driver.Print(Json::Object({{"longestHidden", watch.longest},
-                               {"longestAt", watch.longestAt},
-                               {"hiddenShare", watch.hiddenShare},
-                               {"worst", watch.worst},
-                               {"watched", watch.watched}})
-                     .Dump());
+    PrintWatch(driver, watch);
     if (watch.longest > glance)
         throw DriveError(
             fmt::format("the numbers hid the leader's bar and crown for {:.2f} s on end, {:.1f} s into the watch",
