@@ -1604,27 +1604,29 @@ std::optional<float> HeadHidden(const Unit& leader, const Camera& camera) {
                       kRows);
 }
 
-// Prints how long a watch of the leader found him hidden at most, and when, and how much of him at worst.
-void PrintWatch(Driver& driver, const LeaderWatch& watch) {
+// The bot plays on for the SECONDS of `arguments` while MEASURE tells how much of the leader is hidden, a frame
+// counting as hidden past their SHARE (`share` where none is given); prints how long he was hidden at most, and when,
+// and gives the watch back where that was longer than their GLANCE seconds (0.3).
+std::optional<LeaderWatch> WatchLeaderPast(Driver& driver, const Arguments& arguments, float share,
+                                           std::optional<float> (*measure)(const Unit&, const Camera&)) {
+    const float glance = arguments.FloatOr(2, 0.3f);
+    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), arguments.FloatOr(1, share), measure);
     driver.Print(Json::Object({{"longestHidden", watch.longest},
                                {"longestAt", watch.longestAt},
                                {"hiddenShare", watch.hiddenShare},
                                {"worst", watch.worst},
                                {"watched", watch.watched}})
                      .Dump());
+    return watch.longest > glance ? std::optional(watch) : std::nullopt;
 }
 
 // The bot plays on for SECONDS while the target marker and the bars of other units never stand on more than SHARE (a
 // fifth) of the leader's head at more than half their strength for longer than GLANCE seconds (0.3): a foe marked in
 // front of him, or a crowd about him, does not hide his face. Prints how long they hid it at most.
 void ExpectHeadClear(Driver& driver, const Arguments& arguments) {
-    const float share = arguments.FloatOr(1, 0.2f);
-    const float glance = arguments.FloatOr(2, 0.3f);
-    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, HeadHidden);
-    PrintWatch(driver, watch);
-    if (watch.longest > glance)
+    if (const auto watch = WatchLeaderPast(driver, arguments, 0.2f, HeadHidden))
         throw DriveError(fmt::format("the target marker and the bars over the leader hid his head for {:.2f} s on end",
-                                     watch.longest));
+                                     watch->longest));
 }
 
 // How much of the leader's bar with its crown, the mark by which the eye finds him in a crowd, the damage numbers drawn
@@ -1662,14 +1664,10 @@ std::optional<float> CrownHidden(const Unit&, const Camera&) {
 // SHARE (a quarter) of the leader's bar and crown for longer than GLANCE seconds (0.3): his own heals and the crowd's
 // numbers about him leave the mark that finds him readable. Prints how long they hid it at most, and when.
 void ExpectCrownClear(Driver& driver, const Arguments& arguments) {
-    const float share = arguments.FloatOr(1, 0.25f);
-    const float glance = arguments.FloatOr(2, 0.3f);
-    const LeaderWatch watch = WatchLeader(driver, arguments.Float(0), share, CrownHidden);
-    PrintWatch(driver, watch);
-    if (watch.longest > glance)
+    if (const auto watch = WatchLeaderPast(driver, arguments, 0.25f, CrownHidden))
         throw DriveError(
             fmt::format("the numbers hid the leader's bar and crown for {:.2f} s on end, {:.1f} s into the watch",
-                        watch.longest, watch.longestAt));
+                        watch->longest, watch->longestAt));
 }
 
 // How much of the boss's figure, from his feet to the top of his head and as wide as the game keeps it clear, the
